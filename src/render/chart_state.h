@@ -1,0 +1,48 @@
+#pragma once
+// The chart module: settings of charts 1 and 2, their point arrays, and the
+// program-wide scalars that calculators share (gN, gNumBoxes, gFirstObs,
+// gLastObs, gRightMargin, gTobinMean, gTobinSD). Created with the program and
+// never resized.
+
+#include <string>
+
+#include "window/array1.h"
+
+// Kinds of chart the calculators set up.
+enum ChartKind : Int64 {
+  ChartDots = 0,
+  ChartLine = 2,
+  ChartHighLow = 5,
+};
+
+// Offsets at which several series of one chart share a column of the point arrays.
+inline constexpr Int64 HighLowStride = 100;
+inline constexpr Int64 RetirementStride = 300;
+
+inline constexpr Int64 kMaxPoints = 1000;
+inline constexpr Int64 kCharts = 2;
+
+struct GraphModule {
+  // Per-chart settings, indexed by chart number 1 or 2.
+  Array1<Int64, kCharts> gGraphLeft, gGraphTop, gGraphRight, gGraphBottom;
+  Array1<double, kCharts> gMinPlotX, gMaxPlotX, gMinPlotY, gMaxPlotY;
+  Array1<Int64, kCharts> gMajorXMarks, gMajorYMarks, gMinorXMarks, gMinorYMarks;
+  Array1<Int64, kCharts> gXDecimals, gYDecimals;
+  Array1<Int64, kCharts> gChartType;
+  Array1<std::string, kCharts> gXAxisLabel, gYAxisLabel, gGraphTitle;
+  Array1<Int64, 3> gGraphTextHeight;
+
+  // Point arrays: point index 1..1000, chart 1..2.
+  Array2<double, kMaxPoints, kCharts> gXToGraph, gYToGraph;
+
+  // Module-wide scalars.
+  Int64 gXaxis = 0;
+  Int64 gYaxis = 0;
+  double gTobinMean = 0.0;
+  double gTobinSD = 0.0;
+  Int64 gFirstObs = 0;
+  Int64 gLastObs = 0;
+  Int64 gN = 0;
+  Int64 gNumBoxes = 0;
+  Int64 gRightMargin = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// A plain model of the window and its nineteen controls. Program code reads
+// and writes these; the Qt window mirrors them onto its widgets after every
+// handler and writes the user's edits back.
+
+#include <array>
+#include <string>
+
+#include "window/array1.h"
+
+struct Control {
+  bool visible = false;
+  bool enabled = true;
+  Int64 left = 0, top = 0, width = 0, height = 0;
+  std::string caption;  // push buttons
+  bool value = false;   // radio buttons: selected
+};
+
+struct TextField : Control {
+  std::string text;
+  Int64 limitText = 2;  // maximum number of typed characters
+};
+
+struct ScrollBar : Control {
+  Int64 minimum = 1, maximum = 12, value = 1;
+};
+
+struct WindowFrame {
+  std::string title;
+  Int64 left = 0, top = 0;
+  Int64 width = 640, height = 480;  // the drawing area
+};
+
+struct Controls {
+  WindowFrame window;
+  std::array<Control, 3> groupBox;      // GroupBox1(0..2), never shown
+  Control okayButton;                   // OkayButton
+  ScrollBar resultsScrollBar;           // ResultsScrollBar
+  TextField editBox;                    // editBox
+  std::array<Control, 9> choiceButton;  // choiceButton(0..8), radio buttons
+  std::array<Control, 4> colorButton;   // ColorButton(0..3), push buttons
+  bool editBoxFocused = false;          // the field holds the keyboard focus
+
+  // Applies the window design: sizes, places, captions; every control hidden.
+  void createControls();
+};

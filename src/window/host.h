@@ -1,0 +1,34 @@
+#pragma once
+// What the program needs of the platform around the window: repaints, the
+// window's own drawing context for measuring text, the screen, the installed
+// fonts, the clock, uniform random numbers and the browser. The Qt window
+// provides the real ones; tests provide scripted ones.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DrawContext;
+using Int64 = std::int64_t;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Repaint the whole window after the current event.
+  virtual void refresh() = 0;
+  // Repaint one rectangle (the paint still draws the whole screen, clipped).
+  virtual void refreshRect(Int64 x, Int64 y, Int64 w, Int64 h) = 0;
+  // The window's own drawing context, used outside paints to measure text.
+  virtual DrawContext& measureContext() = 0;
+
+  virtual Int64 screenWidth() = 0;
+  virtual Int64 screenHeight() = 0;
+  virtual std::vector<std::string> installedFonts() = 0;
+  // Current date and time as a whole number of seconds.
+  virtual Int64 nowSeconds() = 0;
+  // A uniform random number in [0, 1) from the program-wide generator.
+  virtual double rnd() = 0;
+  // Opens the program's home page in the user's browser.
+  virtual void openHomePage() = 0;
+};

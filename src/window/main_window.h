@@ -1,0 +1,89 @@
+#pragma once
+// The window state record: every value that outlives one event handler. Names
+// and 1-based bounds follow the program's tables; all values start at zero or
+// empty, and the window's Open event sets the start state.
+
+#include <string>
+
+#include "render/chart_state.h"
+#include "window/array1.h"
+#include "window/controls.h"
+
+class Host;
+
+// Screens of a calculator (values of gWindow). The results screen is 2 in most
+// calculators and 3 in those with a second entry page; the graph screen is 3 or
+// 4: each calculator names its own.
+inline constexpr Int64 EntryScreen = 1;
+inline constexpr Int64 SecondEntryScreen = 2;
+inline constexpr Int64 TableScreen = 5;
+
+// Program codes of the screens that are not calculators.
+inline constexpr Int64 kNoScreen = 0;
+inline constexpr Int64 kAboutCode = 1;
+inline constexpr Int64 kHelpCode = 2;
+
+struct MainWindow {
+  explicit MainWindow(Host& host) : host(&host) {}
+
+  Host* host;
+  Controls controls;
+  GraphModule graphModule;
+
+  // Program code, screen, printing and font.
+  Int64 gProgram = 0;
+  Int64 gPrevProgram = 0;
+  Int64 gWindow = 0;
+  Int64 gPrint = 0;
+  Int64 gPrinting = 0;
+  std::string gFont;
+
+  // Input-box grid.
+  Array1<Int64, 50> gBoxLeft, gBoxTop, gBoxEntry, gBoxVisible;
+  Array1<double, 50> gBoxVal;
+  Int64 gBoxNumber = 0;
+  Int64 gBoxShow = 0;
+  Int64 gWidth = 0, gHeight = 0;
+  Int64 gMinX = 0, gMaxX = 0, gMinY = 0, gMaxY = 0;
+  Int64 gXpixel = 0;
+
+  // Validation result.
+  Int64 gCheck = 0;
+  std::string gWarning;
+
+  // Choice variables.
+  Int64 gChoice = 0, gK = 0, gM = 0, gType = 0, gNum = 0, gMoves = 0;
+  std::string gName1, gName2;
+
+  // Message table and text blocks.
+  Array1<std::string, 50> gMsg;
+  Array1<Int64, 50> gLeft, gRight, gJustify, gY;
+  Array1<Int64, 5> gFirst, gLast;
+
+  // About text and duration note, laid out once at opening.
+  Array1<std::string, 14> gAboutMsg;
+  Array1<Int64, 14> gAboutLeft, gAboutRight, gAboutJustify, gAboutY;
+  Int64 gAboutFirst = 0, gAboutLast = 0;
+  Int64 gURLleft = 0, gURLright = 0, gURLbottom = 0;
+  Array1<std::string, 5> gDurMsg;
+  Array1<Int64, 5> gDurLeft, gDurRight, gDurJustify, gDurY;
+  Int64 gDurFirst = 0, gDurLast = 0;
+
+  // Control snapshot.
+  Array1<Int64, 22> gControlStatus;
+  std::string gControlMsg;
+  std::string gControlTitle;
+
+  // Result scalars.
+  double gPV = 0, gFV = 0, gR = 0, gRR = 0, gX = 0, gWealth = 0, gDuration = 0;
+  Int64 gNumLines = 0;
+
+  // Calculator arrays.
+  Array1<double, 10> gAlph, gBet, gMean, gSD;
+  Array2<double, 10, 10> gMatrix;
+  Array2<double, 13, 10> gResults;
+
+  // Window size, read at every use.
+  Int64 width() const { return controls.window.width; }
+  Int64 height() const { return controls.window.height; }
+};

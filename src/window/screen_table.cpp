@@ -1,0 +1,19 @@
+#include "window/screen_table.h"
+
+#include <map>
+
+namespace {
+std::map<Int64, CalculatorEntry>& table() {
+  static std::map<Int64, CalculatorEntry> entries;
+  return entries;
+}
+}  // namespace
+
+void registerCalculator(Int64 code, CalculatorEntry entry) { table()[code] = std::move(entry); }
+
+const CalculatorEntry* findCalculator(Int64 code) {
+  auto it = table().find(code);
+  return it == table().end() ? nullptr : &it->second;
+}
+
+void clearCalculators() { table().clear(); }

@@ -1,0 +1,39 @@
+#pragma once
+// A scripted platform for headless tests: it counts repaints, measures text
+// with the recording context's fixed metrics, and has a fixed screen, font
+// list, clock and random sequence.
+
+#include <string>
+#include <vector>
+
+#include "render/recording_context.h"
+#include "window/host.h"
+
+struct RectRequest {
+  Int64 x, y, w, h;
+};
+
+class FakeHost : public Host {
+ public:
+  void refresh() override { ++refreshes; }
+  void refreshRect(Int64 x, Int64 y, Int64 w, Int64 h) override { rects.push_back({x, y, w, h}); }
+  DrawContext& measureContext() override { return measure; }
+  Int64 screenWidth() override { return screenW; }
+  Int64 screenHeight() override { return screenH; }
+  std::vector<std::string> installedFonts() override { return fonts; }
+  Int64 nowSeconds() override { return seconds; }
+  double rnd() override {
+    ++rndCalls;
+    return 0.5;
+  }
+  void openHomePage() override { ++homePageOpens; }
+
+  RecordingContext measure;
+  Int64 screenW = 1024, screenH = 768;
+  std::vector<std::string> fonts{"DejaVu Sans", "Arial"};
+  Int64 seconds = 0;
+  int refreshes = 0;
+  std::vector<RectRequest> rects;
+  int rndCalls = 0;
+  int homePageOpens = 0;
+};
