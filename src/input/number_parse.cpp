@@ -1,0 +1,88 @@
+#include "input/number_parse.h"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exponents are clamped here while being read; any value this large already
+// puts every number that fits in a text field far outside the double range.
+constexpr long long kExponentClamp = 1000000000LL;
+
+}  // namespace
+
+std::string textCheck(const std::string& s) {
+  std::string out;
+  for (const char c : s) {
+    if (isDigit(c) || c == '.' || c == '+' || c == '-') out.push_back(c);
+  }
+  return out;
+}
+
+double Val(const std::string& s) {
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+
+  bool negative = false;
+  if (i < n && (s[i] == '+' || s[i] == '-')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  const std::size_t wholeStart = i;
+  while (i < n && isDigit(s[i])) ++i;
+  const std::string whole = s.substr(wholeStart, i - wholeStart);
+  std::string fraction;
+  if (i < n && s[i] == '.') {
+    const std::size_t fractionStart = ++i;
+    while (i < n && isDigit(s[i])) ++i;
+    fraction = s.substr(fractionStart, i - fractionStart);
+  }
+  if (whole.empty() && fraction.empty()) return 0.0;
+
+  long long exponent = 0;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool expNegative = false;
+    if (j < n && (s[j] == '+' || s[j] == '-')) {
+      expNegative = s[j] == '-';
+      ++j;
+    }
+    if (j < n && isDigit(s[j])) {
+      for (; j < n && isDigit(s[j]); ++j) {
+        if (exponent < kExponentClamp) exponent = exponent * 10 + (s[j] - '0');
+      }
+      if (exponent > kExponentClamp) exponent = kExponentClamp;
+      if (expNegative) exponent = -exponent;
+    }
+  }
+
+  // Hand the matched number to from_chars in one plain shape: d.de[-]x.
+  const std::string text = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction) + "e" +
+                           std::to_string(exponent);
+  double magnitude = 0.0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    // Decimal order of the leading significant digit decides between too
+    // large and too small.
+    const std::size_t lead = whole.find_first_not_of('0');
+    long long order = 0;
+    if (lead != std::string::npos) {
+      order = static_cast<long long>(whole.size() - lead) - 1 + exponent;
+    } else {
+      const std::size_t leadFraction = fraction.find_first_not_of('0');
+      if (leadFraction == std::string::npos) return 0.0;
+      order = -static_cast<long long>(leadFraction) - 1 + exponent;
+    }
+    if (order < 0) return 0.0;
+    magnitude = std::numeric_limits<double>::max();
+  } else if (ec != std::errc()) {
+    return 0.0;
+  }
+  if (magnitude == 0.0) return 0.0;
+  return negative ? -magnitude : magnitude;
+}

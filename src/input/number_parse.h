@@ -1,0 +1,18 @@
+#pragma once
+// Reading typed numbers: the character filter applied to box texts and the
+// leading-number parse. Neither depends on the process locale.
+
+#include <string>
+
+// The characters of s that can belong to a number ('0'-'9', '.', '+', '-'),
+// in their order; everything else is dropped ("$-3" -> "-3", "1,5" -> "15").
+std::string textCheck(const std::string& s);
+
+// The number at the start of s, 0 when there is none: leading blanks and tabs,
+// an optional sign, digits with an optional point, an optional exponent
+// (e or E, optional sign, at least one digit; an incomplete exponent is
+// ignored). Reading stops at the first character that does not continue the
+// number ("1.2.3" -> 1.2, "5-3" -> 5, "7%" -> 7). Always finite: beyond the
+// double range the result is the largest finite double with the number's
+// sign, and a number too small to represent gives 0.
+double Val(const std::string& s);

@@ -1,0 +1,33 @@
+#pragma once
+// Number-to-text formats: results and table cells (formatNumber), the values
+// shown in the input boxes (formatBox), chart tick labels (axisValue) and the
+// plain whole-number label of the X axis (formatPlainWhole).
+//
+// All of them round the shortest decimal text that reads back as the value,
+// halves away from zero, so 0.125 becomes 0.13 at two decimals and 2.5
+// becomes 3 at none. A value that rounds to zero never carries a minus sign.
+// None of them depends on the process locale.
+
+#include <string>
+
+#include "render/numeric.h"
+
+// Result format: `decimals` 0 to 4, thousands separators, trailing zeros kept.
+// Magnitudes above 10^12 are written as -d.ddddddddde+XX whatever `decimals`
+// says. Other decimal counts give "". NaN or infinity gives "-".
+std::string formatNumber(double value, Int64 decimals);
+
+// Input-box format: no separators, up to 2 decimals (4 when `program` is 21),
+// no trailing zeros, no trailing point, no digit for a zero integer part
+// (0.5 -> ".5", 0 -> ""). Magnitudes above 10^12: -d.[up to 8 digits]e+XX
+// with the point always kept (3e13 -> "3.e+13"). NaN or infinity gives "".
+std::string formatBox(double value, Int64 program);
+
+// Tick label: `decimals` 0 to 8, all integer digits grouped by thousands,
+// trailing zeros kept; 0 decimals and a value rounding to 0 give "". Other
+// decimal counts, NaN and infinity give "".
+std::string axisValue(double value, Int64 decimals);
+
+// The value rounded to a whole number without separators (1999.6 -> "2000");
+// a value rounding to 0, NaN and infinity give "".
+std::string formatPlainWhole(double value);

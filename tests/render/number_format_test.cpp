@@ -1,0 +1,200 @@
+#include "render/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Case {
+  double value;
+  Int64 decimals;  // or the program code for formatBox
+  const char* expected;
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+void expectAll(const std::vector<Case>& cases, std::string (*format)(double, Int64)) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(format(c.value, c.decimals), c.expected) << "value " << c.value << ", argument " << c.decimals;
+  }
+}
+
+}  // namespace
+
+TEST(FormatNumber, FixedMasksKeepTrailingZerosAndDropAZeroWholeNumber) {
+  expectAll({{0.5, 2, "0.50"},
+             {-0.25, 3, "-0.250"},
+             {0.61803, 4, "0.6180"},
+             {99.996, 2, "100.00"},
+             {0, 2, "0.00"},
+             {0, 4, "0.0000"},
+             {0, 0, ""},
+             {0.4, 0, ""},
+             {0.6, 0, "1"},
+             {-30, 0, "-30"},
+             {-0.74, 1, "-0.7"},
+             {7, 1, "7.0"},
+             {5, 5, ""},
+             {5, -1, ""},
+             {0.3, 99, ""}},
+            formatNumber);
+}
+
+TEST(FormatNumber, GroupsTheIntegerPartByThreesWithoutALeadingSeparator) {
+  expectAll({{1000, 0, "1,000"},
+             {1234.5, 2, "1,234.50"},
+             {12345, 0, "12,345"},
+             {123456, 0, "123,456"},
+             {-123456, 0, "-123,456"},
+             {-999999.99, 2, "-999,999.99"},
+             {1234567, 2, "1,234,567.00"},
+             {-12345678.9, 1, "-12,345,678.9"},
+             {123456789, 1, "123,456,789.0"},
+             {-123456789, 0, "-123,456,789"},
+             {1234567890, 0, "1,234,567,890"},
+             {98765432109.5, 1, "98,765,432,109.5"},
+             {123456789012.34, 2, "123,456,789,012.34"},
+             {-123456789012.0, 0, "-123,456,789,012"},
+             {999.5, 0, "1,000"},
+             {999999.995, 2, "1,000,000.00"}},
+            formatNumber);
+}
+
+TEST(FormatNumber, RoundsTheShortestDecimalTextHalvesAwayFromZero) {
+  // 0.125 is exact in binary; 1.005, 1.45 and 2.675 are a little below their
+  // decimal text in binary but still round as the text reads.
+  expectAll({{0.125, 2, "0.13"},
+             {-0.125, 2, "-0.13"},
+             {1.005, 2, "1.01"},
+             {2.675, 2, "2.68"},
+             {1.45, 1, "1.5"},
+             {2.5, 0, "3"},
+             {-2.5, 0, "-3"},
+             {3.5, 0, "4"},
+             {0.00005, 4, "0.0001"},
+             {0.00004999, 4, "0.0000"},
+             {0.0449, 1, "0.0"},
+             {9.9995, 3, "10.000"}},
+            formatNumber);
+}
+
+TEST(FormatNumber, ValuesRoundingToZeroHaveNoMinusSign) {
+  expectAll({{-0.001, 2, "0.00"}, {-0.3, 0, ""}, {-0.0, 2, "0.00"}, {-0.00004, 4, "0.0000"}, {-0.5, 0, "-1"}},
+            formatNumber);
+}
+
+TEST(FormatNumber, ScientificStrictlyAboveTenToTheTwelveWhateverTheDecimals) {
+  expectAll({{1e12, 2, "1,000,000,000,000.00"},
+             {1e12, 0, "1,000,000,000,000"},
+             {-1e12, 1, "-1,000,000,000,000.0"},
+             {999999999999.996, 2, "1,000,000,000,000.00"},
+             {1000000000001.0, 2, "1.00000000e+12"},
+             {-1000000000001.0, 2, "-1.00000000e+12"},
+             {2e12, 0, "2.00000000e+12"},
+             {2e12, 1, "2.00000000e+12"},
+             {2e12, 2, "2.00000000e+12"},
+             {2e12, 3, "2.00000000e+12"},
+             {2e12, 4, "2.00000000e+12"},
+             {2e12, 7, "2.00000000e+12"},
+             {2e12, -1, "2.00000000e+12"},
+             {-2.5e15, 2, "-2.50000000e+15"},
+             {1.234567895e13, 2, "1.23456790e+13"},
+             {1.2345678949e13, 2, "1.23456789e+13"},
+             {9.999999999e12, 2, "1.00000000e+13"},
+             {-9.9999999996e99, 0, "-1.00000000e+100"},
+             {1e308, 2, "1.00000000e+308"},
+             {std::numeric_limits<double>::max(), 2, "1.79769313e+308"}},
+            formatNumber);
+}
+
+TEST(FormatNumber, NotANumberOrInfiniteShowsADash) {
+  expectAll({{kNaN, 2, "-"}, {kInf, 0, "-"}, {-kInf, 2, "-"}, {kNaN, 9, "-"}}, formatNumber);
+}
+
+TEST(FormatBox, PlainTextWithoutSeparatorsOrTrailingZeros) {
+  expectAll({{7, 0, "7"},
+             {2.50, 0, "2.5"},
+             {-3.10, 0, "-3.1"},
+             {0.5, 0, ".5"},
+             {-0.25, 0, "-.25"},
+             {0, 0, ""},
+             {12.345678, 3, "12.35"},
+             {12.345678, 21, "12.3457"},
+             {0.00005, 21, ".0001"},
+             {1234567.1, 0, "1234567.1"},
+             {-1234567.1, 0, "-1234567.1"},
+             {9.999, 0, "10"},
+             {0.005, 0, ".01"},
+             {0.125, 0, ".13"},
+             {0.004, 0, ""},
+             {-0.001, 0, ""},
+             {-0.00004, 21, ""},
+             {1e12, 0, "1000000000000"}},
+            formatBox);
+}
+
+TEST(FormatBox, ScientificKeepsThePointAndDropsTrailingZeros) {
+  expectAll({{3.25e13, 0, "3.25e+13"},
+             {3e13, 0, "3.e+13"},
+             {-3e13, 21, "-3.e+13"},
+             {1000000000001.0, 0, "1.e+12"},
+             {1.23456789e15, 0, "1.23456789e+15"},
+             {1.234567891e15, 0, "1.23456789e+15"},
+             {9.999999999e12, 0, "1.e+13"},
+             {1e308, 0, "1.e+308"}},
+            formatBox);
+}
+
+TEST(FormatBox, NotANumberOrInfiniteGivesTheEmptyText) {
+  expectAll({{kNaN, 0, ""}, {kInf, 21, ""}, {-kInf, 0, ""}}, formatBox);
+}
+
+TEST(AxisValue, LabelsByDecimalCount) {
+  expectAll({{2.5678, 0, "3"},
+             {2.5678, 1, "2.6"},
+             {2.5678, 2, "2.57"},
+             {2.5678, 4, "2.5678"},
+             {2.5678, 8, "2.56780000"},
+             {0, 0, ""},
+             {0, 2, "0.00"},
+             {0.4, 0, ""},
+             {0.6, 0, "1"},
+             {-30, 0, "-30"},
+             {-0.74, 1, "-0.7"},
+             {-0.04, 1, "0.0"},
+             {-0.3, 0, ""},
+             {0.123456785, 8, "0.12345679"},
+             {2.5678, 9, ""},
+             {2.5678, -1, ""},
+             {kNaN, 2, ""},
+             {kInf, 0, ""}},
+            axisValue);
+}
+
+TEST(AxisValue, GroupsUpToFifteenDigitsAndNeverGoesScientific) {
+  expectAll({{1500, 0, "1,500"},
+             {999.6, 0, "1,000"},
+             {2000, 0, "2,000"},
+             {15000, 0, "15,000"},
+             {-123456, 0, "-123,456"},
+             {1234567.25, 2, "1,234,567.25"},
+             {-123456789012.0, 0, "-123,456,789,012"},
+             {1234567890123.0, 0, "1,234,567,890,123"},
+             {-12345678901234.0, 0, "-12,345,678,901,234"},
+             {123456789012345.0, 0, "123,456,789,012,345"},
+             {2e12, 1, "2,000,000,000,000.0"}},
+            axisValue);
+}
+
+TEST(FormatPlainWhole, WholeNumberWithoutSeparator) {
+  const std::vector<std::pair<double, const char*>> cases = {
+      {1500, "1500"}, {999.6, "1000"}, {1999.4, "1999"}, {1999.5, "2000"}, {1000, "1000"},
+      {0.4, ""},      {0, ""},         {-0.3, ""},       {-12.5, "-13"},   {kNaN, ""},
+      {kInf, ""}};
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(formatPlainWhole(value), expected) << "value " << value;
+  }
+}
