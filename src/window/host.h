@@ -5,6 +5,7 @@
 // provides the real ones; tests provide scripted ones.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,4 +32,7 @@ class Host {
   virtual double rnd() = 0;
   // Opens the program's home page in the user's browser.
   virtual void openHomePage() = 0;
+  // Opens the printer dialog; unless the user cancels, calls `paint` with the
+  // drawing context of one page and prints that page.
+  virtual void printPage(const std::function<void(DrawContext&)>& paint) = 0;
 };

@@ -24,7 +24,7 @@ inline constexpr Int64 kAboutCode = 1;
 inline constexpr Int64 kHelpCode = 2;
 
 struct MainWindow {
-  explicit MainWindow(Host& host) : host(&host) {}
+  explicit MainWindow(Host& h) : host(&h) {}
 
   Host* host;
   Controls controls;

@@ -27,6 +27,13 @@ class FakeHost : public Host {
     return 0.5;
   }
   void openHomePage() override { ++homePageOpens; }
+  // Prints onto `page` unless `cancelPrint` is set.
+  void printPage(const std::function<void(DrawContext&)>& paint) override {
+    ++printDialogs;
+    if (cancelPrint) return;
+    page.clear();
+    paint(page);
+  }
 
   RecordingContext measure;
   Int64 screenW = 1024, screenH = 768;
@@ -36,4 +43,7 @@ class FakeHost : public Host {
   std::vector<RectRequest> rects;
   int rndCalls = 0;
   int homePageOpens = 0;
+  int printDialogs = 0;
+  bool cancelPrint = false;
+  RecordingContext page;
 };

@@ -1,0 +1,62 @@
+#include "app/app.h"
+
+#include "app/program_codes.h"
+#include "help/about.h"
+#include "help/help_screen.h"
+#include "help/print.h"
+#include "input/setup.h"
+#include "window/main_window.h"
+
+App::App() { addMenuHandlers(); }
+
+void App::addMenuHandlers() {
+  handlers_["AboutTVX"] = [this] { return _AboutTVX_Action(); };
+  handlers_["Print"] = [this] { return _Print_Action(); };
+  handlers_["WindowHelp"] = [this] { return _WindowHelp_Action(); };
+  for (const CalculatorCommand& cmd : calculatorCommands()) {
+    Int64 code = cmd.code;
+    handlers_[cmd.itemName] = [this, code] { return calculatorCommand(code); };
+  }
+}
+
+bool App::choose(const std::string& itemName) {
+  auto it = handlers_.find(itemName);
+  if (it == handlers_.end() || window_ == nullptr) return false;
+  return it->second();
+}
+
+void App::Event_EnableMenuItems() {
+  if (window_ == nullptr) return;
+  const MainWindow& w = *window_;
+  menuBar_.item("Print")->enabled = (w.gPrint == 1);
+  for (const CalculatorCommand& cmd : calculatorCommands()) menuBar_.item(cmd.itemName)->enabled = true;
+  menuBar_.item("WindowHelp")->enabled = (w.gProgram > 2);
+  menuBar_.item("AboutTVX")->enabled = (w.gProgram != 2);
+}
+
+bool App::calculatorCommand(Int64 code) {
+  const CalculatorCommand* cmd = commandForCode(code);
+  if (cmd == nullptr) return false;
+  MainWindow& w = *window_;
+  w.gProgram = code;
+  w.controls.window.title = cmd->title;
+  startProgram(w);
+  return false;
+}
+
+bool App::_AboutTVX_Action() {
+  aboutCommand(*window_);
+  return false;
+}
+
+bool App::_WindowHelp_Action() {
+  Event_EnableMenuItems();
+  if (!menuBar_.item("WindowHelp")->enabled) return false;
+  helpCommand(*window_);
+  return false;
+}
+
+bool App::_Print_Action() {
+  printCommand(*window_);
+  return false;
+}

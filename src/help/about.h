@@ -1,0 +1,9 @@
+#pragma once
+
+class DrawContext;
+struct MainWindow;
+
+// The About command: covers the current calculator (recording its controls)
+// or, from the About screen itself, drops the way back.
+void aboutCommand(MainWindow& w);
+void paintAbout(MainWindow& w, DrawContext& g);

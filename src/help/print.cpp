@@ -1,0 +1,19 @@
+#include "help/print.h"
+
+#include "render/draw_context.h"
+#include "window/host.h"
+#include "window/main_window.h"
+#include "window/window_events.h"
+
+void printCommand(MainWindow& w) {
+  if (w.gProgram < 3) return;
+  w.host->printPage([&w](DrawContext& page) {
+    page.setColor(kBlack);
+    page.setFont(w.gFont);
+    page.setTextSize(9);
+    w.graphModule.gRightMargin = 150;
+    w.gPrinting = 1;
+    paintScreen(w, page);
+    w.gPrinting = 0;
+  });
+}

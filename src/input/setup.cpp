@@ -1,0 +1,41 @@
+#include "input/setup.h"
+
+#include "render/text_layout.h"
+#include "window/host.h"
+#include "window/main_window.h"
+#include "window/screen_table.h"
+#include "window/snapshot.h"
+
+void startProgram(MainWindow& w) {
+  Controls& c = w.controls;
+  closeControls(w);
+
+  c.okayButton.caption = "Okay";
+  c.okayButton.left = w.width() - 70;
+  c.okayButton.width = 60;
+  c.okayButton.visible = true;
+
+  c.colorButton[0].caption = "Data";
+  c.colorButton[0].left = c.okayButton.left - 70;
+  c.colorButton[0].width = 60;
+
+  for (auto& b : c.choiceButton) b.value = false;
+  w.gWindow = EntryScreen;
+  w.gPrint = 0;
+
+  if (const CalculatorEntry* calc = findCalculator(w.gProgram); calc != nullptr && calc->setUp) calc->setUp(w);
+
+  w.gCheck = -1;
+  w.host->refresh();
+}
+
+void description(MainWindow& w, Int64 n) {
+  w.gFirst(w.gWindow) = 1;
+  w.gLast(w.gWindow) = n;
+  for (Int64 i = 1; i <= n; ++i) {
+    w.gLeft(i) = 20;
+    w.gRight(i) = w.width() - 20;
+    w.gJustify(i) = 0;
+  }
+  textFixer(w, 32, 20, 40);
+}

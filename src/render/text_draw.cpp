@@ -1,0 +1,35 @@
+#include "render/text_draw.h"
+
+#include "render/draw_context.h"
+#include "render/numeric.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify) {
+  if (text == LayoutKeyword) return;
+  Int64 w = g.textWidth(text);
+  Int64 x = 0;
+  switch (justify) {
+    case JustifyLeft:
+      x = left;
+      break;
+    case JustifyCentre:
+      x = roundToInt64(static_cast<double>(left + right - w) / 2.0);
+      break;
+    case JustifyRight:
+      x = right - w;
+      break;
+    default:
+      return;
+  }
+  g.drawString(text, x, y);
+}
+
+void printWarning(MainWindow& w, DrawContext& g, Int64 y) {
+  g.setColor(ResultHighlightColor);
+  g.setTextSize(14);
+  g.setFont(w.gFont);
+  textPrinter(g, w.gWarning, 0, w.width(), y, JustifyCentre);
+  g.setColor(kBlack);
+  g.setTextSize(12);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Drawing one line of text by its justification, and the warning line.
+
+#include <string>
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+// Draws `text` on one line with its baseline at y, left-aligned at `left`
+// (justify 0), centred between left and right (1) or right-aligned at `right`
+// (2). Draws nothing for the keyword "BLANK" or any other justify code.
+void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify);
+
+// Draws gWarning centred across the window at baseline y in the highlight
+// colour at size 14; leaves g black at size 12.
+void printWarning(MainWindow& w, DrawContext& g, Int64 y);

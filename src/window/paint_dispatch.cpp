@@ -1,0 +1,29 @@
+#include "render/draw_context.h"
+#include "window/main_window.h"
+#include "window/screen_table.h"
+#include "window/window_events.h"
+
+void paintAbout(MainWindow& w, DrawContext& g);
+void paintHelp(MainWindow& w, DrawContext& g);
+
+void paintScreen(MainWindow& w, DrawContext& g) {
+  if (w.gProgram == kAboutCode) {
+    paintAbout(w, g);
+  } else if (w.gProgram == kHelpCode) {
+    paintHelp(w, g);
+  } else if (w.gProgram > kHelpCode) {
+    const CalculatorEntry* calc = findCalculator(w.gProgram);
+    if (calc != nullptr && calc->paint) calc->paint(w, g);
+  }
+}
+
+void Event_Paint(MainWindow& w, DrawContext& g) {
+  g.setColor(ResultHighlightColor);
+  g.setPenSize(1);
+  g.drawLine(0, 0, w.width(), 0);
+  g.setColor(kBlack);
+  g.setFont(w.gFont);
+  g.setTextSize(12);
+  w.graphModule.gRightMargin = 30;
+  paintScreen(w, g);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The window's own events: opening, painting, mouse and keys.
+
+#include <string>
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+// The program's home page, shown on the About screen and opened from its link.
+inline constexpr const char* kHomePage = "https://www.example.org/finpack";
+
+// Fits and centres the window, chooses the font, lays out the About text and
+// the duration note, and puts the About screen up.
+void Event_Open(MainWindow& w);
+bool fontAvailable(MainWindow& w, const std::string& name);
+
+// Draws the top rule, sets the drawing defaults and calls the paint method of
+// the current program code.
+void Event_Paint(MainWindow& w, DrawContext& g);
+
+bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
+bool Event_KeyDown(MainWindow& w, const std::string& key);
+
+// Paints the current calculator screen with the paint method of its code
+// (nothing for codes without one).
+void paintScreen(MainWindow& w, DrawContext& g);
