@@ -1,0 +1,3 @@
+#include "calc/all_calculators.h"
+
+void registerAllCalculators() {}

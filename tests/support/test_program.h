@@ -1,0 +1,31 @@
+#pragma once
+// A whole program without a display: the application object, the window
+// model on a scripted host, every calculator registered, the window opened.
+
+#include "app/app.h"
+#include "calc/all_calculators.h"
+#include "support/fake_host.h"
+#include "window/main_window.h"
+#include "window/window_events.h"
+
+struct TestProgram {
+  explicit TestProgram(bool open = true) : w(host) {
+    app.attachWindow(w);
+    registerAllCalculators();
+    w.controls.createControls();
+    if (open) Event_Open(w);
+  }
+
+  // Paints the screen as the window would, into a fresh recording.
+  RecordingContext& paint() {
+    screen.clear();
+    screen.setColor(kBlack);
+    Event_Paint(w, screen);
+    return screen;
+  }
+
+  FakeHost host;
+  MainWindow w;
+  App app;
+  RecordingContext screen;
+};
