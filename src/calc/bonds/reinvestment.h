@@ -1,0 +1,52 @@
+#pragma once
+// Reinvested coupons: the reinvestment rate typed on the bond's results
+// screen, and one row of the horizon table that follows the bond coupon by
+// coupon at that rate.
+
+#include <optional>
+#include <string>
+
+#include "calc/bonds/bond_math.h"
+
+struct MainWindow;
+
+// The leading number of a typed text, as the input field reads numbers:
+// blanks, then an optional sign, digits with at most one decimal point and an
+// optional exponent; whatever follows is ignored, and a text without a
+// leading number reads as 0. Never NaN or infinity: a number beyond the
+// double range gives std::nullopt (one below it reads as 0).
+std::optional<double> leadingNumber(const std::string& text);
+
+// Outcome of a typed reinvestment rate. `rate` is the rate rounded to
+// hundredths of a percent, for gRR and to show back in the field, also when
+// refused; it is 0 when the typed number is beyond the double range.
+struct ReinvestRate {
+  bool accepted = false;
+  double rate = 0;
+  std::string warning;  // empty when accepted
+};
+
+// Reads and checks the reinvestment rate (annual percent, compounded
+// perYear times a year) for a bond of `coupons` coupons. Refused: a rate of
+// -100% or less, and a rate whose compounding over the bond's life leaves
+// 10^-30 .. 10^30.
+ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 coupons);
+
+// Row t (1..n) of the horizon table at the annual reinvestment rate
+// `ratePercent`. A value that has no real number (the realized rate when
+// total / price is not positive) or that is too large to hold is
+// std::nullopt, shown as "-".
+struct HorizonRow {
+  Int64 coupon = 0;                   // t
+  std::optional<double> futureValue;  // coupons 1..t reinvested, at date t
+  std::optional<double> bondPrice;    // price at date t just after coupon t
+  std::optional<double> total;        // bondPrice + futureValue
+  std::optional<double> realizedRate; // annual percent R with price (1 + R/(100 m))^t = total
+};
+
+// `price` is the bond's price today. t outside 1..n is taken as the nearer end.
+HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int64 t);
+
+// The same from the window: gK, gN, gX, gWealth, gPV and gRR. The future
+// value of all coupons at maturity (gFV after the table) is row n's.
+HorizonRow horizonRow(const MainWindow& w, Int64 t);

@@ -1,0 +1,124 @@
+#include "calc/bonds/reinvestment.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+TEST(Reinvestment, ReadsTheLeadingNumberNeverNaNOrInfinity) {
+  const std::pair<const char*, double> cases[] = {
+      {"8.25", 8.25}, {" -3.5%", -3.5}, {"+2", 2},   {"1,000", 1},  {"$5", 0},    {"", 0},
+      {"abc", 0},     {"nan", 0},       {"inf", 0},  {".5", 0.5},   {"-.5", -0.5}, {"1e2", 100},
+      {"1e", 1},      {"2e+", 2},       {"1e-999", 0}, {"-", 0},    {"3.4.5", 3.4},
+  };
+  for (const auto& [text, value] : cases) {
+    const std::optional<double> v = leadingNumber(text);
+    ASSERT_TRUE(v.has_value()) << text;
+    EXPECT_DOUBLE_EQ(*v, value) << text;
+  }
+  EXPECT_FALSE(leadingNumber("1e999").has_value());
+  EXPECT_FALSE(leadingNumber("-9e400").has_value());
+}
+
+TEST(Reinvestment, ChecksTheRateRoundedToHundredths) {
+  struct Case {
+    const char* text;
+    Int64 perYear, coupons;
+    bool accepted;
+    double rate;
+    const char* warning;
+  };
+  const char* const below = "Please choose a future interest rate that is larger than -100%.";
+  const char* const smaller = "Please choose a smaller future interest rate.";
+  const char* const larger = "Please choose a larger future interest rate.";
+  const Case cases[] = {
+      {"8.25", 2, 20, true, 8.25, ""},
+      {"8.256", 2, 20, true, 8.26, ""},
+      {"abc", 2, 20, true, 0, ""},
+      {"-99.994", 2, 20, true, -99.99, ""},
+      {"-100", 2, 20, false, -100, below},
+      {"-99.999", 2, 20, false, -100, below},
+      {"-1e999", 2, 20, false, 0, below},
+      {"1e999", 2, 20, false, 0, smaller},
+      {"1e307", 2, 20, false, 0, smaller},  // 100 x rate is beyond the double range
+      // (1 + j)^n kept within 1e-30 .. 1e30: 100% a year for 99 years passes, 100 do not.
+      {"100", 1, 99, true, 100, ""},
+      {"100", 1, 100, false, 100, smaller},
+      {"-50", 1, 99, true, -50, ""},
+      {"-50", 1, 100, false, -50, larger},
+  };
+  for (const Case& c : cases) {
+    const ReinvestRate r = checkReinvestRate(c.text, c.perYear, c.coupons);
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(r.accepted, c.accepted);
+    EXPECT_DOUBLE_EQ(r.rate, c.rate);
+    EXPECT_EQ(r.warning, c.warning);
+  }
+}
+
+TEST(Reinvestment, HorizonRowsMatchTheStandardFormulas) {
+  struct Case {
+    BondTerms b;
+    double price, rate;
+    Int64 t;
+    double fv, p, total, realized;
+  };
+  // Reference: coupons grown one by one and the remaining bond discounted term
+  // by term, in 40-digit arithmetic.
+  const Case cases[] = {
+      {{2, 20, 5, 100}, 77.70, 8.25, 1, 5.0, 111.371130401833, 116.371130401833, 99.5395891939068},
+      {{2, 20, 5, 100}, 77.70, 8.25, 2, 10.20625, 110.965189530908, 121.171439530908, 49.7581218892213},
+      {{2, 20, 5, 100}, 77.70, 8.25, 10, 60.3796629280169, 107.05307640894, 167.432739336957, 15.9593104198398},
+      {{2, 20, 5, 100}, 77.70, 8.25, 20, 150.836381342267, 100.0, 250.836381342267, 12.0696262903569},
+      {{2, 20, 5, 100}, 77.70, 0, 7, 35.0, 165.0, 200.0, 28.922468824742},  // t C and F + (n - t) C
+      {{1, 5, 10, 100}, 90, -20, 3, 24.4, 184.375, 208.775, 32.3768352998141},
+      {{12, 360, 10, 1000}, 1500, 12, 180, 4995.80197535617, 1000.0, 5995.80197535617, 9.27294088996271},
+  };
+  for (const Case& c : cases) {
+    const HorizonRow r = horizonRow(c.b, c.price, c.rate, c.t);
+    SCOPED_TRACE(c.t);
+    EXPECT_EQ(r.coupon, c.t);
+    ASSERT_TRUE(r.futureValue && r.bondPrice && r.total && r.realizedRate);
+    EXPECT_NEAR(*r.futureValue, c.fv, 1e-9 * c.total);
+    EXPECT_NEAR(*r.bondPrice, c.p, 1e-9 * c.total);
+    EXPECT_NEAR(*r.total, c.total, 1e-9 * c.total);
+    EXPECT_NEAR(*r.realizedRate, c.realized, 1e-9);
+  }
+  // The last row's bond price is exactly the maturation value.
+  EXPECT_EQ(*horizonRow(BondTerms{2, 20, 5, 100}, 77.70, 8.25, 20).bondPrice, 100.0);
+}
+
+TEST(Reinvestment, RealizedRateHasNoValueWhenTotalOverPriceIsNotPositive) {
+  const HorizonRow negative = horizonRow(BondTerms{1, 3, -50, 100}, 10, 5, 1);
+  ASSERT_TRUE(negative.total.has_value());
+  EXPECT_NEAR(*negative.total, -52.2675736961451, 1e-9);
+  EXPECT_FALSE(negative.realizedRate.has_value());
+  EXPECT_FALSE(horizonRow(BondTerms{1, 3, 5, 100}, 0, 5, 1).realizedRate.has_value());  // price 0
+  // An amount beyond the double range is no value either, never infinity.
+  const HorizonRow huge = horizonRow(BondTerms{1, 3, 1e308, 0}, 1, 50, 3);
+  EXPECT_FALSE(huge.futureValue.has_value());
+  EXPECT_FALSE(huge.total.has_value());
+  EXPECT_FALSE(huge.realizedRate.has_value());
+}
+
+TEST(Reinvestment, RowFromTheWindowUsesTheStoredBondAndRate) {
+  FakeHost host;
+  MainWindow w(host);
+  w.gK = 2;
+  w.graphModule.gN = 20;
+  w.gX = 5;
+  w.gWealth = 100;
+  w.gPV = 77.70;
+  w.gRR = 8.25;
+  const HorizonRow r = horizonRow(w, 20);
+  ASSERT_TRUE(r.futureValue && r.realizedRate);
+  EXPECT_NEAR(*r.futureValue, 150.836381342267, 1e-9);
+  EXPECT_NEAR(*r.realizedRate, 12.0696262903569, 1e-9);
+}
+
+}  // namespace
