@@ -1,0 +1,114 @@
+#include "render/axis_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/chart_frame.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/numeric.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Axis lengths beyond any rectangle the chart frame allows are cut to this.
+constexpr double kAxisLengthLimit = 4.0 * static_cast<double>(kChartCoordLimit);
+
+double tickLimit(double axisLength) {
+  return std::clamp(std::abs(axisLength), 8.0, static_cast<double>(kMaxAxisTicks));
+}
+
+bool majorTicksDrawn(Int64 n, double axisLength) { return n > 0 && static_cast<double>(n) <= tickLimit(axisLength); }
+
+bool minorTicksDrawn(Int64 n, Int64 m, double axisLength) {
+  return m > 0 && static_cast<double>(n) * (static_cast<double>(m) + 1.0) <= tickLimit(axisLength);
+}
+
+// Text is placed only where it has something to show.
+void drawText(DrawContext& g, const std::string& s, Int64 x, Int64 y) {
+  if (!s.empty()) g.drawString(s, x, y);
+}
+
+// Left end of a text of width `width` centred between a and b.
+Int64 centredLeft(Int64 a, Int64 b, Int64 width) {
+  return roundToInt64(static_cast<double>(a + b - width) / 2.0);
+}
+
+void drawYTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame& f, double plotHeight) {
+  const Int64 n = gm.gMajorYMarks(k);
+  const Int64 m = gm.gMinorYMarks(k);
+  if (!majorTicksDrawn(n, plotHeight)) return;
+  const bool minor = minorTicksDrawn(n, m, plotHeight);
+  const double nd = static_cast<double>(n);
+  for (Int64 t = 0; t <= n; ++t) {
+    const double td = static_cast<double>(t);
+    const double value = (gm.gMaxPlotY(k) - gm.gMinPlotY(k)) * td / nd + gm.gMinPlotY(k);
+    const double tickRow = static_cast<double>(f.y0) - (td * plotHeight) / nd;
+    const Int64 y = truncToInt64(tickRow);
+    g.drawLine(f.x0 - 5, y, f.x0, y);
+    const std::string s = axisValue(value, gm.gYDecimals(k));
+    drawText(g, s, f.x0 - 6 - g.textWidth(s), y + 4);
+    if (!minor || t == 0) continue;
+    for (Int64 j = 1; j <= m; ++j) {
+      const Int64 yj = truncToInt64((plotHeight / nd) * static_cast<double>(j) / static_cast<double>(m + 1) + tickRow);
+      g.drawLine(f.x0 - 3, yj, f.x0, yj);
+    }
+  }
+}
+
+void drawXTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame& f, double plotWidth, Int64 th) {
+  const Int64 n = gm.gMajorXMarks(k);
+  const Int64 m = gm.gMinorXMarks(k);
+  if (!majorTicksDrawn(n, plotWidth)) return;
+  const bool minor = minorTicksDrawn(n, m, plotWidth);
+  const double nd = static_cast<double>(n);
+  for (Int64 t = 0; t <= n; ++t) {
+    const double td = static_cast<double>(t);
+    const double value = (gm.gMaxPlotX(k) - gm.gMinPlotX(k)) * td / nd + gm.gMinPlotX(k);
+    const Int64 x = truncToInt64((td * plotWidth) / nd + static_cast<double>(f.x0));
+    g.drawLine(x, f.y0, x, f.y0 + 5);
+    // The label is centred on a slot half an interval wide on either side.
+    const double h = 0.5 * plotWidth / nd;
+    const Int64 a = truncToInt64(static_cast<double>(x) - h);
+    const Int64 b = truncToInt64(h + static_cast<double>(x));
+    const std::string s = xTickLabel(value, gm.gXDecimals(k));
+    drawText(g, s, centredLeft(a, b, g.textWidth(s)), f.y0 + 5 + th);
+    if (!minor || t == 0) continue;
+    for (Int64 j = 1; j <= m; ++j) {
+      const double xj = static_cast<double>(f.left) + ((td * plotWidth) / nd + static_cast<double>(f.xInset)) -
+                        (plotWidth / nd) * static_cast<double>(j) / static_cast<double>(m + 1);
+      g.drawLine(truncToInt64(xj), f.y0, truncToInt64(xj), f.y0 + 3);
+    }
+  }
+}
+
+}  // namespace
+
+std::string xTickLabel(double value, Int64 decimals) {
+  std::string s = axisValue(value, decimals);
+  if (decimals == 0 && s.size() == 5 && s[0] == '1') s = formatPlainWhole(value);
+  return s;
+}
+
+void DrawAxis(MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+  const GraphModule& gm = w.graphModule;
+  if (!gm.gGraphLeft.inRange(graph)) return;
+  const ChartFrame f = chartFrame(gm, graph);
+  // Positions use the size within sane bounds; the context gets it as stored.
+  const Int64 th = std::clamp<Int64>(gm.gGraphTextHeight(graph), -1000, 1000);
+  const double height = std::clamp(static_cast<double>(plotHeight), -kAxisLengthLimit, kAxisLengthLimit);
+  const double width = std::clamp(static_cast<double>(plotWidth), -kAxisLengthLimit, kAxisLengthLimit);
+
+  g.setTextSize(gm.gGraphTextHeight(graph));
+  g.setFont(w.gFont);
+  g.drawLine(f.x0, f.top + f.yInset, f.x0, f.y0);
+  g.drawLine(f.x0, f.y0, f.right - f.xInset, f.y0);
+  drawYTicks(g, gm, graph, f, height);
+  drawXTicks(g, gm, graph, f, width, th);
+
+  const std::string& xCaption = gm.gXAxisLabel(graph);
+  drawText(g, xCaption, centredLeft(f.right, f.left, g.textWidth(xCaption)), f.y0 + 7 + 2 * th);
+  drawText(g, gm.gYAxisLabel(graph), f.x0 - 30, f.top + f.yInset - 7);
+  const std::string& title = gm.gGraphTitle(graph);
+  drawText(g, title, centredLeft(f.right, f.left, g.textWidth(title)), f.top - 1);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Axis scaling: the top of a chart axis and its count of major intervals, so
+// that the axis runs from the caller's minimum to at or above its maximum in
+// at most 8 equal whole-number steps.
+
+#include "render/chart_state.h"
+
+// Result of the scaling of one value range.
+struct MajorMarks {
+  Int64 count = 0;  // number of major intervals
+  double top = 0;   // value at the top (right) end of the axis
+};
+
+// Values whose magnitude exceeds this (and any NaN or infinity) are not scaled:
+// they give no major intervals and keep the caller's maximum as the top.
+inline constexpr double kAxisScaleLimit = 1.0e15;
+
+// Counting starts at minValue truncated to a whole number and uses the step
+// startStep truncated to a whole number (at least 1), doubled until at most 8
+// intervals reach maxValue. Works in constant time per step size tried.
+MajorMarks majorMarksFor(double minValue, double maxValue, double startStep);
+
+// Stores the result for axis 0 (Y: gMajorYMarks, gMaxPlotY) or axis 1 (X:
+// gMajorXMarks, gMaxPlotX) of chart `graph`; any other axis or chart number
+// stores nothing. The axis minimum is left as the caller stored it.
+void setMajorMarks(GraphModule& gm, double minValue, double maxValue, double startStep, Int64 axis, Int64 graph);

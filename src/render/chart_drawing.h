@@ -1,0 +1,15 @@
+#pragma once
+// Plotting one chart: its points by the chart's kind, then its axes, then the
+// overlay of the calculator on screen.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+// Draws points first to last of chart c (1 or 2; any other number draws
+// nothing) in the highlight colour, then the axes in black over them, then
+// the overlay that applies to gProgram. Indices outside 1 to 1000 are
+// skipped. A chart whose X or Y range is empty or not finite gets its axes
+// only: no points and no overlay.
+void drawGraph(MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last);

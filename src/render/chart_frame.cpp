@@ -1,0 +1,77 @@
+#include "render/chart_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/numeric.h"
+
+namespace {
+Int64 clampCoord(Int64 v) { return std::clamp<Int64>(v, -kChartCoordLimit, kChartCoordLimit); }
+}  // namespace
+
+ChartFrame chartFrame(const GraphModule& gm, Int64 k) {
+  ChartFrame f;
+  f.left = clampCoord(gm.gGraphLeft(k));
+  f.top = clampCoord(gm.gGraphTop(k));
+  f.right = clampCoord(gm.gGraphRight(k));
+  f.bottom = clampCoord(gm.gGraphBottom(k));
+  f.xInset = clampCoord(gm.gXaxis);
+  f.yInset = clampCoord(gm.gYaxis);
+  f.x0 = f.left + f.xInset;
+  f.y0 = f.bottom - f.yInset;
+  f.plotWidth = f.right - 2 * f.xInset - f.left;
+  f.plotHeight = f.bottom - 2 * f.yInset - f.top;
+  return f;
+}
+
+std::optional<double> axisScale(double minValue, double maxValue, Int64 length) {
+  if (!std::isfinite(minValue) || !std::isfinite(maxValue) || !(maxValue > minValue)) return std::nullopt;
+  const double range = maxValue - minValue;
+  const double scale = static_cast<double>(length) / range;
+  if (!std::isfinite(range) || !std::isfinite(scale)) return std::nullopt;
+  return scale;
+}
+
+std::optional<Int64> pixelOffset(double value, double minValue, double scale) {
+  const double offset = roundHalfAway((value - minValue) * scale);
+  if (!(std::abs(offset) <= kHugePixelOffset)) return std::nullopt;  // NaN fails too
+  return truncToInt64(offset);
+}
+
+bool ChartMapping::contains(double x, double y) const {
+  return minY <= y && y <= maxY && minX <= x && x <= maxX;
+}
+
+std::optional<Int64> ChartMapping::column(double x) const {
+  const auto d = pixelOffset(x, minX, xScale);
+  if (!d) return std::nullopt;
+  return frame.x0 + *d;
+}
+
+std::optional<Int64> ChartMapping::row(double y) const {
+  const auto d = pixelOffset(y, minY, yScale);
+  if (!d) return std::nullopt;
+  return frame.y0 - *d;
+}
+
+std::optional<Pixel> ChartMapping::map(double x, double y) const {
+  const auto px = column(x);
+  const auto py = row(y);
+  if (!px || !py) return std::nullopt;
+  return Pixel{*px, *py};
+}
+
+std::optional<ChartMapping> chartMapping(const GraphModule& gm, Int64 k) {
+  ChartMapping m;
+  m.frame = chartFrame(gm, k);
+  const auto xs = axisScale(gm.gMinPlotX(k), gm.gMaxPlotX(k), m.frame.plotWidth);
+  const auto ys = axisScale(gm.gMinPlotY(k), gm.gMaxPlotY(k), m.frame.plotHeight);
+  if (!xs || !ys) return std::nullopt;
+  m.minX = gm.gMinPlotX(k);
+  m.maxX = gm.gMaxPlotX(k);
+  m.minY = gm.gMinPlotY(k);
+  m.maxY = gm.gMaxPlotY(k);
+  m.xScale = *xs;
+  m.yScale = *ys;
+  return m;
+}

@@ -1,0 +1,83 @@
+#include "render/chart_overlays.h"
+
+#include <cmath>
+#include <limits>
+
+#include "render/draw_context.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kRetirementPlanner = 7;
+constexpr Int64 kImplicitReturn = 12;
+constexpr Int64 kMeanVariance = 21;
+
+// i + d for d >= 0, or 0 (never a point index) where the sum would overflow.
+Int64 shiftedIndex(Int64 i, Int64 d) {
+  if (i > std::numeric_limits<Int64>::max() - d) return 0;
+  return i + d;
+}
+
+// A label 5 pixels right of point `index` of chart 1, baseline 2 pixels below.
+void labelPoint(DrawContext& g, const GraphModule& gm, const ChartMapping& m, const char* text, Int64 index) {
+  if (!gm.gXToGraph.inRange(index, 1)) return;
+  const auto p = m.map(gm.gXToGraph(index, 1), gm.gYToGraph(index, 1));
+  if (p) g.drawString(text, p->x + 5, p->y + 2);
+}
+
+// One end of the capital-market line: the point at x, slid along the line to
+// the Y bound it passes.
+std::optional<Pixel> capitalMarketEnd(const ChartMapping& m, double x, double r, double slope) {
+  double y = x * slope + r;
+  if (y > m.maxY) {
+    y = m.maxY;
+    x = (y - r) / slope;
+  } else if (y < m.minY) {
+    y = m.minY;
+    x = (y - r) / slope;
+  }
+  return m.map(x, y);  // a flat line beyond the range gives x NaN: no pixel
+}
+
+}  // namespace
+
+void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m) {
+  const GraphModule& gm = w.graphModule;
+  labelPoint(g, gm, m, "income", gm.gN);
+  labelPoint(g, gm, m, "spending", shiftedIndex(gm.gLastObs, 300));
+  labelPoint(g, gm, m, "wealth", shiftedIndex(gm.gN, 600));
+}
+
+void drawPriceLine(MainWindow& w, DrawContext& g, const ChartMapping& m) {
+  const auto yp = m.row(w.gPV);
+  const auto xr = m.column(m.maxX);
+  if (!yp || !xr) return;
+  g.setColor(OverlayLineColor);
+  g.drawLine(m.frame.x0, *yp, *xr, *yp);
+}
+
+void drawCapitalMarketLine(MainWindow& w, DrawContext& g, const ChartMapping& m) {
+  const GraphModule& gm = w.graphModule;
+  const double r = w.gR;
+  if (gm.gTobinSD == 0.0 || !std::isfinite(r)) return;
+  const double slope = (gm.gTobinMean - r) / gm.gTobinSD;
+  if (!std::isfinite(slope)) return;
+  const auto left = capitalMarketEnd(m, m.minX, r, slope);
+  const auto right = capitalMarketEnd(m, m.maxX, r, slope);
+  if (!left || !right) return;
+  g.setColor(OverlayLineColor);
+  g.drawLine(left->x, left->y, right->x, right->y);
+}
+
+void drawOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 c, Int64 last) {
+  const GraphModule& gm = w.graphModule;
+  if (w.gProgram == kRetirementPlanner) {
+    // Only the call that ends the wealth series carries the labels.
+    const bool wealthCall = gm.gLastObs <= std::numeric_limits<Int64>::max() - 600 && last == gm.gLastObs + 600;
+    if (wealthCall) drawSeriesLabels(w, g, m);
+  } else if (w.gProgram == kImplicitReturn) {
+    drawPriceLine(w, g, m);
+  } else if (w.gProgram == kMeanVariance && w.gChoice == 1 && c == 1) {
+    drawCapitalMarketLine(w, g, m);
+  }
+}
