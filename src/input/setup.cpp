@@ -20,6 +20,8 @@ void startProgram(MainWindow& w) {
   c.colorButton[0].width = 60;
 
   for (auto& b : c.choiceButton) b.value = false;
+  // A value the previous calculator left in the field is no value of this one.
+  c.editBox.programWritten = false;
   w.gWindow = EntryScreen;
   w.gPrint = 0;
 

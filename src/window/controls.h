@@ -18,7 +18,18 @@ struct Control {
 
 struct TextField : Control {
   std::string text;
-  Int64 limitText = 2;  // maximum number of typed characters
+  Int64 limitText = 2;  // maximum number of typed characters; program-written text is never cut
+
+  // The last value the program wrote into the field, with the exact text it
+  // wrote. While `text` is still that text, committing the field gives back
+  // `programValue` itself rather than re-reading the text (a value shown in
+  // scientific form would lose its exponent to the character filter). Any
+  // other text, typed or written by the program, is read by the usual rules.
+  // The Qt layer may clear `programWritten` when the user edits the field;
+  // comparing the texts already covers that.
+  bool programWritten = false;
+  std::string programText;
+  double programValue = 0;
 };
 
 struct ScrollBar : Control {

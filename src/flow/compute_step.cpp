@@ -1,0 +1,24 @@
+#include "flow/compute_step.h"
+
+#include "input/boxes.h"
+#include "window/host.h"
+#include "window/main_window.h"
+
+bool computeStep(MainWindow& w, const ResultsRoutine& results, Int64 warningTop) {
+  getValue(w);
+  if (results) results(w);
+  if (entryAccepted(w)) return true;
+  rejectEntry(w, warningTop);
+  return false;
+}
+
+bool entryAccepted(const MainWindow& w) { return w.gCheck < 0; }
+
+void rejectEntry(MainWindow& w, Int64 warningTop) {
+  badEntry(w);
+  refreshWarningBand(w, warningTop);
+}
+
+void refreshWarningBand(MainWindow& w, Int64 top) { w.host->refreshRect(0, top, w.width(), kWarningBandHeight); }
+
+void enablePrint(MainWindow& w) { w.gPrint = 1; }

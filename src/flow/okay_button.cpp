@@ -1,0 +1,20 @@
+#include "flow/okay_button.h"
+
+#include "window/main_window.h"
+#include "window/screen_table.h"
+#include "window/snapshot.h"
+
+namespace {
+// The one code between the calculators that none uses.
+constexpr Int64 kUnusedCode = 9;
+}  // namespace
+
+void OkayButton_Action(MainWindow& w) {
+  if (w.gProgram == kAboutCode || w.gProgram == kUnusedCode) return;
+  if (w.gProgram == kHelpCode) {
+    restoreWindow(w);
+    return;
+  }
+  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  if (calc != nullptr && calc->press) calc->press(w);
+}

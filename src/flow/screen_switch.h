@@ -1,0 +1,38 @@
+#pragma once
+// Moving between the screens of a calculator after the entry was accepted:
+// to its results (with their headings), between its result views, and into
+// and out of a table.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/heading_block.h"
+#include "window/array1.h"
+
+struct MainWindow;
+
+struct ResultsSwitch {
+  Int64 screen = 2;                   // gWindow of the results screen
+  std::vector<HeadingBlock> headings{};  // appended in this order
+  std::string caption{};              // the main button's next action
+  bool boxesStayLive = false;         // the boxes keep taking clicks on the results screen
+  std::optional<Int64> tableRows{};     // the results screen is a table of that many rows
+};
+
+// An accepted compute step: gWindow = the results screen, boxes no longer
+// live, headings appended, the table's scroll bar set up where the screen is a
+// table (under the heading block of that screen), one full repaint, the
+// caption, and File > Print enabled. Radio buttons, the Data button and the
+// field are the caller's.
+void switchToResults(MainWindow& w, const ResultsSwitch& s);
+
+// A change of view without computing: gWindow = screen, full repaint, caption.
+void switchView(MainWindow& w, Int64 screen, const std::string& caption);
+
+// Into a table screen (gWindow = TableScreen): its heading as block 5, the
+// scroll bar for `rows` rows, full repaint, caption.
+void enterTableScreen(MainWindow& w, const HeadingBlock& heading, Int64 rows, const std::string& caption);
+
+// Out of a table screen to `screen`: scroll bar hidden, full repaint, caption.
+void leaveTableScreen(MainWindow& w, Int64 screen, const std::string& caption);

@@ -1,0 +1,58 @@
+#include "flow/table_scroll.h"
+
+#include <algorithm>
+
+#include "render/draw_context.h"
+#include "window/host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Baseline of the last line of a heading block (0 for a block number outside 1..5).
+Int64 headingBottom(const MainWindow& w, Int64 block) {
+  const Int64 last = w.gLast.get(block, 0);
+  return w.gY.get(last, 0);
+}
+
+}  // namespace
+
+Int64 tableRowsThatFit(const MainWindow& w, Int64 headingBlock) {
+  return std::max<Int64>(1, (w.height() - 90 - headingBottom(w, headingBlock)) / kTableRowHeight);
+}
+
+void setUpTableScrollBar(MainWindow& w, Int64 headingBlock, Int64 rows) {
+  w.gNumLines = tableRowsThatFit(w, headingBlock);
+  if (w.gNumLines >= rows) return;
+  ScrollBar& bar = w.controls.resultsScrollBar;
+  bar.top = headingBottom(w, headingBlock) + 50;
+  bar.height = kTableRowHeight * w.gNumLines + 5;
+  bar.maximum = rows - w.gNumLines + 1;
+  bar.value = 1;
+  bar.visible = true;
+}
+
+TableRowWindow tableRowWindow(const MainWindow& w, Int64 headingBlock, Int64 rows) {
+  TableRowWindow t;
+  const Int64 fits = std::max<Int64>(1, w.gNumLines);
+  t.top = headingBottom(w, headingBlock) + 50;
+  if (fits < rows) {
+    t.rules = true;
+    t.bottom = t.top + w.controls.resultsScrollBar.height;
+    t.first = std::max<Int64>(1, w.controls.resultsScrollBar.value);
+    if (t.first + fits > rows) t.first = rows - fits + 1;
+    t.last = t.first + fits - 1;
+  } else {
+    t.first = 1;
+    t.last = rows;
+    t.bottom = t.top;
+  }
+  return t;
+}
+
+void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t) {
+  if (!t.rules) return;
+  g.drawLine(0, t.top, w.width(), t.top);
+  g.drawLine(0, t.bottom, w.width(), t.bottom);
+}
+
+void ResultsScrollBar_ValueChanged(MainWindow& w) { w.host->refresh(); }

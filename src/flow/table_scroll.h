@@ -1,0 +1,43 @@
+#pragma once
+// Result tables longer than the window: the scroll bar that chooses the first
+// row shown, and the rows one paint draws.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+// Height of one table row.
+inline constexpr Int64 kTableRowHeight = 15;
+
+// The number of table rows that fit below the last line of heading block
+// `headingBlock`: (window height - 90 - its baseline) / 15, at least 1.
+Int64 tableRowsThatFit(const MainWindow& w, Int64 headingBlock);
+
+// On entering a table of `rows` rows under heading block `headingBlock`: sets
+// gNumLines; when the rows do not all fit, puts the scroll bar 50 pixels below
+// the heading, as tall as the rows shown plus 5, with value 1 and maximum
+// rows - gNumLines + 1, and shows it. Otherwise the bar is left hidden. The
+// caller repaints.
+void setUpTableScrollBar(MainWindow& w, Int64 headingBlock, Int64 rows);
+
+// The consecutive rows one paint shows.
+struct TableRowWindow {
+  Int64 first = 1, last = 0;  // rows shown (none when last < first)
+  bool rules = false;         // rows are scrolled: rules at top and bottom
+  Int64 top = 0;              // the scroll bar's top: the upper rule
+  Int64 bottom = 0;           // top + the scroll bar's height: the lower rule
+  // Baseline of row `row` (first <= row <= last).
+  Int64 baseline(Int64 row) const { return top + kTableRowHeight * (row - first + 1); }
+};
+
+// The rows of a table of `rows` rows under heading block `headingBlock` that
+// the current scroll-bar value selects (all rows when they fit).
+TableRowWindow tableRowWindow(const MainWindow& w, Int64 headingBlock, Int64 rows);
+
+// Draws the two rules of a scrolled table across the window; nothing when the
+// rows all fit.
+void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t);
+
+// The user moved the scroll bar: repaint, the table follows its value.
+void ResultsScrollBar_ValueChanged(MainWindow& w);

@@ -1,0 +1,164 @@
+#include "input/boxes.h"
+
+#include <algorithm>
+
+#include "input/number_parse.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/host.h"
+#include "window/main_window.h"
+
+namespace {
+
+using BoxIndex = Array1<Int64, kMaxBoxes>;
+
+bool isBox(const MainWindow& w, Int64 n) { return n >= 1 && n <= boxCount(w); }
+
+struct Commit {
+  Int64 entry;
+  double value;
+};
+
+// What the field's text commits into its box. A click treats one blank like
+// an empty text (the blank the field shows on an empty box); the main button
+// and the radio action count it as an entry of 0.
+Commit readField(const TextField& f, bool blankIsEmpty) {
+  if (f.programWritten && f.text == f.programText) return {1, f.programValue};
+  if (f.text.empty()) return {0, 0.0};
+  if (f.text == " " && blankIsEmpty) return {0, 0.0};
+  return {1, Val(textCheck(f.text))};
+}
+
+void commitInto(MainWindow& w, Int64 n, bool blankIsEmpty) {
+  const Commit c = readField(w.controls.editBox, blankIsEmpty);
+  w.gBoxEntry(n) = c.entry;
+  w.gBoxVal(n) = c.value;
+}
+
+}  // namespace
+
+Int64 clampCount(Int64 n, Int64 lo, Int64 hi) { return std::clamp(n, lo, std::max(lo, hi)); }
+
+Int64 countThatFits(Int64 length, Int64 step, Int64 most) {
+  if (step <= 0) return 1;
+  return clampCount(length / step, 1, most);
+}
+
+Int64 boxCount(const MainWindow& w) { return clampCount(w.graphModule.gNumBoxes, 0, kMaxBoxes); }
+
+void setUpBoxes(MainWindow& w) {
+  TextField& field = w.controls.editBox;
+  const Int64 code = w.gProgram;
+  const bool wideColumn = code == 3 || code == 4 || code == 14;
+
+  w.graphModule.gNumBoxes = clampCount(w.graphModule.gNumBoxes, 1, kMaxBoxes);
+  const Int64 n = w.graphModule.gNumBoxes;
+  w.gHeight = field.height + 3;
+  w.gWidth = wideColumn ? 100 : 70;
+  for (Int64 i = 1; i <= n; ++i) {
+    w.gBoxEntry(i) = 0;
+    w.gBoxVal(i) = 0;
+    w.gBoxVisible(i) = 1;
+  }
+  w.gMinX = w.width() - 30 - w.gWidth;
+  w.gMaxX = w.width() - 30;
+  for (Int64 i = 1; i <= n; ++i) {
+    w.gBoxLeft(i) = w.gMinX;
+    w.gBoxTop(i) = w.gMinY + 30 * (i - 1);
+  }
+  w.gMaxY = w.gBoxTop(n) + w.gHeight;
+
+  setFieldText(w, "");
+  field.limitText = wideColumn ? 10 : (code == 5 ? 12 : 8);
+  field.left = w.gBoxLeft(1) + 2;
+  field.top = w.gBoxTop(1) + 2;
+  field.width = w.gWidth - 3;
+  field.visible = true;
+  w.controls.editBoxFocused = true;
+  w.gBoxNumber = 1;
+  w.gBoxShow = 1;
+}
+
+void showBoxes(MainWindow& w, DrawContext& g) {
+  const Int64 s = w.gPrinting == 1 ? 120 : 0;
+  for (Int64 i = 1; i <= boxCount(w); ++i) {
+    if (w.gBoxVisible(i) != 1) continue;
+    const Int64 left = w.gBoxLeft(i) - s;
+    const Int64 top = w.gBoxTop(i);
+    if (w.gBoxShow == 1) {
+      g.setColor(kWhite);
+      g.fillRect(left + 1, top + 1, w.gWidth - 2, w.gHeight - 2);
+    }
+    g.setColor(kBlack);
+    g.drawRect(left, top, w.gWidth, w.gHeight);
+    // An empty box (or a value that formats to nothing) has no text to draw.
+    const std::string text = w.gBoxEntry(i) == 1 ? formatBox(w.gBoxVal(i), w.gProgram) : std::string();
+    if (!text.empty()) textPrinter(g, text, left, left + w.gWidth, top + w.gHeight - 3, JustifyCentre);
+  }
+  g.setColor(kBlack);
+}
+
+void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
+  for (Int64 i = 1; i <= boxCount(w); ++i) {
+    const bool hit = w.gBoxLeft(i) < x && x < w.gBoxLeft(i) + w.gWidth && w.gBoxTop(i) < y &&
+                     y < w.gBoxTop(i) + w.gHeight && i != w.gBoxNumber;
+    if (!hit) continue;
+    const Int64 left = w.gBoxNumber;
+    if (BoxIndex::inRange(left)) commitInto(w, left, true);
+    putFieldOnBox(w, i);
+    if (BoxIndex::inRange(left)) refreshBox(w, left);
+    return;  // boxes never overlap: at most one is hit
+  }
+}
+
+void getValue(MainWindow& w) {
+  const Int64 n = w.gBoxNumber;
+  if (BoxIndex::inRange(n)) {
+    commitInto(w, n, false);
+    refreshBox(w, n);
+  }
+  w.controls.editBox.visible = false;
+  w.controls.editBoxFocused = false;
+}
+
+void badEntry(MainWindow& w) {
+  if (isBox(w, w.gCheck)) putFieldOnBox(w, w.gCheck);
+  w.controls.editBox.visible = true;
+  w.controls.editBoxFocused = true;
+}
+
+void putFieldOnBox(MainWindow& w, Int64 n) {
+  if (!BoxIndex::inRange(n)) return;
+  TextField& field = w.controls.editBox;
+  field.left = w.gBoxLeft(n) + 2;
+  field.top = w.gBoxTop(n) + 2;
+  if (w.gBoxEntry(n) == 0) {
+    setFieldText(w, " ");
+  } else {
+    setFieldValue(w, w.gBoxVal(n));
+  }
+  w.gBoxNumber = n;
+}
+
+void setFieldValue(MainWindow& w, double value) {
+  TextField& field = w.controls.editBox;
+  field.text = formatBox(value, w.gProgram);
+  field.programWritten = true;
+  field.programText = field.text;
+  field.programValue = value;
+}
+
+void setFieldText(MainWindow& w, const std::string& text) {
+  TextField& field = w.controls.editBox;
+  field.text = text;
+  field.programWritten = false;
+  field.programText.clear();
+  field.programValue = 0;
+}
+
+void refreshBox(MainWindow& w, Int64 n) {
+  if (!BoxIndex::inRange(n)) return;
+  w.host->refreshRect(w.gBoxLeft(n) - 1, w.gBoxTop(n) - 1, w.gWidth + 2, w.gHeight + 2);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The input-box grid and the one floating edit field: the standard box
+// column, drawing the boxes, moving the field by a click, the two commits of
+// the field into its box, and reopening a bad box after a rejected
+// calculation. Every layout of boxes keeps to the window's arrays of 50.
+
+#include <string>
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+// What the box arrays and the calculators' own arrays hold.
+inline constexpr Int64 kMaxBoxes = 50;        // input boxes on one screen
+inline constexpr Int64 kMaxDatedFlows = 10;   // dated cash flows of the present/future value grid
+inline constexpr Int64 kMaxReturnRows = 5;    // rows of the implicit-return grid
+
+// n limited to lo..hi.
+Int64 clampCount(Int64 n, Int64 lo, Int64 hi);
+// How many steps of `step` pixels fit in `length` pixels (truncated toward
+// zero), but at least 1 and at most `most`. For the grids whose column or row
+// count follows the window's width, e.g. countThatFits(W - 150, 45, kMaxDatedFlows).
+Int64 countThatFits(Int64 length, Int64 step, Int64 most);
+// The number of boxes that exist on the screen: graphModule.gNumBoxes kept
+// within 0..50, for loops over the boxes.
+Int64 boxCount(const MainWindow& w);
+
+// The box column at the window's right edge for gNumBoxes boxes (kept within
+// 1..50) from gMinY down: every box empty and visible, the field empty on box
+// 1, shown and focused, gBoxNumber = 1, gBoxShow = 1. Box width and field
+// length follow gProgram.
+void setUpBoxes(MainWindow& w);
+
+// Draws the visible boxes with their values; 120 pixels further left while
+// printing; filled white only while gBoxShow = 1. Leaves the colour black.
+void showBoxes(MainWindow& w, DrawContext& g);
+
+// A click at (x, y) inside the box area: commits the field into the box it
+// stands on and moves it onto the box hit (strictly inside its frame), if that
+// is another box. Anything else changes nothing.
+void EditBoxes(MainWindow& w, Int64 x, Int64 y);
+
+// Commits the field into box gBoxNumber (an empty text empties the box, any
+// other text, one blank included, is an entry), repaints that box and hides
+// the field.
+void getValue(MainWindow& w);
+
+// Puts the field back on box gCheck with that box's text, makes it the current
+// box, shows and focuses the field. With gCheck naming no box of the screen
+// the field is shown and focused where it stands.
+void badEntry(MainWindow& w);
+
+// Moves the field onto box n (2 pixels in from its top-left corner) with the
+// box's text, the formatted value or one blank for an empty box, and makes n
+// the current box (gBoxNumber). Visibility, width, length and focus stay.
+void putFieldOnBox(MainWindow& w, Int64 n);
+
+// Writes a value into the field in the box format; committing the field
+// unchanged gives back exactly this value.
+void setFieldValue(MainWindow& w, double value);
+// Writes a text into the field that stands for no value of the program's
+// (empty, one blank, or text the calculator reads itself).
+void setFieldText(MainWindow& w, const std::string& text);
+
+// Repaints box n with a margin of one pixel.
+void refreshBox(MainWindow& w, Int64 n);

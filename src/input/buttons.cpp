@@ -1,0 +1,70 @@
+#include "input/buttons.h"
+
+#include "input/boxes.h"
+#include "window/host.h"
+#include "window/main_window.h"
+#include "window/screen_table.h"
+
+namespace {
+
+constexpr Int64 kRadioButtons = 9;
+constexpr Int64 kColorButtons = 4;
+
+bool inSameSet(const MainWindow& w, const CalculatorEntry* calc, Int64 i, Int64 j) {
+  if (calc != nullptr && calc->radioGroup) return calc->radioGroup(w, i) == calc->radioGroup(w, j);
+  return w.controls.choiceButton[static_cast<std::size_t>(j)].visible;
+}
+
+}  // namespace
+
+void choiceButtonClicked(MainWindow& w, Int64 i) {
+  if (i < 0 || i >= kRadioButtons) return;
+  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  for (Int64 j = 0; j < kRadioButtons; ++j) {
+    if (j != i && inSameSet(w, calc, i, j)) w.controls.choiceButton[static_cast<std::size_t>(j)].value = false;
+  }
+  w.controls.choiceButton[static_cast<std::size_t>(i)].value = true;
+  choiceButton_Action(w, i);
+}
+
+void choiceButton_Action(MainWindow& w, Int64 i) {
+  if (i < 0 || i >= kRadioButtons) return;
+  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  if (calc != nullptr && calc->radio) calc->radio(w, i);
+}
+
+void ColorButton_Action(MainWindow& w, Int64 i) {
+  if (i < 0 || i >= kColorButtons) return;
+  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  if (calc != nullptr && calc->extraButton) calc->extraButton(w, i);
+}
+
+void setChoiceButtonsVisible(MainWindow& w, Int64 first, Int64 last, bool visible) {
+  for (Int64 i = first; i <= last; ++i) {
+    if (i >= 0 && i < kRadioButtons) w.controls.choiceButton[static_cast<std::size_t>(i)].visible = visible;
+  }
+}
+
+void swapSolvedBox(MainWindow& w, const BoxSwap& s) {
+  TextField& field = w.controls.editBox;
+  if (w.gBoxNumber == s.newBox) {
+    getValue(w);
+    putFieldOnBox(w, s.previousBox);
+    field.visible = true;
+  }
+  if (s.choice != nullptr) *s.choice = s.newChoice;
+  const Int64 last = clampCount(s.lastBox, 0, kMaxBoxes);
+  for (Int64 i = clampCount(s.firstBox, 1, kMaxBoxes); i <= last; ++i) w.gBoxVisible(i) = i == s.newBox ? 0 : 1;
+  w.host->refreshRect(s.repaint.x, s.repaint.y, s.repaint.w, s.repaint.h);
+  w.controls.editBoxFocused = true;
+}
+
+void chooseVariable(MainWindow& w, Int64 index) {
+  swapSolvedBox(w, {.newBox = index + 1,
+                    .previousBox = w.gChoice + 1,
+                    .choice = &w.gChoice,
+                    .newChoice = index,
+                    .firstBox = 1,
+                    .lastBox = w.graphModule.gNumBoxes,
+                    .repaint = {w.gMinX - 1, w.gBoxTop(1) - 1, w.gWidth + 2, 5 * w.gHeight + 122}});
+}

@@ -1,0 +1,148 @@
+#include "flow/table_scroll.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "flow/heading_block.h"
+#include "flow/screen_switch.h"
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+class TableScrollTest : public ::testing::Test {
+ protected:
+  TableScrollTest() { w.controls.createControls(); }
+
+  // A table heading (block 5) whose last line has its baseline at y.
+  void headingAt(Int64 y) {
+    w.gFirst(5) = 10;
+    w.gLast(5) = 11;
+    w.gY(11) = y;
+  }
+
+  FakeHost host;
+  MainWindow w{host};
+};
+
+TEST_F(TableScrollTest, ScrollBarOnlyWhenTheRowsDoNotFit) {
+  struct Case {
+    Int64 height, headingY, rows;
+    Int64 fits;
+    bool shown;
+    Int64 top, barHeight, maximum;
+  };
+  const std::vector<Case> cases = {
+      {480, 39, 20, 23, false, 0, 0, 0},
+      {480, 39, 23, 23, false, 0, 0, 0},    // exactly fits
+      {480, 39, 24, 23, true, 89, 350, 2},  // one row more
+      {480, 39, 61, 23, true, 89, 350, 39},
+      {480, 24, 30, 24, true, 74, 365, 7},
+      {140, 39, 3, 1, true, 89, 20, 3},     // (140 - 129) / 15 = 0 rows: 1 kept
+      {100, 39, 5, 1, true, 89, 20, 5},     // negative room: 1 kept
+      {100, 39, 1, 1, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    w.controls.createControls();
+    w.controls.window.height = c.height;
+    w.controls.resultsScrollBar.value = 4;
+    headingAt(c.headingY);
+    setUpTableScrollBar(w, 5, c.rows);
+    const ScrollBar& bar = w.controls.resultsScrollBar;
+    EXPECT_EQ(w.gNumLines, c.fits) << c.height << "/" << c.rows;
+    EXPECT_EQ(bar.visible, c.shown) << c.height << "/" << c.rows;
+    if (c.shown) {
+      EXPECT_EQ(bar.top, c.top);
+      EXPECT_EQ(bar.height, c.barHeight);
+      EXPECT_EQ(bar.maximum, c.maximum);
+      EXPECT_EQ(bar.value, 1);
+      EXPECT_GE(bar.maximum, bar.minimum);
+      EXPECT_GT(bar.height, 5);
+    } else {
+      EXPECT_EQ(bar.value, 4);  // left as it was
+    }
+  }
+}
+
+TEST_F(TableScrollTest, RowWindowFollowsTheScrollBarValue) {
+  headingAt(39);
+  setUpTableScrollBar(w, 5, 24);  // 23 fit
+  struct Case {
+    Int64 value, first, last;
+  };
+  for (const Case c : {Case{1, 1, 23}, Case{2, 2, 24}, Case{9, 2, 24}, Case{0, 1, 23}}) {
+    w.controls.resultsScrollBar.value = c.value;
+    const TableRowWindow t = tableRowWindow(w, 5, 24);
+    EXPECT_TRUE(t.rules);
+    EXPECT_EQ(t.first, c.first) << c.value;
+    EXPECT_EQ(t.last, c.last) << c.value;
+    EXPECT_EQ(t.top, 89);
+    EXPECT_EQ(t.bottom, 89 + 350);
+    EXPECT_EQ(t.baseline(t.first), 104);
+    EXPECT_EQ(t.baseline(t.last), t.bottom - 5);
+  }
+
+  // Rows that fit: all of them, no rules, whatever the value says.
+  setUpTableScrollBar(w, 5, 10);
+  w.controls.resultsScrollBar.value = 5;
+  const TableRowWindow all = tableRowWindow(w, 5, 10);
+  EXPECT_FALSE(all.rules);
+  EXPECT_EQ(all.first, 1);
+  EXPECT_EQ(all.last, 10);
+  RecordingContext g;
+  drawTableRules(w, g, all);
+  EXPECT_TRUE(g.ops.empty());
+
+  const TableRowWindow none = tableRowWindow(w, 5, 0);
+  EXPECT_GT(none.first, none.last);
+}
+
+TEST_F(TableScrollTest, ResultsThatAreATableSetUpTheScrollBar) {
+  // A first results screen that is itself a table (screen 2 under heading 2).
+  w.gLast(1) = 3;
+  w.gY(3) = 72;
+  const HeadingBlock heading{
+      .block = 2, .after = 1, .fragments = {"Year by year:"}, .left = 20, .rightInset = 20, .firstY = 32, .paraLeft = 20};
+  switchToResults(w, {.screen = 2, .headings = {heading}, .caption = "Graph", .tableRows = 40});
+  EXPECT_EQ(w.gWindow, 2);
+  EXPECT_EQ(w.gFirst(2), 4);
+  EXPECT_EQ(w.gY(w.gLast(2)), 32);
+  EXPECT_EQ(w.gNumLines, (480 - 90 - 32) / 15);
+  EXPECT_TRUE(w.controls.resultsScrollBar.visible);
+  EXPECT_EQ(w.controls.resultsScrollBar.top, 82);
+  EXPECT_EQ(w.gPrint, 1);
+  EXPECT_EQ(w.controls.okayButton.caption, "Graph");
+  EXPECT_EQ(host.refreshes, 1);
+}
+
+TEST_F(TableScrollTest, HeadingBlocksKeepToTheMessageTable) {
+  w.gLast(2) = 5;
+  w.gWindow = 2;
+  appendHeading(w, {.block = 3, .after = 2, .fragments = {"a", "b"}});
+  EXPECT_EQ(w.gFirst(3), 6);
+  EXPECT_EQ(w.gLast(3), 6);  // one line "a b "
+  EXPECT_EQ(w.gMsg(6), "a b ");
+  EXPECT_EQ(w.gWindow, 2);
+
+  appendHeading(w, {.block = 4, .after = 3, .fragments = {"c"}});
+  EXPECT_EQ(w.gFirst(4), 7);
+  EXPECT_EQ(w.gWindow, 2);
+
+  // Fragments past entry 50 are dropped.
+  w.gLast(1) = 48;
+  std::vector<std::string> many(5, "word");
+  many[1] = "\rnext";
+  many[2] = "\rthird";
+  many[3] = "\rfourth";
+  ASSERT_NO_THROW(appendHeading(w, {.block = 2, .after = 1, .fragments = many}));
+  EXPECT_EQ(w.gFirst(2), 49);
+  EXPECT_LE(w.gLast(2), 50);
+  EXPECT_EQ(w.gWindow, 2);
+
+  w.gLast(1) = 50;
+  ASSERT_NO_THROW(appendHeading(w, {.block = 2, .after = 1, .fragments = many}));
+  EXPECT_EQ(w.gLast(2), w.gFirst(2) - 1);
+}
+
+}  // namespace
