@@ -13,7 +13,10 @@ void printCommand(MainWindow& w) {
     page.setTextSize(9);
     w.graphModule.gRightMargin = 150;
     w.gPrinting = 1;
+    struct Reset {
+      MainWindow& w;
+      ~Reset() { w.gPrinting = 0; }
+    } reset{w};
     paintScreen(w, page);
-    w.gPrinting = 0;
   });
 }

@@ -23,9 +23,12 @@ struct Commit {
 
 // What the field's text commits into its box. A click treats one blank like
 // an empty text (the blank the field shows on an empty box); the main button
-// and the radio action count it as an entry of 0.
+// and the radio action count it as an entry of 0. A value the program wrote in
+// scientific form commits back to that value while the text is unchanged: the
+// character filter would drop its exponent.
 Commit readField(const TextField& f, bool blankIsEmpty) {
-  if (f.programWritten && f.text == f.programText) return {1, f.programValue};
+  const bool scientific = f.programText.find('e') != std::string::npos;
+  if (f.programWritten && scientific && f.text == f.programText) return {1, f.programValue};
   if (f.text.empty()) return {0, 0.0};
   if (f.text == " " && blankIsEmpty) return {0, 0.0};
   return {1, Val(textCheck(f.text))};

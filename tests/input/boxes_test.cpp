@@ -244,6 +244,14 @@ TEST_F(BoxesTest, ValuesShownInScientificFormCommitBackUnchanged) {
   clickBox(2);
   EXPECT_DOUBLE_EQ(w.gBoxVal(3), -1.23456789);
 
+  // A value shown in ordinary form commits as shown, as typed text would.
+  w.gBoxVal(4) = 7.123456;
+  w.gBoxEntry(4) = 1;
+  clickBox(4);
+  EXPECT_EQ(w.controls.editBox.text, "7.12");
+  getValue(w);
+  EXPECT_EQ(w.gBoxVal(4), 7.12);
+
   // A value the program wrote does not outlive the calculator's set-up.
   clickBox(1);
   ASSERT_TRUE(w.controls.editBox.programWritten);
