@@ -42,7 +42,10 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
 
 void FieldEdit::setProgramText(const QString& text) {
   accepted_ = text;
-  if (this->text() != text) setText(text);
+  if (this->text() != text) {
+    setText(text);
+    selectAll();  // typing replaces the value the program put in the field
+  }
 }
 
 void FieldEdit::userEdited(const QString& text) {
