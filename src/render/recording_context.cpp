@@ -9,59 +9,26 @@ double RecordingContext::stringWidth(const std::string& text) {
   return static_cast<double>(chars) * static_cast<double>(textSize()) / 2.0;
 }
 
-DrawOp RecordingContext::make(DrawOp::Kind k) const {
+void RecordingContext::record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text) {
   DrawOp op{};
-  op.kind = k;
+  op.kind = kind;
+  op.x1 = a;
+  op.y1 = b;
+  op.x2 = c;
+  op.y2 = d;
+  op.text = text;
   op.color = color();
   op.font = font();
   op.size = textSize();
   op.pen = penSize();
-  return op;
-}
-
-void RecordingContext::drawString(const std::string& text, Int64 x, Int64 y) {
-  DrawOp op = make(DrawOp::Text);
-  op.text = text;
-  op.x1 = x;
-  op.y1 = y;
   ops.push_back(op);
 }
 
-void RecordingContext::drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) {
-  DrawOp op = make(DrawOp::Line);
-  op.x1 = x1;
-  op.y1 = y1;
-  op.x2 = x2;
-  op.y2 = y2;
-  ops.push_back(op);
-}
-
-void RecordingContext::drawRect(Int64 x, Int64 y, Int64 w, Int64 h) {
-  DrawOp op = make(DrawOp::Rect);
-  op.x1 = x;
-  op.y1 = y;
-  op.x2 = w;
-  op.y2 = h;
-  ops.push_back(op);
-}
-
-void RecordingContext::fillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
-  DrawOp op = make(DrawOp::FillRect);
-  op.x1 = x;
-  op.y1 = y;
-  op.x2 = w;
-  op.y2 = h;
-  ops.push_back(op);
-}
-
-void RecordingContext::fillOval(Int64 x, Int64 y, Int64 w, Int64 h) {
-  DrawOp op = make(DrawOp::FillOval);
-  op.x1 = x;
-  op.y1 = y;
-  op.x2 = w;
-  op.y2 = h;
-  ops.push_back(op);
-}
+void RecordingContext::drawString(const std::string& text, Int64 x, Int64 y) { record(DrawOp::Text, x, y, 0, 0, text); }
+void RecordingContext::drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) { record(DrawOp::Line, x1, y1, x2, y2); }
+void RecordingContext::drawRect(Int64 x, Int64 y, Int64 w, Int64 h) { record(DrawOp::Rect, x, y, w, h); }
+void RecordingContext::fillRect(Int64 x, Int64 y, Int64 w, Int64 h) { record(DrawOp::FillRect, x, y, w, h); }
+void RecordingContext::fillOval(Int64 x, Int64 y, Int64 w, Int64 h) { record(DrawOp::FillOval, x, y, w, h); }
 
 std::vector<DrawOp> RecordingContext::texts() const {
   std::vector<DrawOp> out;

@@ -38,5 +38,5 @@ class RecordingContext : public DrawContext {
   void clear() { ops.clear(); }
 
  private:
-  DrawOp make(DrawOp::Kind k) const;
+  void record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text = {});
 };
