@@ -1,3 +1,5 @@
 #include "calc/all_calculators.h"
 
-void registerAllCalculators() {}
+#include "calc/bonds/bonds_family.h"
+
+void registerAllCalculators() { registerBondsFamily(); }

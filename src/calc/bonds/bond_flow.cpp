@@ -1,0 +1,155 @@
+#include "calc/bonds/bond_results.h"
+#include "calc/bonds/bond_screens.h"
+#include "calc/bonds/bond_texts.h"
+#include "calc/bonds/reinvestment.h"
+#include "flow/compute_step.h"
+#include "flow/screen_switch.h"
+#include "input/boxes.h"
+#include "input/buttons.h"
+#include "input/setup.h"
+#include "render/number_format.h"
+#include "window/main_window.h"
+#include "window/snapshot.h"
+
+namespace {
+
+constexpr Int64 kSolvePrice = 2;
+
+// The band of the entry screen's warning, under the boxes.
+Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 205; }
+
+// The results screen asks for a reinvestment rate, offering the last one.
+void offerRate(MainWindow& w) {
+  setFieldText(w, numberText(w.gRR));
+  placeReinvestPrompt(w);
+  w.controls.editBox.visible = true;
+  w.controls.editBoxFocused = true;
+}
+
+void pressOnEntry(MainWindow& w) {
+  if (!computeStep(w, bondResults, entryWarningTop(w))) return;
+  const HeadingBlock heading{.block = 2,
+                             .after = 1,
+                             .fragments = {"A bond (or other constant cash flow plus a lump-sum at maturity)",
+                                           "has several numerical attributes.  For the bond you analyzed,"}};
+  // Its baselines are replaced by placeReinvestPrompt.
+  const HeadingBlock advice{
+      .block = 3,
+      .after = 2,
+      .fragments = {"If you want to calculate the future values of the bond and reinvested coupons",
+                    "for a specified interest rate, enter this interest rate and click the Reinvest button."}};
+  switchToResults(w, {.screen = kBondResultsScreen, .headings = {heading, advice}, .caption = "Reinvest"});
+  setChoiceButtonsVisible(w, 0, 1, false);
+  w.controls.colorButton[0].visible = true;
+  offerRate(w);
+}
+
+void pressOnResults(MainWindow& w) {
+  const ReinvestRate r = checkReinvestRate(w.controls.editBox.text, w.gK, w.graphModule.gN);
+  // A rate of 0 is always accepted, so a refused 0 stands for a typed number
+  // beyond the range of numbers: the text stays as typed and gRR unchanged.
+  const bool unreadable = !r.accepted && r.rate == 0;
+  if (!unreadable) {
+    w.gRR = r.rate;
+    setFieldText(w, numberText(w.gRR));
+  }
+  if (!r.accepted) {
+    w.gCheck = kRateRefused;
+    w.gWarning = r.warning;
+    w.controls.editBoxFocused = true;
+    refreshWarningBand(w, placeReinvestPrompt(w) + 40);
+    return;
+  }
+  w.gCheck = -1;
+  w.gName2 = formatNumber(w.gPV, 2);
+  const HeadingBlock table{.block = 5,
+                           .after = 3,
+                           .fragments = {"The future value of a " + dollarText(w.gPV) + " bond with " +
+                                             numberText(w.graphModule.gN) + " " + w.gName1 + "coupons",
+                                         "and a " + dollarText(w.gWealth) + " maturation value, at a " +
+                                             formatNumber(w.gRR, 2) + "% future interest rate:"},
+                           .left = 10,
+                           .rightInset = 10,
+                           .firstY = 24,
+                           .lineHeight = 15,
+                           .paraLeft = 30};
+  w.controls.editBox.visible = false;
+  w.controls.editBoxFocused = false;
+  enterTableScreen(w, table, w.graphModule.gN, "Results");
+  w.controls.colorButton[0].visible = false;
+  w.gFV = horizonFutureValue(w);
+}
+
+void pressOnTable(MainWindow& w) {
+  leaveTableScreen(w, kBondResultsScreen, "Reinvest");
+  w.controls.colorButton[0].visible = true;
+  offerRate(w);
+}
+
+}  // namespace
+
+void setUpBonds(MainWindow& w) {
+  w.gMsg(1) = "This program calculates either the price or the yield to maturity of";
+  w.gMsg(2) = "bonds (and other assets that have a constant cash flow plus a single";
+  w.gMsg(3) = "lump-sum payment at maturity).  Please select the price or yield, whichever";
+  w.gMsg(4) = "is to be calculated, and enter numerical values for the other five attributes:";
+  description(w, 4);
+  w.gMinY = w.gY(w.gLast(w.gWindow)) + 20;
+  w.graphModule.gNumBoxes = 6;
+  setUpBoxes(w);
+  w.gBoxVisible(6) = 0;
+  for (Int64 i = 0; i < 2; ++i) {
+    Control& b = w.controls.choiceButton[static_cast<std::size_t>(i)];
+    b.left = 30;
+    b.top = w.gMinY + 120 + 30 * i;
+    b.visible = true;
+    b.value = i == 1;
+  }
+  w.gChoice = kSolvePrice;
+}
+
+void bondsPress(MainWindow& w) {
+  if (w.gWindow == EntryScreen) {
+    pressOnEntry(w);
+  } else if (w.gWindow == kBondResultsScreen) {
+    pressOnResults(w);
+  } else if (w.gWindow == TableScreen) {
+    pressOnTable(w);
+  }
+}
+
+void bondsRadio(MainWindow& w, Int64 index) {
+  if (w.gWindow != EntryScreen || index < 0 || index > 1) return;
+  swapSolvedBox(w, {.newBox = index + 5,
+                    .previousBox = w.gChoice + 4,
+                    .choice = &w.gChoice,
+                    .newChoice = index + 1,
+                    .firstBox = 5,
+                    .lastBox = 6,
+                    .repaint = {w.gMinX - 1, w.gBoxTop(5) - 1, w.gWidth + 2, 2 * w.gHeight + 32}});
+}
+
+void bondsExtraButton(MainWindow& w, Int64 index) {
+  if (index != 0 || w.gWindow != kBondResultsScreen) return;
+  setChoiceButtonsVisible(w, 0, 1, true);
+  w.controls.resultsScrollBar.visible = false;
+  w.controls.colorButton[0].visible = false;
+  // A refused reinvestment rate names no box: its warning stays on this screen.
+  if (w.gCheck >= 0) w.gCheck = -1;
+  putFieldOnBox(w, w.gBoxNumber);
+  doAgain(w);
+}
+
+Int64 placeReinvestPrompt(MainWindow& w) {
+  const Int64 heading = w.gY(w.gLast(2));
+  Int64 noteBottom = heading + 185;
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+    w.gDurLeft(i) = 30;
+    w.gDurY(i) = heading + 185 + 15 * i;
+    noteBottom = w.gDurY(i);
+  }
+  for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) w.gY(i) = noteBottom + 30 + 15 * (i - w.gFirst(3));
+  const Int64 y3 = w.gY(w.gLast(3));
+  w.controls.editBox.top = y3 + 15;
+  return y3;
+}

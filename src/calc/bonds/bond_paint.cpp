@@ -1,0 +1,95 @@
+#include <optional>
+#include <string>
+
+#include "calc/bonds/bond_screens.h"
+#include "calc/bonds/bond_texts.h"
+#include "calc/bonds/reinvestment.h"
+#include "input/boxes.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kSolveYield = 1;
+constexpr Int64 kSolvePrice = 2;
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  const Int64 right = w.width();
+  const Int64 y0 = w.gY(w.gLast(1)) + 30;
+  drawTextBlock(w, g, 1);
+  const char* const prompts[4] = {
+      "Number of coupons per year (if semi-annual, enter 2):",
+      "Total number of coupons (if 20 semi-annual coupons, enter 20):",
+      "Size of periodic coupons (if $50 every six months, enter 50):",
+      "Maturation value of bond (if $1000, enter 1000):",
+  };
+  for (Int64 k = 0; k < 4; ++k) textPrinter(g, prompts[k], 30, right, y0 + 30 * k, JustifyLeft);
+  showBoxes(w, g);
+  // Labels of the two radio buttons beside boxes 5 and 6.
+  const Int64 labelRight = right - w.graphModule.gRightMargin;
+  textPrinter(g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, labelRight, w.gMinY + 132, JustifyLeft);
+  textPrinter(g, "Price of bond (if $986.75, enter 986.75):", 60, labelRight, w.gMinY + 162, JustifyLeft);
+  if (w.gCheck >= 0) printWarning(w, g, y0 + 190);
+}
+
+struct ResultLine {
+  std::string label;
+  std::string value;
+  bool highlighted = false;
+};
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  const Int64 right = w.width();
+  const Int64 valueRight = right - w.graphModule.gRightMargin;
+  drawTextBlock(w, g, 2);
+
+  const ResultLine lines[7] = {
+      {"Number of coupons per year:", numberText(w.gK)},
+      {"Total number of " + w.gName1 + "coupons:", numberText(w.graphModule.gN)},
+      {"Size of " + w.gName1 + "coupons:", dollarText(w.gX)},
+      {"Maturation value of bond:", dollarText(w.gWealth)},
+      {"Annual yield to maturity:", formatNumber(w.gR, 2) + "%", w.gChoice == kSolveYield},
+      {"Price of bond:", dollarText(w.gPV), w.gChoice == kSolvePrice},
+      {"Duration of this bond:", formatNumber(w.gDuration, 2) + " years"},
+  };
+  Int64 y = w.gY(w.gLast(2)) + 30;
+  for (const ResultLine& line : lines) {
+    if (line.highlighted) g.setColor(ResultHighlightColor);
+    textPrinter(g, line.label, 30, right, y, JustifyLeft);
+    textPrinter(g, line.value, 30, valueRight, y, JustifyRight);
+    g.setColor(kBlack);
+    y += 25;
+  }
+
+  const Int64 y3 = placeReinvestPrompt(w);
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+  }
+  g.setColor(ResultHighlightColor);
+  drawTextBlock(w, g, 3);
+  g.setColor(kBlack);
+  textPrinter(g, "Future annual interest rate earned on reinvested", 30, right, y3 + 15, JustifyLeft);
+  textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, right, y3 + 30, JustifyLeft);
+  if (w.gPrinting == 1) {
+    // The page has no field: the rate it holds is printed in its place.
+    const std::optional<double> rate = leadingNumber(w.controls.editBox.text);
+    const std::string text = rate ? formatNumber(*rate, 2) + "%" : "-";
+    textPrinter(g, text, 30, valueRight, y3 + 30, JustifyRight);
+  }
+  if (w.gCheck >= 0) printWarning(w, g, y3 + 60);
+}
+
+}  // namespace
+
+void paintBonds(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kBondResultsScreen) {
+    paintResults(w, g);
+  } else if (w.gWindow == TableScreen) {
+    paintHorizonTable(w, g);
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The Bonds calculator's screens: the entry screen with its six boxes, the
+// main button's steps (Okay, Reinvest, Results), the price/yield radio
+// buttons, the Data button, and the paint of all three screens.
+//
+// Screens: 1 entry, 2 results (with the reinvestment-rate field), 5 the
+// horizon table of reinvested coupons.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kBondResultsScreen = 2;
+// gCheck on the results screen after a refused reinvestment rate.
+inline constexpr Int64 kRateRefused = 6;
+
+void setUpBonds(MainWindow& w);
+void bondsPress(MainWindow& w);
+// Radio button 0 solves the yield (box 5 hidden), 1 the price (box 6 hidden).
+void bondsRadio(MainWindow& w, Int64 index);
+// ColorButton 0 on the results screen: back to the boxes.
+void bondsExtraButton(MainWindow& w, Int64 index);
+
+void paintBonds(MainWindow& w, DrawContext& g);
+
+// The results screen's lower half follows the heading: the duration note,
+// the reinvestment advice (block 3) and the rate field beside its prompt.
+// Places all three and returns the baseline of block 3's last line. The
+// handlers that show the screen run it too, so the field and the rate's
+// warning band are in place before the first paint.
+Int64 placeReinvestPrompt(MainWindow& w);
+
+// The horizon table of the table screen (rows chosen by the scroll bar).
+void paintHorizonTable(MainWindow& w, DrawContext& g);
+// The future value of all coupons reinvested until maturity (gFV).
+double horizonFutureValue(const MainWindow& w);

@@ -1,0 +1,11 @@
+#pragma once
+// The Bonds and Term Structure calculators in the per-code table.
+
+#include "window/array1.h"
+
+inline constexpr Int64 kBondsCode = 15;
+inline constexpr Int64 kTermStructureCode = 16;
+
+// Registers both calculators: set-up, paint, main button, radio buttons and
+// the Data button.
+void registerBondsFamily();

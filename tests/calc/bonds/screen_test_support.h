@@ -1,0 +1,90 @@
+#pragma once
+// A whole program showing one of the bond calculators, driven as a user
+// drives it, and readers for what a paint drew.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "flow/okay_button.h"
+#include "input/buttons.h"
+#include "render/recording_context.h"
+#include "support/test_program.h"
+#include "window/window_events.h"
+
+// One line of a results screen: a label and the value drawn on its baseline
+// further right.
+struct ShownLine {
+  bool found = false;
+  std::string value;
+  Int64 y = 0;
+  Int64 labelX = 0;
+  Int64 valueRight = 0;  // right end of the value's text
+  Rgb labelColor, valueColor;
+};
+
+inline Int64 textRight(const DrawOp& op) { return op.x1 + static_cast<Int64>(op.text.size()) * op.size / 2; }
+
+inline ShownLine shownLine(const RecordingContext& g, const std::string& label) {
+  ShownLine s;
+  const DrawOp* l = g.findText(label);
+  if (l == nullptr) return s;
+  s.found = true;
+  s.y = l->y1;
+  s.labelX = l->x1;
+  s.labelColor = l->color;
+  for (const DrawOp& op : g.ops) {
+    if (op.kind == DrawOp::Text && &op != l && op.y1 == l->y1 && op.x1 > textRight(*l)) {
+      s.value = op.text;
+      s.valueRight = textRight(op);
+      s.valueColor = op.color;
+    }
+  }
+  return s;
+}
+
+class CalculatorScreens : public ::testing::Test {
+ protected:
+  explicit CalculatorScreens(const char* menuItem) { p.app.choose(menuItem); }
+
+  MainWindow& w() { return p.w; }
+  void type(const std::string& text) { p.w.controls.editBox.text = text; }
+  void clickBox(Int64 n) {
+    Event_MouseDown(p.w, p.w.gBoxLeft(n) + p.w.gWidth / 2, p.w.gBoxTop(n) + p.w.gHeight / 2);
+  }
+  // Types each text into its box: a click on the box unless the field is on it.
+  void fill(std::initializer_list<std::pair<Int64, std::string>> boxes) {
+    for (const auto& [box, text] : boxes) {
+      if (p.w.gBoxNumber != box) clickBox(box);
+      type(text);
+    }
+  }
+  void press() { OkayButton_Action(p.w); }
+  RecordingContext& paint() { return p.paint(); }
+  // File > Print; the page the printer received.
+  RecordingContext& print() {
+    p.app.choose("Print");
+    return p.host.page;
+  }
+
+  TestProgram p;
+};
+
+class BondScreens : public CalculatorScreens {
+ protected:
+  BondScreens() : CalculatorScreens("Bonds") {}
+
+  // The price solved (the default): boxes 1 to 5.
+  void priceBond(const char* m, const char* n, const char* c, const char* f, const char* yield) {
+    fill({{1, m}, {2, n}, {3, c}, {4, f}, {5, yield}});
+    press();
+  }
+  // The yield solved: radio button 0, then boxes 1 to 4 and 6.
+  void yieldBond(const char* m, const char* n, const char* c, const char* f, const char* price) {
+    choiceButtonClicked(p.w, 0);
+    fill({{1, m}, {2, n}, {3, c}, {4, f}, {6, price}});
+    press();
+  }
+};
