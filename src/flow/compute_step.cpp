@@ -22,3 +22,9 @@ void rejectEntry(MainWindow& w, Int64 warningTop) {
 void refreshWarningBand(MainWindow& w, Int64 top) { w.host->refreshRect(0, top, w.width(), kWarningBandHeight); }
 
 void enablePrint(MainWindow& w) { w.gPrint = 1; }
+
+bool refuseEntry(MainWindow& w, Int64 box, const std::string& message) {
+  w.gCheck = box;
+  w.gWarning = message;
+  return false;
+}

@@ -4,6 +4,7 @@
 // warning line or the entry accepted.
 
 #include <functional>
+#include <string>
 
 #include "window/array1.h"
 
@@ -16,6 +17,10 @@ using ResultsRoutine = std::function<void(MainWindow&)>;
 
 // Height of the band in which the paint methods draw gWarning.
 inline constexpr Int64 kWarningBandHeight = 25;
+
+// A results routine's refusal: names the box to correct and the message for
+// the warning line; false, so a check can `return refuseEntry(...)`.
+bool refuseEntry(MainWindow& w, Int64 box, const std::string& message);
 
 // getValue, then `results`. Rejected (gCheck >= 0): badEntry and a repaint of
 // the warning band whose top is `warningTop`; false. Accepted: true; the

@@ -31,3 +31,13 @@ std::string axisValue(double value, Int64 decimals);
 // The value rounded to a whole number without separators (1999.6 -> "2000");
 // a value rounding to 0, NaN and infinity give "".
 std::string formatPlainWhole(double value);
+
+// An amount with two decimals and its dollar sign in front of the digits:
+// 986.75 -> "$986.75", -12.5 -> "-$12.50"; "-" where the amount is not finite.
+std::string dollarText(double amount);
+
+// The plain number text: whole numbers without decimals ("20", "-3"), others
+// with up to 15 significant digits and no trailing zeros ("8.25", "1e+32");
+// "0" for a value that is not finite.
+std::string numberText(double value);
+std::string numberText(Int64 value);

@@ -33,3 +33,11 @@ void printWarning(MainWindow& w, DrawContext& g, Int64 y) {
   g.setColor(kBlack);
   g.setTextSize(12);
 }
+
+void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k) {
+  if (!Array1<Int64, 5>::inRange(k)) return;
+  for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
+    if (!Array1<Int64, 50>::inRange(i)) break;
+    textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+  }
+}

@@ -16,3 +16,7 @@ void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 righ
 // Draws gWarning centred across the window at baseline y in the highlight
 // colour at size 14; leaves g black at size 12.
 void printWarning(MainWindow& w, DrawContext& g, Int64 y);
+
+// Draws the lines of text block k (1..5) of the message table at their own
+// places.
+void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k);

@@ -14,6 +14,7 @@ struct Control {
   Int64 left = 0, top = 0, width = 0, height = 0;
   std::string caption;  // push buttons
   bool value = false;   // radio buttons: selected
+  friend bool operator==(const Control&, const Control&) = default;
 };
 
 struct TextField : Control {
@@ -23,23 +24,26 @@ struct TextField : Control {
   // The last value the program wrote into the field, with the exact text it
   // wrote. While `text` is still that text, committing the field gives back
   // `programValue` itself rather than re-reading the text (a value shown in
-  // scientific form would lose its exponent to the character filter). Any
-  // other text, typed or written by the program, is read by the usual rules.
+  // scientific form would lose its exponent to the character filter). Other
+  // texts, typed or written by the program, are read by the usual rules.
   // The Qt layer may clear `programWritten` when the user edits the field;
   // comparing the texts already covers that.
   bool programWritten = false;
   std::string programText;
   double programValue = 0;
+  friend bool operator==(const TextField&, const TextField&) = default;
 };
 
 struct ScrollBar : Control {
   Int64 minimum = 1, maximum = 12, value = 1;
+  friend bool operator==(const ScrollBar&, const ScrollBar&) = default;
 };
 
 struct WindowFrame {
   std::string title;
   Int64 left = 0, top = 0;
   Int64 width = 640, height = 480;  // the drawing area
+  friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
 };
 
 struct Controls {
@@ -54,4 +58,6 @@ struct Controls {
 
   // Applies the window design: sizes, places, captions; every control hidden.
   void createControls();
+
+  friend bool operator==(const Controls&, const Controls&) = default;
 };

@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "calc/all_calculators.h"
 #include "input/boxes.h"
+#include "input/setup.h"
 #include "support/frame_calculator.h"
 #include "window/qt_main_window.h"
 #include "window/qt_widgets.h"
@@ -29,7 +30,7 @@ class QtWindowTest : public ::testing::Test {
   void SetUp() override {
     clearCalculators();
     registerAllCalculators();
-    registerFrameCalculator();  // under the Term Structure item
+    registerFrameCalculator();
     window = std::make_unique<QtMainWindow>(app);
     window->show();
   }
@@ -37,7 +38,12 @@ class QtWindowTest : public ::testing::Test {
     window.reset();
     clearCalculators();
   }
-  void startFrameCalculator() { window->handle([&] { app.choose("TermStructure"); }); }
+  void startFrameCalculator() {
+    window->handle([&] {
+      w().gProgram = kFrameCode;
+      startProgram(w());
+    });
+  }
   MainWindow& w() { return window->model(); }
 
   App app;
@@ -145,7 +151,7 @@ TEST_F(QtWindowTest, AboutOverACalculatorGivesItBackOnAnyKey) {
   EXPECT_FALSE(window->editBox()->isVisible());
   EXPECT_EQ(window->windowTitle(), "About Torva's Financial Package");
   QTest::keyClick(window->canvas(), Qt::Key_A);
-  EXPECT_EQ(w().gProgram, 16);
+  EXPECT_EQ(w().gProgram, kFrameCode);
   EXPECT_TRUE(window->okayButton()->isVisible());
   EXPECT_TRUE(window->editBox()->isVisible());
   EXPECT_EQ(window->focusWidget(), window->editBox());

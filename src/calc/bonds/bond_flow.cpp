@@ -1,6 +1,7 @@
 #include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_texts.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
@@ -46,10 +47,9 @@ void pressOnEntry(MainWindow& w) {
 
 void pressOnResults(MainWindow& w) {
   const ReinvestRate r = checkReinvestRate(w.controls.editBox.text, w.gK, w.graphModule.gN);
-  // A rate of 0 is always accepted, so a refused 0 stands for a typed number
-  // beyond the range of numbers: the text stays as typed and gRR unchanged.
-  const bool unreadable = !r.accepted && r.rate == 0;
-  if (!unreadable) {
+  // A number beyond the range of numbers leaves the text as typed and gRR
+  // unchanged.
+  if (r.readable) {
     w.gRR = r.rate;
     setFieldText(w, numberText(w.gRR));
   }

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_texts.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
 #include "calc/bonds/reinvestment.h"
 #include "input/boxes.h"
 #include "render/draw_context.h"

@@ -6,6 +6,7 @@
 #include "calc/bonds/bond_math.h"
 #include "calc/bonds/bond_yield.h"
 #include "render/numeric.h"
+#include "flow/compute_step.h"
 #include "window/main_window.h"
 
 namespace {
@@ -24,41 +25,34 @@ const char* const kNotFinite = "Please enter a finite number.";
 const char* const kTooLargeYield = "The yield to maturity is too large to compute.";
 const char* const kDurationTooLarge = "The duration of this bond is too large to compute.";
 
-// Sets the refusal and tells the caller to stop.
-bool refuse(MainWindow& w, Int64 box, const char* message) {
-  w.gCheck = box;
-  w.gWarning = message;
-  return false;
-}
-
 // Input checks on the boxes read, in box order; the first failure refuses.
 bool inputsPass(MainWindow& w, double m, double n) {
   const double c = w.gX;
   const double f = w.gWealth;
-  if (!std::isfinite(m)) return refuse(w, kPerYearBox, kNotFinite);
-  if (m <= 0) return refuse(w, kPerYearBox, "Please choose a positive value for the number of coupons per year.");
+  if (!std::isfinite(m)) return refuseEntry(w, kPerYearBox, kNotFinite);
+  if (m <= 0) return refuseEntry(w, kPerYearBox, "Please choose a positive value for the number of coupons per year.");
   if (m > std::floor(m)) {
-    return refuse(w, kPerYearBox, "The number of coupons per year must be an integer (whole) number.");
+    return refuseEntry(w, kPerYearBox, "The number of coupons per year must be an integer (whole) number.");
   }
-  if (m > kMaxBondCount) return refuse(w, kPerYearBox, "Please choose at most 99,999,999 coupons per year.");
-  if (!std::isfinite(n)) return refuse(w, kCountBox, kNotFinite);
-  if (n <= 0) return refuse(w, kCountBox, "Please choose a positive value for the total number of coupons.");
+  if (m > kMaxBondCount) return refuseEntry(w, kPerYearBox, "Please choose at most 99,999,999 coupons per year.");
+  if (!std::isfinite(n)) return refuseEntry(w, kCountBox, kNotFinite);
+  if (n <= 0) return refuseEntry(w, kCountBox, "Please choose a positive value for the total number of coupons.");
   if (n > std::floor(n)) {
-    return refuse(w, kCountBox, "The total number of coupons must be an integer (whole) number.");
+    return refuseEntry(w, kCountBox, "The total number of coupons must be an integer (whole) number.");
   }
-  if (n > kMaxBondCount) return refuse(w, kCountBox, "Please choose at most 99,999,999 coupons.");
-  if (!std::isfinite(c)) return refuse(w, kCouponBox, kNotFinite);
-  if (!std::isfinite(f)) return refuse(w, kFaceBox, kNotFinite);
+  if (n > kMaxBondCount) return refuseEntry(w, kCountBox, "Please choose at most 99,999,999 coupons.");
+  if (!std::isfinite(c)) return refuseEntry(w, kCouponBox, kNotFinite);
+  if (!std::isfinite(f)) return refuseEntry(w, kFaceBox, kNotFinite);
   if (c <= 0 && f <= 0) {
-    return refuse(w, kCouponBox, "Please choose a postive value for either the coupons or maturation value.");
+    return refuseEntry(w, kCouponBox, "Please choose a postive value for either the coupons or maturation value.");
   }
   if (w.gChoice == kSolveYield) {
-    if (!std::isfinite(w.gPV)) return refuse(w, kPriceBox, kNotFinite);
-    if (w.gPV <= 0) return refuse(w, kPriceBox, "The bond's price must be a positive number.");
+    if (!std::isfinite(w.gPV)) return refuseEntry(w, kPriceBox, kNotFinite);
+    if (w.gPV <= 0) return refuseEntry(w, kPriceBox, "The bond's price must be a positive number.");
   }
   if (w.gChoice == kSolvePrice) {
-    if (!std::isfinite(w.gR)) return refuse(w, kYieldBox, kNotFinite);
-    if (w.gR <= -100) return refuse(w, kYieldBox, "Please choose a yield to maturity that is larger than -100%.");
+    if (!std::isfinite(w.gR)) return refuseEntry(w, kYieldBox, kNotFinite);
+    if (w.gR <= -100) return refuseEntry(w, kYieldBox, "Please choose a yield to maturity that is larger than -100%.");
   }
   return true;
 }
@@ -71,7 +65,7 @@ void solveYield(MainWindow& w, const BondTerms& b) {
   // The coupons alone are worth more than the price even at 10,000% a year.
   const double a = k * b.coupon / 100;
   if (a > price && std::log(a - price) > std::log(a) - n * std::log1p(100 / k)) {
-    refuse(w, kCouponBox, "The yield to maturity is larger than 10,000%!");
+    refuseEntry(w, kCouponBox, "The yield to maturity is larger than 10,000%!");
     return;
   }
 
@@ -85,28 +79,28 @@ void solveYield(MainWindow& w, const BondTerms& b) {
         y = s.y;
         break;
       case YieldOutcome::NoYield:
-        refuse(w, kPriceBox, "No yield to maturity above -100% gives this price.");
+        refuseEntry(w, kPriceBox, "No yield to maturity above -100% gives this price.");
         return;
       case YieldOutcome::TooLarge:
-        refuse(w, kPriceBox, kTooLargeYield);
+        refuseEntry(w, kPriceBox, kTooLargeYield);
         return;
       case YieldOutcome::NearMinus100:
-        refuse(w, kPriceBox, "The yield to maturity is too close to -100% to compute.");
+        refuseEntry(w, kPriceBox, "The yield to maturity is too close to -100% to compute.");
         return;
       case YieldOutcome::NotSettled:
-        refuse(w, kPriceBox, "The yield to maturity could not be found for this price.");
+        refuseEntry(w, kPriceBox, "The yield to maturity could not be found for this price.");
         return;
     }
   }
 
   const double duration = bondDuration(b, y, price);
   if (!std::isfinite(duration)) {
-    refuse(w, kPriceBox, kDurationTooLarge);
+    refuseEntry(w, kPriceBox, kDurationTooLarge);
     return;
   }
   const double annual = 100 * y * k;
   if (!std::isfinite(annual)) {
-    refuse(w, kPriceBox, kTooLargeYield);
+    refuseEntry(w, kPriceBox, kTooLargeYield);
     return;
   }
   w.gDuration = duration;
@@ -122,29 +116,29 @@ void solvePrice(MainWindow& w, const BondTerms& b) {
 
   const double growth = n * std::log1p(y);
   if (growth > kCompoundingLogLimit) {
-    refuse(w, kYieldBox, "Please choose a smaller interest rate.");
+    refuseEntry(w, kYieldBox, "Please choose a smaller interest rate.");
     return;
   }
   if (-growth > kCompoundingLogLimit) {
-    refuse(w, kYieldBox, "Please choose a larger yield to maturity.");
+    refuseEntry(w, kYieldBox, "Please choose a larger yield to maturity.");
     return;
   }
 
   const double price = y == 0 ? 0.01 * roundHalfAway(100 * b.coupon * n + 100 * b.face)
                               : 0.01 * roundHalfAway(100 * bondPrice(b, y));
   if (!std::isfinite(price)) {
-    refuse(w, std::abs(b.coupon) * n >= std::abs(b.face) ? kCouponBox : kFaceBox,
+    refuseEntry(w, std::abs(b.coupon) * n >= std::abs(b.face) ? kCouponBox : kFaceBox,
            "The bond's price is too large to compute.");
     return;
   }
   // The duration divides by the price.
   if (price == 0) {
-    refuse(w, kYieldBox, "The bond's price rounds to $0.00, so its duration cannot be computed.");
+    refuseEntry(w, kYieldBox, "The bond's price rounds to $0.00, so its duration cannot be computed.");
     return;
   }
   const double duration = bondDuration(b, y, price);
   if (!std::isfinite(duration)) {
-    refuse(w, kYieldBox, kDurationTooLarge);
+    refuseEntry(w, kYieldBox, kDurationTooLarge);
     return;
   }
   w.gPV = price;

@@ -110,10 +110,10 @@ ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 cou
   if (!typed) {
     const auto first = text.find_first_not_of(" \t");
     const bool negative = first != std::string::npos && text[first] == '-';
-    return {false, 0, negative ? kAboveMinus100 : kSmaller};
+    return {false, 0, negative ? kAboveMinus100 : kSmaller, false};
   }
   const double rate = 0.01 * roundHalfAway(100 * *typed);
-  if (!std::isfinite(rate)) return {false, 0, *typed < 0 ? kAboveMinus100 : kSmaller};
+  if (!std::isfinite(rate)) return {false, 0, *typed < 0 ? kAboveMinus100 : kSmaller, false};
   if (rate <= -100) return {false, rate, kAboveMinus100};
 
   // The table compounds over the whole life of the bond; keep (1 + j)^n in

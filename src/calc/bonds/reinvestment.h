@@ -23,7 +23,8 @@ std::optional<double> leadingNumber(const std::string& text);
 struct ReinvestRate {
   bool accepted = false;
   double rate = 0;
-  std::string warning;  // empty when accepted
+  std::string warning;   // empty when accepted
+  bool readable = true;  // false: the typed number lies beyond the range of numbers
 };
 
 // Reads and checks the reinvestment rate (annual percent, compounded

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/compute_step.h"
 #include "window/main_window.h"
 
 namespace {
@@ -12,22 +13,16 @@ const char* const kZeroYears = "The number of years until maturity cannot be zer
 const char* const kNegativeYears = "The number of years until maturity cannot be negative.";
 const char* const kRateAboveMinus100 = "Please choose an interest rate that is larger than -100%.";
 
-bool refuse(MainWindow& w, Int64 box, const char* message) {
-  w.gCheck = box;
-  w.gWarning = message;
-  return false;
-}
-
 bool maturityPasses(MainWindow& w, Int64 box, double t) {
-  if (!std::isfinite(t)) return refuse(w, box, kNotFinite);
-  if (t == 0) return refuse(w, box, kZeroYears);
-  if (t < 0) return refuse(w, box, kNegativeYears);
+  if (!std::isfinite(t)) return refuseEntry(w, box, kNotFinite);
+  if (t == 0) return refuseEntry(w, box, kZeroYears);
+  if (t < 0) return refuseEntry(w, box, kNegativeYears);
   return true;
 }
 
 bool ratePasses(MainWindow& w, Int64 box, double r) {
-  if (!std::isfinite(r)) return refuse(w, box, kNotFinite);
-  if (r <= -100) return refuse(w, box, kRateAboveMinus100);
+  if (!std::isfinite(r)) return refuseEntry(w, box, kNotFinite);
+  if (r <= -100) return refuseEntry(w, box, kRateAboveMinus100);
   return true;
 }
 
@@ -53,12 +48,12 @@ void TermStructureResults(MainWindow& w) {
     return;
   }
   if (t1 == t2) {
-    refuse(w, 3, "The two bonds must have different maturities.");
+    refuseEntry(w, 3, "The two bonds must have different maturities.");
     return;
   }
   const std::optional<double> forward = impliedForwardRate(t1, r1, t2, r2);
   if (!forward) {
-    refuse(w, 3, "The two maturities are too close together for these interest rates.");
+    refuseEntry(w, 3, "The two maturities are too close together for these interest rates.");
     return;
   }
   w.gMean(6) = std::min(t1, t2);

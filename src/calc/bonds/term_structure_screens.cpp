@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "calc/bonds/bond_texts.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
 #include "calc/bonds/term_structure_results.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
