@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the program on a virtual display, optionally drives it with xdotool
-# commands, and saves a screenshot: scripts/screenshot.sh out.png [xdotool args...]
+# commands, and saves a screenshot:
+#   scripts/screenshot.sh out.png ['xdotool command' ...]
+# e.g. scripts/screenshot.sh shot.png 'mousemove 330 153 click 1' 'type 2' 'key Return'
+# (the drawing area's top-left corner is at 192,164 on the 1024x768 display).
 set -euo pipefail
 out=${1:-screenshot.png}; shift || true
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +16,11 @@ sleep 1
 DISPLAY=$display "$bin" >/dev/null 2>&1 &
 app=$!
 sleep 2
-if [ $# -gt 0 ]; then DISPLAY=$display xdotool "$@"; sleep 1; fi
+for step in "$@"; do
+  # shellcheck disable=SC2086
+  DISPLAY=$display xdotool $step
+  sleep 0.3
+done
+sleep 1
 DISPLAY=$display xwd -root -silent | convert xwd:- "$out"
 kill $app 2>/dev/null || true
