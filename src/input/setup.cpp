@@ -1,5 +1,6 @@
 #include "input/setup.h"
 
+#include "input/boxes.h"
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -40,4 +41,21 @@ void description(MainWindow& w, Int64 n) {
     w.gJustify(i) = 0;
   }
   textFixer(w, 32, 20, 40);
+}
+
+void setUpBoxColumn(MainWindow& w, const std::vector<std::string>& fragments, Int64 gap, Int64 boxes) {
+  Int64 n = 0;
+  for (const std::string& f : fragments) w.gMsg(++n) = f;
+  description(w, n);
+  w.gMinY = w.gY(w.gLast(w.gWindow)) + gap;
+  w.graphModule.gNumBoxes = boxes;
+  setUpBoxes(w);
+}
+
+void placeChoiceButton(MainWindow& w, Int64 index, Int64 left, Int64 top, bool selected) {
+  Control& b = w.controls.choiceButton.at(static_cast<std::size_t>(index));
+  b.left = left;
+  b.top = top;
+  b.visible = true;
+  b.value = selected;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The set-up of a calculator's entry screen.
 
+#include <string>
+#include <vector>
+
 #include "window/array1.h"
 
 struct MainWindow;
@@ -12,3 +15,11 @@ void startProgram(MainWindow& w);
 
 // Lays out the n description fragments in gMsg(1..n) as text block gWindow.
 void description(MainWindow& w, Int64 n);
+
+// The usual entry screen of a calculator: its description fragments laid out
+// as text block 1, then a column of `boxes` input boxes whose first row lies
+// `gap` pixels below the description's last baseline (setUpBoxes).
+void setUpBoxColumn(MainWindow& w, const std::vector<std::string>& fragments, Int64 gap, Int64 boxes);
+
+// Places radio button `index` at (left, top), shows it and selects it or not.
+void placeChoiceButton(MainWindow& w, Int64 index, Int64 left, Int64 top, bool selected);

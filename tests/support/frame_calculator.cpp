@@ -17,22 +17,14 @@
 namespace {
 
 void frameSetUp(MainWindow& w) {
-  w.gMsg(1) = "This calculator multiplies an amount by a yearly rate and a number of years,";
-  w.gMsg(2) = "or finds the number of years that gives a product.";
-  w.gMsg(3) = "\rEnter the known values and click Okay.";
-  description(w, 3);
+  setUpBoxColumn(w,
+                 {"This calculator multiplies an amount by a yearly rate and a number of years,",
+                  "or finds the number of years that gives a product.", "\rEnter the known values and click Okay."},
+                 20, 4);
   w.gXpixel = 20;
-  w.gMinY = w.gY(w.gLast(w.gWindow)) + 20;
-  w.graphModule.gNumBoxes = 4;
-  setUpBoxes(w);
   w.gBoxVisible(4) = 0;
-  for (Int64 i = 0; i < 2; ++i) {
-    Control& b = w.controls.choiceButton[static_cast<std::size_t>(i)];
-    b.left = 30;
-    b.top = w.gMinY + 30 * (i + 2);
-    b.visible = true;
-  }
-  w.controls.choiceButton[1].value = true;
+  placeChoiceButton(w, 0, 30, w.gMinY + 60, false);
+  placeChoiceButton(w, 1, 30, w.gMinY + 90, true);
   w.gChoice = 2;
 }
 

@@ -1,7 +1,5 @@
 #include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "render/number_format.h"
-#include "render/text_draw.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
@@ -9,6 +7,7 @@
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "render/number_format.h"
+#include "render/text_draw.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
 
@@ -89,22 +88,15 @@ void pressOnTable(MainWindow& w) {
 }  // namespace
 
 void setUpBonds(MainWindow& w) {
-  w.gMsg(1) = "This program calculates either the price or the yield to maturity of";
-  w.gMsg(2) = "bonds (and other assets that have a constant cash flow plus a single";
-  w.gMsg(3) = "lump-sum payment at maturity).  Please select the price or yield, whichever";
-  w.gMsg(4) = "is to be calculated, and enter numerical values for the other five attributes:";
-  description(w, 4);
-  w.gMinY = w.gY(w.gLast(w.gWindow)) + 20;
-  w.graphModule.gNumBoxes = 6;
-  setUpBoxes(w);
+  setUpBoxColumn(w,
+                 {"This program calculates either the price or the yield to maturity of",
+                  "bonds (and other assets that have a constant cash flow plus a single",
+                  "lump-sum payment at maturity).  Please select the price or yield, whichever",
+                  "is to be calculated, and enter numerical values for the other five attributes:"},
+                 20, 6);
   w.gBoxVisible(6) = 0;
-  for (Int64 i = 0; i < 2; ++i) {
-    Control& b = w.controls.choiceButton[static_cast<std::size_t>(i)];
-    b.left = 30;
-    b.top = w.gMinY + 120 + 30 * i;
-    b.visible = true;
-    b.value = i == 1;
-  }
+  placeChoiceButton(w, 0, 30, w.gMinY + 120, false);
+  placeChoiceButton(w, 1, 30, w.gMinY + 150, true);
   w.gChoice = kSolvePrice;
 }
 

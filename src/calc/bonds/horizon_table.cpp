@@ -2,8 +2,6 @@
 #include <string>
 
 #include "calc/bonds/bond_screens.h"
-#include "render/number_format.h"
-#include "render/text_draw.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"

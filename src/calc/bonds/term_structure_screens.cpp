@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "render/number_format.h"
-#include "render/text_draw.h"
 #include "calc/bonds/term_structure_results.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
@@ -76,19 +74,17 @@ void paintResults(MainWindow& w, DrawContext& g) {
 }  // namespace
 
 void setUpTermStructure(MainWindow& w) {
-  w.gMsg(1) = "This program calculates an implicit forward rate embedded in the term structure of interest";
-  w.gMsg(2) = "rates.  For example, if the current interest rate on a 1-year zero-coupon bond is 4% and the";
-  w.gMsg(3) = "current interest rate on a 2-year zero is 5%, then the implicit 1-year rate one year from now";
-  w.gMsg(4) = "is 6%, in that one will do equally well investing in the current 1-year and 2-year zeros if the";
-  w.gMsg(5) = "1-year rate one year from now turns out to be 6%.";
-  w.gMsg(6) = std::string(1, kParagraph) +
-              "Enter the current maturity and interest rate on any two zeros and the program will";
-  w.gMsg(7) = "calculate the implied forward rate.";
-  description(w, 7);
+  setUpBoxColumn(
+      w,
+      {"This program calculates an implicit forward rate embedded in the term structure of interest",
+       "rates.  For example, if the current interest rate on a 1-year zero-coupon bond is 4% and the",
+       "current interest rate on a 2-year zero is 5%, then the implicit 1-year rate one year from now",
+       "is 6%, in that one will do equally well investing in the current 1-year and 2-year zeros if the",
+       "1-year rate one year from now turns out to be 6%.",
+       std::string(1, kParagraph) + "Enter the current maturity and interest rate on any two zeros and the program will",
+       "calculate the implied forward rate."},
+      20, 4);
   w.gXpixel = 20;
-  w.gMinY = w.gY(w.gLast(w.gWindow)) + 20;
-  w.graphModule.gNumBoxes = 4;
-  setUpBoxes(w);
 }
 
 void termStructurePress(MainWindow& w) {
