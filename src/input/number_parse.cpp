@@ -1,6 +1,7 @@
 #include "input/number_parse.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -22,7 +23,7 @@ std::string textCheck(const std::string& s) {
   return out;
 }
 
-double Val(const std::string& s) {
+std::optional<double> leadingNumber(const std::string& s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -79,10 +80,18 @@ double Val(const std::string& s) {
       order = -static_cast<long long>(leadFraction) - 1 + exponent;
     }
     if (order < 0) return 0.0;
-    magnitude = std::numeric_limits<double>::max();
+    return std::nullopt;  // beyond the double range
   } else if (ec != std::errc()) {
     return 0.0;
   }
   if (magnitude == 0.0) return 0.0;
   return negative ? -magnitude : magnitude;
+}
+
+double Val(const std::string& s) {
+  if (const std::optional<double> v = leadingNumber(s)) return *v;
+  // Beyond the double range: the largest finite double with the number's sign.
+  const std::size_t first = s.find_first_not_of(" \t");
+  const bool negative = first != std::string::npos && s[first] == '-';
+  return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }

@@ -2,6 +2,7 @@
 // Reading typed numbers: the character filter applied to box texts and the
 // leading-number parse. Neither depends on the process locale.
 
+#include <optional>
 #include <string>
 
 // The characters of s that can belong to a number ('0'-'9', '.', '+', '-'),
@@ -16,3 +17,7 @@ std::string textCheck(const std::string& s);
 // double range the result is the largest finite double with the number's
 // sign, and a number too small to represent gives 0.
 double Val(const std::string& s);
+
+// The same leading number, or std::nullopt where it lies beyond the double
+// range (a number too small to represent still reads as 0).
+std::optional<double> leadingNumber(const std::string& s);

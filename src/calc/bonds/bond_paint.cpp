@@ -3,6 +3,7 @@
 
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/reinvestment.h"
+#include "input/number_parse.h"
 #include "input/boxes.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"

@@ -1,54 +1,13 @@
 #include "calc/bonds/reinvestment.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "input/number_parse.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// For a digit string the converter could not hold: true when it lies above
-// 1 in magnitude (overflow), false when it is a tiny fraction (underflow).
-bool aboveOne(const std::string& digits) {
-  std::size_t i = 0;
-  Int64 intDigits = 0;
-  bool seenNonzero = false;
-  Int64 leadingFractionZeros = 0;
-  bool inFraction = false;
-  for (; i < digits.size() && digits[i] != 'e' && digits[i] != 'E'; ++i) {
-    const char c = digits[i];
-    if (c == '.') {
-      inFraction = true;
-    } else if (!inFraction) {
-      if (c != '0' || seenNonzero) ++intDigits;
-      if (c != '0') seenNonzero = true;
-    } else if (!seenNonzero) {
-      if (c == '0') {
-        ++leadingFractionZeros;
-      } else {
-        seenNonzero = true;
-      }
-    }
-  }
-  // Decimal position of the first nonzero digit.
-  Int64 scale = intDigits > 0 ? intDigits - 1 : -(leadingFractionZeros + 1);
-  if (i < digits.size()) {
-    // Exponents beyond the range of the converter are out of range anyway;
-    // only their sign and rough size matter here.
-    const std::string exp = digits.substr(i + 1);
-    const bool negative = !exp.empty() && exp[0] == '-';
-    Int64 value = 0;
-    for (char c : exp) {
-      if (isDigit(c)) value = std::min<Int64>(value * 10 + (c - '0'), 1000000);
-    }
-    scale += negative ? -value : value;
-  }
-  return scale >= 0;
-}
 
 const char* const kAboveMinus100 = "Please choose a future interest rate that is larger than -100%.";
 const char* const kSmaller = "Please choose a smaller future interest rate.";
@@ -60,50 +19,6 @@ std::optional<double> finiteOrNone(double v) {
 }
 
 }  // namespace
-
-std::optional<double> leadingNumber(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-  std::string digits;
-  bool seenPoint = false;
-  bool seenDigit = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (isDigit(c)) {
-      seenDigit = true;
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-    } else {
-      break;
-    }
-    digits += c;
-  }
-  if (!seenDigit) return 0.0;
-  // An exponent counts only when digits follow it.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t k = i + 1;
-    std::string exp = "e";
-    if (k < text.size() && (text[k] == '+' || text[k] == '-')) exp += text[k++];
-    if (k < text.size() && isDigit(text[k])) {
-      while (k < text.size() && isDigit(text[k])) exp += text[k++];
-      digits += exp;
-    }
-  }
-
-  double value = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  (void)end;
-  if (ec == std::errc::result_out_of_range) {
-    if (aboveOne(digits)) return std::nullopt;
-    value = 0;
-  } else if (ec != std::errc()) {
-    value = 0;
-  }
-  return negative ? -value : value;
-}
 
 ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 coupons) {
   const std::optional<double> typed = leadingNumber(text);

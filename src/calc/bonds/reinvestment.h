@@ -10,13 +10,6 @@
 
 struct MainWindow;
 
-// The leading number of a typed text, as the input field reads numbers:
-// blanks, then an optional sign, digits with at most one decimal point and an
-// optional exponent; whatever follows is ignored, and a text without a
-// leading number reads as 0. Never NaN or infinity: a number beyond the
-// double range gives std::nullopt (one below it reads as 0).
-std::optional<double> leadingNumber(const std::string& text);
-
 // Outcome of a typed reinvestment rate. `rate` is the rate rounded to
 // hundredths of a percent, for gRR and to show back in the field, also when
 // refused; it is 0 when the typed number is beyond the double range.

@@ -1,4 +1,5 @@
 #include "calc/bonds/reinvestment.h"
+#include "input/number_parse.h"
 
 #include <gtest/gtest.h>
 
