@@ -10,9 +10,9 @@
 App::App() { addMenuHandlers(); }
 
 void App::addMenuHandlers() {
-  handlers_["AboutTVX"] = [this] { return _AboutTVX_Action(); };
-  handlers_["Print"] = [this] { return _Print_Action(); };
-  handlers_["WindowHelp"] = [this] { return _WindowHelp_Action(); };
+  handlers_["AboutTVX"] = [this] { return AboutTVX_Action(); };
+  handlers_["Print"] = [this] { return Print_Action(); };
+  handlers_["WindowHelp"] = [this] { return WindowHelp_Action(); };
   for (const CalculatorCommand& cmd : calculatorCommands()) {
     Int64 code = cmd.code;
     handlers_[cmd.itemName] = [this, code] { return calculatorCommand(code); };
@@ -44,19 +44,19 @@ bool App::calculatorCommand(Int64 code) {
   return false;
 }
 
-bool App::_AboutTVX_Action() {
+bool App::AboutTVX_Action() {
   aboutCommand(*window_);
   return false;
 }
 
-bool App::_WindowHelp_Action() {
+bool App::WindowHelp_Action() {
   Event_EnableMenuItems();
   if (!menuBar_.item("WindowHelp")->enabled) return false;
   helpCommand(*window_);
   return false;
 }
 
-bool App::_Print_Action() {
+bool App::Print_Action() {
   printCommand(*window_);
   return false;
 }

@@ -31,9 +31,9 @@ class App {
   void Event_EnableMenuItems();
 
   // Commands.
-  bool _AboutTVX_Action();
-  bool _WindowHelp_Action();
-  bool _Print_Action();
+  bool AboutTVX_Action();
+  bool WindowHelp_Action();
+  bool Print_Action();
   bool calculatorCommand(Int64 code);
 
   static constexpr const char* kVersion = "2.9.0";

@@ -2,4 +2,7 @@
 
 #include "calc/bonds/bonds_family.h"
 
-void registerAllCalculators() { registerBondsFamily(); }
+// One family a line.
+void registerAllCalculators() {
+  registerBondsFamily();
+}

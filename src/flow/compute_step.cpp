@@ -1,5 +1,7 @@
 #include "flow/compute_step.h"
 
+#include <cmath>
+
 #include "input/boxes.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -27,4 +29,8 @@ bool refuseEntry(MainWindow& w, Int64 box, const std::string& message) {
   w.gCheck = box;
   w.gWarning = message;
   return false;
+}
+
+bool finiteOrRefuse(MainWindow& w, Int64 box, double value) {
+  return std::isfinite(value) || refuseEntry(w, box, kNotFiniteMessage);
 }

@@ -22,6 +22,13 @@ inline constexpr Int64 kWarningBandHeight = 25;
 // the warning line; false, so a check can `return refuseEntry(...)`.
 bool refuseEntry(MainWindow& w, Int64 box, const std::string& message);
 
+// The refusal of a box whose value is not a finite number.
+inline constexpr const char* kNotFiniteMessage = "Please enter a finite number.";
+
+// True when `value` is finite; otherwise refuses `box` with kNotFiniteMessage
+// and gives false, so a check can `if (!finiteOrRefuse(...)) return;`.
+bool finiteOrRefuse(MainWindow& w, Int64 box, double value);
+
 // getValue, then `results`. Rejected (gCheck >= 0): badEntry and a repaint of
 // the warning band whose top is `warningTop`; false. Accepted: true; the
 // caller switches to its results.

@@ -1,6 +1,7 @@
 #include "support/frame_calculator.h"
 
 #include "flow/compute_step.h"
+#include "flow/data_return.h"
 #include "flow/screen_switch.h"
 #include "flow/table_scroll.h"
 #include "input/boxes.h"
@@ -127,11 +128,7 @@ void frameRadio(MainWindow& w, Int64 i) {
 
 void frameDataButton(MainWindow& w, Int64 i) {
   if (i != 0 || w.gWindow != 2) return;
-  setChoiceButtonsVisible(w, 0, 1, true);
-  w.controls.resultsScrollBar.visible = false;
-  w.controls.colorButton[0].visible = false;
-  putFieldOnBox(w, w.gBoxNumber);
-  doAgain(w);
+  returnToEntry(w, 0, 1);
 }
 
 }  // namespace

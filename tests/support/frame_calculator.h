@@ -17,7 +17,8 @@
 #include "support/fake_host.h"
 #include "window/main_window.h"
 
-inline constexpr Int64 kFrameCode = 16;  // tests clear the table around it
+// A program code no calculator uses; tests clear the table around it.
+inline constexpr Int64 kFrameCode = 90;
 
 // Registers the frame calculator under kFrameCode. With `pairedRadios`, radio
 // buttons 0-1 and 2-3 form two exclusive sets instead of one row.

@@ -2,6 +2,7 @@
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/compute_step.h"
+#include "flow/data_return.h"
 #include "flow/screen_switch.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -123,13 +124,9 @@ void bondsRadio(MainWindow& w, Int64 index) {
 
 void bondsExtraButton(MainWindow& w, Int64 index) {
   if (index != 0 || w.gWindow != kBondResultsScreen) return;
-  setChoiceButtonsVisible(w, 0, 1, true);
-  w.controls.resultsScrollBar.visible = false;
-  w.controls.colorButton[0].visible = false;
   // A refused reinvestment rate names no box: its warning stays on this screen.
   if (w.gCheck >= 0) w.gCheck = -1;
-  putFieldOnBox(w, w.gBoxNumber);
-  doAgain(w);
+  returnToEntry(w, 0, 1);
 }
 
 Int64 placeReinvestPrompt(MainWindow& w) {

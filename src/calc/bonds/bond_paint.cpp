@@ -5,6 +5,7 @@
 #include "calc/bonds/reinvestment.h"
 #include "input/number_parse.h"
 #include "input/boxes.h"
+#include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/text_draw.h"
@@ -17,22 +18,21 @@ constexpr Int64 kSolveYield = 1;
 constexpr Int64 kSolvePrice = 2;
 
 void paintEntry(MainWindow& w, DrawContext& g) {
-  const Int64 right = w.width();
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
-  drawTextBlock(w, g, 1);
-  const char* const prompts[4] = {
-      "Number of coupons per year (if semi-annual, enter 2):",
-      "Total number of coupons (if 20 semi-annual coupons, enter 20):",
-      "Size of periodic coupons (if $50 every six months, enter 50):",
-      "Maturation value of bond (if $1000, enter 1000):",
-  };
-  for (Int64 k = 0; k < 4; ++k) textPrinter(g, prompts[k], 30, right, y0 + 30 * k, JustifyLeft);
-  showBoxes(w, g);
   // Labels of the two radio buttons beside boxes 5 and 6.
-  const Int64 labelRight = right - w.graphModule.gRightMargin;
-  textPrinter(g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, labelRight, w.gMinY + 132, JustifyLeft);
-  textPrinter(g, "Price of bond (if $986.75, enter 986.75):", 60, labelRight, w.gMinY + 162, JustifyLeft);
-  if (w.gCheck >= 0) printWarning(w, g, y0 + 190);
+  const EntryPrompts radioLabels{.texts = {"Annual yield to maturity (if 14.25%, enter 14.25):",
+                                           "Price of bond (if $986.75, enter 986.75):"},
+                                 .left = 60,
+                                 .firstBaseline = w.gMinY + 132,
+                                 .toMargin = true};
+  paintEntryScreen(w, g,
+                   {.texts = {"Number of coupons per year (if semi-annual, enter 2):",
+                              "Total number of coupons (if 20 semi-annual coupons, enter 20):",
+                              "Size of periodic coupons (if $50 every six months, enter 50):",
+                              "Maturation value of bond (if $1000, enter 1000):"},
+                    .firstBaseline = y0},
+                   y0 + 190);
+  drawPrompts(w, g, radioLabels);
 }
 
 struct ResultLine {

@@ -21,7 +21,6 @@ constexpr Int64 kPriceBox = 6;
 constexpr Int64 kSolveYield = 1;
 constexpr Int64 kSolvePrice = 2;
 
-const char* const kNotFinite = "Please enter a finite number.";
 const char* const kTooLargeYield = "The yield to maturity is too large to compute.";
 const char* const kDurationTooLarge = "The duration of this bond is too large to compute.";
 
@@ -29,29 +28,29 @@ const char* const kDurationTooLarge = "The duration of this bond is too large to
 bool inputsPass(MainWindow& w, double m, double n) {
   const double c = w.gX;
   const double f = w.gWealth;
-  if (!std::isfinite(m)) return refuseEntry(w, kPerYearBox, kNotFinite);
+  if (!finiteOrRefuse(w, kPerYearBox, m)) return false;
   if (m <= 0) return refuseEntry(w, kPerYearBox, "Please choose a positive value for the number of coupons per year.");
   if (m > std::floor(m)) {
     return refuseEntry(w, kPerYearBox, "The number of coupons per year must be an integer (whole) number.");
   }
   if (m > kMaxBondCount) return refuseEntry(w, kPerYearBox, "Please choose at most 99,999,999 coupons per year.");
-  if (!std::isfinite(n)) return refuseEntry(w, kCountBox, kNotFinite);
+  if (!finiteOrRefuse(w, kCountBox, n)) return false;
   if (n <= 0) return refuseEntry(w, kCountBox, "Please choose a positive value for the total number of coupons.");
   if (n > std::floor(n)) {
     return refuseEntry(w, kCountBox, "The total number of coupons must be an integer (whole) number.");
   }
   if (n > kMaxBondCount) return refuseEntry(w, kCountBox, "Please choose at most 99,999,999 coupons.");
-  if (!std::isfinite(c)) return refuseEntry(w, kCouponBox, kNotFinite);
-  if (!std::isfinite(f)) return refuseEntry(w, kFaceBox, kNotFinite);
+  if (!finiteOrRefuse(w, kCouponBox, c)) return false;
+  if (!finiteOrRefuse(w, kFaceBox, f)) return false;
   if (c <= 0 && f <= 0) {
     return refuseEntry(w, kCouponBox, "Please choose a postive value for either the coupons or maturation value.");
   }
   if (w.gChoice == kSolveYield) {
-    if (!std::isfinite(w.gPV)) return refuseEntry(w, kPriceBox, kNotFinite);
+    if (!finiteOrRefuse(w, kPriceBox, w.gPV)) return false;
     if (w.gPV <= 0) return refuseEntry(w, kPriceBox, "The bond's price must be a positive number.");
   }
   if (w.gChoice == kSolvePrice) {
-    if (!std::isfinite(w.gR)) return refuseEntry(w, kYieldBox, kNotFinite);
+    if (!finiteOrRefuse(w, kYieldBox, w.gR)) return false;
     if (w.gR <= -100) return refuseEntry(w, kYieldBox, "Please choose a yield to maturity that is larger than -100%.");
   }
   return true;

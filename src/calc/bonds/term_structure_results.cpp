@@ -8,20 +8,19 @@
 
 namespace {
 
-const char* const kNotFinite = "Please enter a finite number.";
 const char* const kZeroYears = "The number of years until maturity cannot be zero.";
 const char* const kNegativeYears = "The number of years until maturity cannot be negative.";
 const char* const kRateAboveMinus100 = "Please choose an interest rate that is larger than -100%.";
 
 bool maturityPasses(MainWindow& w, Int64 box, double t) {
-  if (!std::isfinite(t)) return refuseEntry(w, box, kNotFinite);
+  if (!finiteOrRefuse(w, box, t)) return false;
   if (t == 0) return refuseEntry(w, box, kZeroYears);
   if (t < 0) return refuseEntry(w, box, kNegativeYears);
   return true;
 }
 
 bool ratePasses(MainWindow& w, Int64 box, double r) {
-  if (!std::isfinite(r)) return refuseEntry(w, box, kNotFinite);
+  if (!finiteOrRefuse(w, box, r)) return false;
   if (r <= -100) return refuseEntry(w, box, kRateAboveMinus100);
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen_test_support.h"
+#include "bond_screen_fixture.h"
 
 namespace {
 

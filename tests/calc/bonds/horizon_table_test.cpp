@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/table_scroll.h"
-#include "screen_test_support.h"
+#include "bond_screen_fixture.h"
 
 namespace {
 

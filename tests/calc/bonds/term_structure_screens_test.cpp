@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screen_test_support.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

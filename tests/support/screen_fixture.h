@@ -1,6 +1,7 @@
 #pragma once
-// A whole program showing one of the bond calculators, driven as a user
-// drives it, and readers for what a paint drew.
+// A whole program showing one calculator, entered by its menu command and
+// driven as a user drives it, and readers for what a paint drew. Every
+// calculator family's screen tests build on CalculatorScreens.
 
 #include <gtest/gtest.h>
 
@@ -70,21 +71,4 @@ class CalculatorScreens : public ::testing::Test {
   }
 
   TestProgram p;
-};
-
-class BondScreens : public CalculatorScreens {
- protected:
-  BondScreens() : CalculatorScreens("Bonds") {}
-
-  // The price solved (the default): boxes 1 to 5.
-  void priceBond(const char* m, const char* n, const char* c, const char* f, const char* yield) {
-    fill({{1, m}, {2, n}, {3, c}, {4, f}, {5, yield}});
-    press();
-  }
-  // The yield solved: radio button 0, then boxes 1 to 4 and 6.
-  void yieldBond(const char* m, const char* n, const char* c, const char* f, const char* price) {
-    choiceButtonClicked(p.w, 0);
-    fill({{1, m}, {2, n}, {3, c}, {4, f}, {6, price}});
-    press();
-  }
 };

@@ -1,0 +1,66 @@
+#include "calc/common/bracketed_root.h"
+
+#include <cmath>
+
+namespace {
+
+int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
+  BracketedRoot r;
+  double lo = s.lo, hi = s.hi;
+  if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !s.value) return r;
+  const double flo = s.value(lo);
+  const double fhi = s.value(hi);
+  if (std::isnan(flo) || std::isnan(fhi)) return r;
+  if (flo == 0) return {true, lo, 0};
+  if (fhi == 0) return {true, hi, 0};
+  if (signOf(flo) == signOf(fhi)) return r;
+  const int loSign = signOf(flo);
+  double fLo = flo, fHi = fhi;
+
+  double x = (lo < start && start < hi) ? start : lo + 0.5 * (hi - lo);
+  while (r.steps < s.maxSteps) {
+    ++r.steps;
+    const double fx = s.value(x);
+    if (fx == 0) return {true, x, r.steps};
+    if (std::isnan(fx)) return r;
+    if (signOf(fx) == loSign) {
+      lo = x;
+      fLo = fx;
+    } else {
+      hi = x;
+      fHi = fx;
+    }
+    double nx = std::nan("");
+    if (s.next) nx = s.next(x);
+    const bool inside = std::isfinite(nx) && lo < nx && nx < hi;
+    if (inside && s.settled && s.settled(x, nx)) return {true, nx, r.steps};
+    if (!inside) {
+      nx = lo + 0.5 * (hi - lo);
+      if (!(lo < nx && nx < hi)) {
+        // Two neighbouring doubles: the root lies between them.
+        return {true, std::abs(fLo) <= std::abs(fHi) ? lo : hi, r.steps};
+      }
+      if (s.settled && s.settled(x, nx)) return {true, nx, r.steps};
+    }
+    x = nx;
+  }
+  return r;
+}
+
+double findUpperBracket(const std::function<double(double)>& value, double lo, double step, double limit) {
+  const double flo = value(lo);
+  if (std::isnan(flo) || !(step > 0)) return std::nan("");
+  for (double d = step; lo + d <= limit; d *= 2) {
+    const double f = value(lo + d);
+    if (std::isnan(f)) continue;
+    if (f == 0 || signOf(f) != signOf(flo)) return lo + d;
+    if (!std::isfinite(d * 2)) break;
+  }
+  const double f = value(limit);
+  if (!std::isnan(f) && (f == 0 || signOf(f) != signOf(flo))) return limit;
+  return std::nan("");
+}

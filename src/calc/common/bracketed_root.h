@@ -1,0 +1,44 @@
+#pragma once
+// A root search that keeps a calculator's own iteration (usually Newton's
+// method with its own stop test) while that iteration behaves, inside a
+// bracket where the function changes sign, and falls back on bisection when
+// it does not. Several calculators solve for a rate this way: their ordinary
+// results are those of their own iteration, and no input can make the search
+// run away, leave the bracket (a rate at or below -100%, say) or run forever.
+
+#include <functional>
+
+struct BracketedSearch {
+  // The function whose root is sought. A NaN value ends the search unfound.
+  std::function<double(double)> value;
+  // The calculator's own next iterate from x (e.g. x - f/f'); NaN or an
+  // infinity when it has none. Unset: bisection only.
+  std::function<double(double x)> next;
+  // The calculator's own stop test between an iterate and the next one
+  // (e.g. |next - x| < 1e-7). Unset: only an exact zero or a bracket that
+  // cannot be split any further ends the search.
+  std::function<bool(double x, double next)> settled;
+  double lo = 0, hi = 0;  // the bracket: value(lo) and value(hi) of opposite signs (or one of them 0)
+  int maxSteps = 400;
+};
+
+struct BracketedRoot {
+  bool found = false;
+  double x = 0;
+  int steps = 0;
+};
+
+// Starts at `start` (the midpoint when it lies outside the open bracket).
+// Each step evaluates the function at x, narrows the bracket with its sign,
+// and moves to the calculator's next iterate when that lies strictly inside
+// the bracket, else to the bracket's midpoint. The search ends with the
+// iterate that the stop test accepts, at an exact zero, or where the bracket
+// can no longer be split (the end with the smaller |value|). Not found: the
+// bracket has no sign change, a value on the way is NaN, or the step bound
+// ran out.
+BracketedRoot bracketedRoot(const BracketedSearch& s, double start);
+
+// Widens [lo, hi] upward until value(hi) has the sign opposite to value(lo):
+// hi takes the values lo + step, lo + 2 step, lo + 4 step, ... up to `limit`.
+// Returns the upper end found, or NaN when none up to `limit` changes sign.
+double findUpperBracket(const std::function<double(double)>& value, double lo, double step, double limit);

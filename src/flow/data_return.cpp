@@ -1,0 +1,14 @@
+#include "flow/data_return.h"
+
+#include "input/boxes.h"
+#include "input/buttons.h"
+#include "window/main_window.h"
+#include "window/snapshot.h"
+
+void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
+  setChoiceButtonsVisible(w, firstRadio, lastRadio, true);
+  w.controls.resultsScrollBar.visible = false;
+  w.controls.colorButton[0].visible = false;
+  putFieldOnBox(w, w.gBoxNumber);
+  doAgain(w);
+}

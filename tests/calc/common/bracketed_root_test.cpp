@@ -1,0 +1,66 @@
+// The bracketed search: the caller's own iteration while it stays inside the
+// bracket, bisection otherwise, and an end in every case.
+
+#include "calc/common/bracketed_root.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(BracketedRoot, KeepsTheCallersNewtonIterationWhileItStaysInside) {
+  // x^2 - 2 from 1.5: Newton's own iterates, stopped by the caller's test.
+  int calls = 0;
+  BracketedSearch s{.value = [&](double x) { ++calls; return x * x - 2; },
+                    .next = [](double x) { return x - (x * x - 2) / (2 * x); },
+                    .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
+                    .lo = 0,
+                    .hi = 2};
+  const BracketedRoot r = bracketedRoot(s, 1.5);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.x, std::sqrt(2.0), 1e-15);
+  EXPECT_LE(r.steps, 6);
+}
+
+TEST(BracketedRoot, BisectsWhereNewtonLeavesTheBracket) {
+  // Newton on atan from 3 jumps far outside; the bracket keeps the search in.
+  BracketedSearch s{.value = [](double x) { return std::atan(x); },
+                    .next = [](double x) { return x - std::atan(x) * (1 + x * x); },
+                    .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
+                    .lo = -1,
+                    .hi = 5};
+  const BracketedRoot r = bracketedRoot(s, 3);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.x, 0, 1e-12);
+}
+
+TEST(BracketedRoot, EndsWithoutAStopTestAndWithoutASignChange) {
+  BracketedSearch bisect{.value = [](double x) { return x - 0.1; }, .lo = 0, .hi = 1};
+  const BracketedRoot r = bracketedRoot(bisect, 0.5);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.x, 0.1, 1e-16);
+
+  BracketedSearch none{.value = [](double x) { return x * x + 1; }, .lo = -1, .hi = 1};
+  EXPECT_FALSE(bracketedRoot(none, 0).found);
+
+  BracketedSearch undefined{.value = [](double x) { return x < 0.5 ? -1.0 : std::nan(""); }, .lo = 0, .hi = 1};
+  EXPECT_FALSE(bracketedRoot(undefined, 0.75).found);
+
+  // A slope of zero gives an infinite step: bisection takes over.
+  BracketedSearch flat{.value = [](double x) { return x - 0.3; },
+                       .next = [](double) { return std::numeric_limits<double>::infinity(); },
+                       .lo = 0,
+                       .hi = 1,
+                       .maxSteps = 2000};
+  EXPECT_TRUE(bracketedRoot(flat, 0.9).found);
+}
+
+TEST(BracketedRoot, FindsAnUpperEndThatChangesSign) {
+  auto f = [](double x) { return 100 - x; };
+  EXPECT_EQ(findUpperBracket(f, 0, 1, 1e6), 128);
+  EXPECT_TRUE(std::isnan(findUpperBracket(f, 0, 1, 50)));
+  EXPECT_EQ(findUpperBracket(f, 0, 1, 100), 100);
+}
+
+}  // namespace
