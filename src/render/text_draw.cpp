@@ -41,3 +41,32 @@ void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k) {
     textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
   }
 }
+
+Int64 placeTextBlock(MainWindow& w, Int64 k, Int64 firstBaseline, Int64 lineHeight) {
+  Int64 y = firstBaseline - lineHeight;
+  if (!Array1<Int64, 5>::inRange(k)) return y;
+  for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
+    if (!Array1<Int64, 50>::inRange(i)) break;
+    y += lineHeight;
+    w.gY(i) = y;
+  }
+  return y;
+}
+
+Int64 placeDurationNote(MainWindow& w, Int64 firstBaseline) {
+  using NoteLines = Array1<Int64, 5>;
+  Int64 y = firstBaseline - 15;
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast && NoteLines::inRange(i); ++i) {
+    y += 15;
+    w.gDurLeft(i) = 30;
+    w.gDurY(i) = y;
+  }
+  return y;
+}
+
+void drawDurationNote(MainWindow& w, DrawContext& g) {
+  using NoteLines = Array1<Int64, 5>;
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast && NoteLines::inRange(i); ++i) {
+    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+  }
+}

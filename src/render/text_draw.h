@@ -20,3 +20,15 @@ void printWarning(MainWindow& w, DrawContext& g, Int64 y);
 // Draws the lines of text block k (1..5) of the message table at their own
 // places.
 void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k);
+
+// Moves the lines of text block k (1..5) to baselines firstBaseline,
+// + lineHeight, ...; gives the last line's baseline (firstBaseline -
+// lineHeight for a block without lines).
+Int64 placeTextBlock(MainWindow& w, Int64 k, Int64 firstBaseline, Int64 lineHeight = 15);
+
+// The duration note under a result's duration line: its lines from x 30 at
+// baselines firstBaseline, + 15, ...; gives the last line's baseline
+// (firstBaseline - 15 when the note has no lines).
+Int64 placeDurationNote(MainWindow& w, Int64 firstBaseline);
+// Draws the duration note's lines where they were last placed.
+void drawDurationNote(MainWindow& w, DrawContext& g);

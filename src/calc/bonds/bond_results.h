@@ -17,10 +17,6 @@ struct MainWindow;
 
 void bondResults(MainWindow& w);
 
-// The frequency word for m coupons a year, with its trailing blank:
-// "annual ", "semi-annual ", "quarterly ", "monthly ", else "".
-std::string bondPeriodWord(Int64 perYear);
-
 // Largest count of coupons (in total, or a year) the calculator takes: the
 // most the eight-character input field can hold.
 inline constexpr double kMaxBondCount = 99999999.0;

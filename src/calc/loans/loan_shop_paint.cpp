@@ -1,0 +1,73 @@
+#include <string>
+
+#include "calc/loans/loan_shop_results.h"
+#include "calc/loans/loan_shop_screens.h"
+#include "input/entry_screen.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+// On paper the table stands this much further left; the heading stays.
+constexpr Int64 kPrintShift = 75;
+
+struct Column {
+  Int64 right;  // relative to the table's left edge
+  const char* head1;
+  const char* head2;
+};
+
+constexpr Column kColumns[4] = {
+    {99, "year", "repaid"},
+    {229, "annual", "payment ($)"},
+    {359, "loan", "balance ($)"},
+    {489, "implicit loan", "rate (%)"},
+};
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  paintEntryScreen(w, g,
+                   {.texts = {"Amount borrowed (e.g., 100000):",
+                              "Annual interest rate on loan (if 7.75%, enter 7.75):",
+                              "Length of loan, in years (e.g., 30):",
+                              "Number of payments per year (if monthly, enter 12):",
+                              "Points, closing costs, and other loan fees (e.g., 4500):",
+                              "Prepayment penalty on loan (e.g., 5000):"},
+                    .left = w.gXpixel,
+                    .firstBaseline = w.gY(w.gLast(1)) + 35},
+                   w.gMaxY + 30);
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+  const Int64 x = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
+  const Int64 headY = w.gY(w.gLast(2)) + 30;
+  for (const Column& c : kColumns) {
+    textPrinter(g, c.head1, x, x + c.right, headY, JustifyRight);
+    textPrinter(g, c.head2, x, x + c.right, headY + 15, JustifyRight);
+  }
+
+  const GraphModule& gm = w.graphModule;
+  const double perYear = static_cast<double>(loanShopPerYear(w));
+  Int64 y = headY + 30;
+  for (Int64 k = gm.gFirstObs; k <= gm.gLastObs && k <= kMaxHorizons; ++k) {
+    const bool rated = gm.gXToGraph(k + kLoanShopStride, 1) == 1;
+    const std::string cells[4] = {formatNumber(gm.gXToGraph(k, 1) / perYear, 2), formatNumber(gm.gYToGraph(k, 1), 2),
+                                  formatNumber(gm.gYToGraph(k + kLoanShopStride, 1), 2),
+                                  rated ? formatNumber(gm.gYToGraph(k + 2 * kLoanShopStride, 1), 2) : "-"};
+    for (std::size_t c = 0; c < 4; ++c) textPrinter(g, cells[c], x, x + kColumns[c].right, y, JustifyRight);
+    y += 15;
+  }
+}
+
+}  // namespace
+
+void paintLoanShop(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kLoanShopResultsScreen) {
+    paintResults(w, g);
+  }
+}
