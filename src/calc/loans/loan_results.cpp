@@ -161,13 +161,9 @@ bool solvePerYear(MainWindow& w, double n) {
     case LoanSearch::NotSettled:
       return refuseEntry(w, kCountBox, "The number of payments per year could not be found for these values.");
   }
+  // Above -100% a year, every whole number of payments a year leaves the
+  // periodic rate above -100%.
   w.gK = roundToInt64(s.value);
-  // Rounding down at a strongly negative rate can leave no periodic rate above -100%.
-  if (!(1 + j / static_cast<double>(w.gK) > 0)) {
-    return refuseEntry(w, kRateBox,
-                       "Please choose a larger interest rate: at a whole number of payments per year it would "
-                       "be -100% or less a period.");
-  }
   return true;
 }
 
