@@ -183,3 +183,32 @@ TEST(TextDraw, WarningLineIsCentredOverTheWindowAndLeavesTwelvePoints) {
   EXPECT_EQ(g.textSize(), 12);
   EXPECT_EQ(g.font(), "Courier New");
 }
+
+TEST(TextDraw, BlocksAndTheDurationNoteMoveUnderWhatPrecedesThem) {
+  Block b;
+  b.layout({"one", "two"}, 20, 40, 32, 20, 40, 3, 5);  // one word a line
+  ASSERT_EQ(b.w.gLast(3), 6);
+  EXPECT_EQ(placeTextBlock(b.w, 3, 200), 215);
+  EXPECT_EQ(b.w.gY(5), 200);
+  EXPECT_EQ(b.w.gY(6), 215);
+  // A block without lines ends one line above where it would begin.
+  b.w.gFirst(4) = 7;
+  b.w.gLast(4) = 6;
+  EXPECT_EQ(placeTextBlock(b.w, 4, 100, 10), 90);
+
+  MainWindow& w = b.w;
+  w.gDurFirst = 1;
+  w.gDurLast = 2;
+  w.gDurMsg(1) = "first";
+  w.gDurMsg(2) = "second";
+  w.gDurRight(1) = w.gDurRight(2) = 610;
+  EXPECT_EQ(placeDurationNote(w, 300), 315);
+  RecordingContext g;
+  drawDurationNote(w, g);
+  ASSERT_EQ(g.ops.size(), 2u);
+  EXPECT_EQ(g.ops[0].x1, 30);
+  EXPECT_EQ(g.ops[0].y1, 300);
+  EXPECT_EQ(g.ops[1].y1, 315);
+  w.gDurLast = 0;
+  EXPECT_EQ(placeDurationNote(w, 300), 285);
+}

@@ -34,6 +34,7 @@ constexpr Int64 kPrintShift = 80;
 
 void drawRow(DrawContext& g, Int64 x, Int64 y, const std::string (&cells)[5]) {
   for (std::size_t k = 0; k < 5; ++k) {
+    if (cells[k].empty()) continue;
     const Column& c = kColumns[k];
     textPrinter(g, cells[k], x + c.cellLeft, x + c.cellRight, y, c.cellJustify);
   }
