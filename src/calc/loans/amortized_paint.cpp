@@ -1,10 +1,11 @@
-#include <string>
+#include <vector>
 
 #include "calc/loans/amortized_screens.h"
 #include "calc/loans/loan_results.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -25,19 +26,11 @@ void paintEntry(MainWindow& w, DrawContext& g) {
                    w.gY(w.gLast(1)) + 195);
 }
 
-struct ResultLine {
-  std::string label;
-  std::string value;
-  bool highlighted = false;
-};
-
 void paintResults(MainWindow& w, DrawContext& g) {
-  const Int64 right = w.width();
-  const Int64 valueRight = right - w.graphModule.gRightMargin;
   drawTextBlock(w, g, 2);
 
   const Int64 c = w.gChoice;
-  const ResultLine lines[6] = {
+  const std::vector<ResultLine> lines = {
       {"Amount borrowed:", dollarText(w.gPV), c == kSolveAmount},
       {"Annual interest rate on loan:", formatNumber(w.gR, 2) + "%", c == kSolveRate},
       {"Number of payments per year:", numberText(w.gK), c == kSolvePerYear},
@@ -45,14 +38,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
       {"Size of " + w.gName1 + "payments:", dollarText(w.gX), c == kSolvePayment},
       {"Duration of this loan:", formatNumber(w.gDuration, 2) + " years"},
   };
-  Int64 y = w.gY(w.gLast(2)) + 30;
-  for (const ResultLine& line : lines) {
-    if (line.highlighted) g.setColor(ResultHighlightColor);
-    textPrinter(g, line.label, 30, right, y, JustifyLeft);
-    textPrinter(g, line.value, 30, valueRight, y, JustifyRight);
-    g.setColor(kBlack);
-    y += 25;
-  }
+  drawResultLines(w, g, lines, w.gY(w.gLast(2)) + 30);
 
   placeLoanNotes(w);
   drawDurationNote(w, g);

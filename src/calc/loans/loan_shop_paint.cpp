@@ -1,10 +1,12 @@
 #include <string>
+#include <vector>
 
 #include "calc/loans/loan_shop_results.h"
 #include "calc/loans/loan_shop_screens.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -14,17 +16,12 @@ namespace {
 // On paper the table stands this much further left; the heading stays.
 constexpr Int64 kPrintShift = 75;
 
-struct Column {
-  Int64 right;  // relative to the table's left edge
-  const char* head1;
-  const char* head2;
-};
-
-constexpr Column kColumns[4] = {
-    {99, "year", "repaid"},
-    {229, "annual", "payment ($)"},
-    {359, "loan", "balance ($)"},
-    {489, "implicit loan", "rate (%)"},
+// Headings and cells right-aligned at each column's right edge.
+const std::vector<TableColumn> kColumns = {
+    {0, 99, "year", "repaid", 0, 99, JustifyRight, JustifyRight},
+    {0, 229, "annual", "payment ($)", 0, 229, JustifyRight, JustifyRight},
+    {0, 359, "loan", "balance ($)", 0, 359, JustifyRight, JustifyRight},
+    {0, 489, "implicit loan", "rate (%)", 0, 489, JustifyRight, JustifyRight},
 };
 
 void paintEntry(MainWindow& w, DrawContext& g) {
@@ -44,20 +41,17 @@ void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 x = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
   const Int64 headY = w.gY(w.gLast(2)) + 30;
-  for (const Column& c : kColumns) {
-    textPrinter(g, c.head1, x, x + c.right, headY, JustifyRight);
-    textPrinter(g, c.head2, x, x + c.right, headY + 15, JustifyRight);
-  }
+  drawColumnHeads(g, x, headY, kColumns);
 
   const GraphModule& gm = w.graphModule;
   const double perYear = static_cast<double>(loanShopPerYear(w));
   Int64 y = headY + 30;
   for (Int64 k = gm.gFirstObs; k <= gm.gLastObs && k <= kMaxHorizons; ++k) {
     const bool rated = gm.gXToGraph(k + kLoanShopStride, 1) == 1;
-    const std::string cells[4] = {formatNumber(gm.gXToGraph(k, 1) / perYear, 2), formatNumber(gm.gYToGraph(k, 1), 2),
-                                  formatNumber(gm.gYToGraph(k + kLoanShopStride, 1), 2),
-                                  rated ? formatNumber(gm.gYToGraph(k + 2 * kLoanShopStride, 1), 2) : "-"};
-    for (std::size_t c = 0; c < 4; ++c) textPrinter(g, cells[c], x, x + kColumns[c].right, y, JustifyRight);
+    drawTableRow(g, x, y, kColumns,
+                 {formatNumber(gm.gXToGraph(k, 1) / perYear, 2), formatNumber(gm.gYToGraph(k, 1), 2),
+                  formatNumber(gm.gYToGraph(k + kLoanShopStride, 1), 2),
+                  rated ? formatNumber(gm.gYToGraph(k + 2 * kLoanShopStride, 1), 2) : "-"});
     y += 15;
   }
 }
