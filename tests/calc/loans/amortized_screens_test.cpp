@@ -75,25 +75,9 @@ TEST_F(AmortizedScreens, RefusedEntriesReopenTheBoxUnderTheirWarning) {
     p.app.choose("AmortizedLoans");
     MainWindow& m = w();
     solve(c.choice, c.boxes);
-    EXPECT_EQ(m.gCheck, c.box);
-    EXPECT_EQ(m.gWarning, c.warning);
-    EXPECT_EQ(m.gWindow, 1);
-    EXPECT_EQ(m.gBoxNumber, c.box);
-    EXPECT_EQ(m.controls.editBox.top, m.gBoxTop(c.box) + 2);
-    EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
-    EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+    expectEntryRefused(c.box, c.warning, m.gY(m.gLast(1)) + 180, m.gY(m.gLast(1)) + 195);
     EXPECT_TRUE(m.controls.choiceButton[0].visible);
     EXPECT_EQ(m.gPrint, 0);
-    ASSERT_FALSE(p.host.rects.empty());
-    const RectRequest band = p.host.rects.back();
-    EXPECT_EQ(band.x, 0);
-    EXPECT_EQ(band.y, m.gY(m.gLast(1)) + 180);
-    EXPECT_EQ(band.w, 640);
-    EXPECT_EQ(band.h, 25);
-    const DrawOp* shown = paint().findText(c.warning);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->y1, m.gY(m.gLast(1)) + 195);
-    EXPECT_EQ(shown->color, ResultHighlightColor);
   }
 }
 
@@ -306,7 +290,9 @@ TEST_F(AmortizedScreens, ShortTablesShowEveryRowWithoutAScrollBar) {
     press();
     SCOPED_TRACE(n);
     EXPECT_EQ(m.controls.resultsScrollBar.visible, n == lines);
-    if (n == lines) EXPECT_EQ(m.controls.resultsScrollBar.maximum, 2);
+    if (n == lines) {
+      EXPECT_EQ(m.controls.resultsScrollBar.maximum, 2);
+    }
     EXPECT_EQ(textsAt(paint(), rowY(lines)).front(), n == lines ? std::to_string(lines) : "Total");
   }
 }

@@ -87,7 +87,9 @@ TEST(LoanResults, SolvesEachAttributeWithItsDuration) {
     EXPECT_NEAR(w.gBoxVal(box), c.solved, c.tolerance * std::max(1.0, std::abs(c.solved)));
     EXPECT_EQ(w.gBoxEntry(box), 1);
     for (Int64 other = 1; other <= 5; ++other) {
-      if (other != box) EXPECT_EQ(w.gBoxEntry(other), 0);
+      if (other != box) {
+        EXPECT_EQ(w.gBoxEntry(other), 0);
+      }
     }
     // A solved rate is Newton's iterate within 1e-6 of the amount, not the
     // exact root: its duration may differ in the eighth digit.

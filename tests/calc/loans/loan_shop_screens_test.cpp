@@ -48,16 +48,7 @@ TEST_F(LoanShopScreens, EntryScreenHasSixBoxesAndPrompts) {
 TEST_F(LoanShopScreens, ARefusedEntryShowsItsWarningUnderTheBoxes) {
   MainWindow& m = w();
   shop({"1000", "7.75", "30", "12", "1000", "0"});
-  EXPECT_EQ(m.gCheck, 5);
-  EXPECT_EQ(m.gWindow, 1);
-  EXPECT_EQ(m.gBoxNumber, 5);
-  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
-  ASSERT_FALSE(p.host.rects.empty());
-  EXPECT_EQ(p.host.rects.back().y, m.gMaxY + 10);
-  EXPECT_EQ(p.host.rects.back().h, 25);
-  const DrawOp* shown = paint().findText("The fees must be smaller than the amount borrowed.");
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->y1, m.gMaxY + 30);
+  expectEntryRefused(5, "The fees must be smaller than the amount borrowed.", m.gMaxY + 10, m.gMaxY + 30);
 }
 
 TEST_F(LoanShopScreens, ResultsTableOneRowPerHorizon) {
