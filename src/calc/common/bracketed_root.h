@@ -18,11 +18,11 @@ struct BracketedSearch {
   // (e.g. |next - x| < 1e-7). Unset: only an exact zero or a bracket that
   // cannot be split any further ends the search.
   std::function<bool(double x, double next)> settled;
-  // The calculator's own stop test on an iterate and its value (e.g.
-  // |f(x)| <= tolerance): the search ends at that iterate itself. Unset: none.
-  std::function<bool(double x, double fx)> accepted;
   double lo = 0, hi = 0;  // the bracket: value(lo) and value(hi) of opposite signs (or one of them 0)
   int maxSteps = 400;
+  // The calculator's own stop test on an iterate and its value (e.g.
+  // |f(x)| <= tolerance): the search ends at that iterate itself. Unset: none.
+  std::function<bool(double x, double fx)> accepted{};
 };
 
 struct BracketedRoot {

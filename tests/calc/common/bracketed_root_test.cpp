@@ -29,9 +29,11 @@ TEST(BracketedRoot, EndsAtTheFirstIterateTheCallerAccepts) {
   // step after it.
   BracketedSearch s{.value = [](double x) { return x * x - 2; },
                     .next = [](double x) { return x - (x * x - 2) / (2 * x); },
-                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; },
+                    .settled = {},
                     .lo = 1,
-                    .hi = 3};
+                    .hi = 3,
+                    .maxSteps = 400,
+                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; }};
   const BracketedRoot r = bracketedRoot(s, 2);
   ASSERT_TRUE(r.found);
   EXPECT_DOUBLE_EQ(r.x, 17.0 / 12.0);
