@@ -114,7 +114,7 @@ bool solveAmount(MainWindow& w, double n, double i) {
   const double pv = w.gR == 0 ? n * w.gX : toCents(w.gX * annuityFactor(n, i));
   if (!std::isfinite(pv)) return refuseEntry(w, kPaymentBox, "The amount borrowed is too large to compute.");
   if (pv == 0) {
-    return refuseEntry(w, kPaymentBox, "The amount borrowed rounds to $0.00, so the duration cannot be computed.");
+    return refuseEntry(w, kPaymentBox, "The amount borrowed rounds to $0.00: its duration cannot be computed.");
   }
   w.gPV = pv;
   return true;
@@ -129,7 +129,7 @@ bool solveRate(MainWindow& w, double n) {
       return refuseEntry(w, kPaymentBox, kRateTooLarge);
     case LoanSearch::None:
     case LoanSearch::Below:
-      return refuseEntry(w, kPaymentBox, "No interest rate above -100% makes these payments repay the amount borrowed.");
+      return refuseEntry(w, kPaymentBox, "No interest rate above -100% makes these payments repay the loan.");
     case LoanSearch::NotSettled:
       return refuseEntry(w, kPaymentBox, "The interest rate of this loan could not be found.");
   }
@@ -149,15 +149,13 @@ bool solvePerYear(MainWindow& w, double n) {
       break;
     case LoanSearch::None:
       return refuseEntry(w, kCountBox,
-                         "At a negative interest rate, the sum of the payments must be less than the amount borrowed!");
+                         "At a negative rate the payments must sum to less than the amount!");
     case LoanSearch::Below:
       return refuseEntry(w, kCountBox,
-                         "The payments are so large relative to the amount borrowed that you must wait more than 2 "
-                         "years between payments!");
+                         "The payments would have to be more than two years apart!");
     case LoanSearch::Above:
       return refuseEntry(w, kCountBox,
-                         "The sum of the payments is so close to the amount borrowed that more than 9,999,999,999 "
-                         "payments a year would be needed!");
+                         "More than 9,999,999,999 payments a year would be needed!");
     case LoanSearch::NotSettled:
       return refuseEntry(w, kCountBox, "The number of payments per year could not be found for these values.");
   }
@@ -173,7 +171,7 @@ bool solveCount(MainWindow& w, double i) {
   const double count = std::ceil(v);
   if (!(count <= kMaxLoanCount)) {
     return refuseEntry(w, kPaymentBox,
-                       "These payments are so small that more than 9,999,999,999 payments would be needed!");
+                       "More than 9,999,999,999 payments would be needed to repay this loan!");
   }
   w.graphModule.gN = truncToInt64(count);
   return true;

@@ -156,21 +156,19 @@ TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
        "payments!"},
       // The payments per year would be 0.30: fewer than one payment in two years.
       {"more than 2 years apart", kSolvePerYear, {1000, 10, 0, 2, 761.9}, 4,
-       "The payments are so large relative to the amount borrowed that you must wait more than 2 years between "
-       "payments!"},
+       "The payments would have to be more than two years apart!"},
       {"negative rate, payments summing to more", kSolvePerYear, {1000, -5, 0, 12, 100}, 4,
-       "At a negative interest rate, the sum of the payments must be less than the amount borrowed!"},
+       "At a negative rate the payments must sum to less than the amount!"},
       // The payments per year would be about 10^15.
       {"payments a year beyond ten digits", kSolvePerYear, {999.999999, 99999999, 0, 1, 1000}, 4,
-       "The sum of the payments is so close to the amount borrowed that more than 9,999,999,999 payments a year "
-       "would be needed!"},
+       "More than 9,999,999,999 payments a year would be needed!"},
       // 1 + r would lie below 1.2e-16: no double above -1 is close enough.
       {"no rate above -100%", kSolveRate, {9999999999, 0, 1, 1, .000001}, 5,
-       "No interest rate above -100% makes these payments repay the amount borrowed."},
+       "No interest rate above -100% makes these payments repay the loan."},
       {"payments beyond ten digits", kSolveCount, {9999999999, 0, 12, 0, .000001}, 5,
-       "These payments are so small that more than 9,999,999,999 payments would be needed!"},
+       "More than 9,999,999,999 payments would be needed to repay this loan!"},
       {"amount of less than half a cent", kSolveAmount, {0, 10, 1, 1, .001}, 5,
-       "The amount borrowed rounds to $0.00, so the duration cannot be computed."},
+       "The amount borrowed rounds to $0.00: its duration cannot be computed."},
       // 120.0001% a year: ten digits of payments a ten-thousandth of a dollar
       // above the interest grow the balance beyond every number.
       {"a schedule beyond the numbers", kSolveRate, {1000, 0, 12, 9999999999, 100.0001}, 4,
