@@ -1,0 +1,57 @@
+#include "calc/cashflow/cash_flow_grid.h"
+#include "calc/cashflow/irr_screens.h"
+#include "render/chart_drawing.h"
+#include "render/draw_context.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kChart = 1;
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 1);
+  const Int64 y0 = w.gY(w.gLast(1)) + 30;
+  g.setColor(kBlack);
+  for (Int64 k = 0; k < 4; ++k) {
+    textPrinter(g, "Years from now:", 20, w.width(), y0 + 50 * k, JustifyLeft);
+    textPrinter(g, "Cash flow:", 20, w.width(), y0 + 50 * k + 20, JustifyLeft);
+  }
+  const Int64 price = w.graphModule.gNumBoxes;
+  if (price >= 2 && price <= 50) {
+    textPrinter(g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
+                w.gBoxTop(price - 1) + w.gHeight + 43, JustifyLeft);
+  }
+  showGrid(w, g, {.columns = w.gM, .perColumn = 8, .stride = w.gM});
+  if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  g.setColor(ResultHighlightColor);
+  textPrinter(g, implicitReturnHeading(w), 10, w.width() - 10 - w.graphModule.gRightMargin, 25, JustifyCentre);
+  GraphModule& gm = w.graphModule;
+  if (w.gPrinting == 1) {
+    gm.gGraphLeft(kChart) = 50;
+    gm.gGraphTop(kChart) = 100;
+    gm.gGraphRight(kChart) = w.width() - 100;
+    gm.gGraphBottom(kChart) = w.height() - 100;
+  } else {
+    gm.gGraphLeft(kChart) = 40;
+    gm.gGraphTop(kChart) = 40;
+    gm.gGraphRight(kChart) = w.width() - 40;
+    gm.gGraphBottom(kChart) = w.height() - 40;
+  }
+  drawGraph(w, g, kChart, 1, w.gNum);
+  g.setColor(kBlack);
+}
+
+}  // namespace
+
+void paintIRR(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kIrrResultsScreen) {
+    paintResults(w, g);
+  }
+}
