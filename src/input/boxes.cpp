@@ -80,6 +80,7 @@ void setUpBoxes(MainWindow& w) {
   field.width = w.gWidth - 3;
   field.visible = true;
   w.controls.editBoxFocused = true;
+  ++field.selectAllCount;
   w.gBoxNumber = 1;
   w.gBoxShow = 1;
 }
@@ -130,6 +131,7 @@ void badEntry(MainWindow& w) {
   if (isBox(w, w.gCheck)) putFieldOnBox(w, w.gCheck);
   w.controls.editBox.visible = true;
   w.controls.editBoxFocused = true;
+  ++w.controls.editBox.selectAllCount;
 }
 
 void putFieldOnBox(MainWindow& w, Int64 n) {
@@ -142,6 +144,7 @@ void putFieldOnBox(MainWindow& w, Int64 n) {
   } else {
     setFieldValue(w, w.gBoxVal(n));
   }
+  ++field.selectAllCount;
   w.gBoxNumber = n;
 }
 

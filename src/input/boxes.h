@@ -53,7 +53,8 @@ void badEntry(MainWindow& w);
 
 // Moves the field onto box n (2 pixels in from its top-left corner) with the
 // box's text, the formatted value or one blank for an empty box, and makes n
-// the current box (gBoxNumber). Visibility, width, length and focus stay.
+// the current box (gBoxNumber); the text is selected, so typing replaces it.
+// Visibility, width, length and focus stay.
 void putFieldOnBox(MainWindow& w, Int64 n);
 
 // Writes a value into the field in the box format; committing the field
