@@ -106,8 +106,10 @@ void showBoxes(MainWindow& w, DrawContext& g) {
 
 void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
   for (Int64 i = 1; i <= boxCount(w); ++i) {
+    // A hidden box (the solved one) is not drawn and takes no click: the
+    // field never stands where no box is shown.
     const bool hit = w.gBoxLeft(i) < x && x < w.gBoxLeft(i) + w.gWidth && w.gBoxTop(i) < y &&
-                     y < w.gBoxTop(i) + w.gHeight && i != w.gBoxNumber;
+                     y < w.gBoxTop(i) + w.gHeight && i != w.gBoxNumber && w.gBoxVisible(i) == 1;
     if (!hit) continue;
     const Int64 left = w.gBoxNumber;
     if (BoxIndex::inRange(left)) commitInto(w, left, true);

@@ -38,7 +38,7 @@ void showBoxes(MainWindow& w, DrawContext& g);
 
 // A click at (x, y) inside the box area: commits the field into the box it
 // stands on and moves it onto the box hit (strictly inside its frame), if that
-// is another box. Anything else changes nothing.
+// is another visible box. Anything else changes nothing.
 void EditBoxes(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into box gBoxNumber (an empty text empties the box, any

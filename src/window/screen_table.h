@@ -40,3 +40,5 @@ void registerCalculator(Int64 code, CalculatorEntry entry);
 const CalculatorEntry* findCalculator(Int64 code);
 // Removes every entry (tests start from a known table).
 void clearCalculators();
+// The program codes that have an entry, in increasing order.
+std::vector<Int64> registeredCodes();

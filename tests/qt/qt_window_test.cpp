@@ -78,7 +78,9 @@ TEST_F(QtWindowTest, TextFontFollowsTheFontsThisMachineHas) {
                                                                                       : "Courier New";
   EXPECT_EQ(w().gFont, expected);
   // The field is drawn in the text font where Geneva is missing.
-  if (!has("Geneva")) EXPECT_EQ(window->editBox()->font().family(), installedFamily(w().gFont));
+  if (!has("Geneva")) {
+    EXPECT_EQ(window->editBox()->font().family(), installedFamily(w().gFont));
+  }
 }
 
 TEST_F(QtWindowTest, AboutUnderlinesExactlyTheHomePageAddressOnLineEight) {
