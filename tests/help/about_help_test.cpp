@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "flow/okay_button.h"
 #include "support/test_program.h"
 #include "window/snapshot.h"
 
@@ -105,6 +106,18 @@ TEST(About, LinkZoneIsStrictAndOpensTheHomePageWithoutLeaving) {
     EXPECT_EQ(q.host.homePageOpens, 0);
     EXPECT_EQ(q.w.gProgram, 14);
   }
+}
+
+TEST(About, DoesNothingWhileHelpShows) {
+  TestProgram p;
+  showSomeCalculatorScreen(p);
+  p.app.choose("WindowHelp");
+  ASSERT_EQ(p.w.gProgram, 2);
+  p.app.AboutTVX_Action();  // as a shortcut or code would, past the disabled item
+  EXPECT_EQ(p.w.gProgram, 2);
+  EXPECT_EQ(p.w.gPrevProgram, 14);
+  OkayButton_Action(p.w);
+  expectCalculatorScreenBack(p);
 }
 
 TEST(About, AtStartupOrChosenAgainHasNoWayBack) {
