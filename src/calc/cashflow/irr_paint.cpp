@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "calc/cashflow/cash_flow_grid.h"
 #include "calc/cashflow/irr_screens.h"
 #include "render/chart_drawing.h"
@@ -9,6 +12,7 @@
 namespace {
 
 constexpr Int64 kChart = 1;
+constexpr Int64 kSmallestHeadingSize = 6;
 
 void paintEntry(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
@@ -27,9 +31,25 @@ void paintEntry(MainWindow& w, DrawContext& g) {
   if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+// The heading on one centred line; a heading too wide for its margins (ten
+// rates) is drawn smaller until it fits, rather than running off the page.
+void drawHeading(MainWindow& w, DrawContext& g) {
+  const std::string text = implicitReturnHeading(w);
+  const Int64 left = 10;
+  const Int64 right = w.width() - 10 - w.graphModule.gRightMargin;
+  const Int64 size = g.textSize();
+  const Int64 width = g.textWidth(text);
+  if (width > right - left && width > 0) {
+    const Int64 fitted = (size * std::max<Int64>(right - left, 0)) / width;
+    g.setTextSize(std::max<Int64>(kSmallestHeadingSize, fitted));
+  }
   g.setColor(ResultHighlightColor);
-  textPrinter(g, implicitReturnHeading(w), 10, w.width() - 10 - w.graphModule.gRightMargin, 25, JustifyCentre);
+  textPrinter(g, text, left, right, 25, JustifyCentre);
+  g.setTextSize(size);
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawHeading(w, g);
   GraphModule& gm = w.graphModule;
   if (w.gPrinting == 1) {
     gm.gGraphLeft(kChart) = 50;

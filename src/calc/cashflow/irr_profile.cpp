@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/cashflow/irr_search.h"
 #include "render/axis_scaling.h"
@@ -48,18 +49,20 @@ void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price
 
   // Rates found lie within -99% .. 500.5%, so the profile has at most 610
   // points.
-  const auto capped = [](double v) { return std::clamp(v, -kProfileValueCap, kProfileValueCap); };
-  double ylo = capped(price);
+  double ylo = std::clamp(price, -kProfileValueCap, kProfileValueCap);
   double yhi = ylo;
   Int64 n = 0;
   for (double pct = x.lo; pct < x.hi && n < kMaxPoints; pct += 1) {
     const double v = presentValueAt(flows, 0.01 * pct);
     ++n;
     gm.gXToGraph(n, kChart) = pct;
-    gm.gYToGraph(n, kChart) = v;
-    if (!std::isfinite(v)) continue;
-    ylo = std::min(ylo, capped(v));
-    yhi = std::max(yhi, capped(v));
+    // A point without a value within the cap is stored as no number: the
+    // chart leaves it out, and draws no segment to it.
+    const bool shown = std::isfinite(v) && std::abs(v) <= kProfileValueCap;
+    gm.gYToGraph(n, kChart) = shown ? v : std::numeric_limits<double>::quiet_NaN();
+    if (!shown) continue;
+    ylo = std::min(ylo, v);
+    yhi = std::max(yhi, v);
   }
   w.gNum = n;
   if (ylo >= 0) ylo = 0;

@@ -6,9 +6,11 @@
 struct FlowList;
 struct MainWindow;
 
-// Values of the profile beyond this magnitude (and infinite ones) stay out
-// of the Y range; the chart leaves them out too.
-inline constexpr double kProfileValueCap = 1.0e12;
+// The profile's points show values up to this magnitude, at least the
+// largest price the field can hold, so that the Y axis labels fit beside the
+// axis. A point beyond it, or without a finite value, is stored as no number:
+// it stays out of the Y range and the chart leaves it out.
+inline constexpr double kProfileValueCap = 1.0e10;
 
 // Fills chart 1 and gNum from the rates stored in gK and gAlph and the price:
 // X from the multiple of 10 at or below the lowest rate (0 at most) to the

@@ -116,40 +116,43 @@ TEST_F(ImplicitReturnScreens, RatesAndProfileAgainstIndependentFigures) {
     Int64 points;
     double yMin, yMax;
     Int64 yIntervals;
+    Int64 segments;  // between neighbouring points with values within the cap
   };
   const Case cases[] = {
-      {{{1, "1", "110"}}, "100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, 0, 200, 2},
+      {{{1, "1", "110"}}, "100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, 0, 200, 2, 29},
       // The price box left empty: a price of 0.
       {{{1, "0", "-100"}, {2, "1", "230"}, {9, "2", "-132"}},
        nullptr,
        "The 2 implicit (or internal) rates of return: 10.00%; 20.00%",
-       0, 30, 30, 30, -2, 1, 3},
+       0, 30, 30, 30, -2, 1, 3, 29},
       {{{3, "1", "-3600"}, {8, "2", "4310"}, {20, "3", "-1716"}},
        "-1000",
        "The 3 implicit (or internal) rates of return: 10.00%; 20.00%; 30.00%",
-       0, 30, 30, 30, -1006, -999, 7},
+       0, 30, 30, 30, -1006, -999, 7, 29},
       {{{1, "1", "-10"}}, "100", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
-       50, -100, 100, 2},
+       50, -100, 100, 2, 49},
       {{{1, "1", "700"}}, "100", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
-       50, 0, 700, 7},
-      {{{1, "1", "-110"}}, "-100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, -110, -80, 3},
-      {{{1, "1", "100"}}, "100", "The implicit (or internal) rate of return: 0.00%", 0, 30, 30, 30, 0, 100, 1},
-      {{{1, "1", "5"}}, "100", "The implicit (or internal) rate of return: -95.00%", -100, 30, 40, 130, 0, 500, 5},
+       50, 0, 700, 7, 49},
+      {{{1, "1", "-110"}}, "-100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, -110, -80, 3, 29},
+      {{{1, "1", "100"}}, "100", "The implicit (or internal) rate of return: 0.00%", 0, 30, 30, 30, 0, 100, 1, 29},
+      {{{1, "1", "5"}}, "100", "The implicit (or internal) rate of return: -95.00%", -100, 30, 40, 130, 0, 500, 5, 128},
       {{{1, "0", "64"}, {2, "1", "-864"}, {3, "2", "4720"}, {4, "3", "-13320"}, {5, "4", "20416"},
         {6, "5", "-16056"}, {7, "6", "5040"}},
        "0",
        "The 6 implicit returns: 0.00%; 50.00%; 100.00%; 150.00%; 200.00%; 250.00%",
-       0, 250, 280, 250, -9, 1, 5},
-      // Near 490% the profile passes -4.9e13: the Y range stops at -1e12.
+       0, 250, 280, 250, -9, 1, 5, 249},
+      // Near 490% the profile passes -4.9e13: the points beyond -1e10 are
+      // left out, the lowest one kept is -9.56e9, stepped by 1e9 (ten
+      // steps, doubled to five).
       {{{1, "-20", "1"}, {2, "-19", "-5.9"}}, "0", "The implicit (or internal) rate of return: 490.00%", 0, 490, 560,
-       490, -1e12, 0, 1},
+       490, -1e10, 0, 5, 218},
       // Every amount due today, their sum equal to the price: a rate at
       // every interval of the scan, the first forty counted.
       {{{1, "0", "60"}, {2, "0", "40"}},
        "100",
        "Here are 10 of the 40 implicit (or internal) rates of return: -98.75%; -98.25%; -97.75%; -97.25%; "
        "-96.75%; -96.25%; -95.75%; -95.25%; -94.75%; -94.25%",
-       -100, 30, 40, 130, 0, 100, 1},
+       -100, 30, 40, 130, 0, 100, 1, 129},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
@@ -174,9 +177,12 @@ TEST_F(ImplicitReturnScreens, RatesAndProfileAgainstIndependentFigures) {
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->y1, 25);
     EXPECT_EQ(heading->color, ResultHighlightColor);
-    const Int64 width = static_cast<Int64>(heading->text.size()) * 6;
-    EXPECT_EQ(heading->x1, std::lround((10.0 + 600.0 - static_cast<double>(width)) / 2));  // centred
-    EXPECT_GT(profileSegments(g), c.points / 2);
+    // Centred between 10 and 600; ten rates are drawn smaller to fit.
+    EXPECT_GE(heading->x1, 10);
+    EXPECT_LE(textRight(*heading), 600);
+    EXPECT_LE(std::abs(heading->x1 + textRight(*heading) - 610), 1);
+    EXPECT_EQ(heading->size, heading->text.size() * 6 <= 590 ? 12 : 7);
+    EXPECT_EQ(profileSegments(g), c.segments);
     ASSERT_NE(priceLine(g), nullptr);
     EXPECT_TRUE(g.hasText("Required Return"));
     EXPECT_TRUE(g.hasText("Present Value"));
@@ -189,7 +195,7 @@ TEST_F(ImplicitReturnScreens, AnInfiniteProfilePointIsLeftOut) {
   enter({{1, "1", "5"}}, "100");
   MainWindow& m = w();
   ASSERT_EQ(m.gNum, 130);
-  EXPECT_TRUE(std::isinf(m.graphModule.gYToGraph(1, 1)));
+  EXPECT_FALSE(std::isfinite(m.graphModule.gYToGraph(1, 1)));
   RecordingContext& g = paint();
   EXPECT_EQ(profileSegments(g), 128);  // the 129 points from -99% on
   const DrawOp* line = priceLine(g);
