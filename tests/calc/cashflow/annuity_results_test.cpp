@@ -93,12 +93,7 @@ TEST_F(AnnuityScreens, RefusalsInTheirOrder) {
     p.host.rects.clear();
     annuity(c.x, c.growth, c.perYear, c.count, c.rate);
     MainWindow& m = w();
-    EXPECT_EQ(m.gCheck, c.box);
-    EXPECT_EQ(m.gWarning, c.warning);
-    EXPECT_EQ(m.gWindow, 1);
-    EXPECT_EQ(m.gBoxNumber, c.box);
-    EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
-    EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+    expectReopened(m, c.box, c.warning);
     EXPECT_FALSE(m.controls.colorButton[0].visible);
     EXPECT_EQ(m.gPrint, 0);
     ASSERT_FALSE(p.host.rects.empty());
@@ -141,8 +136,7 @@ TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
       ASSERT_EQ(m.gCheck, -1) << m.gWarning;
       EXPECT_TRUE(std::isfinite(m.gPV) && std::isfinite(m.gFV) && std::isfinite(m.gDuration));
     } else {
-      EXPECT_EQ(m.gCheck, 4);
-      EXPECT_EQ(m.gWarning, tooLarge);
+      expectReopened(m, 4, tooLarge);
     }
     EXPECT_FALSE(showsNonNumber(paint()));
   }

@@ -199,15 +199,9 @@ TEST_F(FutureValueScreens, RefusalsReopenTheirBoxUnderTheWarning) {
     const int fullRepaints = p.host.refreshes;
     value(c.flows, c.rate, c.when);
     MainWindow& m = w();
-    EXPECT_EQ(m.gCheck, c.box);
-    EXPECT_EQ(m.gWarning, c.warning);
+    expectReopened(m, c.box, c.warning);
     EXPECT_EQ(m.gType, 1);
     EXPECT_EQ(m.gPrint, 0);
-    EXPECT_EQ(m.gBoxNumber, c.box);
-    EXPECT_EQ(m.controls.editBox.left, m.gBoxLeft(c.box) + 2);
-    EXPECT_EQ(m.controls.editBox.top, m.gBoxTop(c.box) + 2);
-    EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
-    EXPECT_EQ(m.controls.okayButton.caption, "Okay");
     EXPECT_EQ(p.host.refreshes, fullRepaints);
     bool band = false;
     for (const RectRequest& r : p.host.rects) band = band || (r.x == 0 && r.y == m.gMaxY + 20 && r.w == 640 && r.h == 25);

@@ -213,15 +213,10 @@ TEST_F(ImplicitReturnScreens, NoAmountIsRefusedAndEarlierResultsStay) {
   fill({{21, "0"}, {41, "250"}});
   p.host.rects.clear();
   press();
-  EXPECT_EQ(m.gCheck, 21);
-  EXPECT_EQ(m.gWarning, "Please choose at least one nonzero value for the cash flow.");
+  expectReopened(m, 21, "Please choose at least one nonzero value for the cash flow.");
   EXPECT_EQ(m.gPV, 250);  // the price is read before the check
   EXPECT_EQ(m.gK, 1);
   EXPECT_EQ(m.gNum, 30);
-  EXPECT_EQ(m.gWindow, 1);
-  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
-  EXPECT_EQ(m.gBoxNumber, 21);
-  EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
   ASSERT_FALSE(p.host.rects.empty());
   const RectRequest band = p.host.rects.back();
   EXPECT_EQ(band.y, m.gMaxY + 20);
