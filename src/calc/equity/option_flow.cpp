@@ -16,10 +16,7 @@ void setUpOptions(MainWindow& w) {
                   "specify the option's price and determine the implied volatility; that is, the value of",
                   "the standard deviation that would justify this price."},
                  20, 6);
-  w.gBoxVisible(6) = 0;
-  placeChoiceButton(w, 0, 30, w.gMinY + 120, false);
-  placeChoiceButton(w, 1, 30, w.gMinY + 150, true);
-  w.gChoice = kSolveCall;
+  placeBox5Or6Choice(w);
 }
 
 void optionsPress(MainWindow& w) {
@@ -34,13 +31,4 @@ void optionsPress(MainWindow& w) {
   }
 }
 
-void optionsRadio(MainWindow& w, Int64 index) {
-  if (w.gWindow != EntryScreen || index < 0 || index > 1) return;
-  swapSolvedBox(w, {.newBox = index + 5,
-                    .previousBox = w.gChoice + 4,
-                    .choice = &w.gChoice,
-                    .newChoice = index + 1,
-                    .firstBox = 5,
-                    .lastBox = 6,
-                    .repaint = {w.gMinX - 1, w.gBoxTop(5) - 1, w.gWidth + 2, 2 * w.gHeight + 32}});
-}
+void optionsRadio(MainWindow& w, Int64 index) { chooseBox5Or6(w, index); }
