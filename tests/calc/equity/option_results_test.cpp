@@ -172,6 +172,13 @@ TEST_F(OptionResults, ExtremeTypedDeviationsStayNumbers) {
   run(kSolveCall, {1e-300, 1e300, 1, 0, 1e300, 0});
   EXPECT_EQ(w.gCheck, 5);
   EXPECT_EQ(w.gWarning, "This option cannot be valued with numbers this large.");
+  // S / K underflows: every valuation is 0, and the search stops at its bound.
+  w.gSD(1) = 12;
+  run(kSolveDeviation, {1e-300, 1e300, 30, 5, 0, 1e-301});
+  EXPECT_EQ(w.gCheck, 6);
+  EXPECT_EQ(w.gWarning, "No standard deviation gives this price of the option.");
+  EXPECT_EQ(w.gSD(1), 12);  // the earlier results stay
+  EXPECT_EQ(w.gFV, 1e300);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/fake_host.h"
 #include "window/main_window.h"
 
@@ -80,6 +82,10 @@ TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
       {kSolveReturn, {1, 0.000001, 99999999, 0, 99999999}, 5, kTinyYield},
       // Not 0 but meaningless: a yield of 1e-15 below a rate of 1 per period.
       {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 5, kTinyYield},
+      // Neighbouring doubles pass the typed test but give equal rates per quarter.
+      {kSolvePrice, {4, 1, 7, std::nextafter(7.0, 8.0), 0}, 4, kInfinite},
+      // Beyond what the field holds.
+      {kSolvePrice, {1, 1e308, 0, 1, 0}, 2, "The price of this stock is too large to compute."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
