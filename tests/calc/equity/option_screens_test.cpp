@@ -209,6 +209,16 @@ TEST_F(OptionScreens, RadioSwapDataHelpAndANewVisit) {
   EXPECT_EQ(r.w, m.gWidth + 2);
   EXPECT_EQ(r.h, 2 * m.gHeight + 32);
 
+  // With the field elsewhere only the boxes change.
+  clickBox(2);
+  choiceButtonClicked(m, 1);
+  EXPECT_EQ(m.gBoxNumber, 2);
+  EXPECT_EQ(m.gChoice, 2);
+  EXPECT_EQ(m.gBoxVisible(6), 0);
+  choiceButtonClicked(m, 0);
+  EXPECT_EQ(m.gBoxNumber, 2);
+  EXPECT_EQ(m.gBoxVisible(5), 0);
+
   fill({{1, "100"}, {2, "100"}, {3, "30"}, {4, "5"}, {6, "3"}});
   press();
   ASSERT_EQ(m.gWindow, 2);
