@@ -15,8 +15,8 @@
 #include "app/app.h"
 #include "calc/all_calculators.h"
 #include "calc/technical/random_series.h"
-#include "window/qt_main_window.h"
-#include "window/qt_widgets.h"
+#include "qt/qt_main_window.h"
+#include "qt/qt_widgets.h"
 #include "window/screen_table.h"
 
 namespace {

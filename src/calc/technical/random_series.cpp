@@ -12,14 +12,14 @@ Int64 stepCents(double u) {
   return (2 - r) * kStepCents;
 }
 
-PriceDays drawSeries(const std::function<double()>& rnd) {
+PriceDays drawSeries(Host& host) {
   PriceDays days{};
   Int64 p = kStartCents;
   for (DayPrices& day : days) {
     Int64 high = p;
     Int64 low = p;
     for (Int64 step = 0; step < kStepsPerDay; ++step) {
-      p += stepCents(rnd());
+      p += stepCents(host.rnd());
       high = std::max(high, p);
       low = std::min(low, p);
     }
@@ -48,11 +48,9 @@ PriceDays flatSeries() {
 }
 
 void techData(MainWindow& w, Int64 k) {
-  Host& host = *w.host;
-  const auto rnd = [&host] { return host.rnd(); };
   PriceDays days = flatSeries();
   for (Int64 attempt = 0; attempt < kMaxSeriesDrawn; ++attempt) {
-    PriceDays drawn = drawSeries(rnd);
+    PriceDays drawn = drawSeries(*w.host);
     if (shiftIntoRange(drawn)) {
       days = drawn;
       break;

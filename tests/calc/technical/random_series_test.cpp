@@ -131,10 +131,11 @@ TEST(RandomSeriesRange, PassesAtTheEdgesAndFailsBeyondThem) {
 
 TEST_F(RandomSeries, AStuckSourceEndsAtTheBoundWithAFlatSeries) {
   // Below one third every step climbs: 2.50 a day, far beyond the range once
-  // shifted. Above two thirds every step falls; NaN breaks the source.
+  // shifted. Above two thirds every step falls. Sources that break [0, 1)
+  // fall back the same way.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const std::vector<double>& script :
-       {std::vector<double>{0.0}, {0.95}, {nan}}) {
+       {std::vector<double>{0.0}, {0.2}, {0.95}, {1.0}, {-2.0}, {nan}, {0.0, 0.1, 0.2, 0.3}}) {
     host.scriptRnd(script);
     host.rndCalls = 0;
     techData(w, 1);

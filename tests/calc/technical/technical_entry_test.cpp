@@ -173,9 +173,14 @@ TEST_F(TechnicalScreens, SignalButtonsLoadTheirExamplesAndNothingElse) {
     EXPECT_EQ(m.controls.okayButton.caption, "Begin");
     EXPECT_TRUE(m.controls.colorButton[3].visible);
   }
-  // "Resist", then the menu command again: example 0.
+  // "Resist", then the menu command again: example 0. The set-up leaves the
+  // picks to the first turn.
+  m.gChoice = 2;
+  m.gM = 3;
   p.app.choose("Technical");
   EXPECT_EQ(m.gType, 0);
+  EXPECT_EQ(m.gChoice, 2);
+  EXPECT_EQ(m.gM, 3);
   EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(1, 1), 44.00);
 }
 
