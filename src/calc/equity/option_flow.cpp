@@ -22,7 +22,8 @@ void setUpOptions(MainWindow& w) {
 void optionsPress(MainWindow& w) {
   if (w.gWindow == EntryScreen) {
     if (!computeStep(w, optionResults, w.gY(w.gLast(1)) + 205)) return;
-    const HeadingBlock heading{.block = 2, .after = 1, .fragments = {"Here are the results for the option you analyzed:"}};
+    const HeadingBlock heading{
+        .block = 2, .after = 1, .fragments = {"Here are the results for the option you analyzed:"}};
     switchToResults(w, {.screen = kOptionsResultsScreen, .headings = {heading}, .caption = "Data"});
     setChoiceButtonsVisible(w, 0, 1, false);
   } else if (w.gWindow == kOptionsResultsScreen) {

@@ -10,7 +10,9 @@ namespace {
 constexpr double kDaysAYear = 365;
 
 // r t: the Treasury-bill rate as a continuous rate over the option's life.
-double rateTerm(double ratePercent, Int64 days) { return (0.01 * ratePercent) * static_cast<double>(days) / kDaysAYear; }
+double rateTerm(double ratePercent, Int64 days) {
+  return (0.01 * ratePercent) * static_cast<double>(days) / kDaysAYear;
+}
 
 }  // namespace
 

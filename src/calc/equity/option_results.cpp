@@ -39,7 +39,9 @@ bool inputsPass(MainWindow& w, double typedCall) {
   }
   if (w.gChoice == kSolveCall) {
     if (!finiteOrRefuse(w, kDeviationBox, w.gSD(1))) return false;
-    if (w.gSD(1) <= 0) return refuseEntry(w, kDeviationBox, "Please choose a positive value for the standard deviation.");
+    if (w.gSD(1) <= 0) {
+      return refuseEntry(w, kDeviationBox, "Please choose a positive value for the standard deviation.");
+    }
   }
   if (w.gChoice == kSolveDeviation) {
     if (!finiteOrRefuse(w, kCallBox, typedCall)) return false;

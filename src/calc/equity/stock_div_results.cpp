@@ -31,7 +31,9 @@ bool inputsPass(MainWindow& w, double perYear) {
   if (perYear > kMaxPerYear) return refuseEntry(w, kPerYearBox, "Please choose at most 99,999,999 dividends per year.");
   if (!finiteOrRefuse(w, kDividendBox, w.gX)) return false;
   if (w.gX < 0) return refuseEntry(w, kDividendBox, "Dividends cannot be negative.");
-  if (w.gX == 0) return refuseEntry(w, kDividendBox, "The intrinsic value of a stock that never pays dividends is zero.");
+  if (w.gX == 0) {
+    return refuseEntry(w, kDividendBox, "The intrinsic value of a stock that never pays dividends is zero.");
+  }
   if (w.gChoice != kSolveGrowth) {
     if (!finiteOrRefuse(w, kGrowthBox, w.gRR)) return false;
     if (w.gRR <= -100) return refuseEntry(w, kGrowthBox, "Please choose a growth rate that is larger than -100%.");

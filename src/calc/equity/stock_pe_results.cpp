@@ -28,6 +28,7 @@ constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9};
 constexpr int kMaxSteps = 2000;
 
 const char* const kWholeYears = "With this growth rate the horizon must be a whole number of years.";
+const char* const kEndTooLarge = "The price at the end of this horizon is too large to compute.";
 
 bool inputsPass(MainWindow& w, double dividendGrowth, double benchmarkGrowth, double currentRatio, double endRatio) {
   if (!finiteOrRefuse(w, kHorizonBox, w.gDuration)) return false;
@@ -123,8 +124,8 @@ void stockPEResults(MainWindow& w) {
   const double endPrice =
       endRatio == 0 ? 0 : ((kIndex / currentRatio) * std::pow(benchmarkFactor, horizon)) * endRatio;
   if (!std::isfinite(endPrice)) {
-    refuseEntry(w, kHorizonBox,
-                fractional && benchmarkFactor < 0 ? kWholeYears : "The price at the end of this horizon is too large to compute.");
+    const bool noPower = fractional && benchmarkFactor < 0;
+    refuseEntry(w, kHorizonBox, noPower ? kWholeYears : kEndTooLarge);
     return;
   }
 
