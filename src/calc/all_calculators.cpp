@@ -2,9 +2,13 @@
 
 #include "calc/bonds/bonds_family.h"
 #include "calc/cashflow/cashflow_family.h"
+#include "calc/equity/equity_family.h"
+#include "calc/technical/technical_family.h"
 
 // One family a line.
 void registerAllCalculators() {
   registerBondsFamily();
   registerCashflowFamily();
+  registerEquityFamily();
+  registerTechnicalFamily();
 }
