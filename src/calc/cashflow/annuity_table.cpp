@@ -14,7 +14,9 @@ constexpr Int64 kNumberRight = 130;
 constexpr Int64 kYearRight = 280;
 constexpr Int64 kValueRight = 430;
 
-void cell(DrawContext& g, const std::string& text, Int64 right, Int64 y) { textPrinter(g, text, 30, right, y, JustifyRight); }
+void cell(DrawContext& g, const std::string& text, Int64 right, Int64 y) {
+  textPrinter(g, text, 30, right, y, JustifyRight);
+}
 
 }  // namespace
 

@@ -204,7 +204,9 @@ TEST_F(FutureValueScreens, RefusalsReopenTheirBoxUnderTheWarning) {
     EXPECT_EQ(m.gPrint, 0);
     EXPECT_EQ(p.host.refreshes, fullRepaints);
     bool band = false;
-    for (const RectRequest& r : p.host.rects) band = band || (r.x == 0 && r.y == m.gMaxY + 20 && r.w == 640 && r.h == 25);
+    for (const RectRequest& r : p.host.rects) {
+      band = band || (r.x == 0 && r.y == m.gMaxY + 20 && r.w == 640 && r.h == 25);
+    }
     EXPECT_TRUE(band);
 
     RecordingContext& g = paint();
