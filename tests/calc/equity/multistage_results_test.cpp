@@ -30,6 +30,14 @@ struct Computed {
   MainWindow w{host};
 };
 
+// A refusal: the box reopened and the warning.
+struct Refusal {
+  Int64 solve;
+  Grid grid;
+  Int64 box;
+  const char* warning;
+};
+
 void compute(MainWindow& w, Int64 solve, const Grid& g) {
   w.gChoice = g.stages;
   w.gK = g.perYear;
@@ -178,13 +186,7 @@ TEST(MultiStageResults, ChecksInOrderWithTheirBoxesAndMessages) {
   const char* const infinite1 = "The value is infinite if the required return is not larger than the growth rate.";
   const char* const infiniteN =
       "The value is infinite if the required return is not larger than the final growth rate.";
-  struct Case {
-    Int64 solve;
-    Grid grid;
-    Int64 box;
-    const char* warning;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {kSolvePrice, {1, 1, {{1, -1}, {3, 5}, {11, 10}}}, 1, "Dividends cannot be negative."},
       {kSolvePrice, {1, 1, {{3, 5}, {11, 10}}}, 1, "The intrinsic value of a stock that never pays dividends is zero."},
       {kSolvePrice, {2, 1, {{1, 1}, {2, -1}, {3, -200}, {5, 5}, {11, 10}}}, 2, length},
@@ -208,7 +210,7 @@ TEST(MultiStageResults, ChecksInOrderWithTheirBoxesAndMessages) {
       {kSolveReturn, {2, 1, {{1, 1}, {5, 5}}}, 12, "The stock's price must be a positive number."},
       {kSolveReturn, {2, 1, {{1, 1}, {5, 5}, {12, -3}}}, 12, "The stock's price must be a positive number."},
   };
-  for (const Case& c : cases) {
+  for (const Refusal& c : cases) {
     SCOPED_TRACE(testing::Message() << c.warning << " " << c.box);
     Computed x;
     x.w.gDuration = 7;
@@ -232,13 +234,7 @@ TEST(MultiStageResults, ChecksInOrderWithTheirBoxesAndMessages) {
 }
 
 TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
-  struct Case {
-    Int64 solve;
-    Grid grid;
-    Int64 box;
-    const char* warning;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       // Dividends growing 20% a year for 99,999,999 years, discounted at 10%.
       {kSolvePrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 20}, {5, 5}, {11, 10}}}, 11,
        "The stock's price is too large to compute with these growth rates."},
@@ -259,7 +255,7 @@ TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
       {kSolveReturn, {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}}, 12,
        "The required return is too close to the final growth rate to compute."},
   };
-  for (const Case& c : cases) {
+  for (const Refusal& c : cases) {
     SCOPED_TRACE(c.warning);
     Computed x;
     compute(x.w, c.solve, c.grid);
