@@ -39,6 +39,15 @@ const std::vector<TypicalInput>& typicalInputs() {
        {radio(0), box(1, "100"), box(2, "100"), box(3, "30"), box(4, "5"), box(6, "3"), press()}},
       {22, "a one-day call priced at the stock's price",
        {radio(0), box(1, "100"), box(2, "100"), box(3, "1"), box(4, "5"), box(6, "100"), press()}},
+      {18, "a three-stage quarterly stock priced",
+       {radio(2), radio(7), press(), box(1, "0.5"), box(2, "8"), box(3, "12"), box(4, "12"), box(5, "8"), box(7, "5"),
+        box(11, "10"), press()}},
+      {18, "required return of five monthly stages of 99,999,999 months",
+       {radio(4), radio(8), press(), radio(0), box(1, "1"), box(2, "99999999"), box(3, "20"), box(4, "99999999"),
+        box(5, "15"), box(6, "99999999"), box(7, "10"), box(8, "99999999"), box(9, "5"), box(10, "3"),
+        box(12, "40"), press()}},
+      {18, "required return of 2,000 years at 50%",
+       {radio(1), press(), radio(0), box(1, "1"), box(2, "2000"), box(3, "50"), box(5, "5"), box(12, "10"), press()}},
   };
   return inputs;
 }

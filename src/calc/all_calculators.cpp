@@ -3,6 +3,7 @@
 #include "calc/bonds/bonds_family.h"
 #include "calc/cashflow/cashflow_family.h"
 #include "calc/equity/equity_family.h"
+#include "calc/equity/multistage_family.h"
 #include "calc/technical/technical_family.h"
 
 // One family a line.
@@ -10,5 +11,6 @@ void registerAllCalculators() {
   registerBondsFamily();
   registerCashflowFamily();
   registerEquityFamily();
+  registerMultiStageStock();
   registerTechnicalFamily();
 }
