@@ -134,5 +134,9 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
   s.maxSteps = kSearchSteps;
   const BracketedRoot root = bracketedRoot(s, start);
   if (!root.found) return {LeaseRateOutcome::NotSettled, 0};
-  return {LeaseRateOutcome::Found, kept ? keptRate : root.x};
+  if (kept) return {LeaseRateOutcome::Found, keptRate};
+  // A root pinned between two neighbouring doubles that still misses the
+  // tolerance lies so close to -100% that no rate a double can hold fits.
+  if (std::abs(excess(root.x)) > tolerance) return {};
+  return {LeaseRateOutcome::Found, root.x};
 }

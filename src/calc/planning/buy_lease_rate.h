@@ -36,5 +36,6 @@ struct LeaseRate {
 // method from (Res / n + X) / financed, stopping at the first rate whose
 // worth lies within 0.0001 x financed of the amount, inside a bracket of the
 // root; a step that would leave the bracket bisects it instead, and the
-// number of steps is bounded. NoRate: no rate above -100% gives the amount.
+// number of steps is bounded. NoRate: no rate above -100% gives the amount
+// (to the tolerance, among the rates a double holds).
 LeaseRate leaseRate(const LeaseTerms& t, double financed);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calc/planning/buy_lease_rate.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
 
@@ -110,6 +111,39 @@ TEST_F(LeaseResults, RefusesTheFirstBadBoxAndKeepsTheLastRate) {
     EXPECT_EQ(w.graphModule.gN, 36);
     EXPECT_EQ(w.gName1, "monthly ");
   }
+}
+
+TEST_F(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
+  const double amounts[] = {-99999999, -0.0000001, 0, 0.0000001, 99999999};
+  Int64 found = 0, refused = 0;
+  for (const double price : {0.0000001, 99999999.0}) {
+    for (const double immediate : {-9999999.0, 0.0, price - 0.0000001}) {
+      for (const double perYear : {1.0, 99999999.0}) {
+        for (const double count : {1.0, 2.0, 99999999.0}) {
+          for (const double payment : amounts) {
+            for (const double residual : amounts) {
+              run({price, immediate, perYear, count, payment, residual});
+              if (w.gCheck == 5) {
+                ++refused;
+                continue;
+              }
+              ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+              ++found;
+              ASSERT_TRUE(std::isfinite(w.gR));
+              const double r = w.gR / 100 / perYear;
+              EXPECT_GT(r, -1);
+              const double financed = price - immediate;
+              const double v = leaseWorth({payment, residual, count}, r).value;
+              EXPECT_LE(std::abs(v - financed), 1e-4 * financed)
+                  << price << " " << immediate << " " << count << " " << payment << " " << residual;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(found, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

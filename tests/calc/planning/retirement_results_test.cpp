@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "calc/planning/retirement_screens.h"
+#include "render/recording_context.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
 
@@ -216,6 +218,51 @@ TEST_F(Retirement, AcceptsTheLargestAmountsBelowTheLimit) {
   EXPECT_NEAR(wealth(3), 1.0000029700029385e18, 1e6);
   EXPECT_TRUE(std::isfinite(w.graphModule.gMaxPlotY(1)));
   EXPECT_GE(w.graphModule.gMaxPlotY(1), wealth(3));
+}
+
+TEST_F(Retirement, ExtremeEntriesGiveAChartOrARefusal) {
+  const double amounts[] = {-99999999, 0, 99999999};
+  const double rates[] = {-99.99999, 0, 99999999};
+  const double spans[][3] = {{0, 65, 299}, {25, 0, 80}, {298, 299, 299}};
+  Int64 accepted = 0, refused = 0;
+  for (const double wealth0 : amounts) {
+    for (const double flow : {0.0, 99999999.0}) {
+      for (const double growth : rates) {
+        for (const auto& span : spans) {
+          for (const double ret : rates) {
+            run({wealth0, flow, flow / 2, growth, growth, -growth / 2e6, span[0], span[1], span[2], ret});
+            if (w.gCheck == 10) {
+              EXPECT_EQ(w.gWarning, kProjectionTooLarge);
+              ++refused;
+              continue;
+            }
+            ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+            ++accepted;
+            const GraphModule& gm = w.graphModule;
+            ASSERT_TRUE(std::isfinite(gm.gMinPlotY(1)) && std::isfinite(gm.gMaxPlotY(1)));
+            EXPECT_LT(gm.gMinPlotY(1), gm.gMaxPlotY(1));
+            EXPECT_LE(gm.gMajorYMarks(1), 8);
+            w.gProgram = kRetirementCode;
+            w.gFirst(2) = w.gLast(2) = 1;  // a one-line heading at baseline 32
+            w.gY(1) = 32;
+            w.gNumLines = 23;
+            for (const Int64 screen : {kRetirementTable, kRetirementGraph}) {
+              w.gWindow = screen;
+              RecordingContext g;
+              paintRetirement(w, g);
+              EXPECT_FALSE(g.ops.empty());
+              for (const DrawOp& op : g.texts()) {
+                EXPECT_EQ(op.text.find("nan"), std::string::npos);
+                EXPECT_EQ(op.text.find("inf"), std::string::npos);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
