@@ -4,8 +4,8 @@
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
-#include "render/text_layout.h"
 #include "window/main_window.h"
 
 namespace {
@@ -25,33 +25,19 @@ void paintEntry(MainWindow& w, DrawContext& g) {
 // Amounts are written "$" and then the number, a minus sign included.
 std::string money(double amount) { return "$" + formatNumber(amount, 2); }
 
-struct ResultLine {
-  std::string label;
-  std::string value;
-  bool highlighted = false;
-};
-
 void paintResults(MainWindow& w, DrawContext& g) {
-  const Int64 right = w.width();
-  const Int64 valueRight = right - w.graphModule.gRightMargin;
   drawTextBlock(w, g, kBuyLeaseResults);
-  const ResultLine lines[7] = {
-      {"Price of car:", money(w.gPV)},
-      {"Immediate lease payment:", money(w.gWealth)},
-      {"Number of lease payments per year:", numberText(w.gK)},
-      {"Total number of " + w.gName1 + "payments:", numberText(w.graphModule.gN)},
-      {"Periodic lease payments:", money(w.gX)},
-      {"Final residual payment:", money(w.gFV)},
-      {"Implicit interest rate on lease:", formatNumber(w.gR, 2) + "%", true},
-  };
-  Int64 y = w.gY(w.gLast(kBuyLeaseResults)) + 30;
-  for (const ResultLine& line : lines) {
-    if (line.highlighted) g.setColor(ResultHighlightColor);
-    textPrinter(g, line.label, 30, right, y, JustifyLeft);
-    textPrinter(g, line.value, 30, valueRight, y, JustifyRight);
-    g.setColor(kBlack);
-    y += 25;
-  }
+  drawResultLines(w, g,
+                  {
+                      {"Price of car:", money(w.gPV)},
+                      {"Immediate lease payment:", money(w.gWealth)},
+                      {"Number of lease payments per year:", numberText(w.gK)},
+                      {"Total number of " + w.gName1 + "payments:", numberText(w.graphModule.gN)},
+                      {"Periodic lease payments:", money(w.gX)},
+                      {"Final residual payment:", money(w.gFV)},
+                      {"Implicit interest rate on lease:", formatNumber(w.gR, 2) + "%", true},
+                  },
+                  w.gY(w.gLast(kBuyLeaseResults)) + 30);
 }
 
 }  // namespace

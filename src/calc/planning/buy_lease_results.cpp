@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/period_word.h"
 #include "calc/planning/buy_lease_rate.h"
 #include "flow/compute_step.h"
 #include "render/numeric.h"
@@ -36,21 +37,6 @@ bool checksPass(MainWindow& w, double m, double n) {
 
 }  // namespace
 
-std::string leasePeriodWord(Int64 perYear) {
-  switch (perYear) {
-    case 1:
-      return "annual ";
-    case 2:
-      return "semi-annual ";
-    case 4:
-      return "quarterly ";
-    case 12:
-      return "monthly ";
-    default:
-      return "";
-  }
-}
-
 void buyLeaseResults(MainWindow& w) {
   w.gPV = w.gBoxVal(kPriceBox);
   w.gWealth = w.gBoxVal(kImmediateBox);
@@ -74,5 +60,5 @@ void buyLeaseResults(MainWindow& w) {
   w.gK = truncToInt64(m);
   w.graphModule.gN = truncToInt64(n);
   w.gR = annual;
-  w.gName1 = leasePeriodWord(w.gK);
+  w.gName1 = periodWord(w.gK);
 }

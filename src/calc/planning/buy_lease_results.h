@@ -9,17 +9,11 @@
 // rate in percent a year (100 m r for the periodic rate r, not compounded)
 // and gName1, the period word; a refused one leaves those four as they were.
 
-#include <string>
-
 #include "window/array1.h"
 
 struct MainWindow;
 
 void buyLeaseResults(MainWindow& w);
-
-// The period word for m payments a year, with its trailing blank: "annual ",
-// "semi-annual ", "quarterly ", "monthly ", else "".
-std::string leasePeriodWord(Int64 perYear);
 
 inline constexpr const char* kNoLeaseRate = "No interest rate above -100% fits these lease payments.";
 inline constexpr const char* kLeaseRateNotFound = "The interest rate of these lease payments could not be found.";

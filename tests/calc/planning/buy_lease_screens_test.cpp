@@ -2,7 +2,9 @@
 // entries, the results lines, Data, Help and printing.
 
 #include <string>
+#include <vector>
 
+#include "retirement_lease_screens.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -43,9 +45,7 @@ TEST_F(BuyLeaseScreens, EntryScreenHasSixBoxesAndTheirPrompts) {
     EXPECT_EQ(m.gBoxTop(i + 1), op->y1 - 15);
     EXPECT_EQ(m.gBoxLeft(i + 1), 540);
   }
-  Int64 frames = 0;
-  for (const DrawOp& op : g.ops) frames += op.kind == DrawOp::Rect ? 1 : 0;
-  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(boxFrameLefts(g), std::vector<Int64>(6, 540));
 }
 
 TEST_F(BuyLeaseScreens, RefusedEntriesReopenTheirBoxUnderTheWarning) {
@@ -202,14 +202,7 @@ TEST_F(BuyLeaseScreens, PrintedEntryAndResultsScreens) {
   fill({{2, "25000"}});
   press();  // refused: the entry screen prints with its warning
   RecordingContext& entry = print();
-  Int64 frames = 0;
-  for (const DrawOp& op : entry.ops) {
-    if (op.kind == DrawOp::Rect) {
-      ++frames;
-      EXPECT_EQ(op.x1, 540 - 120);
-    }
-  }
-  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(boxFrameLefts(entry), std::vector<Int64>(6, 540 - 120));  // boxes 120 further left on paper
   EXPECT_EQ(entry.findText(kPrompts[0])->x1, 20);
   EXPECT_TRUE(entry.hasText("The initial lease payment must be smaller than the car's price!"));
 }

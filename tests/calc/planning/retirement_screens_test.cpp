@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/table_scroll.h"
+#include "retirement_lease_screens.h"
 #include "retirement_screen_fixture.h"
 
 namespace {
@@ -60,9 +61,8 @@ TEST_F(RetirementScreens, EntryScreenHasTenBoxesAndTheirPrompts) {
     EXPECT_EQ(op->x1, 20);
     EXPECT_EQ(op->y1, y1 + 30 * i);
     EXPECT_EQ(m.gBoxTop(i + 1), op->y1 - 15);
-    EXPECT_EQ(m.gBoxLeft(i + 1), 540);
   }
-  EXPECT_EQ(countOps(g, DrawOp::Rect, kBlack), 10);
+  EXPECT_EQ(boxFrameLefts(g), std::vector<Int64>(10, 540));
 }
 
 TEST_F(RetirementScreens, RefusedEntryReopensItsBoxUnderTheWarning) {
@@ -348,14 +348,7 @@ TEST_F(RetirementScreens, PrintedTableChartAndEntryScreen) {
 
   ColorButton_Action(m, 0);
   RecordingContext& entry = print();
-  Int64 frames = 0;
-  for (const DrawOp& op : entry.ops) {
-    if (op.kind == DrawOp::Rect) {
-      ++frames;
-      EXPECT_EQ(op.x1, 540 - 120);
-    }
-  }
-  EXPECT_EQ(frames, 10);
+  EXPECT_EQ(boxFrameLefts(entry), std::vector<Int64>(10, 540 - 120));  // boxes 120 further left on paper
 }
 
 }  // namespace
