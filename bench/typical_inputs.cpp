@@ -7,6 +7,16 @@ const std::vector<TypicalInput>& typicalInputs() {
       {15, "a 30-year bond's yield",
        {radio(0), box(1, "2"), box(2, "60"), box(3, "35"), box(4, "1000"), box(6, "950"), press()}},
       {16, "forward rate of 2- and 3-year zeros", {box(1, "2"), box(2, "5.25"), box(3, "3"), box(4, "4.65"), press()}},
+      {7, "a projection from 25 to 80, its chart, its table again",
+       {box(1, "100000"), box(2, "40000"), box(3, "30000"), box(4, "5"), box(5, "5"), box(6, "5"), box(7, "25"),
+        box(8, "65"), box(9, "80"), box(10, "7"), press(), press(), press()}},
+      {7, "300 years of projection, and its chart",
+       {box(1, "-5000"), box(2, "40000"), box(3, "30000"), box(4, "3"), box(5, "2"), box(6, "4"), box(7, "0"),
+        box(8, "65"), box(9, "299"), box(10, "7"), press(), press()}},
+      {8, "a three-year monthly lease", {box(1, "25000"), box(2, "1000"), box(3, "12"), box(4, "36"), box(5, "500"),
+                                        box(6, "12500"), press()}},
+      {8, "a lease of 99,999,999 payments", {box(1, "25000"), box(3, "12"), box(4, "99999999"), box(5, "400"),
+                                              box(6, "-900"), press()}},
   };
   return inputs;
 }

@@ -15,7 +15,7 @@ constexpr double kLowestRate = -1.0 + DBL_EPSILON;
 constexpr double kHighestRate = 1.0e300;
 // Below this |n ln(1 + r)| the worth and slope at r are those at 0 to rounding.
 constexpr double kFlatRate = 1.0e-18;
-// Search of the peak of the worth (in ln(1 + r)) when both ends fall short.
+// Golden sections towards the peak of the worth when both ends fall short.
 constexpr int kPeakSteps = 200;
 constexpr int kSearchSteps = 400;
 
@@ -66,11 +66,13 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
   const double tolerance = std::abs(0.0001 * financed);
   const double start = (t.residual / t.count + t.payment) / financed;
 
-  // The bracket: the worth falls to 0 as the rate grows, so above the amount
-  // at the lowest rate means one root above it. Otherwise the worth may still
-  // rise above the amount in between (a residual more negative than the
-  // payment is positive): the peak splits the rates into two brackets, and
-  // the one holding the start value is searched.
+  // The bracket. The worth falls to 0 as the rate grows, so a worth above
+  // the amount at the lowest rate means one root above it. Below the amount
+  // there, the worth can still rise above it in between, and only when a
+  // positive payment comes with a residual more negative than the payment:
+  // the worth then has a single peak (in ln(1 + r)), searched by golden
+  // sections until a rate worth more than the amount turns up. That rate
+  // splits the two roots; the one on the side of the start value is sought.
   double lo = kLowestRate;
   std::optional<double> hi;
   const double fLow = excess(lo);
@@ -99,11 +101,11 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
       }
     }
     if (fc < 0 && fd < 0) return {};
-    const double peak = std::expm1(fc >= 0 ? c : d);
-    if (start > peak) {
-      lo = peak;
+    const double above = std::expm1(fc >= 0 ? c : d);
+    if (start > above) {
+      lo = above;
     } else {
-      hi = peak;
+      hi = above;
     }
   }
   if (!hi) {

@@ -19,9 +19,11 @@ struct MainWindow;
 
 void retirementResults(MainWindow& w);
 
-// Amounts whose magnitude reaches this cannot be charted on whole-number
-// axis steps: the projection is refused instead.
-inline constexpr double kLargestProjectedAmount = 9.0e18;
+// Projected amounts stay below this magnitude: the dollar axis then ends
+// within -100,000,000,000 and 112,000,000,000, whose tick labels fit left of
+// the axis, far inside the whole-number range of the axis steps. Larger
+// amounts (or amounts that are not numbers) refuse the projection.
+inline constexpr double kLargestProjectedAmount = 1.0e11;
 
 inline constexpr const char* kProjectionTooLarge = "These assumptions make the projected amounts too large to show.";
 

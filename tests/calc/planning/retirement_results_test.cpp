@@ -211,13 +211,18 @@ TEST_F(Retirement, RefusesTheFirstBadBoxAndKeepsTheLastProjection) {
   }
 }
 
-TEST_F(Retirement, AcceptsTheLargestAmountsBelowTheLimit) {
-  // Return 99,999,999%: wealth grows a million-fold a year, to about 1e18.
-  run({1, 0, 0, 0, 0, 0, 0, 65, 2, 99999999});
+TEST_F(Retirement, AcceptsAmountsJustBelowTheLimit) {
+  // A return of 9,999,900% multiplies wealth by 100,000 a year: 9 becomes
+  // 900,000 and then 90,000,000,000.
+  run({9, 0, 0, 0, 0, 0, 0, 65, 1, 9999900});
   ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_NEAR(wealth(3), 1.0000029700029385e18, 1e6);
-  EXPECT_TRUE(std::isfinite(w.graphModule.gMaxPlotY(1)));
-  EXPECT_GE(w.graphModule.gMaxPlotY(1), wealth(3));
+  EXPECT_NEAR(wealth(2), 9.0e10, 1);
+  EXPECT_EQ(w.graphModule.gMaxPlotY(1), 96000000000);
+  EXPECT_EQ(w.graphModule.gMajorYMarks(1), 6);
+  // Ten times as much is refused.
+  run({90, 0, 0, 0, 0, 0, 0, 65, 1, 9999900});
+  EXPECT_EQ(w.gCheck, 10);
+  EXPECT_EQ(w.gWarning, kProjectionTooLarge);
 }
 
 TEST_F(Retirement, ExtremeEntriesGiveAChartOrARefusal) {

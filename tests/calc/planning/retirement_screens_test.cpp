@@ -285,15 +285,17 @@ TEST_F(RetirementScreens, DataReturnsToTheBoxesWithTheirValues) {
 TEST_F(RetirementScreens, ChartsOfTinyAndHugeAmountsAreDrawn) {
   struct Case {
     std::vector<std::string> boxes;
-    const char* top;  // the Y label at the top of the axis
+    const char* label;  // a Y tick label
   };
   const Case cases[] = {
       // A top of 5 dollars: the axis steps by 1 dollar.
       {{"5", "0", "0", "0", "0", "0", "70", "65", "80", "0"}, "5"},
       // Every amount 0: the axis runs to 1,000.
       {{"0", "0", "0", "0", "0", "0", "30", "60", "90", "5"}, "1,000"},
-      // A million-fold return a year up to about 1e18: no tick labels, no non-numbers.
-      {{"1", "0", "0", "0", "0", "0", "0", "65", "2", "99999999"}, nullptr},
+      // A 100,000-fold return a year, up to 90,000,000,000: the longest labels.
+      {{"9", "0", "0", "0", "0", "0", "0", "65", "1", "9999900"}, "96,000,000,000"},
+      // Spending 9,999,999,900 in the second year: wealth -10,099,999,899.
+      {{"0", "0", "99999999", "0", "9900", "0", "0", "65", "1", "0"}, "-100,000,000,000"},
   };
   for (const Case& c : cases) {
     p.app.choose("Retirement");
@@ -306,7 +308,8 @@ TEST_F(RetirementScreens, ChartsOfTinyAndHugeAmountsAreDrawn) {
     EXPECT_TRUE(g.hasText("wealth"));
     EXPECT_GT(countOps(g, DrawOp::Line, kBlack), 1);  // the axes
     EXPECT_FALSE(anyNonNumber(g));
-    if (c.top != nullptr) EXPECT_TRUE(g.hasText(c.top)) << c.top;
+    EXPECT_TRUE(g.hasText(c.label)) << c.label;
+    for (const DrawOp& op : g.texts()) EXPECT_GE(op.x1, 0) << op.text;
   }
 }
 
