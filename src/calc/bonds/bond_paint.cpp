@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/reinvestment.h"
@@ -41,8 +42,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
   const Int64 valueRight = right - w.graphModule.gRightMargin;
   drawTextBlock(w, g, 2);
 
-  drawResultLines(w, g,
-                  {
+  const std::vector<ResultRow> rows = {
       {"Number of coupons per year:", numberText(w.gK)},
       {"Total number of " + w.gName1 + "coupons:", numberText(w.graphModule.gN)},
       {"Size of " + w.gName1 + "coupons:", dollarText(w.gX)},
@@ -50,8 +50,8 @@ void paintResults(MainWindow& w, DrawContext& g) {
       {"Annual yield to maturity:", formatNumber(w.gR, 2) + "%", w.gChoice == kSolveYield},
       {"Price of bond:", dollarText(w.gPV), w.gChoice == kSolvePrice},
       {"Duration of this bond:", formatNumber(w.gDuration, 2) + " years"},
-                  },
-                  w.gY(w.gLast(2)) + 30);
+  };
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
   const Int64 y3 = placeReinvestPrompt(w);
   for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {

@@ -37,7 +37,8 @@ void setUpBuyLease(MainWindow& w) {
                   "for insurance, repairs, maintenance, and other operating expenses, whether you buy or lease.",
                   "We also assume that whatever options you have for keeping or disposing of the car at the end",
                   "of the lease would also be available if you bought the car.  (If, however, you can sell the car",
-                  "at a higher price if it is leased, then reduce the final residual payment by this price difference.)"},
+                  "at a higher price if it is leased, then reduce the final residual payment by this price "
+                  "difference.)"},
                  20, 6);
   w.gXpixel = 20;
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "calc/planning/buy_lease_screens.h"
 #include "input/entry_screen.h"
@@ -27,17 +28,16 @@ std::string money(double amount) { return "$" + formatNumber(amount, 2); }
 
 void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, kBuyLeaseResults);
-  drawResultLines(w, g,
-                  {
-                      {"Price of car:", money(w.gPV)},
-                      {"Immediate lease payment:", money(w.gWealth)},
-                      {"Number of lease payments per year:", numberText(w.gK)},
-                      {"Total number of " + w.gName1 + "payments:", numberText(w.graphModule.gN)},
-                      {"Periodic lease payments:", money(w.gX)},
-                      {"Final residual payment:", money(w.gFV)},
-                      {"Implicit interest rate on lease:", formatNumber(w.gR, 2) + "%", true},
-                  },
-                  w.gY(w.gLast(kBuyLeaseResults)) + 30);
+  const std::vector<ResultRow> rows = {
+      {"Price of car:", money(w.gPV)},
+      {"Immediate lease payment:", money(w.gWealth)},
+      {"Number of lease payments per year:", numberText(w.gK)},
+      {"Total number of " + w.gName1 + "payments:", numberText(w.graphModule.gN)},
+      {"Periodic lease payments:", money(w.gX)},
+      {"Final residual payment:", money(w.gFV)},
+      {"Implicit interest rate on lease:", formatNumber(w.gR, 2) + "%", true},
+  };
+  drawResultRows(w, g, rows, w.gY(w.gLast(kBuyLeaseResults)) + 30);
 }
 
 }  // namespace

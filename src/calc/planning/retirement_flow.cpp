@@ -36,7 +36,8 @@ void setUpRetirement(MainWindow& w) {
                   "wealth, lifetime income and spending, age, and rate of return on your assets.  If you want the",
                   "results to be in terms of today's dollars, enter the growth rates and rates of return as real",
                   "values: nominal rates minus the rate of inflation. For example, if you expect the rate of increase",
-                  "in your after-tax salary and spending to equal the rate of inflation, enter 0 in these boxes.  If you",
+                  "in your after-tax salary and spending to equal the rate of inflation, enter 0 in these boxes.  "
+                  "If you",
                   "expect the rate of inflation to be 3% and to earn a 7% rate of return, enter 4 in that box."},
                  20, 10);
   w.gXpixel = 20;

@@ -56,7 +56,8 @@ TEST_F(BuyLeaseScreens, RefusedEntriesReopenTheirBoxUnderTheWarning) {
   };
   const Case cases[] = {
       {"", "", "12", "36", "500", "12500", 1, "The car's price must be a positive number."},
-      {"25000", "25000", "12", "36", "500", "12500", 2, "The initial lease payment must be smaller than the car's price!"},
+      {"25000", "25000", "12", "36", "500", "12500", 2,
+       "The initial lease payment must be smaller than the car's price!"},
       {"25000", "", "", "36", "500", "12500", 3, "The number of payments per year must be a positive integer."},
       {"25000", "", "12", "", "500", "12500", 4, "The total number of payments must be a positive integer."},
       {"10000", "0", "12", "12", "0", "0", 5, "No interest rate above -100% fits these lease payments."},

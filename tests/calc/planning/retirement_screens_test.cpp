@@ -114,7 +114,8 @@ TEST_F(RetirementScreens, OkayShowsTheFirstPageOfAPagedTable) {
   const std::vector<DrawOp> heading = textsOn(g, 32);
   ASSERT_EQ(heading.size(), 1u);
   EXPECT_EQ(heading[0].x1, 20);
-  EXPECT_EQ(heading[0].text.rfind("Here, at various ages, are your annual income, annual spending, and wealth:", 0), 0u);
+  const std::string headingText = "Here, at various ages, are your annual income, annual spending, and wealth:";
+  EXPECT_EQ(heading[0].text.rfind(headingText, 0), 0u);
   const char* const heads[2][4] = {{"your", "annual", "annual", "end-of-year"},
                                    {"age", "income ($)", "spending ($)", "wealth ($)"}};
   for (Int64 line = 0; line < 2; ++line) {
