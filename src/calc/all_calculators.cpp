@@ -4,6 +4,7 @@
 #include "calc/cashflow/cashflow_family.h"
 #include "calc/equity/equity_family.h"
 #include "calc/equity/multistage_family.h"
+#include "calc/planning/retirement_lease_family.h"
 #include "calc/technical/technical_family.h"
 
 // One family a line.
@@ -13,4 +14,5 @@ void registerAllCalculators() {
   registerEquityFamily();
   registerMultiStageStock();
   registerTechnicalFamily();
+  registerRetirementAndLease();
 }
