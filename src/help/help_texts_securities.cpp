@@ -20,12 +20,12 @@ HelpText bondTableText(const MainWindow& w) {
 
 // The second entry screen names the dividend frequency the user chose.
 HelpText multiStageDataText(const MainWindow& w) {
-  return {"To implement the model, you need to specify these numerical values: the size of next " + w.gName1 +
-              " dividend",
-          "(or other cash payment), the number of " + w.gName2 + " in each stage and the ANNUAL growth rate",
-          "of dividends in each stage (the final stage lasts forever).  You can decide whether to enter your",
-          "required rate of return, and the program will calculate the price of the stock, or to enter the",
-          "price, and the program will calculate your required rate of return."};
+  return {
+      "To implement the model, you need to specify these numerical values: the size of next " + w.gName1 + " dividend",
+      "(or other cash payment), the number of " + w.gName2 + " in each stage and the ANNUAL growth rate",
+      "of dividends in each stage (the final stage lasts forever).  You can decide whether to enter your",
+      "required rate of return, and the program will calculate the price of the stock, or to enter the",
+      "price, and the program will calculate your required rate of return."};
 }
 
 // The results of both dividend-discount models.
@@ -46,8 +46,7 @@ const std::vector<HelpCase>& securitiesHelpCases() {
        {"Select the variable to be calculated, the bond's price or its yield to maturity, by clicking on its",
         "radio button.  The program will calculate it from the values of the other variables once you have",
         "entered them in their boxes and clicked the Okay button."}},
-      {15,
-       2,
+      {15, 2,
        joinTexts(
            {{"Here (in blue) is the value of the variable you selected, the bond's price or its yield to maturity,",
              "calculated from the values that you entered in the other boxes.  If you click the Data button,"},
@@ -100,8 +99,7 @@ const std::vector<HelpCase>& securitiesHelpCases() {
        kEntryShown,
        {"This program will calculate the implicit rate of return on a stock (or similar investment)",
         "after you enter values for all of the variables in their boxes and then click the Okay button."}},
-      {19,
-       kResultsShown,
+      {19, kResultsShown,
        joinTexts(
            {{"Shown in blue are the price of the stock at the end of your planning horizon and the implicit rate",
              "of return provided by the cash flow and this terminal price: the rate at which the present value",
@@ -115,8 +113,7 @@ const std::vector<HelpCase>& securitiesHelpCases() {
        {"Select the variable to be calculated, the standard deviation of the stock's return or the price of a",
         "call option, by clicking on its radio button.  The program will calculate it once you have entered",
         "values for all of the other variables in their boxes and clicked the Okay button."}},
-      {22,
-       2,
+      {22, 2,
        joinTexts({{"Shown in blue are your answer and the value of a put option.  If you click the Data button,"},
                   resultsTail()})},
   };

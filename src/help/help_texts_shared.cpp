@@ -50,15 +50,15 @@ const HelpText& entryTail() {
 }
 
 const HelpText& resultsTail() {
-  static const HelpText text = joinTexts(
-      {{"you can change the assumed values and see how these changes affect your answer.  (Unless"},
-       sensitivityAdvice()});
+  static const HelpText text =
+      joinTexts({{"you can change the assumed values and see how these changes affect your answer.  (Unless"},
+                 sensitivityAdvice()});
   return text;
 }
 
 const HelpText& okayAgainTail() {
-  static const HelpText text = joinTexts(
-      {{"To see how your answer changes, change some of the values and click the Okay button.  (Unless"},
-       sensitivityAdvice()});
+  static const HelpText text =
+      joinTexts({{"To see how your answer changes, change some of the values and click the Okay button.  (Unless"},
+                 sensitivityAdvice()});
   return text;
 }
