@@ -10,6 +10,7 @@
 
 #include "app/program_codes.h"
 #include "calc/bonds/bond_screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "support/test_program.h"
 
 namespace {
@@ -335,4 +336,34 @@ TEST_F(HelpOverBonds, TableTextNamesThePriceAsTheTableHeadingShowsIt) {
   std::string drawn;
   for (const DrawOp& line : paint().texts()) drawn += line.text;
   EXPECT_NE(drawn.find(price + "*(1 + R)^t = column 4"), std::string::npos);
+}
+
+class HelpOverPriceEarnings : public CalculatorScreens {
+ protected:
+  HelpOverPriceEarnings() : CalculatorScreens("StockPE") {}
+  void compute(const char* horizon) {
+    fill({{1, horizon}, {2, "3"}, {3, "5"}, {4, "5"}, {5, "20"}, {6, "20"}});
+    press();
+  }
+  // Help over the screen as it stands, painted; then back to the calculator.
+  std::vector<std::string> helpShown(std::vector<DrawOp>& lines) {
+    p.app.choose("WindowHelp");
+    const std::vector<std::string> f = helpFragments(w());
+    lines = paint().texts();
+    press();
+    return f;
+  }
+};
+
+TEST_F(HelpOverPriceEarnings, ResultsTextAfterAnAcceptedPressEntryTextAndTheLineAfterARejectedOne) {
+  std::vector<DrawOp> lines;
+  compute("10");
+  ASSERT_EQ(w().gCheck, -1);
+  EXPECT_EQ(helpShown(lines).size(), 7u);
+  EXPECT_EQ(lines.back().text.find("invalid entry"), std::string::npos);
+
+  compute("-1");  // a horizon that is refused
+  ASSERT_EQ(w().gCheck, 1);
+  EXPECT_EQ(helpShown(lines).size(), 2u);
+  EXPECT_EQ(lines.back().text, kInvalidEntry + " ");
 }
