@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "app/program_codes.h"
 #include "calc/bonds/bond_screen_fixture.h"
+#include "calc/equity/multistage_screen_fixture.h"
 #include "support/screen_fixture.h"
 #include "support/test_program.h"
 
@@ -26,16 +26,13 @@ struct Under {
   double x = 0;
 };
 
-// Shows Help over a calculator's screen as the Help command does; `also` sets
-// more of the calculator's state first.
-void showHelpOver(TestProgram& p, const Under& u, Int64 check = -1,
-                  const std::function<void(MainWindow&)>& also = nullptr) {
+// Shows Help over a calculator's screen as the Help command does.
+void showHelpOver(TestProgram& p, const Under& u, Int64 check = -1) {
   p.app.choose(commandForCode(u.code)->itemName);
   p.w.gWindow = u.screen;
   p.w.gType = u.type;
   p.w.gX = u.x;
   p.w.gCheck = check;
-  if (also) also(p.w);
   p.app.choose("WindowHelp");
   ASSERT_EQ(p.w.gProgram, 2);
 }
@@ -294,25 +291,32 @@ TEST(HelpTexts, LongestTextsWithTheInvalidEntryLineDrawEveryLine) {
   }
 }
 
-TEST(HelpTexts, FrequencyWordsOfTheMultiStageModel) {
+class HelpOverMultiStage : public MultiStageScreens {};
+
+TEST_F(HelpOverMultiStage, StagesDataTextNamesTheChosenFrequency) {
   struct Frequency {
+    Int64 button;  // 0: none clicked, the default
     const char* adjective;
     const char* noun;
   };
-  for (const Frequency& q : {Frequency{"annual", "years"}, Frequency{"semi-annual", "half-years"},
-                             Frequency{"quarterly", "quarters"}, Frequency{"monthly", "months"}}) {
-    TestProgram p;
-    showHelpOver(p, {18, 2}, -1, [&](MainWindow& w) {
-      w.gName1 = q.adjective;
-      w.gName2 = q.noun;
-    });
-    const std::vector<std::string> f = helpFragments(p.w);
+  for (const Frequency& q :
+       {Frequency{0, "annual", "years"}, Frequency{6, "semi-annual", "half-years"},
+        Frequency{7, "quarterly", "quarters"}, Frequency{8, "monthly", "months"}, Frequency{5, "annual", "years"}}) {
+    SCOPED_TRACE(q.adjective);
+    p.app.choose("StocksMulti");
+    choiceButtonClicked(p.w, 1);
+    if (q.button > 0) choiceButtonClicked(p.w, q.button);
+    press();
+    ASSERT_EQ(w().gWindow, SecondEntryScreen);
+    p.app.choose("WindowHelp");
+    const std::vector<std::string> f = helpFragments(w());
     ASSERT_EQ(f.size(), 5u);
     EXPECT_EQ(f[0],
               std::string("To implement the model, you need to specify these numerical values: the size of next ") +
                   q.adjective + " dividend");
     EXPECT_EQ(f[1], std::string("(or other cash payment), the number of ") + q.noun +
                         " in each stage and the ANNUAL growth rate");
+    press();
   }
 }
 
