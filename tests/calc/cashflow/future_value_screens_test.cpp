@@ -78,11 +78,11 @@ TEST_F(FutureValueScreens, TableOfTenColumnsAtTheDesignWidth) {
       {"Annual required return (if 14.25%, enter 14.25):", 20, y0 + 110},
       {"10.5 if value in 10.5 years, -5 if value 5 years ago)", 20, y0 + 145},
   };
-  for (const auto& p : prompts) {
-    const DrawOp* op = g.findText(p.text);
-    ASSERT_NE(op, nullptr) << p.text;
-    EXPECT_EQ(op->x1, p.x);
-    EXPECT_EQ(op->y1, p.y);
+  for (const auto& prompt : prompts) {
+    const DrawOp* op = g.findText(prompt.text);
+    ASSERT_NE(op, nullptr) << prompt.text;
+    EXPECT_EQ(op->x1, prompt.x);
+    EXPECT_EQ(op->y1, prompt.y);
   }
   EXPECT_FALSE(g.hasText("Present value of this cash flow:"));
 }
@@ -146,7 +146,9 @@ TEST_F(FutureValueScreens, ValuesAgainstHandComputedFigures) {
     ASSERT_EQ(m.gCheck, -1) << m.gWarning;
     EXPECT_EQ(m.gType, 2);
     const bool second = std::string(c.secondLabel).size() > 0;
-    if (!second) EXPECT_EQ(m.gFV, m.gPV);
+    if (!second) {
+      EXPECT_EQ(m.gFV, m.gPV);
+    }
     RecordingContext& g = paint();
     const ShownLine pv = shownLine(g, "Present value of this cash flow:");
     ASSERT_TRUE(pv.found);
