@@ -1,8 +1,10 @@
 #include "calc/all_calculators.h"
 
 #include "calc/bonds/bonds_family.h"
+#include "calc/portfolio/portfolio_family.h"
 
 // One family a line.
 void registerAllCalculators() {
   registerBondsFamily();
+  registerPortfolioFamily();
 }
