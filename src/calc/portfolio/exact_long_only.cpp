@@ -80,17 +80,22 @@ double variance(const AssetCovariances& cov, const AssetWeights& w, Int64 n) {
   return v;
 }
 
-// Scatters the support's solution into a full weight vector; false when a
-// weight is negative beyond rounding (rounding is cut to zero).
-bool scatter(const double* x, const std::array<Int64, 8>& assets, int k, AssetWeights& w) {
+// Whether no weight of a support's solution is negative beyond rounding.
+bool longOnly(const double* x, int k) {
   double size = 0;
   for (int r = 0; r < k; ++r) size += std::abs(x[r]);
-  w.fill(0.0);
   for (int r = 0; r < k; ++r) {
     if (x[r] < -kWeightNoise * size) return false;
-    w(assets[static_cast<std::size_t>(r)]) = std::max(0.0, x[r]);
   }
   return true;
+}
+
+// The support's solution as a full weight vector, rounding below zero cut.
+template <typename Assets>
+AssetWeights scatter(const double* x, const Assets& assets, int k) {
+  AssetWeights w;
+  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = std::max(0.0, x[r]);
+  return w;
 }
 
 }  // namespace
@@ -101,9 +106,10 @@ ExactFrontier::ExactFrontier(const AssetCovariances& cov, const AssetMeans& mean
   const unsigned last = (1U << n_) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
     Support& s = supports_[count_++];
-    s.mask = mask;
     std::array<Int64, 8> assets{};
     const int k = members(mask, n_, assets);
+    std::copy(assets.begin(), assets.end(), s.assets);
+    s.size = k;
     s.constantMean = true;
     for (int r = 1; r < k; ++r) s.constantMean = s.constantMean && mean_(assets[r]) == mean_(assets[0]);
     s.mean = mean_(assets[0]);
@@ -141,22 +147,21 @@ std::optional<AssetWeights> ExactFrontier::minimumVariance(double target) const 
     const Support& s = supports_[m];
     if (!s.usable) continue;
     if (s.constantMean && std::abs(s.mean - target) > kConstraintNoise * meanScale_) continue;
-    std::array<Int64, 8> assets{};
-    const int k = members(s.mask, n_, assets);
+    const int k = s.size;
     double x[8];
     for (int r = 0; r < k; ++r) x[r] = s.base[r] + target * s.slope[r];
-    AssetWeights w;
-    if (!scatter(x, assets, k, w)) continue;
-    double budget = 0, mean = 0;
-    for (Int64 i = 1; i <= n_; ++i) {
-      budget += w(i);
-      mean += mean_(i) * w(i);
+    if (!longOnly(x, k)) continue;
+    for (int r = 0; r < k; ++r) x[r] = std::max(0.0, x[r]);
+    double budget = 0, mean = 0, v = 0;
+    for (int r = 0; r < k; ++r) {
+      budget += x[r];
+      mean += mean_(s.assets[r]) * x[r];
+      for (int c = 0; c < k; ++c) v += cov_(s.assets[r], s.assets[c]) * x[r] * x[c];
     }
     if (std::abs(budget - 1) > kConstraintNoise || std::abs(mean - target) > kConstraintNoise * meanScale_) continue;
-    const double v = variance(cov_, w, n_);
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
-      best = w;
+      best = scatter(x, s.assets, k);
       bestVariance = v;
     }
   }
@@ -188,8 +193,8 @@ std::optional<AssetWeights> exactTangency(const AssetCovariances& cov, const Ass
     if (!solveSmall(a, b, k + 1, 1)) continue;
     double x[8];
     for (int r = 0; r < k; ++r) x[r] = b[r][0];
-    AssetWeights y;
-    if (!scatter(x, assets, k, y)) continue;
+    if (!longOnly(x, k)) continue;
+    AssetWeights y = scatter(x, assets, k);
     double total = 0, excessMean = 0, size = 0;
     for (Int64 i = 1; i <= n; ++i) {
       total += y(i);

@@ -28,7 +28,8 @@ class ExactFrontier {
 
  private:
   struct Support {
-    unsigned mask = 0;
+    Int64 assets[8] = {};  // its members, in increasing order
+    int size = 0;
     bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
     double mean = 0;            // that mean
