@@ -2,9 +2,11 @@
 
 #include "calc/bonds/bonds_family.h"
 #include "calc/portfolio/portfolio_family.h"
+#include "calc/technical/technical_family.h"
 
 // One family a line.
 void registerAllCalculators() {
   registerBondsFamily();
+  registerTechnicalFamily();
   registerPortfolioFamily();
 }
