@@ -31,9 +31,6 @@ inline constexpr Int64 kMaxAssets = 8;
 inline constexpr Int64 kMaxFrontierPoints = 51;
 inline constexpr Int64 kMaxTableRows = 11;
 
-// The box of the pair (i, j), i < j, among n assets.
-inline constexpr Int64 pairBox(Int64 n, Int64 i, Int64 j) { return 2 * n + (i - 1) * (2 * n - i) / 2 + (j - i); }
-
 // n kept within 2..8, for loops over the assets of a stored calculation.
 inline Int64 assetCount(Int64 n) { return n < kMinAssets ? kMinAssets : (n > kMaxAssets ? kMaxAssets : n); }
 

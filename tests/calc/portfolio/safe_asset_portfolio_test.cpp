@@ -23,9 +23,13 @@ struct SafeCase {
 
 TEST(SafeAssetPortfolio, MatchesTheSteepestLongOnlyMix) {
   const SafeCase cases[] = {
-      {"two uncorrelated, half the wealth borrowed", {{10, 6}, {20, 10}, {0}, 2}, {1.0 / 3, 2.0 / 3, 22.0 / 3, 9.4280904158}},
+      {"two uncorrelated, half the wealth borrowed",
+       {{10, 6}, {20, 10}, {0}, 2},
+       {1.0 / 3, 2.0 / 3, 22.0 / 3, 9.4280904158}},
       {"two assets, first weight negative: early stop", {{10, 9}, {20, 10}, {0.9}, 2}, {0, 1, 9, 10}},
-      {"third asset fixed at zero", {{10, 6, 5}, {20, 10, 10}, {0, 0, 0.9}, 2}, {1.0 / 3, 2.0 / 3, 0, 22.0 / 3, 9.4280904158}},
+      {"third asset fixed at zero",
+       {{10, 6, 5}, {20, 10, 10}, {0, 0, 0.9}, 2},
+       {1.0 / 3, 2.0 / 3, 0, 22.0 / 3, 9.4280904158}},
       {"four assets",
        {{4, 7, 9, 12}, {8, 14, 18, 25}, {0.2, 0.1, 0.3, 0.4, 0.2, 0.5}, 3},
        {0, 0.4235126706, 0.2394728867, 0.3370144427, 9.1640179871, 14.1939565597}},
@@ -42,7 +46,9 @@ TEST(SafeAssetPortfolio, MatchesTheSteepestLongOnlyMix) {
       {"a single frontier point: its copy", {{10, 10.005}, {15, 30}, {0}, -50}, {0, 1, 10.005, 30}},
       // The same asset twice: a singular system; the split between the two
       // is free, their sum is not.
-      {"singular system", {{10, 10, 6}, {20, 20, 10}, {1, 0.3, 0.3}, 2}, {1.0 / 3, 0, 2.0 / 3, 22.0 / 3, 10.7496769977}},
+      {"singular system",
+       {{10, 10, 6}, {20, 20, 10}, {1, 0.3, 0.3}, 2},
+       {1.0 / 3, 0, 2.0 / 3, 22.0 / 3, 10.7496769977}},
   };
   for (const SafeCase& c : cases) {
     SCOPED_TRACE(c.what);
