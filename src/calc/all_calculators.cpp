@@ -1,12 +1,16 @@
 #include "calc/all_calculators.h"
 
 #include "calc/bonds/bonds_family.h"
+#include "calc/cashflow/cashflow_family.h"
+#include "calc/equity/equity_family.h"
 #include "calc/portfolio/portfolio_family.h"
 #include "calc/technical/technical_family.h"
 
 // One family a line.
 void registerAllCalculators() {
   registerBondsFamily();
+  registerCashflowFamily();
+  registerEquityFamily();
   registerTechnicalFamily();
   registerPortfolioFamily();
 }
