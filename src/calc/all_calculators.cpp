@@ -3,6 +3,8 @@
 #include "calc/bonds/bonds_family.h"
 #include "calc/cashflow/cashflow_family.h"
 #include "calc/equity/equity_family.h"
+#include "calc/equity/multistage_family.h"
+#include "calc/planning/retirement_lease_family.h"
 #include "calc/portfolio/portfolio_family.h"
 #include "calc/technical/technical_family.h"
 
@@ -11,6 +13,8 @@ void registerAllCalculators() {
   registerBondsFamily();
   registerCashflowFamily();
   registerEquityFamily();
+  registerMultiStageStock();
   registerTechnicalFamily();
+  registerRetirementAndLease();
   registerPortfolioFamily();
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/bonds/bond_results.h"
+#include "calc/common/period_word.h"
 #include "calc/cashflow/rate_fixer.h"
 #include "flow/compute_step.h"
 #include "render/numeric.h"
@@ -88,7 +88,7 @@ void annuityResults(MainWindow& w) {
 
   w.gK = truncToInt64(m);
   w.graphModule.gN = truncToInt64(n);
-  w.gName1 = bondPeriodWord(w.gK);
+  w.gName1 = periodWord(w.gK);
   w.gPV = pv;
   w.gFV = fv;
   w.gDuration = duration;
