@@ -45,3 +45,21 @@ void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k) {
     textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
   }
 }
+
+Int64 placeDurationNote(MainWindow& w, Int64 base) {
+  Int64 bottom = base;
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+    if (!Array1<Int64, 5>::inRange(i)) break;
+    w.gDurLeft(i) = 30;
+    w.gDurY(i) = base + 15 * i;
+    bottom = w.gDurY(i);
+  }
+  return bottom;
+}
+
+void drawDurationNote(MainWindow& w, DrawContext& g) {
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+    if (!Array1<std::string, 5>::inRange(i)) break;
+    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+  }
+}

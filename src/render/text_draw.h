@@ -21,3 +21,10 @@ void printWarning(MainWindow& w, DrawContext& g, Int64 y);
 // Draws the lines of text block k (1..5) of the message table at their own
 // places.
 void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k);
+
+// Places the duration note (laid out once at window opening) under a
+// duration: its lines from x 30, line i at baseline base + 15 i. Returns the
+// baseline of its last line (base when it has none).
+Int64 placeDurationNote(MainWindow& w, Int64 base);
+// Draws the duration note's lines where they stand.
+void drawDurationNote(MainWindow& w, DrawContext& g);

@@ -54,9 +54,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
   drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
   const Int64 y3 = placeReinvestPrompt(w);
-  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-  }
+  drawDurationNote(w, g);
   g.setColor(ResultHighlightColor);
   drawTextBlock(w, g, 3);
   g.setColor(kBlack);

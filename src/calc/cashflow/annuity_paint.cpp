@@ -65,13 +65,8 @@ void paintResults(MainWindow& w, DrawContext& g) {
   }
 
   // The duration note under the duration, one line every 15 pixels.
-  Int64 noteBottom = y0 + 210;
-  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-    w.gDurLeft(i) = 30;
-    w.gDurY(i) = y0 + 210 + 15 * i;
-    noteBottom = w.gDurY(i);
-    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-  }
+  const Int64 noteBottom = placeDurationNote(w, y0 + 210);
+  drawDurationNote(w, g);
   if (w.gPrinting == 1) return;
   // The Table button's advice, 30 pixels under the note, on screen only.
   for (Int64 j = w.gFirst(3); j <= w.gLast(3); ++j) w.gY(j) = noteBottom + 30 + 15 * (j - w.gFirst(3));

@@ -64,10 +64,6 @@ void paintMultiStageResults(MainWindow& w, DrawContext& g) {
   g.setColor(kBlack);
   line("Duration of this stock:  " + formatNumber(w.gDuration, 2) + " years", 235);
 
-  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-    if (!Array1<Int64, 5>::inRange(i)) break;
-    w.gDurLeft(i) = 30;
-    w.gDurY(i) = 15 * i + 235;
-    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-  }
+  placeDurationNote(w, 235);
+  drawDurationNote(w, g);
 }

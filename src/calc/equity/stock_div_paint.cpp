@@ -43,11 +43,8 @@ void paintResults(MainWindow& w, DrawContext& g) {
   }
   textPrinter(g, "Duration of this stock:  " + formatNumber(w.gDuration, 2) + " years", 30, w.width(),
               kDurationBaseline, JustifyLeft);
-  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-    w.gDurLeft(i) = 30;
-    w.gDurY(i) = 15 * i + kDurationBaseline;
-    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-  }
+  placeDurationNote(w, kDurationBaseline);
+  drawDurationNote(w, g);
 }
 
 }  // namespace
