@@ -5,6 +5,7 @@
 #include "calc/equity/equity_family.h"
 #include "calc/equity/multistage_family.h"
 #include "calc/planning/retirement_lease_family.h"
+#include "calc/portfolio/portfolio_family.h"
 #include "calc/technical/technical_family.h"
 
 // One family a line.
@@ -15,4 +16,5 @@ void registerAllCalculators() {
   registerMultiStageStock();
   registerTechnicalFamily();
   registerRetirementAndLease();
+  registerPortfolioFamily();
 }

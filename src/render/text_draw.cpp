@@ -27,8 +27,12 @@ void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 righ
 
 void printWarning(MainWindow& w, DrawContext& g, Int64 y) {
   g.setColor(ResultHighlightColor);
-  g.setTextSize(14);
   g.setFont(w.gFont);
+  // A warning too wide for the window at 14 is drawn smaller (down to 9), so
+  // that it begins and ends within the window.
+  Int64 size = 14;
+  g.setTextSize(size);
+  while (size > 9 && g.textWidth(w.gWarning) > w.width()) g.setTextSize(--size);
   textPrinter(g, w.gWarning, 0, w.width(), y, JustifyCentre);
   g.setColor(kBlack);
   g.setTextSize(12);
