@@ -5,16 +5,19 @@
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
-void drawResultLines(MainWindow& w, DrawContext& g, const std::vector<ResultLine>& lines, Int64 firstBaseline,
-                     Int64 left, Int64 spacing) {
-  const Int64 right = w.width();
-  const Int64 valueRight = right - w.graphModule.gRightMargin;
-  Int64 y = firstBaseline;
-  for (const ResultLine& line : lines) {
-    if (line.highlighted) g.setColor(ResultHighlightColor);
-    textPrinter(g, line.label, left, right, y, JustifyLeft);
-    textPrinter(g, line.value, left, valueRight, y, JustifyRight);
-    g.setColor(kBlack);
+void drawResultRow(MainWindow& w, DrawContext& g, const ResultRow& row, Int64 left, Int64 y) {
+  if (row.highlighted) g.setColor(ResultHighlightColor);
+  textPrinter(g, row.label, left, w.width(), y, JustifyLeft);
+  textPrinter(g, row.value, left, w.width() - w.graphModule.gRightMargin, y, JustifyRight);
+  if (row.highlighted) g.setColor(kBlack);
+}
+
+void drawResultRows(MainWindow& w, DrawContext& g, const std::vector<ResultRow>& rows, Int64 firstY,
+                    Int64 spacing) {
+  g.setColor(kBlack);
+  Int64 y = firstY;
+  for (const ResultRow& row : rows) {
+    drawResultRow(w, g, row, 30, y);
     y += spacing;
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The list of labelled results on a results screen: each label at the left,
-// its value right-aligned at the window's right margin, the highlighted one
-// (usually the solved value) in the highlight colour.
+// The lines of a results screen: a label left-aligned and its value
+// right-aligned at the window width less the right margin (30 on screen, 150
+// on paper), on one baseline, both in the highlight colour for the solved or
+// headline quantity.
 
 #include <string>
 #include <vector>
@@ -11,13 +12,18 @@
 class DrawContext;
 struct MainWindow;
 
-struct ResultLine {
+struct ResultRow {
   std::string label;
   std::string value;
   bool highlighted = false;
 };
 
-// Draws the lines from baseline `firstBaseline`, `spacing` apart, labels from
-// x `left` and values right-aligned at W - gRightMargin; leaves g black.
-void drawResultLines(MainWindow& w, DrawContext& g, const std::vector<ResultLine>& lines, Int64 firstBaseline,
-                     Int64 left = 30, Int64 spacing = 25);
+// Draws the row on baseline y with its label from x `left` (right bound the
+// window width); a highlighted row leaves the colour black, any other is
+// drawn in the colour in force.
+void drawResultRow(MainWindow& w, DrawContext& g, const ResultRow& row, Int64 left, Int64 y);
+
+// Draws black rows, labels from x 30, from baseline firstY down, `spacing`
+// pixels apart; leaves the colour black.
+void drawResultRows(MainWindow& w, DrawContext& g, const std::vector<ResultRow>& rows, Int64 firstY,
+                    Int64 spacing = 25);

@@ -14,21 +14,22 @@ struct MainWindow;
 void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify);
 
 // Draws gWarning centred across the window at baseline y in the highlight
-// colour at size 14; leaves g black at size 12.
+// colour at size 14, or the largest size down to 9 at which it fits the
+// window's width; leaves g black at size 12.
 void printWarning(MainWindow& w, DrawContext& g, Int64 y);
 
 // Draws the lines of text block k (1..5) of the message table at their own
 // places.
 void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k);
 
+// Places the duration note (laid out once at window opening) under a
+// duration: its lines from x 30, line i at baseline base + 15 i. Returns the
+// baseline of its last line (base when it has none).
+Int64 placeDurationNote(MainWindow& w, Int64 base);
+// Draws the duration note's lines where they stand.
+void drawDurationNote(MainWindow& w, DrawContext& g);
+
 // Moves the lines of text block k (1..5) to baselines firstBaseline,
 // + lineHeight, ...; gives the last line's baseline (firstBaseline -
 // lineHeight for a block without lines).
 Int64 placeTextBlock(MainWindow& w, Int64 k, Int64 firstBaseline, Int64 lineHeight = 15);
-
-// The duration note under a result's duration line: its lines from x 30 at
-// baselines firstBaseline, + 15, ...; gives the last line's baseline
-// (firstBaseline - 15 when the note has no lines).
-Int64 placeDurationNote(MainWindow& w, Int64 firstBaseline);
-// Draws the duration note's lines where they were last placed.
-void drawDurationNote(MainWindow& w, DrawContext& g);

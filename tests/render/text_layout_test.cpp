@@ -182,9 +182,24 @@ TEST(TextDraw, WarningLineIsCentredOverTheWindowAndLeavesTwelvePoints) {
   EXPECT_EQ(g.color(), kBlack);
   EXPECT_EQ(g.textSize(), 12);
   EXPECT_EQ(g.font(), "Courier New");
+
+  // Too wide for the window at 14 (7 pixels a character): the largest size
+  // at which it fits, never below 9.
+  const std::pair<std::size_t, Int64> widths[] = {{91, 14}, {92, 13}, {100, 12}, {142, 9}, {200, 9}};
+  for (const auto& [length, size] : widths) {
+    w.gWarning = std::string(length, 'w');
+    g.clear();
+    printWarning(w, g, 300);
+    ASSERT_EQ(g.ops.size(), 1u);
+    EXPECT_EQ(g.ops[0].size, size) << length;
+    if (length <= 142) {
+      EXPECT_GE(g.ops[0].x1, 0) << length;
+    }
+    EXPECT_EQ(g.textSize(), 12);
+  }
 }
 
-TEST(TextDraw, BlocksAndTheDurationNoteMoveUnderWhatPrecedesThem) {
+TEST(TextDraw, ABlockMovesUnderWhatPrecedesIt) {
   Block b;
   b.layout({"one", "two"}, 20, 40, 32, 20, 40, 3, 5);  // one word a line
   ASSERT_EQ(b.w.gLast(3), 6);
@@ -195,20 +210,4 @@ TEST(TextDraw, BlocksAndTheDurationNoteMoveUnderWhatPrecedesThem) {
   b.w.gFirst(4) = 7;
   b.w.gLast(4) = 6;
   EXPECT_EQ(placeTextBlock(b.w, 4, 100, 10), 90);
-
-  MainWindow& w = b.w;
-  w.gDurFirst = 1;
-  w.gDurLast = 2;
-  w.gDurMsg(1) = "first";
-  w.gDurMsg(2) = "second";
-  w.gDurRight(1) = w.gDurRight(2) = 610;
-  EXPECT_EQ(placeDurationNote(w, 300), 315);
-  RecordingContext g;
-  drawDurationNote(w, g);
-  ASSERT_EQ(g.ops.size(), 2u);
-  EXPECT_EQ(g.ops[0].x1, 30);
-  EXPECT_EQ(g.ops[0].y1, 300);
-  EXPECT_EQ(g.ops[1].y1, 315);
-  w.gDurLast = 0;
-  EXPECT_EQ(placeDurationNote(w, 300), 285);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -93,7 +94,9 @@ class CalculatorScreens : public ::testing::Test {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->y1, warningBaseline);
     EXPECT_EQ(shown->color, ResultHighlightColor);
-    EXPECT_EQ(shown->size, 14);
+    // 14 points, or smaller for a message wider than the window.
+    EXPECT_EQ(shown->size, std::max<Int64>(9, std::min<Int64>(14, 2 * m.width() / static_cast<Int64>(warning.size()))));
+    EXPECT_GE(shown->x1, 0);
   }
 
   TestProgram p;

@@ -42,7 +42,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
   const Int64 valueRight = right - w.graphModule.gRightMargin;
   drawTextBlock(w, g, 2);
 
-  const std::vector<ResultLine> lines = {
+  const std::vector<ResultRow> rows = {
       {"Number of coupons per year:", numberText(w.gK)},
       {"Total number of " + w.gName1 + "coupons:", numberText(w.graphModule.gN)},
       {"Size of " + w.gName1 + "coupons:", dollarText(w.gX)},
@@ -51,7 +51,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
       {"Price of bond:", dollarText(w.gPV), w.gChoice == kSolvePrice},
       {"Duration of this bond:", formatNumber(w.gDuration, 2) + " years"},
   };
-  drawResultLines(w, g, lines, w.gY(w.gLast(2)) + 30);
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
   const Int64 y3 = placeReinvestPrompt(w);
   drawDurationNote(w, g);

@@ -9,8 +9,6 @@
 // 6 price. Stores gX, gWealth, gPV, gR, gK, gN (chart module), gName1,
 // gDuration and the solved box; see bondResults in bond_results.cpp.
 
-#include <string>
-
 #include "window/array1.h"
 
 struct MainWindow;

@@ -92,7 +92,7 @@ void amortizedExtraButton(MainWindow& w, Int64 index) {
 }
 
 void placeLoanNotes(MainWindow& w) {
-  const Int64 noteBottom = placeDurationNote(w, w.gY(w.gLast(2)) + 170);
+  const Int64 noteBottom = placeDurationNote(w, w.gY(w.gLast(2)) + 155);
   if (w.gPrinting == 1) return;
   const Int64 y3 = placeTextBlock(w, 3, noteBottom + 40);
   placeTextBlock(w, 4, y3 + 40);

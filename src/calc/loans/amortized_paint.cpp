@@ -30,7 +30,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
 
   const Int64 c = w.gChoice;
-  const std::vector<ResultLine> lines = {
+  const std::vector<ResultRow> rows = {
       {"Amount borrowed:", dollarText(w.gPV), c == kSolveAmount},
       {"Annual interest rate on loan:", formatNumber(w.gR, 2) + "%", c == kSolveRate},
       {"Number of payments per year:", numberText(w.gK), c == kSolvePerYear},
@@ -38,7 +38,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
       {"Size of " + w.gName1 + "payments:", dollarText(w.gX), c == kSolvePayment},
       {"Duration of this loan:", formatNumber(w.gDuration, 2) + " years"},
   };
-  drawResultLines(w, g, lines, w.gY(w.gLast(2)) + 30);
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
   placeLoanNotes(w);
   drawDurationNote(w, g);

@@ -1,0 +1,19 @@
+// Torva's Financial Package: start-up and the event loop.
+
+#include <QApplication>
+
+#include "app/app.h"
+#include "calc/all_calculators.h"
+#include "qt/qt_main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Torva's Financial Package");
+  QApplication::setApplicationVersion(App::kVersion);
+
+  App app;
+  registerAllCalculators();
+  QtMainWindow window(app);
+  window.show();
+  return QApplication::exec();
+}

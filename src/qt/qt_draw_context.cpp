@@ -1,0 +1,92 @@
+#include "qt/qt_draw_context.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPen>
+
+namespace {
+// Keeps coordinates inside the range QPainter handles without overflow.
+int clampCoord(Int64 v) {
+  constexpr Int64 kLimit = 1000000;
+  if (v > kLimit) return static_cast<int>(kLimit);
+  if (v < -kLimit) return static_cast<int>(-kLimit);
+  return static_cast<int>(v);
+}
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+}  // namespace
+
+QString installedFamily(const std::string& family) {
+  const QString wanted = QString::fromStdString(family);
+  static const QStringList families = QFontDatabase::families();
+  for (const QString& f : families) {
+    if (f.compare(wanted, Qt::CaseInsensitive) == 0) return f;
+  }
+  // Arial's metric-compatible twins draw its text with its widths.
+  if (wanted.compare("arial", Qt::CaseInsensitive) == 0) {
+    for (const char* twin : {"Liberation Sans", "Arimo"}) {
+      if (families.contains(twin, Qt::CaseInsensitive)) return twin;
+    }
+  }
+  return wanted;
+}
+
+QFont programFont(const std::string& family, Int64 pixelSize) {
+  QFont f(installedFamily(family));
+  f.setPixelSize(pixelSize > 0 ? static_cast<int>(std::min<Int64>(pixelSize, 400)) : 12);
+  f.setStyleHint(QFont::AnyStyle);
+  return f;
+}
+
+QtDrawContext::QtDrawContext(QPainter& painter) : p_(painter) { p_.setRenderHint(QPainter::Antialiasing, false); }
+
+void QtDrawContext::applyPen() {
+  QPen pen(toQColor(color()));
+  pen.setWidth(static_cast<int>(std::max<Int64>(1, std::min<Int64>(penSize(), 50))));
+  pen.setCapStyle(Qt::SquareCap);
+  p_.setPen(pen);
+  p_.setBrush(Qt::NoBrush);
+}
+
+void QtDrawContext::applyFont() { p_.setFont(programFont(font(), textSize())); }
+
+double QtDrawContext::stringWidth(const std::string& text) {
+  QFontMetricsF fm(programFont(font(), textSize()), p_.device());
+  return fm.horizontalAdvance(QString::fromStdString(text));
+}
+
+void QtDrawContext::drawString(const std::string& text, Int64 x, Int64 y) {
+  applyPen();
+  applyFont();
+  p_.drawText(QPointF(clampCoord(x), clampCoord(y)), QString::fromStdString(text));
+}
+
+void QtDrawContext::drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) {
+  applyPen();
+  p_.drawLine(clampCoord(x1), clampCoord(y1), clampCoord(x2), clampCoord(y2));
+}
+
+void QtDrawContext::drawRect(Int64 x, Int64 y, Int64 w, Int64 h) {
+  if (w <= 0 || h <= 0) return;
+  applyPen();
+  // A 1-pixel pen covers (w+1) by (h+1) pixels; draw one less for exactly w by h.
+  p_.drawRect(clampCoord(x), clampCoord(y), clampCoord(w - 1), clampCoord(h - 1));
+}
+
+void QtDrawContext::fillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
+  if (w <= 0 || h <= 0) return;
+  p_.fillRect(clampCoord(x), clampCoord(y), clampCoord(w), clampCoord(h), toQColor(color()));
+}
+
+void QtDrawContext::fillOval(Int64 x, Int64 y, Int64 w, Int64 h) {
+  if (w <= 0 || h <= 0) return;
+  p_.setPen(Qt::NoPen);
+  p_.setBrush(toQColor(color()));
+  p_.drawEllipse(clampCoord(x), clampCoord(y), clampCoord(w), clampCoord(h));
+  p_.setBrush(Qt::NoBrush);
+}
+
+double QtMeasureContext::stringWidth(const std::string& text) {
+  QFontMetricsF fm(programFont(font(), textSize()));
+  return fm.horizontalAdvance(QString::fromStdString(text));
+}

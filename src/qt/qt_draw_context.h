@@ -1,0 +1,46 @@
+#pragma once
+// The drawing context on a QPainter: the window's paint and the printer page
+// both draw through it. Sizes are taken as pixels of the painter's coordinate
+// system (window pixels on screen; 1/72 inch on the page, which is scaled).
+
+#include <QFont>
+#include <QPainter>
+
+#include "render/draw_context.h"
+
+// The installed family a font name of the program stands for: the family of
+// that name in any capitalisation, for "arial" where Arial itself is missing
+// its metric-compatible twin, else the name itself (fontconfig substitutes).
+QString installedFamily(const std::string& family);
+
+// The font the program's font names and sizes stand for.
+QFont programFont(const std::string& family, Int64 pixelSize);
+
+class QtDrawContext : public DrawContext {
+ public:
+  explicit QtDrawContext(QPainter& painter);
+
+  double stringWidth(const std::string& text) override;
+  void drawString(const std::string& text, Int64 x, Int64 y) override;
+  void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override;
+  void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
+  void fillRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
+  void fillOval(Int64 x, Int64 y, Int64 w, Int64 h) override;
+
+ private:
+  void applyPen();
+  void applyFont();
+  QPainter& p_;
+};
+
+// Measures text without a painter, in the font and size set on it; the window
+// uses one for laying out text blocks.
+class QtMeasureContext : public DrawContext {
+ public:
+  double stringWidth(const std::string& text) override;
+  void drawString(const std::string&, Int64, Int64) override {}
+  void drawLine(Int64, Int64, Int64, Int64) override {}
+  void drawRect(Int64, Int64, Int64, Int64) override {}
+  void fillRect(Int64, Int64, Int64, Int64) override {}
+  void fillOval(Int64, Int64, Int64, Int64) override {}
+};

@@ -1,0 +1,290 @@
+#include "qt/qt_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <exception>
+
+#include "app/app.h"
+#include "flow/okay_button.h"
+#include "flow/table_scroll.h"
+#include "input/buttons.h"
+#include "qt/qt_widgets.h"
+#include "window/window_events.h"
+
+namespace {
+QFont controlFont(const char* family) {
+  QFont f = family != nullptr ? QFont(family) : QApplication::font();
+  f.setPixelSize(12);
+  return f;
+}
+
+QFont fieldFont(MainWindow& w) {
+  const std::string family = fontAvailable(w, "Geneva") ? "Geneva" : w.gFont;
+  return programFont(family, 12);
+}
+
+void place(QWidget* widget, const Control& c) {
+  QRect r(static_cast<int>(c.left), static_cast<int>(c.top), static_cast<int>(std::max<Int64>(c.width, 0)),
+          static_cast<int>(std::max<Int64>(c.height, 0)));
+  if (widget->geometry() != r) widget->setGeometry(r);
+  if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
+  if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
+}
+}  // namespace
+
+QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Canvas(this)) {
+  std::random_device seed;
+  random_.seed((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+
+  app_.attachWindow(model_);
+  model_.controls.createControls();
+  setCentralWidget(canvas_);
+  buildMenus();
+  createWidgets();
+
+  canvas_->onPaint = [this](QPainter& painter) {
+    QtDrawContext g(painter);
+    const Controls before = model_.controls;
+    try {
+      Event_Paint(model_, g);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "paint: %s\n", e.what());
+    }
+    // Some paint methods place controls (the Bonds rate field): mirror them
+    // once the paint is over.
+    if (!(model_.controls == before)) QTimer::singleShot(0, this, [this] { sync(); });
+  };
+  canvas_->onMouseDown = [this](int x, int y) { handle([&] { Event_MouseDown(model_, x, y); }); };
+  canvas_->onKeyDown = [this](const QString& key) { handle([&] { Event_KeyDown(model_, key.toStdString()); }); };
+  canvas_->onReturn = [this] { pressDefaultButton(); };
+
+  Event_Open(model_);
+  // The field and the radio buttons are set in "Geneva"; where it is missing
+  // they take the window's text font, so a number looks the same typed in the
+  // field and painted in its box.
+  const QFont geneva = fieldFont(model_);
+  edit_->setFont(geneva);
+  for (QRadioButton* r : radios_) r->setFont(geneva);
+  const WindowFrame& frame = model_.controls.window;
+  canvas_->setFixedSize(static_cast<int>(frame.width), static_cast<int>(frame.height));
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(static_cast<int>(frame.left), static_cast<int>(frame.top));
+  sync();
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::buildMenus() {
+  for (const Menu& menu : app_.menuBar().menus()) {
+    QMenu* qmenu = menuBar()->addMenu(QString::fromStdString(menu.text));
+    connect(qmenu, &QMenu::aboutToShow, this, [this] { applyMenuEnabling(); });
+    for (const MenuItem& item : menu.items) {
+      if (item.text.empty()) {
+        qmenu->addSeparator();  // the untitled item: nothing to choose
+        continue;
+      }
+      QAction* action = qmenu->addAction(QString::fromStdString(item.text));
+      actions_[item.name] = action;
+      if (item.kind == MenuItemKind::Quit) {
+        action->setMenuRole(QAction::QuitRole);
+        connect(action, &QAction::triggered, qApp, &QApplication::quit);
+        continue;
+      }
+      if (item.kind == MenuItemKind::About) action->setMenuRole(QAction::AboutRole);
+      std::string name = item.name;
+      connect(action, &QAction::triggered, this, [this, name] { handle([&] { app_.choose(name); }); });
+    }
+  }
+}
+
+void QtMainWindow::createWidgets() {
+  for (int i = 0; i < 3; ++i) {
+    groups_[i] = new QGroupBox(canvas_);
+    groups_[i]->setFont(controlFont(nullptr));
+  }
+  okay_ = new QPushButton(canvas_);
+  okay_->setFont(controlFont(nullptr));
+  okay_->setFocusPolicy(Qt::NoFocus);
+  connect(okay_, &QPushButton::clicked, this, [this] { handle([&] { OkayButton_Action(model_); }); });
+
+  scroll_ = new QScrollBar(Qt::Vertical, canvas_);
+  scroll_->setTracking(false);
+  scroll_->setSingleStep(1);
+  scroll_->setPageStep(1);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (syncing_) return;
+    handle([&] {
+      model_.controls.resultsScrollBar.value = v;
+      ResultsScrollBar_ValueChanged(model_);
+    });
+  });
+
+  edit_ = new FieldEdit(canvas_);
+  edit_->setFont(controlFont(nullptr));
+  edit_->onReturn = [this] { pressDefaultButton(); };
+  edit_->onUserEdit = [this](const QString& text) { model_.controls.editBox.text = text.toStdString(); };
+
+  for (int i = 0; i < 9; ++i) {
+    QRadioButton* r = new QRadioButton(canvas_);
+    r->setAutoExclusive(false);  // the program decides which buttons clear each other
+    r->setFocusPolicy(Qt::NoFocus);
+    r->setFont(controlFont(nullptr));
+    connect(r, &QRadioButton::clicked, this, [this, i] { handle([&] { choiceButtonClicked(model_, i); }); });
+    radios_[static_cast<std::size_t>(i)] = r;
+  }
+  for (int i = 0; i < 4; ++i) {
+    QPushButton* b = new QPushButton(canvas_);
+    b->setFont(controlFont(nullptr));
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, [this, i] { handle([&] { ColorButton_Action(model_, i); }); });
+    colors_[static_cast<std::size_t>(i)] = b;
+  }
+}
+
+void QtMainWindow::handle(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "handler: %s\n", e.what());
+  }
+  sync();
+}
+
+void QtMainWindow::pressDefaultButton() {
+  const Control& okay = model_.controls.okayButton;
+  if (okay.visible && okay.enabled) handle([&] { OkayButton_Action(model_); });
+}
+
+void QtMainWindow::applyMenuEnabling() {
+  app_.Event_EnableMenuItems();
+  for (auto& [name, action] : actions_) {
+    if (const MenuItem* item = app_.menuBar().item(name); item != nullptr && item->kind != MenuItemKind::Quit) {
+      action->setEnabled(item->enabled);
+    }
+  }
+}
+
+void QtMainWindow::sync() {
+  syncing_ = true;
+  Controls& c = model_.controls;
+  if (windowTitle().toStdString() != c.window.title) setWindowTitle(QString::fromStdString(c.window.title));
+
+  for (int i = 0; i < 3; ++i) {
+    Control g = c.groupBox[i];
+    g.visible = false;  // anchors only, never shown
+    place(groups_[i], g);
+  }
+  okay_->setText(QString::fromStdString(c.okayButton.caption));
+  place(okay_, c.okayButton);
+
+  ScrollBar& sb = c.resultsScrollBar;
+  scroll_->setRange(static_cast<int>(sb.minimum), static_cast<int>(std::max(sb.minimum, sb.maximum)));
+  scroll_->setValue(static_cast<int>(sb.value));
+  place(scroll_, sb);
+
+  edit_->setTypingLimit(static_cast<int>(std::max<Int64>(0, c.editBox.limitText)));
+  edit_->setProgramText(QString::fromStdString(c.editBox.text));
+  place(edit_, c.editBox);
+
+  for (int i = 0; i < 9; ++i) {
+    QRadioButton* r = radios_[static_cast<std::size_t>(i)];
+    r->blockSignals(true);
+    r->setChecked(c.choiceButton[i].value);
+    r->blockSignals(false);
+    place(r, c.choiceButton[i]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    colors_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(c.colorButton[i].caption));
+    place(colors_[static_cast<std::size_t>(i)], c.colorButton[i]);
+  }
+
+  if (c.editBox.visible && c.editBoxFocused) {
+    if (!edit_->hasFocus()) edit_->setFocus();
+  } else if (!canvas_->hasFocus() && !scroll_->hasFocus()) {
+    canvas_->setFocus();  // keys reach the window itself
+  }
+  // The program put the field on a box: typing replaces its whole text.
+  if (c.editBox.selectAllCount != selectAllSeen_) {
+    selectAllSeen_ = c.editBox.selectAllCount;
+    edit_->selectAll();
+  }
+  applyMenuEnabling();
+  syncing_ = false;
+}
+
+QAction* QtMainWindow::menuAction(const std::string& itemName) {
+  auto it = actions_.find(itemName);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void QtMainWindow::refresh() { canvas_->update(); }
+
+void QtMainWindow::refreshRect(Int64 x, Int64 y, Int64 w, Int64 h) {
+  canvas_->update(QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)));
+}
+
+DrawContext& QtMainWindow::measureContext() {
+  measure_.setFont(model_.gFont);
+  measure_.setTextSize(12);
+  return measure_;
+}
+
+Int64 QtMainWindow::screenWidth() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s != nullptr ? s->geometry().width() : 1024;
+}
+
+Int64 QtMainWindow::screenHeight() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s != nullptr ? s->geometry().height() : 768;
+}
+
+std::vector<std::string> QtMainWindow::installedFonts() {
+  std::vector<std::string> out;
+  for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
+  return out;
+}
+
+Int64 QtMainWindow::nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+
+double QtMainWindow::rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
+
+void QtMainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
+
+void QtMainWindow::printPage(const std::function<void(DrawContext&)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (printFile_.isEmpty()) {
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+  } else {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile_);
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  // Window coordinates become 1/72 inch on the page.
+  const double scale = printer.resolution() / 72.0;
+  painter.scale(scale, scale);
+  QtDrawContext page(painter);
+  try {
+    paint(page);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "print: %s\n", e.what());
+  }
+  painter.end();
+}

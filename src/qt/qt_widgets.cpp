@@ -1,0 +1,70 @@
+#include "qt/qt_widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(255, 254, 254));
+  setPalette(pal);
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (onPaint) onPaint(painter);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (onReturn) onReturn();
+    return;
+  }
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (onKeyDown) onKeyDown(event->text());
+}
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+  setFrame(false);
+  setTextMargins(0, 0, 0, 0);
+  setContentsMargins(0, 0, 0, 0);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { userEdited(t); });
+}
+
+void FieldEdit::setProgramText(const QString& text) {
+  accepted_ = text;
+  if (this->text() != text) {
+    setText(text);
+    selectAll();  // typing replaces the value the program put in the field
+  }
+}
+
+void FieldEdit::userEdited(const QString& text) {
+  // Typing or pasting past the limit is refused; shortening is always allowed,
+  // also in a longer text the program wrote.
+  if (text.size() > limit_ && text.size() >= accepted_.size()) {
+    int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());
+    setText(accepted_);
+    setCursorPosition(std::max(0, std::min(cursor, static_cast<int>(accepted_.size()))));
+    return;
+  }
+  accepted_ = text;
+  if (onUserEdit) onUserEdit(text);
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (onReturn) onReturn();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
