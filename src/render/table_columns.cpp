@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/draw_context.h"
 #include "render/text_draw.h"
 
 void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns) {
@@ -17,6 +18,9 @@ void drawTableRow(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColum
   for (std::size_t k = 0; k < n; ++k) {
     if (cells[k].empty()) continue;
     const TableColumn& c = columns[k];
-    textPrinter(g, cells[k], x + c.cellLeft, x + c.cellRight, y, c.cellJustify);
+    // The page uses window coordinates: a wide cell of a table moved left
+    // for printing starts no further left than its edge.
+    const std::optional<Int64> start = textStart(g, cells[k], x + c.cellLeft, x + c.cellRight, c.cellJustify);
+    if (start) g.drawString(cells[k], std::max<Int64>(0, *start), y);
   }
 }

@@ -22,6 +22,7 @@ struct TableColumn {
 // The two heading lines of every column at baselines y and y + 15.
 void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns);
 
-// One row: cell k in column k at baseline y; empty cells draw nothing.
+// One row: cell k in column k at baseline y; empty cells draw nothing, and
+// no cell starts left of x 0.
 void drawTableRow(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns,
                   const std::vector<std::string>& cells);

@@ -5,24 +5,22 @@
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
-void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify) {
-  if (text == LayoutKeyword) return;
-  Int64 w = g.textWidth(text);
-  Int64 x = 0;
+std::optional<Int64> textStart(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 justify) {
   switch (justify) {
     case JustifyLeft:
-      x = left;
-      break;
+      return left;
     case JustifyCentre:
-      x = roundToInt64(static_cast<double>(left + right - w) / 2.0);
-      break;
+      return roundToInt64(static_cast<double>(left + right - g.textWidth(text)) / 2.0);
     case JustifyRight:
-      x = right - w;
-      break;
+      return right - g.textWidth(text);
     default:
-      return;
+      return std::nullopt;
   }
-  g.drawString(text, x, y);
+}
+
+void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify) {
+  if (text == LayoutKeyword) return;
+  if (const std::optional<Int64> x = textStart(g, text, left, right, justify)) g.drawString(text, *x, y);
 }
 
 void printWarning(MainWindow& w, DrawContext& g, Int64 y) {

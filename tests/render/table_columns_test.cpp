@@ -22,6 +22,13 @@ TEST(TableColumns, HeadsAndCellsInTheirSpans) {
   drawTableRow(g, 100, 70, columns, {"7", "12.50", "extra"});
   ASSERT_EQ(g.ops.size(), 3u);
   EXPECT_EQ(g.ops[2].x1, 100 + 169 - 30);
+  // A table moved 10 pixels off the page's left edge: a narrow cell keeps
+  // its place, a wide one starts at the edge.
+  g.clear();
+  drawTableRow(g, -10, 70, columns, {"7"});
+  EXPECT_EQ(g.ops[0].x1, 17);  // round((-10 + 49 - 6) / 2)
+  drawTableRow(g, -10, 70, columns, {"4999999989"});
+  EXPECT_EQ(g.ops[1].x1, 0);
 }
 
 }  // namespace
