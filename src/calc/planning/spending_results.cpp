@@ -1,0 +1,159 @@
+#include "calc/planning/spending_results.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/cashflow/rate_fixer.h"
+#include "calc/planning/planning_solve.h"
+#include "calc/planning/planning_series.h"
+#include "calc/planning/spending_math.h"
+#include "flow/compute_step.h"
+#include "render/numeric.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kSolveHorizon = 0;
+constexpr Int64 kSolveWealth = 1;
+constexpr Int64 kSolveReturn = 2;
+constexpr Int64 kSolveGrowth = 3;
+constexpr Int64 kSolveSpending = 4;
+
+constexpr Int64 kHorizonBox = 1;
+constexpr Int64 kWealthBox = 2;
+constexpr Int64 kReturnBox = 3;
+constexpr Int64 kGrowthBox = 4;
+constexpr Int64 kSpendingBox = 5;
+
+// The rate solves stop when the wealth needed is within this share of the
+// wealth typed.
+constexpr double kWealthTolerance = 0.0001;
+// The longest horizon solved: the most the horizon box holds.
+constexpr double kMostYears = 9999999999.0;
+
+bool inputsPass(MainWindow& w, double typedHorizon) {
+  const Int64 solved = w.gChoice + 1;
+  const double whole = static_cast<double>(w.gM);
+  if (solved != kHorizonBox && !horizonPasses(w, kHorizonBox, whole, typedHorizon)) return false;
+  if (solved != kWealthBox &&
+      !positivePasses(w, kWealthBox, w.gPV, "Please choose a positive value for current wealth.")) {
+    return false;
+  }
+  if (solved != kReturnBox && !ratePasses(w, kReturnBox, w.gR, "Please choose a rate of return larger than -100%.")) {
+    return false;
+  }
+  if (solved != kGrowthBox &&
+      !ratePasses(w, kGrowthBox, w.gRR, "Please choose a spending growth rate larger than -100%.")) {
+    return false;
+  }
+  return solved == kSpendingBox ||
+         positivePasses(w, kSpendingBox, w.gX, "Please choose a positive value for monthly spending.");
+}
+
+void solveHorizon(MainWindow& w, double r, double g) {
+  const double months = monthsOfSpending(w.gPV, w.gX, r, g);
+  if (std::isnan(months)) {
+    refuseEntry(w, kWealthBox, "The earnings on this wealth pay for this spending for ever.");
+    return;
+  }
+  const double years = std::trunc(std::trunc(months) / 12);
+  if (!(years <= kMostYears)) {
+    refuseEntry(w, kWealthBox, "This wealth lasts more than 9,999,999,999 years.");
+    return;
+  }
+  w.gM = truncToInt64(years);
+  writeSolvedBox(w, kHorizonBox, years);
+}
+
+// Both rates move the wealth needed between one month's spending (the
+// first, paid today) and infinity, so a rate exists only for more wealth
+// than that.
+bool moreThanOneMonth(MainWindow& w, const std::string& name) {
+  if (w.gPV > w.gX) return true;
+  return refuseEntry(w, kWealthBox, "No " + name + " above -100% fits a wealth this small.");
+}
+
+void solveReturn(MainWindow& w, double g, double n) {
+  if (!moreThanOneMonth(w, "rate of return")) return;
+  const double spending = w.gX, target = w.gPV;
+  auto gap = [=](double r) { return spending * spendingFactor(r, g, n) - target; };
+  auto slope = [=](double r) { return spending * (1 + g) / ((1 + r) * (1 + r)) * spendingFactorSlope(r, g, n); };
+  const MonthlyRateSearch s{.gap = gap,
+                            .next = [=](double r) { return r + gap(r) / slope(r); },
+                            .closeEnough = [=](double r) { return std::abs(gap(r)) <= kWealthTolerance * target; },
+                            .increasing = false,
+                            .start = g};
+  double annual = 0;
+  if (!acceptMonthlyRate(w, kWealthBox, solveMonthlyRate(s), "rate of return", annual)) return;
+  w.gR = annual;
+  writeSolvedBox(w, kReturnBox, w.gR);
+}
+
+void solveGrowth(MainWindow& w, double r, double n) {
+  if (!moreThanOneMonth(w, "spending growth rate")) return;
+  const double spending = w.gX, target = w.gPV;
+  auto gap = [=](double g) { return spending * spendingFactor(r, g, n) - target; };
+  auto slope = [=](double g) { return spending / (1 + r) * spendingFactorSlope(r, g, n); };
+  const MonthlyRateSearch s{.gap = gap,
+                            .next = [=](double g) { return g - gap(g) / slope(g); },
+                            .closeEnough = [=](double g) { return std::abs(gap(g)) <= kWealthTolerance * target; },
+                            .increasing = true,
+                            .start = r};
+  double annual = 0;
+  if (!acceptMonthlyRate(w, kWealthBox, solveMonthlyRate(s), "spending growth rate", annual)) return;
+  w.gRR = annual;
+  writeSolvedBox(w, kGrowthBox, w.gRR);
+}
+
+}  // namespace
+
+void spendingResults(MainWindow& w) {
+  const Int64 solved = w.gChoice + 1;
+  const double typedHorizon = solved == kHorizonBox ? 0.0 : w.gBoxVal(kHorizonBox);
+  if (solved != kHorizonBox) w.gM = truncToInt64(typedHorizon);
+  if (solved != kWealthBox) w.gPV = w.gBoxVal(kWealthBox);
+  if (solved != kReturnBox) w.gR = w.gBoxVal(kReturnBox);
+  if (solved != kGrowthBox) w.gRR = w.gBoxVal(kGrowthBox);
+  if (solved != kSpendingBox) w.gX = w.gBoxVal(kSpendingBox);
+  w.gCheck = -1;
+  if (!inputsPass(w, typedHorizon)) return;
+
+  const double r = w.gChoice == kSolveReturn ? 0.0 : rateFixer(w.gR, 12);
+  const double g = w.gChoice == kSolveGrowth ? 0.0 : rateFixer(w.gRR, 12);
+  const double n = 12 * static_cast<double>(w.gM);
+
+  switch (w.gChoice) {
+    case kSolveHorizon:
+      solveHorizon(w, r, g);
+      return;
+    case kSolveWealth: {
+      const double wealth = w.gX * spendingFactor(r, g, n);
+      if (!std::isfinite(wealth)) {
+        refuseEntry(w, kHorizonBox, "The wealth needed for this horizon is too large to compute.");
+        return;
+      }
+      w.gPV = wealth;
+      writeSolvedBox(w, kWealthBox, w.gPV);
+      return;
+    }
+    case kSolveSpending: {
+      const double factor = spendingFactor(r, g, n);
+      const double spending = w.gPV / factor;
+      if (!std::isfinite(factor) || !std::isfinite(spending) || !(spending > 0)) {
+        refuseEntry(w, kHorizonBox, "The monthly spending for this horizon is too small or too large to compute.");
+        return;
+      }
+      w.gX = spending;
+      writeSolvedBox(w, kSpendingBox, w.gX);
+      return;
+    }
+    case kSolveReturn:
+      solveReturn(w, g, n);
+      return;
+    case kSolveGrowth:
+      solveGrowth(w, r, n);
+      return;
+    default:
+      return;
+  }
+}
