@@ -9,6 +9,17 @@
 #include "flow/compute_step.h"
 #include "window/main_window.h"
 
+namespace {
+
+// Newton's method from above on a value as steep as (1 + x)^N, N up to
+// 1.2e11, lowers the value's logarithm by about one a step: up to some 710
+// steps from the largest double down to the target, and as many halvings
+// again across the bracket where the steps leave it. Every step is a few
+// closed forms, so even the whole budget stays far below a millisecond.
+constexpr int kRateSearchSteps = 2000;
+
+}  // namespace
+
 MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
   const double lo = kLowestMonthlyRate;
   const double atLo = s.gap(lo);
@@ -41,7 +52,8 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
                                      return true;
                                    },
                                .lo = lo,
-                               .hi = hi};
+                               .hi = hi,
+                               .maxSteps = kRateSearchSteps};
   const BracketedRoot r = bracketedRoot(search, start);
   if (!r.found) return {};
   return {RateOutcome::Found, accepted.value_or(r.x)};

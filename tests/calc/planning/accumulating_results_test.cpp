@@ -85,6 +85,18 @@ TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   }
 }
 
+TEST_F(AccumulatingResults, SettlesAStepByStepDescentFromTheTopOfTheRange) {
+  // Over 1.2e11 months the wealth is as steep as (1 + g)^N: Newton's steps
+  // from above lower its logarithm by about one each, some 600 steps. The
+  // rates within the stop tolerance, worked out in 60-digit arithmetic, lie
+  // between 1.94604e-7% and 1.94623e-7% a year.
+  fill(kGrowth, {9999999999, 100, 0, -99.99999, 9999999999});
+  accumulatingResults(w);
+  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_GE(w.gRR, 1.9460416770e-7);
+  EXPECT_LE(w.gRR, 1.9462336770e-7);
+}
+
 TEST(AccumulationFactor, ClosedFormsMatchTheSumsTermByTerm) {
   const double rates[][2] = {{0.005, 0.004}, {0.004, 0.005}, {-0.01, 0.02}, {0.003, 0.003}, {0, 0}, {-0.2, -0.3},
                              {0.01, 0.01 + 1e-13}};
