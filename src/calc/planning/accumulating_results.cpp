@@ -67,15 +67,17 @@ void solveGrowth(MainWindow& w, double r, double n) {
     refuseEntry(w, kWealthBox, "No growth rate of saving above -100% gives this wealth.");
     return;
   }
-  auto gap = [=](double g) { return saving * accumulationFactor(r, g, n) - target; };
-  const MonthlyRateSearch s{
-      .gap = gap,
-      .next = [=](double g) { return g - gap(g) / (saving * accumulationSlopeInGrowth(r, g, n)); },
-      .closeEnough = [=](double g) { return std::abs(gap(g)) <= kWealthTolerance * target; },
-      .increasing = true,
-      .start = r};
   double annual = 0;
-  if (!acceptMonthlyRate(w, kWealthBox, solveMonthlyRate(s), "growth rate of saving", annual)) return;
+  if (!solvePlanRate(w,
+                     {.value = [=](double g) { return saving * accumulationFactor(r, g, n); },
+                      .slope = [=](double g) { return saving * accumulationSlopeInGrowth(r, g, n); },
+                      .target = target,
+                      .tolerance = kWealthTolerance,
+                      .start = r,
+                      .name = "growth rate of saving"},
+                     kWealthBox, annual)) {
+    return;
+  }
   w.gRR = annual;
   writeSolvedBox(w, kGrowthBox, w.gRR);
 }
@@ -84,15 +86,17 @@ void solveReturn(MainWindow& w, double g, double n) {
   const double saving = w.gX, target = w.gWealth;
   // As the return falls toward -100% the wealth falls toward 0: a rate
   // always exists, though perhaps beyond the range searched.
-  auto gap = [=](double r) { return saving * accumulationFactor(r, g, n) - target; };
-  const MonthlyRateSearch s{
-      .gap = gap,
-      .next = [=](double r) { return r - gap(r) / (saving * accumulationSlopeInReturn(r, g, n)); },
-      .closeEnough = [=](double r) { return std::abs(gap(r)) <= kWealthTolerance * target; },
-      .increasing = true,
-      .start = g};
   double annual = 0;
-  if (!acceptMonthlyRate(w, kWealthBox, solveMonthlyRate(s), "rate of return", annual)) return;
+  if (!solvePlanRate(w,
+                     {.value = [=](double r) { return saving * accumulationFactor(r, g, n); },
+                      .slope = [=](double r) { return saving * accumulationSlopeInReturn(r, g, n); },
+                      .target = target,
+                      .tolerance = kWealthTolerance,
+                      .start = g,
+                      .name = "rate of return"},
+                     kWealthBox, annual)) {
+    return;
+  }
   w.gR = annual;
   writeSolvedBox(w, kReturnBox, w.gR);
 }
@@ -113,27 +117,14 @@ void accumulatingResults(MainWindow& w) {
   const double n = 12 * w.gFV;
 
   switch (w.gChoice) {
-    case kSolveWealth: {
-      const double wealth = w.gX * accumulationFactor(r, g, n);
-      if (!std::isfinite(wealth)) {
-        refuseEntry(w, kHorizonBox, "The wealth at the end of this horizon is too large to compute.");
-        return;
-      }
-      w.gWealth = wealth;
-      writeSolvedBox(w, kWealthBox, w.gWealth);
+    case kSolveWealth:
+      acceptPlanAmount(w, w.gX * accumulationFactor(r, g, n), w.gWealth, kWealthBox, kHorizonBox,
+                       "The wealth at the end of this horizon is too small or too large to compute.");
       return;
-    }
-    case kSolveSaving: {
-      const double factor = accumulationFactor(r, g, n);
-      const double saving = w.gWealth / factor;
-      if (!std::isfinite(factor) || !std::isfinite(saving) || !(saving > 0)) {
-        refuseEntry(w, kHorizonBox, "The monthly saving for this horizon is too small or too large to compute.");
-        return;
-      }
-      w.gX = saving;
-      writeSolvedBox(w, kSavingBox, w.gX);
+    case kSolveSaving:
+      acceptPlanAmount(w, w.gWealth / accumulationFactor(r, g, n), w.gX, kSavingBox, kHorizonBox,
+                       "The monthly saving for this horizon is too small or too large to compute.");
       return;
-    }
     case kSolveHorizon:
       solveHorizon(w, r, g);
       return;

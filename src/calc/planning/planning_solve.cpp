@@ -82,7 +82,25 @@ void writeSolvedBox(MainWindow& w, Int64 box, double value) {
   w.gBoxEntry(box) = 1;
 }
 
-bool acceptMonthlyRate(MainWindow& w, Int64 box, const MonthlyRate& rate, const std::string& name, double& annual) {
+void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
+                      const std::string& message) {
+  if (!std::isfinite(amount) || !(amount > 0)) {
+    refuseEntry(w, refuseBox, message);
+    return;
+  }
+  property = amount;
+  writeSolvedBox(w, box, amount);
+}
+
+bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual) {
+  auto gap = [&p](double x) { return p.value(x) - p.target; };
+  const MonthlyRate rate =
+      solveMonthlyRate({.gap = gap,
+                        .next = [&](double x) { return x - gap(x) / p.slope(x); },
+                        .closeEnough = [&](double x) { return std::abs(gap(x)) <= p.tolerance * p.target; },
+                        .increasing = p.increasing,
+                        .start = p.start});
+  const std::string& name = p.name;
   if (rate.outcome == RateOutcome::NearMinus100) {
     return refuseEntry(w, box, "The " + name + " needed is too close to -100% to compute.");
   }

@@ -26,6 +26,12 @@ bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& 
 // The solved value into its box, entry flag set.
 void writeSolvedBox(MainWindow& w, Int64 box, double value);
 
+// A solved amount (a wealth, or a monthly saving or spending) into its
+// property and its box; a refusal on `refuseBox` with `message` when it is
+// not a positive number the program can hold.
+void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
+                      const std::string& message);
+
 // Lowest monthly rate searched: (1 - 0.95)^12 - 1 still shows as an annual
 // rate above -100% once multiplied by 100.
 inline constexpr double kLowestMonthlyRate = -0.95;
@@ -61,7 +67,19 @@ struct MonthlyRate {
 // which the stop test held (or the bisection's end).
 MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s);
 
-// The annual percentage of a solved rate into `annual`, or a refusal on
-// `box` naming the rate ("rate of return", ...) when none was found or it is
-// beyond the numbers shown.
-bool acceptMonthlyRate(MainWindow& w, Int64 box, const MonthlyRate& rate, const std::string& name, double& annual);
+// A plan's rate solved with the calculator's own Newton iteration: the
+// value's Newton step x - (value - target) / slope, stopped once the value
+// is within `tolerance` times the target.
+struct PlanRate {
+  std::function<double(double x)> value;  // the plan's value at monthly rate x
+  std::function<double(double x)> slope;  // its derivative in x
+  double target = 0;
+  double tolerance = 0;
+  bool increasing = true;
+  double start = 0;
+  std::string name;  // "rate of return", ..., for the refusals
+};
+
+// Solves it: the annual percentage into `annual`, or a refusal on
+// `refuseBox` when no rate was found or it is beyond the numbers shown.
+bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 refuseBox, double& annual);

@@ -76,15 +76,22 @@ bool moreThanOneMonth(MainWindow& w, const std::string& name) {
 void solveReturn(MainWindow& w, double g, double n) {
   if (!moreThanOneMonth(w, "rate of return")) return;
   const double spending = w.gX, target = w.gPV;
-  auto gap = [=](double r) { return spending * spendingFactor(r, g, n) - target; };
-  auto slope = [=](double r) { return spending * (1 + g) / ((1 + r) * (1 + r)) * spendingFactorSlope(r, g, n); };
-  const MonthlyRateSearch s{.gap = gap,
-                            .next = [=](double r) { return r + gap(r) / slope(r); },
-                            .closeEnough = [=](double r) { return std::abs(gap(r)) <= kWealthTolerance * target; },
-                            .increasing = false,
-                            .start = g};
+  // The wealth needed falls as the return rises: the slope is negative, and
+  // the Newton step r + (V - T) / S with S = -slope.
   double annual = 0;
-  if (!acceptMonthlyRate(w, kWealthBox, solveMonthlyRate(s), "rate of return", annual)) return;
+  if (!solvePlanRate(w,
+                     {.value = [=](double r) { return spending * spendingFactor(r, g, n); },
+                      .slope = [=](double r) {
+                        return -(spending * (1 + g) / ((1 + r) * (1 + r)) * spendingFactorSlope(r, g, n));
+                      },
+                      .target = target,
+                      .tolerance = kWealthTolerance,
+                      .increasing = false,
+                      .start = g,
+                      .name = "rate of return"},
+                     kWealthBox, annual)) {
+    return;
+  }
   w.gR = annual;
   writeSolvedBox(w, kReturnBox, w.gR);
 }
@@ -92,15 +99,17 @@ void solveReturn(MainWindow& w, double g, double n) {
 void solveGrowth(MainWindow& w, double r, double n) {
   if (!moreThanOneMonth(w, "spending growth rate")) return;
   const double spending = w.gX, target = w.gPV;
-  auto gap = [=](double g) { return spending * spendingFactor(r, g, n) - target; };
-  auto slope = [=](double g) { return spending / (1 + r) * spendingFactorSlope(r, g, n); };
-  const MonthlyRateSearch s{.gap = gap,
-                            .next = [=](double g) { return g - gap(g) / slope(g); },
-                            .closeEnough = [=](double g) { return std::abs(gap(g)) <= kWealthTolerance * target; },
-                            .increasing = true,
-                            .start = r};
   double annual = 0;
-  if (!acceptMonthlyRate(w, kWealthBox, solveMonthlyRate(s), "spending growth rate", annual)) return;
+  if (!solvePlanRate(w,
+                     {.value = [=](double g) { return spending * spendingFactor(r, g, n); },
+                      .slope = [=](double g) { return spending / (1 + r) * spendingFactorSlope(r, g, n); },
+                      .target = target,
+                      .tolerance = kWealthTolerance,
+                      .start = r,
+                      .name = "spending growth rate"},
+                     kWealthBox, annual)) {
+    return;
+  }
   w.gRR = annual;
   writeSolvedBox(w, kGrowthBox, w.gRR);
 }
@@ -126,27 +135,14 @@ void spendingResults(MainWindow& w) {
     case kSolveHorizon:
       solveHorizon(w, r, g);
       return;
-    case kSolveWealth: {
-      const double wealth = w.gX * spendingFactor(r, g, n);
-      if (!std::isfinite(wealth)) {
-        refuseEntry(w, kHorizonBox, "The wealth needed for this horizon is too large to compute.");
-        return;
-      }
-      w.gPV = wealth;
-      writeSolvedBox(w, kWealthBox, w.gPV);
+    case kSolveWealth:
+      acceptPlanAmount(w, w.gX * spendingFactor(r, g, n), w.gPV, kWealthBox, kHorizonBox,
+                       "The wealth needed for this horizon is too large to compute.");
       return;
-    }
-    case kSolveSpending: {
-      const double factor = spendingFactor(r, g, n);
-      const double spending = w.gPV / factor;
-      if (!std::isfinite(factor) || !std::isfinite(spending) || !(spending > 0)) {
-        refuseEntry(w, kHorizonBox, "The monthly spending for this horizon is too small or too large to compute.");
-        return;
-      }
-      w.gX = spending;
-      writeSolvedBox(w, kSpendingBox, w.gX);
+    case kSolveSpending:
+      acceptPlanAmount(w, w.gPV / spendingFactor(r, g, n), w.gX, kSpendingBox, kHorizonBox,
+                       "The monthly spending for this horizon is too small or too large to compute.");
       return;
-    }
     case kSolveReturn:
       solveReturn(w, g, n);
       return;

@@ -78,7 +78,9 @@ TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
     const double rate = c.choice == kGrowth ? w.gRR : w.gR;
     EXPECT_GT(rate, -100);
     EXPECT_EQ(w.gBoxVal(c.choice + 1), rate);
-    if (!std::isnan(c.partIterate)) EXPECT_NEAR(rate, c.partIterate, 1e-9);
+    if (!std::isnan(c.partIterate)) {
+      EXPECT_NEAR(rate, c.partIterate, 1e-9);
+    }
     const long double v = savedWealth(c.saving, c.choice == kGrowth ? rate : c.growth,
                                       c.choice == kReturn ? rate : c.ret, 12 * c.years);
     EXPECT_LE(std::abs(v - c.wealth), 0.001L * c.wealth) << static_cast<double>(v);
@@ -110,9 +112,10 @@ TEST(AccumulationFactor, ClosedFormsMatchTheSumsTermByTerm) {
         if (k < n) dg += (n - k) * std::pow(1 + r, k) * std::pow(1 + g, n - k - 1);
       }
       SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
-      EXPECT_NEAR(accumulationFactor(rg[0], rg[1], n), f, 1e-12 * f);
-      EXPECT_NEAR(accumulationSlopeInReturn(rg[0], rg[1], n), dr, 1e-8 * dr);
-      EXPECT_NEAR(accumulationSlopeInGrowth(rg[0], rg[1], n), dg, 1e-8 * dg + 1e-300);
+      const double sum = static_cast<double>(f), inR = static_cast<double>(dr), inG = static_cast<double>(dg);
+      EXPECT_NEAR(accumulationFactor(rg[0], rg[1], n), sum, 1e-12 * sum);
+      EXPECT_NEAR(accumulationSlopeInReturn(rg[0], rg[1], n), inR, 1e-8 * inR);
+      EXPECT_NEAR(accumulationSlopeInGrowth(rg[0], rg[1], n), inG, 1e-8 * inG + 1e-300);
     }
   }
 }
@@ -148,7 +151,9 @@ TEST_F(AccumulatingResults, RefusesTheFirstBadBoxAndChangesNothing) {
     accumulatingResults(w);
     EXPECT_EQ(w.gCheck, c.box);
     EXPECT_EQ(w.gWarning, c.warning);
-    if (c.box >= 0) EXPECT_EQ(w.gBoxVal(c.choice + 1), -3);
+    if (c.box >= 0) {
+      EXPECT_EQ(w.gBoxVal(c.choice + 1), -3);
+    }
   }
   // -99.99 is accepted.
   fill(kWealth, {1, 100, -99.99, -99.99, 0});
@@ -166,7 +171,7 @@ TEST_F(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
       {kHorizon, 0, 0.000000001, 0, 0, 9999999999, 5, "Reaching this wealth would take more than 9,999,999,999 years."},
       {kHorizon, 0, 1, -0.000001, -0.000001, 9999999999, 5,
        "This wealth is never reached with this saving, growth rate and return."},
-      {kWealth, 9999999999, 100, 5, 7, 0, 1, "The wealth at the end of this horizon is too large to compute."},
+      {kWealth, 9999999999, 100, 5, 7, 0, 1, "The wealth at the end of this horizon is too small or too large to compute."},
       {kSaving, 9999999999, 0, 5, 7, 1000000, 1,
        "The monthly saving for this horizon is too small or too large to compute."},
       // The wealth of the last deposit alone, 100 x 1.07^10 = 196.72, is more.

@@ -175,27 +175,15 @@ TEST_F(AccumulatingScreens, DataKeepsTheValuesAndTheSolvedOneBecomesAnInput) {
 TEST_F(AccumulatingScreens, RefusedEntriesWarnUnderTheBoxes) {
   MainWindow& m = w();
   press();  // all boxes empty
-  EXPECT_EQ(m.gCheck, 1);
-  EXPECT_EQ(m.gBoxNumber, 1);
-  EXPECT_EQ(m.gWindow, 1);
-  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+  expectRefusedUnderBoxes(p, 1, "Please plan over a horizon of at least one year.");
   EXPECT_EQ(m.gPrint, 0);
   EXPECT_TRUE(m.controls.choiceButton[4].visible);
-  expectWarningBand(p.host, m.gMaxY + 10);
-  const DrawOp* shown = paint().findText("Please plan over a horizon of at least one year.");
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->y1, m.gMaxY + 30);
-  EXPECT_EQ(shown->color, ResultHighlightColor);
-  EXPECT_EQ(shown->size, 14);
 
   // Shrinking saving without a return never reaches the target: refused on
   // box 5, the field back there with the value typed.
   solve(0, "", "100", "-50", "0", "1000000");
-  EXPECT_EQ(m.gCheck, 5);
-  EXPECT_EQ(m.gWarning, "This wealth is never reached with this saving, growth rate and return.");
-  EXPECT_EQ(m.gBoxNumber, 5);
+  expectRefusedUnderBoxes(p, 5, "This wealth is never reached with this saving, growth rate and return.");
   EXPECT_EQ(m.controls.editBox.text, "1000000");
-  expectWarningBand(p.host, m.gMaxY + 10);
 }
 
 TEST_F(AccumulatingScreens, HelpRoundTripAndPrintedPages) {

@@ -117,16 +117,8 @@ TEST_F(CollegeScreens, RefusalsAndTooLongAWait) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
     p.app.choose("College");
-    MainWindow& m = w();
     plan(c.cost, c.growth, c.years, c.saved, c.ret);
-    EXPECT_EQ(m.gCheck, c.box);
-    EXPECT_EQ(m.gWarning, c.warning);
-    EXPECT_EQ(m.gBoxNumber, c.box);
-    EXPECT_EQ(m.gWindow, 1);
-    expectWarningBand(p.host, m.gMaxY + 10);
-    const DrawOp* shown = paint().findText(c.warning);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->y1, m.gMaxY + 30);
+    expectRefusedUnderBoxes(p, c.box, c.warning);
   }
 }
 

@@ -55,3 +55,23 @@ inline void expectWarningBand(const FakeHost& host, Int64 top) {
   EXPECT_EQ(band.w, 640);
   EXPECT_EQ(band.h, 25);
 }
+
+// A refused press: the entry screen stays, the field goes back to `box`, the
+// warning band under the boxes is repainted and the next paint shows the
+// warning there, in the highlight colour.
+inline void expectRefusedUnderBoxes(TestProgram& p, Int64 box, const std::string& warning) {
+  const MainWindow& m = p.w;
+  EXPECT_EQ(m.gCheck, box);
+  EXPECT_EQ(m.gWarning, warning);
+  EXPECT_EQ(m.gBoxNumber, box);
+  EXPECT_EQ(m.gWindow, 1);
+  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+  EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+  expectWarningBand(p.host, m.gMaxY + 10);
+  const DrawOp* shown = p.paint().findText(warning);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->y1, m.gMaxY + 30);
+  EXPECT_EQ(shown->color, ResultHighlightColor);
+  EXPECT_EQ(shown->size, 14);
+}
+

@@ -101,8 +101,9 @@ TEST(SpendingFactor, ClosedFormsMatchTheSumsTermByTerm) {
         if (k >= 1) slope += k * std::pow(q, k - 1);
       }
       SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
-      EXPECT_NEAR(spendingFactor(rg[0], rg[1], n), a, 1e-12 * a);
-      EXPECT_NEAR(spendingFactorSlope(rg[0], rg[1], n), slope, 1e-8 * slope + 1e-300);
+      const double sum = static_cast<double>(a), dq = static_cast<double>(slope);
+      EXPECT_NEAR(spendingFactor(rg[0], rg[1], n), sum, 1e-12 * sum);
+      EXPECT_NEAR(spendingFactorSlope(rg[0], rg[1], n), dq, 1e-8 * dq + 1e-300);
     }
   }
   EXPECT_EQ(spendingFactor(0.004, 0.004, 240), 240);

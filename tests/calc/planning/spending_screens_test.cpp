@@ -80,7 +80,9 @@ TEST_F(SpendingScreens, ResultsOfEachChoiceFromThePromptExamples) {
     press();
     EXPECT_EQ(m.gWindow, 1);
     EXPECT_EQ(m.gBoxEntry(c.choice + 1), 1);
-    if (c.choice == 0) EXPECT_EQ(m.gBoxVal(1), 22);  // whole years
+    if (c.choice == 0) {
+      EXPECT_EQ(m.gBoxVal(1), 22);  // whole years
+    }
     EXPECT_EQ(m.gBoxVisible(c.choice + 1), 0);
     for (Int64 k = 0; k <= 4; ++k) EXPECT_TRUE(m.controls.choiceButton[static_cast<std::size_t>(k)].visible);
     EXPECT_TRUE(m.controls.choiceButton[static_cast<std::size_t>(c.choice)].value);
@@ -103,16 +105,8 @@ TEST_F(SpendingScreens, RefusalsReopenTheirBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
     p.app.choose("Spending");
-    MainWindow& m = w();
     solve(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending);
-    EXPECT_EQ(m.gCheck, c.box);
-    EXPECT_EQ(m.gWarning, c.warning);
-    EXPECT_EQ(m.gBoxNumber, c.box);
-    EXPECT_EQ(m.gWindow, 1);
-    expectWarningBand(p.host, m.gMaxY + 10);
-    const DrawOp* shown = paint().findText(c.warning);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->y1, m.gMaxY + 30);
+    expectRefusedUnderBoxes(p, c.box, c.warning);
   }
 }
 

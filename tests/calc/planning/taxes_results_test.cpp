@@ -78,7 +78,7 @@ TEST_F(TaxResults, EveryStatusAtAndJustAboveEveryBound) {
     ASSERT_EQ(w.gCheck, -1);
     EXPECT_EQ(w.gX, c.income);
     EXPECT_NEAR(w.gFV, c.tax, 1e-9);
-    EXPECT_NEAR(w.gPV, c.marginalPercent / 100.0, 1e-15);
+    EXPECT_NEAR(w.gPV, static_cast<double>(c.marginalPercent) / 100, 1e-15);
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(TaxResults, WorkedExamples) {
     taxResults(w);
     ASSERT_EQ(w.gCheck, -1);
     EXPECT_NEAR(w.gFV, c.tax, 1e-9 * std::max(1.0, c.tax));
-    EXPECT_NEAR(w.gPV, c.marginalPercent / 100.0, 1e-15);
+    EXPECT_NEAR(w.gPV, static_cast<double>(c.marginalPercent) / 100, 1e-15);
   }
 }
 

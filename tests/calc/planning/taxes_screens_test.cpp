@@ -146,7 +146,9 @@ TEST_F(TaxScreens, DataKeepsIncomeAndStatusAndPagesPrint) {
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->y1, top3 + 19 + 30);
   for (const DrawOp& op : page.ops) {
-    if (op.kind == DrawOp::Rect) EXPECT_EQ(op.x1, 540 - 120);
+    if (op.kind == DrawOp::Rect) {
+      EXPECT_EQ(op.x1, 540 - 120);
+    }
   }
 }
 
