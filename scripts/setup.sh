@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, from Debian's packages: the
-# compiler and CMake, Qt 6 (widgets, printing), GoogleTest, and the DejaVu
-# font family that the program's text is drawn in. Run as root it installs
-# what is missing (refreshing the package index first); otherwise it lists
-# the command to run.
+# compiler and CMake, Qt 6 (widgets, printing), GoogleTest, the DejaVu fonts
+# and Liberation Sans, which draws the program's Arial text with Arial's
+# widths. Run as root it installs what is missing (refreshing the package
+# index first); otherwise it lists the command to run.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev libgtest-dev fonts-dejavu-core)
+packages=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -7,6 +7,9 @@
 #include "window/snapshot.h"
 
 void aboutCommand(MainWindow& w) {
+  // Over Help it would record the Help screen's controls in place of the
+  // calculator's and lose the way back to it.
+  if (w.gProgram == kHelpCode) return;
   if (w.gProgram == kAboutCode) {
     w.gPrevProgram = 0;
   } else {

@@ -4,6 +4,7 @@ class DrawContext;
 struct MainWindow;
 
 // The About command: covers the current calculator (recording its controls)
-// or, from the About screen itself, drops the way back.
+// or, from the About screen itself, drops the way back. Nothing while Help
+// shows.
 void aboutCommand(MainWindow& w);
 void paintAbout(MainWindow& w, DrawContext& g);

@@ -1,14 +1,15 @@
 #include "help/help_screen.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "help/help_texts.h"
 #include "render/draw_context.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"
-#include "window/screen_table.h"
 #include "window/snapshot.h"
 
 void helpCommand(MainWindow& w) {
@@ -26,10 +27,7 @@ void helpCommand(MainWindow& w) {
 }
 
 void paintHelp(MainWindow& w, DrawContext& g) {
-  std::vector<std::string> texts;
-  if (const CalculatorEntry* calc = findCalculator(w.gPrevProgram); calc != nullptr && calc->help) {
-    texts = calc->help(w);
-  }
+  std::vector<std::string> texts = helpFragments(w);
   if (texts.empty()) texts.push_back("");
   if (w.gCheck >= 0) {
     texts.push_back(LayoutKeyword);
@@ -38,9 +36,10 @@ void paintHelp(MainWindow& w, DrawContext& g) {
   std::vector<TextFragment> fragments;
   for (const std::string& t : texts) fragments.push_back({t, 30, w.width() - 30, JustifyLeft});
 
-  // Lines below the window's bottom edge could not be seen: lay out no more than fit.
-  const std::size_t fit = static_cast<std::size_t>(std::max<Int64>(1, (w.height() - 30) / 20 + 1));
-  std::vector<LaidOutLine> lines = layoutFragments(w.host->measureContext(), fragments, 30, 20, 50, fit, true);
+  // The lines are laid out afresh on every paint, in lists of their own that
+  // hold every line of the longest text.
+  const std::vector<LaidOutLine> lines =
+      layoutFragments(w.host->measureContext(), fragments, 30, 20, 50, std::numeric_limits<std::size_t>::max(), true);
   for (const LaidOutLine& line : lines) {
     if (line.text == "LINE") continue;
     textPrinter(g, line.text, line.left, line.right, line.y, line.justify);

@@ -80,6 +80,7 @@ void setUpBoxes(MainWindow& w) {
   field.width = w.gWidth - 3;
   field.visible = true;
   w.controls.editBoxFocused = true;
+  ++field.selectAllCount;
   w.gBoxNumber = 1;
   w.gBoxShow = 1;
 }
@@ -105,8 +106,10 @@ void showBoxes(MainWindow& w, DrawContext& g) {
 
 void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
   for (Int64 i = 1; i <= boxCount(w); ++i) {
+    // A hidden box (the solved one) is not drawn and takes no click: the
+    // field never stands where no box is shown.
     const bool hit = w.gBoxLeft(i) < x && x < w.gBoxLeft(i) + w.gWidth && w.gBoxTop(i) < y &&
-                     y < w.gBoxTop(i) + w.gHeight && i != w.gBoxNumber;
+                     y < w.gBoxTop(i) + w.gHeight && i != w.gBoxNumber && w.gBoxVisible(i) == 1;
     if (!hit) continue;
     const Int64 left = w.gBoxNumber;
     if (BoxIndex::inRange(left)) commitInto(w, left, true);
@@ -130,6 +133,7 @@ void badEntry(MainWindow& w) {
   if (isBox(w, w.gCheck)) putFieldOnBox(w, w.gCheck);
   w.controls.editBox.visible = true;
   w.controls.editBoxFocused = true;
+  ++w.controls.editBox.selectAllCount;
 }
 
 void putFieldOnBox(MainWindow& w, Int64 n) {
@@ -142,6 +146,7 @@ void putFieldOnBox(MainWindow& w, Int64 n) {
   } else {
     setFieldValue(w, w.gBoxVal(n));
   }
+  ++field.selectAllCount;
   w.gBoxNumber = n;
 }
 

@@ -38,7 +38,7 @@ void showBoxes(MainWindow& w, DrawContext& g);
 
 // A click at (x, y) inside the box area: commits the field into the box it
 // stands on and moves it onto the box hit (strictly inside its frame), if that
-// is another box. Anything else changes nothing.
+// is another visible box. Anything else changes nothing.
 void EditBoxes(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into box gBoxNumber (an empty text empties the box, any
@@ -53,7 +53,8 @@ void badEntry(MainWindow& w);
 
 // Moves the field onto box n (2 pixels in from its top-left corner) with the
 // box's text, the formatted value or one blank for an empty box, and makes n
-// the current box (gBoxNumber). Visibility, width, length and focus stay.
+// the current box (gBoxNumber); the text is selected, so typing replaces it.
+// Visibility, width, length and focus stay.
 void putFieldOnBox(MainWindow& w, Int64 n);
 
 // Writes a value into the field in the box format; committing the field

@@ -68,3 +68,14 @@ void chooseVariable(MainWindow& w, Int64 index) {
                     .lastBox = w.graphModule.gNumBoxes,
                     .repaint = {w.gMinX - 1, w.gBoxTop(1) - 1, w.gWidth + 2, 5 * w.gHeight + 122}});
 }
+
+void chooseBox5Or6(MainWindow& w, Int64 index) {
+  if (w.gWindow != EntryScreen || index < 0 || index > 1) return;
+  swapSolvedBox(w, {.newBox = index + 5,
+                    .previousBox = w.gChoice + 4,
+                    .choice = &w.gChoice,
+                    .newChoice = index + 1,
+                    .firstBox = 5,
+                    .lastBox = 6,
+                    .repaint = {w.gMinX - 1, w.gBoxTop(5) - 1, w.gWidth + 2, 2 * w.gHeight + 32}});
+}

@@ -49,3 +49,7 @@ void swapSolvedBox(MainWindow& w, const BoxSwap& s);
 // The box swap of the box-column calculators whose radio button i solves for
 // box i + 1 (gChoice = i), the range being every box of the column.
 void chooseVariable(MainWindow& w, Int64 index);
+
+// The box swap of the six-box columns whose radio button i (0 or 1) solves
+// for box i + 5 (gChoice = i + 1), on the entry screen only (Bonds, Options).
+void chooseBox5Or6(MainWindow& w, Int64 index);

@@ -59,3 +59,10 @@ void placeChoiceButton(MainWindow& w, Int64 index, Int64 left, Int64 top, bool s
   b.visible = true;
   b.value = selected;
 }
+
+void placeBox5Or6Choice(MainWindow& w) {
+  w.gBoxVisible(6) = 0;
+  placeChoiceButton(w, 0, 30, w.gMinY + 120, false);
+  placeChoiceButton(w, 1, 30, w.gMinY + 150, true);
+  w.gChoice = 2;
+}

@@ -23,3 +23,8 @@ void setUpBoxColumn(MainWindow& w, const std::vector<std::string>& fragments, In
 
 // Places radio button `index` at (left, top), shows it and selects it or not.
 void placeChoiceButton(MainWindow& w, Int64 index, Int64 left, Int64 top, bool selected);
+
+// The default of the six-box columns that solve for box 5 or 6: box 6 hidden,
+// radio buttons 0 and 1 at x 30 beside boxes 5 and 6 with 1 selected,
+// gChoice = 2 (Bonds, Options).
+void placeBox5Or6Choice(MainWindow& w);

@@ -19,7 +19,7 @@ inline Int64 truncToInt64(double v) {
   return static_cast<Int64>(v);
 }
 
-// Round to the nearest whole number, halves away from zero (the program's Round).
+// Round to the nearest whole number, halves away from zero (2.5 -> 3, -2.5 -> -3).
 inline double roundHalfAway(double v) { return std::round(v); }
 
 inline Int64 roundToInt64(double v) { return truncToInt64(std::round(v)); }

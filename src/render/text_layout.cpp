@@ -156,16 +156,23 @@ void textFixer(MainWindow& w, Int64 firstY, Int64 lineHeight, Int64 paraLeft) {
     Int64 n = store(lines, w.gAboutMsg, w.gAboutLeft, w.gAboutRight, w.gAboutJustify, w.gAboutY, 1);
     w.gAboutLast = w.gAboutFirst + n - 1;
     // The home-page link: the line that holds the address (line 8 as the
-    // About text is composed), centred as textPrinter centres it.
+    // About text is composed), centred as textPrinter centres it. The
+    // underline and the click zone span the address itself, from the left
+    // edge of its first character to the right edge of its last.
     Int64 address = w.gFirst(1) + 7;  // fragment 8 of the About text
     std::string url = Array1<std::string, 50>::inRange(address) ? w.gMsg(address) : std::string();
     Int64 linkLine = 8;
     for (Int64 i = 1; i <= w.gAboutLast; ++i) {
-      if (!url.empty() && w.gAboutMsg(i) == " " + url + " ") linkLine = i;
+      if (!url.empty() && w.gAboutMsg(i).find(url) != std::string::npos) linkLine = i;
     }
-    Int64 a = measure.textWidth(w.gAboutMsg(linkLine));
-    w.gURLleft = roundToInt64(static_cast<double>(w.gAboutLeft(linkLine) + w.gAboutRight(linkLine) - a) / 2.0);
-    w.gURLright = w.gURLleft + measure.textWidth(url);
+    const std::string& line = w.gAboutMsg(linkLine);
+    const std::size_t at = url.empty() ? std::string::npos : line.find(url);
+    const std::string before = at == std::string::npos ? std::string() : line.substr(0, at);
+    const std::string through = at == std::string::npos ? line : line.substr(0, at + url.size());
+    Int64 a = measure.textWidth(line);
+    Int64 lineX = roundToInt64(static_cast<double>(w.gAboutLeft(linkLine) + w.gAboutRight(linkLine) - a) / 2.0);
+    w.gURLleft = lineX + measure.textWidth(before);
+    w.gURLright = lineX + measure.textWidth(through);
     w.gURLbottom = w.gAboutY(linkLine);
   } else if (k == 2) {
     w.gDurFirst = 1;

@@ -1,8 +1,8 @@
 #pragma once
-// Fixed-size arrays indexed the way the program's tables are written: from 1
-// up to an upper bound N (element 0 exists but is never used). Every access is
-// bounds-checked; a bad index throws std::out_of_range, which the window's
-// event guard turns into a warning instead of a crash.
+// Fixed-size arrays indexed from 1 up to an upper bound N (element 0 exists
+// but is never used). Every access is bounds-checked: a bad index throws
+// std::out_of_range. The Qt window catches it around every handler and paint,
+// logs it on standard error and stops that handler, so the program goes on.
 
 #include <array>
 #include <cstdint>

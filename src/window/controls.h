@@ -31,6 +31,10 @@ struct TextField : Control {
   bool programWritten = false;
   std::string programText;
   double programValue = 0;
+  // Counts the times the program put the field on a box and gave it the
+  // focus. Each time, the Qt field selects its whole text (the one blank of an
+  // empty box included), so whatever the user types replaces it.
+  Int64 selectAllCount = 0;
   friend bool operator==(const TextField&, const TextField&) = default;
 };
 

@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "input/boxes.h"
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
 #include "window/window_events.h"
-
-void EditBoxes(MainWindow& w, Int64 x, Int64 y);
 
 namespace {
 bool captionIsOkay(const std::string& caption) {

@@ -1,7 +1,7 @@
 #pragma once
-// The window state record: every value that outlives one event handler. Names
-// and 1-based bounds follow the program's tables; all values start at zero or
-// empty, and the window's Open event sets the start state.
+// The window state record: every value that outlives one event handler. The
+// arrays are indexed from 1 up to their declared bounds; all values start at
+// zero or empty, and the window's Open event sets the start state.
 
 #include <string>
 

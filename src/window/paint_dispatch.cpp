@@ -1,10 +1,9 @@
+#include "help/about.h"
+#include "help/help_screen.h"
 #include "render/draw_context.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
 #include "window/window_events.h"
-
-void paintAbout(MainWindow& w, DrawContext& g);
-void paintHelp(MainWindow& w, DrawContext& g);
 
 void paintScreen(MainWindow& w, DrawContext& g) {
   if (w.gProgram == kAboutCode) {

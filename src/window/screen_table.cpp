@@ -17,3 +17,9 @@ const CalculatorEntry* findCalculator(Int64 code) {
 }
 
 void clearCalculators() { table().clear(); }
+
+std::vector<Int64> registeredCodes() {
+  std::vector<Int64> codes;
+  for (const auto& [code, entry] : table()) codes.push_back(code);
+  return codes;
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The per-program-code table through which each calculator plugs into the
 // frame: its entry-screen set-up, its paint method, its main-button flow, its
-// radio and extra-button actions, its radio groups and its help texts. The
+// radio and extra-button actions and its radio groups. The
 // shared dispatchers (start-up of a calculator, paint, main button, buttons,
 // help) look the current code up here; a calculator family registers itself
 // once, from the list in calc/all_calculators.cpp.
@@ -30,8 +30,6 @@ struct CalculatorEntry {
   // The exclusive set radio button `index` belongs to on the current screen;
   // buttons of one set clear each other. Unset: all shown buttons form one set.
   std::function<Int64(const MainWindow&, Int64 index)> radioGroup;
-  // Help fragments for the current screen of the calculator (empty: none).
-  std::function<std::vector<std::string>(const MainWindow&)> help;
 };
 
 // Registers (or replaces) the entry of a program code.
@@ -40,3 +38,5 @@ void registerCalculator(Int64 code, CalculatorEntry entry);
 const CalculatorEntry* findCalculator(Int64 code);
 // Removes every entry (tests start from a known table).
 void clearCalculators();
+// The program codes that have an entry, in increasing order.
+std::vector<Int64> registeredCodes();

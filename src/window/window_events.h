@@ -14,6 +14,9 @@ inline constexpr const char* kHomePage = "https://www.example.org/finpack";
 // Fits and centres the window, chooses the font, lays out the About text and
 // the duration note, and puts the About screen up.
 void Event_Open(MainWindow& w);
+// True when an installed font has this name, compared without regard to case.
+// "arial" also counts as installed where a metric-compatible twin of it is
+// (Liberation Sans, Arimo), which draws its text with the same widths.
 bool fontAvailable(MainWindow& w, const std::string& name);
 
 // Draws the top rule, sets the drawing defaults and calls the paint method of

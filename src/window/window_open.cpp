@@ -20,15 +20,17 @@ struct Fragment {
   Int64 justify;
 };
 
-// The About text. The fragments are composed so that, laid out in the
-// program's font, the home-page address stands alone on display line 8.
+// The About text. The fragments are composed so that, laid out at 12 pixels
+// in Arial's widths (Arial or Liberation Sans), the version takes line 1, the
+// description lines 3 and 4, the request to contact the author lines 6 and 7,
+// and the home-page address stands alone on display line 8.
 const Fragment kAboutText[12] = {
     {"Version 2.9.0", 1},
     {"\r", 0},
     {"\rThis program wlil calculate the home dividend and intrinsic value of a home", 0},
     {"for various assumptions that you want to make.", 0},
     {"\r", 0},
-    {"\rFor the most recent version, please contact the author at:", 0},
+    {"\rFor the most recent version of this program, or to send your questions and suggestions, please contact the author at:", 0},
     {"\r", 1},
     {kHomePage, 0},
     {"\r", 0},
@@ -44,6 +46,8 @@ const char* const kDurationNote[5] = {
     "resulting from a one-percentage-point change in the asset's required return",
     "is approximately equal (with opposite sign) to the asset's duration.)",
 };
+
+bool isArialTwin(const std::string& lowerName) { return lowerName == "liberation sans" || lowerName == "arimo"; }
 
 void fitAndCentre(MainWindow& w) {
   Host& host = *w.host;
@@ -64,7 +68,10 @@ void fitAndCentre(MainWindow& w) {
 bool fontAvailable(MainWindow& w, const std::string& name) {
   const std::string wanted = lower(name);
   for (const std::string& font : w.host->installedFonts()) {
-    if (lower(font) == wanted) return true;
+    const std::string installed = lower(font);
+    if (installed == wanted) return true;
+    // A metric-compatible twin draws Arial's text with Arial's widths.
+    if (wanted == "arial" && isArialTwin(installed)) return true;
   }
   return false;
 }

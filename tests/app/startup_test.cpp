@@ -95,6 +95,10 @@ TEST(Startup, ChoosesTheFirstInstalledFontOfItsList) {
       {{"geneva"}, "geneva"},
       {{"DejaVu Sans Mono"}, "Courier New"},
       {{}, "Courier New"},
+      // Arial's metric-compatible twins stand for it.
+      {{"DejaVu Sans", "Liberation Sans", "Geneva"}, "arial"},
+      {{"arimo"}, "arial"},
+      {{"Liberation Serif", "Liberation Mono"}, "Courier New"},
   };
   for (const Case& c : cases) {
     TestProgram p(false);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "flow/okay_button.h"
 #include "support/test_program.h"
 #include "window/snapshot.h"
 
@@ -80,8 +83,12 @@ TEST(About, LinkZoneIsStrictAndOpensTheHomePageWithoutLeaving) {
     if (w.gAboutMsg(i) == " https://www.example.org/finpack ") line = i;
   ASSERT_GT(line, 0);
   EXPECT_EQ(y, w.gAboutY(line));
-  EXPECT_EQ(w.gURLleft, (100 + 540 - 33 * 6) / 2);
-  EXPECT_EQ(w.gURLright, w.gURLleft + 31 * 6);
+  // The zone spans the painted address: one blank into its centred line, and
+  // 31 characters of 6 pixels wide.
+  const DrawOp* shown = p.paint().findText(w.gAboutMsg(line));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(w.gURLleft, shown->x1 + 6);
+  EXPECT_EQ(w.gURLright, shown->x1 + 6 + 31 * 6);
 
   // Inside: opens the browser and stays.
   Event_MouseDown(p.w, w.gURLleft + 1, y - 11);
@@ -99,6 +106,18 @@ TEST(About, LinkZoneIsStrictAndOpensTheHomePageWithoutLeaving) {
     EXPECT_EQ(q.host.homePageOpens, 0);
     EXPECT_EQ(q.w.gProgram, 14);
   }
+}
+
+TEST(About, DoesNothingWhileHelpShows) {
+  TestProgram p;
+  showSomeCalculatorScreen(p);
+  p.app.choose("WindowHelp");
+  ASSERT_EQ(p.w.gProgram, 2);
+  p.app.AboutTVX_Action();  // as a shortcut or code would, past the disabled item
+  EXPECT_EQ(p.w.gProgram, 2);
+  EXPECT_EQ(p.w.gPrevProgram, 14);
+  OkayButton_Action(p.w);
+  expectCalculatorScreenBack(p);
 }
 
 TEST(About, AtStartupOrChosenAgainHasNoWayBack) {
@@ -127,10 +146,23 @@ TEST(About, PaintsTheTitleTheTextAndTheUnderline) {
   EXPECT_EQ(title->y1, 50);
   // Centred between 10 and 630: 25 characters of 18 pixels.
   EXPECT_EQ(title->x1, (10 + 630 - 25 * 18) / 2);
-  bool underline = false;
-  for (const DrawOp& op : g.lines())
-    if (op.y1 == p.w.gURLbottom + 3 && op.x1 == p.w.gURLleft && op.x2 == p.w.gURLright) underline = true;
-  EXPECT_TRUE(underline);
+  // The underline runs exactly under the address's characters: its line is
+  // drawn with one blank before the address, every character 6 pixels wide.
+  const std::string address = "https://www.example.org/finpack";
+  std::optional<DrawOp> line;
+  for (const DrawOp& op : g.texts())
+    if (op.text.find(address) != std::string::npos) line = op;
+  ASSERT_TRUE(line.has_value());
+  const Int64 first = line->x1 + 6 * static_cast<Int64>(line->text.find(address));
+  int underlines = 0;
+  for (const DrawOp& op : g.lines()) {
+    if (op.y1 != line->y1 + 3) continue;
+    ++underlines;
+    EXPECT_EQ(op.x1, first);
+    EXPECT_EQ(op.x2, first + 6 * static_cast<Int64>(address.size()));
+    EXPECT_EQ(op.y2, op.y1);
+  }
+  EXPECT_EQ(underlines, 1);
   const DrawOp* version = g.findText("Version 2.9.0 ");
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->y1, 80);

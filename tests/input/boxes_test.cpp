@@ -164,14 +164,15 @@ TEST_F(BoxesTest, ClickMovesTheFieldAndRepaintsTheBoxLeft) {
   EXPECT_EQ(w.controls.editBox.text, "12.5");
   EXPECT_EQ(w.gBoxEntry(3), 0);
 
-  // The hidden solved box takes the field like any other.
+  // The hidden solved box takes no click: the field stays where it is.
   clickBox(4);
-  EXPECT_EQ(w.gBoxNumber, 4);
+  EXPECT_EQ(w.gBoxNumber, 1);
+  EXPECT_EQ(w.controls.editBox.left, w.gBoxLeft(1) + 2);
 
   // No clicks reach the boxes while they are not live.
   w.gBoxShow = 0;
   clickBox(2);
-  EXPECT_EQ(w.gBoxNumber, 4);
+  EXPECT_EQ(w.gBoxNumber, 1);
 }
 
 TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
@@ -247,6 +248,7 @@ TEST_F(BoxesTest, ValuesShownInScientificFormCommitBackUnchanged) {
   // A value shown in ordinary form commits as shown, as typed text would.
   w.gBoxVal(4) = 7.123456;
   w.gBoxEntry(4) = 1;
+  w.gBoxVisible(4) = 1;
   clickBox(4);
   EXPECT_EQ(w.controls.editBox.text, "7.12");
   getValue(w);

@@ -14,7 +14,7 @@
 
 #include "render/axis_scaling.h"
 #include "render/chart_drawing.h"
-#include "render/qt_draw_context.h"
+#include "qt/qt_draw_context.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
 

@@ -1,12 +1,15 @@
 // The real widgets on the offscreen platform: the window mirrors the model,
+// menu actions start calculators, the canvas paints with the machine's fonts,
 // Return presses the main button, the field's length limit applies to typing
-// only, radio buttons clear each other by the program's sets, and a printed
-// page is one page.
+// only and a reopened box selects its text, radio buttons clear each other by
+// the program's sets, and a printed page is one page.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QFile>
+#include <QFontDatabase>
+#include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +22,9 @@
 #include "input/boxes.h"
 #include "input/setup.h"
 #include "support/frame_calculator.h"
-#include "window/qt_main_window.h"
-#include "window/qt_widgets.h"
+#include "qt/qt_draw_context.h"
+#include "qt/qt_main_window.h"
+#include "qt/qt_widgets.h"
 #include "window/screen_table.h"
 #include "window/window_events.h"
 
@@ -65,12 +69,118 @@ TEST_F(QtWindowTest, OpensAFixedDrawingAreaUnderTheMenuBar) {
   EXPECT_EQ(window->menuAction("FutureValue")->text(), "Present/Future Value");
 }
 
-TEST_F(QtWindowTest, AboutTextPutsTheHomePageOnLineEightInTheProgramFont) {
+TEST_F(QtWindowTest, TextFontFollowsTheFontsThisMachineHas) {
+  const QStringList families = QFontDatabase::families();
+  auto has = [&](const char* f) { return families.contains(f, Qt::CaseInsensitive); };
+  const std::string expected = (has("Arial") || has("Liberation Sans") || has("Arimo")) ? "arial"
+                               : has("MS Sans Serif")                                 ? "MS Sans Serif"
+                               : has("Geneva")                                        ? "geneva"
+                                                                                      : "Courier New";
+  EXPECT_EQ(w().gFont, expected);
+  // The field is drawn in the text font where Geneva is missing.
+  if (!has("Geneva")) {
+    EXPECT_EQ(window->editBox()->font().family(), installedFamily(w().gFont));
+  }
+}
+
+TEST_F(QtWindowTest, AboutUnderlinesExactlyTheHomePageAddressOnLineEight) {
   const MainWindow& m = w();
-  if (m.gFont != "Courier New") GTEST_SKIP() << "laid out in " << m.gFont;
-  EXPECT_EQ(m.gAboutMsg(8), " https://www.example.org/finpack ");
+  std::string lines;
+  for (Int64 i = m.gAboutFirst; i <= m.gAboutLast; ++i) lines += std::to_string(i) + ": " + m.gAboutMsg(i) + "\n";
+  ASSERT_NE(m.gAboutMsg(8).find(kHomePage), std::string::npos) << lines;
   EXPECT_EQ(m.gURLbottom, m.gAboutY(8));
-  EXPECT_EQ(m.gAboutY(8), 80 + 7 * 20);
+  EXPECT_NE(m.gAboutMsg(m.gAboutLast).find("sold."), std::string::npos);  // the usage notice ends the text
+
+  // Read the painted screen: on the address's line the text pixels, and one
+  // row further down the underline.
+  const QImage image = window->canvas()->grab().toImage();
+  auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+  int textLeft = image.width(), textRight = -1;
+  for (int y = static_cast<int>(m.gURLbottom) - 12; y <= m.gURLbottom + 1; ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (dark(x, y)) {
+        textLeft = std::min(textLeft, x);
+        textRight = std::max(textRight, x);
+      }
+  const int rule = static_cast<int>(m.gURLbottom) + 3;
+  int lineLeft = image.width(), lineRight = -1;
+  for (int x = 0; x < image.width(); ++x)
+    if (dark(x, rule)) {
+      lineLeft = std::min(lineLeft, x);
+      lineRight = std::max(lineRight, x);
+    }
+  ASSERT_GT(textRight, textLeft);
+  ASSERT_GT(lineRight, lineLeft);
+  // From the first character's left edge to the last one's right edge: the
+  // glyphs' ink lies within their side bearings of the underline's ends.
+  EXPECT_LE(lineLeft, textLeft);
+  EXPECT_GE(lineLeft, textLeft - 2);
+  EXPECT_GE(lineRight, textRight);
+  EXPECT_LE(lineRight, textRight + 2);
+}
+
+TEST_F(QtWindowTest, MenuActionShowsTheCalculatorAndItsResultsArePainted) {
+  window->menuAction("Bonds")->trigger();
+  EXPECT_EQ(window->windowTitle(), "Bonds");
+  EXPECT_EQ(w().gProgram, 15);
+  EXPECT_TRUE(window->okayButton()->isVisible());
+  EXPECT_EQ(window->okayButton()->text(), "Okay");
+  EXPECT_EQ(window->focusWidget(), window->editBox());
+  EXPECT_TRUE(window->choiceButton(1)->isChecked());
+
+  // 2 coupons a year, 20 coupons of 50, 1000 at maturity, 10% a year: $1,000.00.
+  const char* entries[] = {"2", "20", "50", "1000", "10"};
+  for (Int64 box = 1; box <= 5; ++box) {
+    if (w().gBoxNumber != box) {
+      QTest::mouseClick(window->canvas(), Qt::LeftButton, {},
+                        QPoint(static_cast<int>(w().gBoxLeft(box) + 10), static_cast<int>(w().gBoxTop(box) + 9)));
+    }
+    QTest::keyClicks(window->editBox(), entries[box - 1]);
+  }
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  EXPECT_DOUBLE_EQ(w().gPV, 1000.0);
+  EXPECT_EQ(window->okayButton()->text(), "Reinvest");
+  EXPECT_TRUE(window->menuAction("Print")->isEnabled());
+
+  // The real canvas shows the solved price highlighted: pixels of the
+  // highlight colour on the price's line, and black text above it.
+  const QImage image = window->canvas()->grab().toImage();
+  // Text is antialiased: count pixels by their hue.
+  auto isHighlight = [&](QRgb p) { return qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 60; };
+  auto isBlack = [&](QRgb p) { return qGray(p) < 100 && !isHighlight(p); };
+  const int priceLine = static_cast<int>(w().gY(w().gLast(2)) + 30 + 5 * 25);
+  int highlighted = 0, black = 0;
+  for (int y = priceLine - 12; y <= priceLine + 2; ++y)
+    for (int x = 0; x < image.width(); ++x) highlighted += isHighlight(image.pixel(x, y));
+  for (int y = priceLine - 25 * 5 - 12; y < priceLine - 14; ++y)
+    for (int x = 0; x < image.width(); ++x) black += isBlack(image.pixel(x, y));
+  EXPECT_GT(highlighted, 50);
+  EXPECT_GT(black, 200);
+}
+
+TEST_F(QtWindowTest, ReopenedBoxSelectsItsWholeText) {
+  startFrameCalculator();
+  // A refused amount: the field stays on box 1 and its text is selected, so
+  // what the user types next replaces it.
+  QTest::keyClicks(window->editBox(), "-5");
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  ASSERT_EQ(w().gCheck, 1);
+  EXPECT_EQ(window->editBox()->selectedText(), "-5");
+  QTest::keyClicks(window->editBox(), "7");
+  EXPECT_EQ(window->editBox()->text(), "7");
+
+  // Moved to a refused box from another one: the same.
+  window->handle([&] { Event_MouseDown(w(), w().gBoxLeft(2) + 5, w().gBoxTop(2) + 5); });
+  QTest::keyClicks(window->editBox(), "-3");
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  ASSERT_EQ(w().gCheck, 2);
+  EXPECT_EQ(window->editBox()->selectedText(), "-3");
+
+  // An empty box shows one blank, selected too.
+  window->handle([&] { Event_MouseDown(w(), w().gBoxLeft(3) + 5, w().gBoxTop(3) + 5); });
+  EXPECT_EQ(window->editBox()->text(), " ");
+  EXPECT_EQ(window->editBox()->selectedText(), " ");
 }
 
 TEST_F(QtWindowTest, ReturnPressesTheMainButtonOnlyWhileItIsShown) {

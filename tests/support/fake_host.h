@@ -1,9 +1,11 @@
 #pragma once
 // A scripted platform for headless tests: it counts repaints, measures text
 // with the recording context's fixed metrics, and has a fixed screen, font
-// list, clock and random sequence.
+// list, clock and random sequence (0.5 for ever, or a script of values).
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/recording_context.h"
@@ -24,7 +26,15 @@ class FakeHost : public Host {
   Int64 nowSeconds() override { return seconds; }
   double rnd() override {
     ++rndCalls;
-    return 0.5;
+    if (rndScript.empty()) return 0.5;
+    const double v = rndScript[rndNext % rndScript.size()];
+    ++rndNext;
+    return v;
+  }
+  // The values rnd returns from now on, in order and over again.
+  void scriptRnd(std::vector<double> values) {
+    rndScript = std::move(values);
+    rndNext = 0;
   }
   void openHomePage() override { ++homePageOpens; }
   // Prints onto `page` unless `cancelPrint` is set.
@@ -42,6 +52,8 @@ class FakeHost : public Host {
   int refreshes = 0;
   std::vector<RectRequest> rects;
   int rndCalls = 0;
+  std::vector<double> rndScript;
+  std::size_t rndNext = 0;
   int homePageOpens = 0;
   int printDialogs = 0;
   bool cancelPrint = false;

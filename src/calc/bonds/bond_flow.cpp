@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr Int64 kSolvePrice = 2;
-
 // The band of the entry screen's warning, under the boxes.
 Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 205; }
 
@@ -95,10 +93,7 @@ void setUpBonds(MainWindow& w) {
                   "lump-sum payment at maturity).  Please select the price or yield, whichever",
                   "is to be calculated, and enter numerical values for the other five attributes:"},
                  20, 6);
-  w.gBoxVisible(6) = 0;
-  placeChoiceButton(w, 0, 30, w.gMinY + 120, false);
-  placeChoiceButton(w, 1, 30, w.gMinY + 150, true);
-  w.gChoice = kSolvePrice;
+  placeBox5Or6Choice(w);
 }
 
 void bondsPress(MainWindow& w) {
@@ -111,16 +106,7 @@ void bondsPress(MainWindow& w) {
   }
 }
 
-void bondsRadio(MainWindow& w, Int64 index) {
-  if (w.gWindow != EntryScreen || index < 0 || index > 1) return;
-  swapSolvedBox(w, {.newBox = index + 5,
-                    .previousBox = w.gChoice + 4,
-                    .choice = &w.gChoice,
-                    .newChoice = index + 1,
-                    .firstBox = 5,
-                    .lastBox = 6,
-                    .repaint = {w.gMinX - 1, w.gBoxTop(5) - 1, w.gWidth + 2, 2 * w.gHeight + 32}});
-}
+void bondsRadio(MainWindow& w, Int64 index) { chooseBox5Or6(w, index); }
 
 void bondsExtraButton(MainWindow& w, Int64 index) {
   if (index != 0 || w.gWindow != kBondResultsScreen) return;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "calc/common/series.h"
+
 namespace {
 
 double asDouble(Int64 v) { return static_cast<double>(v); }
@@ -40,11 +42,10 @@ double bondPriceSlope(const BondTerms& b, double y) {
 double bondDuration(const BondTerms& b, double y, double price) {
   const double x = std::log1p(y);
   const double n = asDouble(b.coupons);
+  // Coupon t weighs t e^(-tx): an arithmetic-geometric series.
+  const SeriesSums s = seriesSums(b.coupons, -x);
   double sum = (n / price) * b.face * std::exp(-n * x);
-  for (Int64 t = 1; t <= b.coupons; ++t) {
-    const double td = asDouble(t);
-    sum += (td / price) * b.coupon * std::exp(-td * x);
-  }
+  if (b.coupon != 0) sum += (b.coupon / price) * s.weighted;
   return sum / asDouble(b.perYear);
 }
 

@@ -35,8 +35,9 @@ double bondPrice(const BondTerms& b, double y);
 double bondPriceSlope(const BondTerms& b, double y);
 
 // Macaulay duration in years at the periodic rate y for the price `price`,
-// summed coupon by coupon; infinity or NaN when it cannot be represented
-// (the caller refuses those).
+// the coupons' discounted times summed as a series (in a few dozen steps for
+// any number of coupons); infinity or NaN when it cannot be represented (the
+// caller refuses those).
 double bondDuration(const BondTerms& b, double y, double price);
 
 // The first guess of the periodic yield for a price: the coupon plus the

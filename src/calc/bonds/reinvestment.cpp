@@ -40,7 +40,14 @@ ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 cou
   return {true, rate, ""};
 }
 
+namespace {
+Int64 rowsComputed = 0;
+}  // namespace
+
+Int64 horizonRowsComputed() { return rowsComputed; }
+
 HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int64 t) {
+  ++rowsComputed;
   const Int64 n = std::max<Int64>(b.coupons, 1);
   t = std::clamp<Int64>(t, 1, n);
   const double k = static_cast<double>(std::max<Int64>(b.perYear, 1));

@@ -44,3 +44,7 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
 // The same from the window: gK, gN, gX, gWealth, gPV and gRR. The future
 // value of all coupons at maturity (gFV after the table) is row n's.
 HorizonRow horizonRow(const MainWindow& w, Int64 t);
+
+// How many rows horizonRow has computed since the program started: a paint of
+// the table computes only the rows it shows (and the last row, for gFV).
+Int64 horizonRowsComputed();

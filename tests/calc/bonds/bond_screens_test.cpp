@@ -328,11 +328,14 @@ TEST_F(BondScreens, PrintedEntryAndResultsScreens) {
   fill({{1, "2"}});
   RecordingContext& entry = print();
   ASSERT_FALSE(entry.ops.empty());
+  Int64 boxes = 0;
   for (const DrawOp& op : entry.ops) {
     if (op.kind == DrawOp::Rect) {
+      ++boxes;
       EXPECT_EQ(op.x1, 540 - 120);  // boxes move left on paper
     }
   }
+  EXPECT_EQ(boxes, 5);  // box 6 hidden
   EXPECT_EQ(entry.findText("Number of coupons per year (if semi-annual, enter 2):")->x1, 30);
   EXPECT_EQ(entry.findText("Number of coupons per year (if semi-annual, enter 2):")->size, 9);
 

@@ -2,10 +2,10 @@
 // the table's rows against independently computed values, its scroll bar,
 // the way back, a table of very many coupons, and the printed table.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "calc/bonds/reinvestment.h"
 #include "flow/table_scroll.h"
 #include "bond_screen_fixture.h"
 
@@ -261,12 +261,11 @@ TEST_F(HorizonTable, VeryManyCouponsComputeOnlyTheRowsShown) {
   ASSERT_TRUE(m.controls.resultsScrollBar.visible);
   EXPECT_EQ(m.controls.resultsScrollBar.maximum, 99999999 - m.gNumLines + 1);
 
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 20; ++i) paint();
+  // One paint computes the rows it shows and the last row (for gFV).
   m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
+  const Int64 before = horizonRowsComputed();
   RecordingContext& g = paint();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 5.0);
+  EXPECT_EQ(horizonRowsComputed() - before, m.gNumLines + 1);
   EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"99999999", "99,999,999.00", "100.00", "100,000,099.00", "0.00"}));
   EXPECT_DOUBLE_EQ(m.gFV, 99999999.0);
 }

@@ -56,6 +56,14 @@ TEST_F(TermStructureScreens, EntryScreenHasFourBoxesAndAParagraph) {
     EXPECT_EQ(op->x1, 20);
     EXPECT_EQ(op->y1, y0 + 30 * k);
   }
+  // Four white boxes, each framed, in the column at x 540.
+  Int64 frames = 0, fills = 0;
+  for (const DrawOp& op : g.ops) {
+    if (op.kind == DrawOp::Rect && op.x1 == 540) ++frames;
+    if (op.kind == DrawOp::FillRect && op.color == kWhite) ++fills;
+  }
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(fills, 4);
 }
 
 TEST_F(TermStructureScreens, RefusedEntriesNameTheirBox) {
@@ -177,11 +185,14 @@ TEST_F(TermStructureScreens, HeadingDataButtonAndPrint) {
   EXPECT_EQ(m.controls.editBox.text, "5");
   const double typed[4] = {1, 4, 2, 5};
   for (Int64 i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(m.gBoxVal(i), typed[i - 1]);
+  Int64 boxes = 0;
   for (const DrawOp& op : print().ops) {
     if (op.kind == DrawOp::Rect) {
+      ++boxes;
       EXPECT_EQ(op.x1, 420);
     }
   }
+  EXPECT_EQ(boxes, 4);
 
   press();  // the same values again
   EXPECT_EQ(m.gWindow, 2);

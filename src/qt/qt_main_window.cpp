@@ -1,4 +1,4 @@
-#include "window/qt_main_window.h"
+#include "qt/qt_main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,20 +20,22 @@
 #include <exception>
 
 #include "app/app.h"
-#include "window/qt_widgets.h"
+#include "flow/okay_button.h"
+#include "flow/table_scroll.h"
+#include "input/buttons.h"
+#include "qt/qt_widgets.h"
 #include "window/window_events.h"
-
-// Handlers of the controls (input and flow).
-void OkayButton_Action(MainWindow& w);
-void choiceButtonClicked(MainWindow& w, Int64 index);
-void ColorButton_Action(MainWindow& w, Int64 index);
-void ResultsScrollBar_ValueChanged(MainWindow& w);
 
 namespace {
 QFont controlFont(const char* family) {
   QFont f = family != nullptr ? QFont(family) : QApplication::font();
   f.setPixelSize(12);
   return f;
+}
+
+QFont fieldFont(MainWindow& w) {
+  const std::string family = fontAvailable(w, "Geneva") ? "Geneva" : w.gFont;
+  return programFont(family, 12);
 }
 
 void place(QWidget* widget, const Control& c) {
@@ -72,6 +74,12 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   canvas_->onReturn = [this] { pressDefaultButton(); };
 
   Event_Open(model_);
+  // The field and the radio buttons are set in "Geneva"; where it is missing
+  // they take the window's text font, so a number looks the same typed in the
+  // field and painted in its box.
+  const QFont geneva = fieldFont(model_);
+  edit_->setFont(geneva);
+  for (QRadioButton* r : radios_) r->setFont(geneva);
   const WindowFrame& frame = model_.controls.window;
   canvas_->setFixedSize(static_cast<int>(frame.width), static_cast<int>(frame.height));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -127,7 +135,7 @@ void QtMainWindow::createWidgets() {
   });
 
   edit_ = new FieldEdit(canvas_);
-  edit_->setFont(controlFont("Geneva"));
+  edit_->setFont(controlFont(nullptr));
   edit_->onReturn = [this] { pressDefaultButton(); };
   edit_->onUserEdit = [this](const QString& text) { model_.controls.editBox.text = text.toStdString(); };
 
@@ -135,7 +143,7 @@ void QtMainWindow::createWidgets() {
     QRadioButton* r = new QRadioButton(canvas_);
     r->setAutoExclusive(false);  // the program decides which buttons clear each other
     r->setFocusPolicy(Qt::NoFocus);
-    r->setFont(controlFont("Geneva"));
+    r->setFont(controlFont(nullptr));
     connect(r, &QRadioButton::clicked, this, [this, i] { handle([&] { choiceButtonClicked(model_, i); }); });
     radios_[static_cast<std::size_t>(i)] = r;
   }
@@ -209,6 +217,11 @@ void QtMainWindow::sync() {
     if (!edit_->hasFocus()) edit_->setFocus();
   } else if (!canvas_->hasFocus() && !scroll_->hasFocus()) {
     canvas_->setFocus();  // keys reach the window itself
+  }
+  // The program put the field on a box: typing replaces its whole text.
+  if (c.editBox.selectAllCount != selectAllSeen_) {
+    selectAllSeen_ = c.editBox.selectAllCount;
+    edit_->selectAll();
   }
   applyMenuEnabling();
   syncing_ = false;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-#include "render/qt_draw_context.h"
+#include "qt/qt_draw_context.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
@@ -83,4 +83,5 @@ class QtMainWindow : public QMainWindow, public Host {
   std::mt19937_64 random_;
   QString printFile_;
   bool syncing_ = false;
+  Int64 selectAllSeen_ = 0;  // the field's selectAllCount at the last sync
 };

@@ -1,4 +1,4 @@
-#include "window/qt_widgets.h"
+#include "qt/qt_widgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,6 @@
-#include "render/qt_draw_context.h"
+#include "qt/qt_draw_context.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPen>
 
@@ -15,8 +16,23 @@ int clampCoord(Int64 v) {
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
+QString installedFamily(const std::string& family) {
+  const QString wanted = QString::fromStdString(family);
+  static const QStringList families = QFontDatabase::families();
+  for (const QString& f : families) {
+    if (f.compare(wanted, Qt::CaseInsensitive) == 0) return f;
+  }
+  // Arial's metric-compatible twins draw its text with its widths.
+  if (wanted.compare("arial", Qt::CaseInsensitive) == 0) {
+    for (const char* twin : {"Liberation Sans", "Arimo"}) {
+      if (families.contains(twin, Qt::CaseInsensitive)) return twin;
+    }
+  }
+  return wanted;
+}
+
 QFont programFont(const std::string& family, Int64 pixelSize) {
-  QFont f(QString::fromStdString(family));
+  QFont f(installedFamily(family));
   f.setPixelSize(pixelSize > 0 ? static_cast<int>(std::min<Int64>(pixelSize, 400)) : 12);
   f.setStyleHint(QFont::AnyStyle);
   return f;

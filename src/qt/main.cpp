@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "calc/all_calculators.h"
-#include "window/qt_main_window.h"
+#include "qt/qt_main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -8,6 +8,11 @@
 
 #include "render/draw_context.h"
 
+// The installed family a font name of the program stands for: the family of
+// that name in any capitalisation, for "arial" where Arial itself is missing
+// its metric-compatible twin, else the name itself (fontconfig substitutes).
+QString installedFamily(const std::string& family);
+
 // The font the program's font names and sizes stand for.
 QFont programFont(const std::string& family, Int64 pixelSize);
 

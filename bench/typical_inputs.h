@@ -1,0 +1,29 @@
+#pragma once
+// Representative entries of each calculator: what a user typically types and
+// presses. Every press of the main button in a list is measured.
+
+#include <string>
+#include <vector>
+
+#include "window/array1.h"
+
+struct TypicalAction {
+  enum Kind { Box, Field, Radio, Press } kind = Press;
+  Int64 index = 0;   // the box (Box) or radio button (Radio)
+  std::string text;  // what is typed (Box, Field)
+};
+
+struct TypicalInput {
+  Int64 code = 0;
+  std::string name;
+  std::vector<TypicalAction> actions;
+};
+
+// Every calculator's representative entries.
+const std::vector<TypicalInput>& typicalInputs();
+
+// Shorthands for the table.
+inline TypicalAction box(Int64 n, const char* text) { return {TypicalAction::Box, n, text}; }
+inline TypicalAction field(const char* text) { return {TypicalAction::Field, 0, text}; }
+inline TypicalAction radio(Int64 i) { return {TypicalAction::Radio, i, ""}; }
+inline TypicalAction press() { return {TypicalAction::Press, 0, ""}; }

@@ -1,0 +1,13 @@
+#include "calc/equity/equity_lines.h"
+
+#include "render/draw_context.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+void drawResultRow(MainWindow& w, DrawContext& g, const ResultRow& row, Int64 left, Int64 y) {
+  if (row.highlighted) g.setColor(ResultHighlightColor);
+  textPrinter(g, row.label, left, w.width(), y, JustifyLeft);
+  textPrinter(g, row.value, left, w.width() - w.graphModule.gRightMargin, y, JustifyRight);
+  if (row.highlighted) g.setColor(kBlack);
+}

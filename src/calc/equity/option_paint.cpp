@@ -1,0 +1,58 @@
+#include "calc/equity/equity_lines.h"
+#include "calc/equity/option_price.h"
+#include "calc/equity/option_results.h"
+#include "calc/equity/option_screens.h"
+#include "input/entry_screen.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "window/main_window.h"
+
+namespace {
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  const Int64 v = w.gY(w.gLast(1)) + 30;
+  paintEntryScreen(w, g,
+                   {.texts = {"Market price of underlying stock (if $20 3/4, enter 20.75):",
+                              "Exercise price of the call option (if $20, enter 20):",
+                              "Number of days until option expires (for example, 47):",
+                              "Annual interest rate on Treasury bill (if 7.25%, enter 7.25):"},
+                    .firstBaseline = v},
+                   v + 190);
+  // Right of the radio buttons.
+  drawPrompts(w, g,
+              {.texts = {"Std. deviation of the stock's annual return (if 20.5%, enter 20.5):",
+                         "Price of call option (if $5.75, enter 5.75):"},
+               .left = 60,
+               .firstBaseline = w.gMinY + 132});
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+  const ResultRow rows[8] = {
+      {"Market price of underlying stock:", dollarText(w.gPV)},
+      {"Exercise price of the call option:", dollarText(w.gX)},
+      {"Number of days until option expires:", numberText(w.graphModule.gN)},
+      {"Annual interest rate on Treasury bill:", formatNumber(w.gR, 2) + "%"},
+      {"Std. deviation of the stock's annual return:", formatNumber(w.gSD(1), 2) + "%",
+       w.gChoice == kSolveDeviation},
+      {"Initial hedge ratio (shares of stock/options sold short):", formatNumber(w.gRR, 3)},
+      {"Value of European call option, if no dividend before expiration date:", dollarText(w.gFV),
+       w.gChoice == kSolveCall},
+      {"Value of European put option with " + dollarText(w.gX) + " exercise price", dollarText(putValue(w)), true},
+  };
+  Int64 y = w.gY(w.gLast(2)) + 45;
+  for (const ResultRow& row : rows) {
+    drawResultRow(w, g, row, 30, y);
+    y += 30;
+  }
+}
+
+}  // namespace
+
+void paintOptions(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kOptionsResultsScreen) {
+    paintResults(w, g);
+  }
+}

@@ -1,0 +1,65 @@
+#include "calc/equity/option_price.h"
+
+#include <cmath>
+
+#include "calc/equity/normal_distribution.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr double kDaysAYear = 365;
+
+// r t: the Treasury-bill rate as a continuous rate over the option's life.
+double rateTerm(double ratePercent, Int64 days) {
+  return (0.01 * ratePercent) * static_cast<double>(days) / kDaysAYear;
+}
+
+}  // namespace
+
+CallValue blackScholesCall(double S, double K, Int64 days, double ratePercent, double sdPercent) {
+  const double s = 0.01 * sdPercent;
+  const double t = static_cast<double>(days) / kDaysAYear;
+  const double rt = rateTerm(ratePercent, days);
+  const double d1 = (std::pow(s, 2) * (0.5 * t) + (std::log(S / K) + rt)) / (s * std::sqrt(t));
+  const double d2 = d1 - s * std::sqrt(t);
+  const double n1 = cumulativeNormal(d1);
+  const double n2 = cumulativeNormal(d2);
+
+  // K N(d2) e^(-rt); through logarithms where the factors alone overflow
+  // (a strongly negative rate over a long life with a tiny probability).
+  double strike = 0;
+  if (n2 > 0) {
+    strike = K * n2 * std::exp(-rt);
+    if (std::isinf(strike)) strike = std::exp(std::log(K) + std::log(n2) - rt);
+  }
+  double call = S * n1 - strike;
+  if (call < 0) call = 0;
+  return {call, n1};
+}
+
+void optionPrice(MainWindow& w) {
+  if (w.gSD(1) <= 0) {
+    w.gFV = w.gPV - w.gX;
+    if (w.gFV < 0) w.gFV = 0;
+    return;
+  }
+  const CallValue v = blackScholesCall(w.gPV, w.gX, w.graphModule.gN, w.gR, w.gSD(1));
+  w.gRR = v.hedge;
+  w.gFV = v.call;
+}
+
+double hedgeRatioWithoutDeviation(double S, double K, Int64 days, double ratePercent) {
+  const double drift = std::log(S / K) + rateTerm(ratePercent, days);
+  if (drift > 0) return 1;
+  if (drift < 0) return 0;
+  return 0.5;
+}
+
+double putDiscountFactor(const MainWindow& w) {
+  return 1 + 0.01 * w.gR * static_cast<double>(w.graphModule.gN) / kDaysAYear;
+}
+
+double putValue(const MainWindow& w) {
+  const double put = w.gX / putDiscountFactor(w) + w.gFV - w.gPV;
+  return put < 0 ? 0 : put;
+}

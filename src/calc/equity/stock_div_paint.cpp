@@ -1,0 +1,61 @@
+#include "calc/equity/equity_lines.h"
+#include "calc/equity/stock_div_results.h"
+#include "calc/equity/stock_div_screens.h"
+#include "input/entry_screen.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+// The duration and its note stand at fixed baselines, whatever the heading.
+constexpr Int64 kDurationBaseline = 235;
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  paintEntryScreen(w, g,
+                   {.texts = {"Number of dividends per year (if quarterly, enter 4):",
+                              "Size of the next dividend (if $2.65, enter 2.65):"},
+                    .firstBaseline = w.gMinY + 12},
+                   w.gY(w.gLast(1)) + 195);
+  // Right of the radio buttons.
+  drawPrompts(w, g,
+              {.texts = {"Annual growth rate of dividends (if 4.50%, enter 4.50):",
+                         "Shareholders' annual required return (if 9.25%, enter 9.25):",
+                         "Price of stock (if $56.75, enter 56.75):"},
+               .left = 60,
+               .firstBaseline = w.gMinY + 72});
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+  const ResultRow rows[5] = {
+      {"Number of dividends per year:", numberText(w.gK)},
+      {"Size of the next dividend:", dollarText(w.gX)},
+      {"Annual growth rate of dividends:", formatNumber(w.gRR, 2) + "%", w.gChoice == kSolveGrowth},
+      {"Shareholders' annual required return:", formatNumber(w.gR, 2) + "%", w.gChoice == kSolveReturn},
+      {"Price of stock", dollarText(w.gPV), w.gChoice == kSolvePrice},
+  };
+  Int64 y = w.gY(w.gLast(2)) + 30;
+  for (const ResultRow& row : rows) {
+    drawResultRow(w, g, row, 30, y);
+    y += 25;
+  }
+  textPrinter(g, "Duration of this stock:  " + formatNumber(w.gDuration, 2) + " years", 30, w.width(),
+              kDurationBaseline, JustifyLeft);
+  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+    w.gDurLeft(i) = 30;
+    w.gDurY(i) = 15 * i + kDurationBaseline;
+    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+  }
+}
+
+}  // namespace
+
+void paintStocks(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kStocksResultsScreen) {
+    paintResults(w, g);
+  }
+}

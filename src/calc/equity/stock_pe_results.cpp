@@ -1,0 +1,141 @@
+#include "calc/equity/stock_pe_results.h"
+
+#include <cmath>
+#include <optional>
+
+#include "calc/common/bracketed_root.h"
+#include "calc/equity/stock_pe_flows.h"
+#include "flow/compute_step.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kHorizonBox = 1;
+constexpr Int64 kYieldBox = 2;
+constexpr Int64 kDividendGrowthBox = 3;
+constexpr Int64 kBenchmarkGrowthBox = 4;
+constexpr Int64 kCurrentRatioBox = 5;
+constexpr Int64 kEndRatioBox = 6;
+
+constexpr double kIndex = 100;
+constexpr double kFirstRate = 0.1;
+// Upper ends tried for the bracket: 1, 3, 7, ... up to this rate.
+constexpr double kHighestRate = 1e300;
+// Lower ends tried, as distances of 1 + r from 0.
+constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9};
+// Newton steps and bisections together; a bracket as wide as
+// [-1, 1e300] splits down to neighbouring doubles in fewer.
+constexpr int kMaxSteps = 2000;
+
+const char* const kWholeYears = "With this growth rate the horizon must be a whole number of years.";
+const char* const kEndTooLarge = "The price at the end of this horizon is too large to compute.";
+
+bool inputsPass(MainWindow& w, double dividendGrowth, double benchmarkGrowth, double currentRatio, double endRatio) {
+  if (!finiteOrRefuse(w, kHorizonBox, w.gDuration)) return false;
+  if (w.gDuration <= 0) return refuseEntry(w, kHorizonBox, "The planning horizon must be a positive number.");
+  if (!finiteOrRefuse(w, kYieldBox, w.gX)) return false;
+  if (w.gX <= 0) return refuseEntry(w, kYieldBox, "Please choose a positive value for the dividend yield.");
+  if (!finiteOrRefuse(w, kDividendGrowthBox, dividendGrowth)) return false;
+  if (!finiteOrRefuse(w, kBenchmarkGrowthBox, benchmarkGrowth)) return false;
+  if (!finiteOrRefuse(w, kCurrentRatioBox, currentRatio)) return false;
+  if (currentRatio <= 0) {
+    return refuseEntry(w, kCurrentRatioBox, "Please choose a positive value for the current price/earnings ratio.");
+  }
+  if (!finiteOrRefuse(w, kEndRatioBox, endRatio)) return false;
+  if (endRatio < 0) return refuseEntry(w, kEndRatioBox, "The end-of-horizon price/earnings ratio cannot be negative.");
+  return true;
+}
+
+// V(r) - 100, taken as 0 within the tolerance: the search ends on the first
+// rate whose value is close enough.
+double valueGap(const PeCashFlows& f, double r) {
+  const double gap = indexValue(f, r).value - kIndex;
+  return std::abs(gap) <= kIndexTolerance ? 0 : gap;
+}
+
+// The Newton step from r; a step to -1 or below goes half-way there instead.
+double newtonStep(const PeCashFlows& f, double r) {
+  const IndexValue iv = indexValue(f, r);
+  const double next = r + (kIndex - iv.value) / iv.slope;
+  return next <= -1 ? r + (-1 - r) / 2 : next;
+}
+
+// The return: Newton's method from 10% inside a bracket [lo, hi] where the
+// value falls through 100, bisecting where a step leaves it.
+std::optional<double> implicitReturn(const PeCashFlows& f) {
+  // Far enough up, every flow is discounted below 100.
+  double hi = 1;
+  double fhi = valueGap(f, hi);
+  while (!(fhi <= 0) && hi < kHighestRate) {
+    hi = 2 * hi + 1;
+    fhi = valueGap(f, hi);
+  }
+  if (fhi == 0) return hi;
+  if (!(fhi < 0)) return std::nullopt;
+  // Close enough to -1 the value exceeds 100 when the latest flows are
+  // positive.
+  double lo = std::nan("");
+  for (double e : kLowEnds) {
+    const double r = -1 + e;
+    const double flo = valueGap(f, r);
+    if (flo == 0) return r;
+    if (flo > 0) {
+      lo = r;
+      break;
+    }
+  }
+  if (std::isnan(lo)) return std::nullopt;
+
+  BracketedSearch s;
+  s.value = [&f](double r) { return valueGap(f, r); };
+  s.next = [&f](double r) { return newtonStep(f, r); };
+  s.lo = lo;
+  s.hi = hi;
+  s.maxSteps = kMaxSteps;
+  const BracketedRoot root = bracketedRoot(s, kFirstRate);
+  if (!root.found || !std::isfinite(indexValue(f, root.x).value)) return std::nullopt;
+  return root.x;
+}
+
+}  // namespace
+
+// Reads: gBoxVal(1..6). Writes: gDuration and gX before any check; gCheck and
+// gWarning; on success gPV, gFV and gR.
+void stockPEResults(MainWindow& w) {
+  w.gDuration = w.gBoxVal(kHorizonBox);
+  w.gX = w.gBoxVal(kYieldBox);
+  const double dividendGrowth = w.gBoxVal(kDividendGrowthBox);
+  const double benchmarkGrowth = w.gBoxVal(kBenchmarkGrowthBox);
+  const double currentRatio = w.gBoxVal(kCurrentRatioBox);
+  const double endRatio = w.gBoxVal(kEndRatioBox);
+  w.gCheck = -1;
+  if (!inputsPass(w, dividendGrowth, benchmarkGrowth, currentRatio, endRatio)) return;
+
+  const double horizon = w.gDuration;
+  const bool fractional = horizon > std::floor(horizon);
+  const double dividendFactor = 1 + 0.01 * dividendGrowth;
+  // The last dividend of a fractional horizon grows for H - 1 years: a
+  // negative factor has no such power, and none below one year at -100%.
+  if (fractional && (dividendFactor < 0 || (dividendFactor == 0 && horizon < 1))) {
+    refuseEntry(w, kHorizonBox, kWholeYears);
+    return;
+  }
+  const double benchmarkFactor = 1 + 0.01 * benchmarkGrowth;
+  const double endPrice =
+      endRatio == 0 ? 0 : ((kIndex / currentRatio) * std::pow(benchmarkFactor, horizon)) * endRatio;
+  if (!std::isfinite(endPrice)) {
+    const bool noPower = fractional && benchmarkFactor < 0;
+    refuseEntry(w, kHorizonBox, noPower ? kWholeYears : kEndTooLarge);
+    return;
+  }
+
+  const PeCashFlows flows{(0.01 * w.gX) * kIndex, 0.01 * dividendGrowth, horizon, endPrice};
+  const std::optional<double> r = implicitReturn(flows);
+  if (!r || !std::isfinite(100 * *r)) {
+    refuseEntry(w, kHorizonBox, "No rate of return makes these cash flows worth the current price.");
+    return;
+  }
+  w.gPV = kIndex;
+  w.gFV = endPrice;
+  w.gR = 100 * *r;
+}

@@ -1,0 +1,77 @@
+#include "calc/equity/stock_pe_screens.h"
+
+#include "calc/equity/equity_lines.h"
+#include "calc/equity/stock_pe_results.h"
+#include "flow/compute_step.h"
+#include "input/entry_screen.h"
+#include "input/setup.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "window/host.h"
+#include "window/main_window.h"
+#include "window/snapshot.h"
+
+namespace {
+
+// Baseline of the first prompt; prompts and result rows follow 30 apart.
+Int64 firstPromptBaseline(const MainWindow& w) { return w.gY(w.gLast(w.gWindow)) + 35; }
+
+}  // namespace
+
+void setUpStocksPE(MainWindow& w) {
+  setUpBoxColumn(w,
+                 {"This program calculates the implicit rate of return from stocks (or any other asset) based",
+                  "on the current dividend yield (or other cash flow) and the current ratio of the price to",
+                  "earnings (or to dividends, revenue, or another benchmark), and assumptions about the future",
+                  "growth rates of dividends and the benchmark and the future ratio of price to this benchmark."},
+                 20, 6);
+  w.gXpixel = 20;
+  w.gType = kNoResultsShown;
+}
+
+void stocksPEPress(MainWindow& w) {
+  const bool rowsShown = w.gType == kResultsShown;
+  if (!computeStep(w, stockPEResults, w.gMaxY + 10)) {
+    w.gType = kNoResultsShown;
+    // The rows below the warning band go with the results.
+    if (rowsShown) {
+      const PeRowsRect r = peResultRowsRect(w);
+      w.host->refreshRect(r.x, r.y, r.w, r.h);
+    }
+    return;
+  }
+  w.gType = kResultsShown;
+  doAgain(w);
+  enablePrint(w);
+}
+
+PeRowsRect peResultRowsRect(const MainWindow& w) {
+  // From above the first row's letters to below the last row's.
+  const Int64 top = firstPromptBaseline(w) + 180 - 20;
+  return {0, top, w.width(), 60 + 30};
+}
+
+void paintStocksPE(MainWindow& w, DrawContext& g) {
+  const Int64 promptY = firstPromptBaseline(w);
+  paintEntryScreen(w, g,
+                   {.texts = {"Horizon (if considering an investment for the next 10 years, enter 10):",
+                              "Dividends over next 12 months as a percent of price (if 3%, enter 3):",
+                              "Assumed annual growth rate of dividends (if 5% a year, enter 5):",
+                              "Assumed annual growth rate of earnings, or other benchmark (e.g., 5):",
+                              "Current ratio of the stock's price to this benchmark (e.g., 20):",
+                              "Assumed price/benchmark ratio at end of horizon (e.g., 20):"},
+                    .left = w.gXpixel,
+                    .firstBaseline = promptY},
+                   w.gMaxY + 30);
+  if (w.gType != kResultsShown) return;
+  const ResultRow rows[3] = {
+      {"Current price (an index):", dollarText(w.gPV)},
+      {"Price after " + numberText(w.gDuration) + " years:", dollarText(w.gFV), true},
+      {"Implicit rate of return provided by cash flow and terminal price:", formatNumber(w.gR, 2) + "%", true},
+  };
+  Int64 y = promptY + 180;
+  for (const ResultRow& row : rows) {
+    drawResultRow(w, g, row, w.gXpixel, y);
+    y += 30;
+  }
+}

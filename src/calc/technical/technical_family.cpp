@@ -1,0 +1,14 @@
+#include "calc/technical/technical_family.h"
+
+#include "calc/technical/technical_screens.h"
+#include "window/screen_table.h"
+
+void registerTechnicalFamily() {
+  CalculatorEntry technical;
+  technical.setUp = setUpTechnical;
+  technical.paint = paintTechnical;
+  technical.press = technicalPlay;
+  technical.radio = technicalReason;
+  technical.extraButton = technicalSignal;
+  registerCalculator(kTechnicalCode, technical);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The Technical Analysis calculator: the example screen with its four
+// SignalButtons, the five turns of the exercise with their six ReasonButtons,
+// and the debriefing; the main button's step, the button actions and the
+// paint of all three screens.
+//
+// Screens (gWindow): 1 the example charts, 2 a turn, 3 the debriefing.
+// gType is the example shown, gMoves the turns started, the chart module's gN
+// the turns whose reason claimed a pattern, gChoice the chart picked in the
+// current turn (0 none, 1 upper, 2 lower) and gM its reason (0 none, else the
+// ReasonButton's index + 1).
+
+#include <array>
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kTechnicalCode = 20;
+inline constexpr Int64 TurnScreen = 2;
+inline constexpr Int64 DebriefingScreen = 3;
+
+inline constexpr Int64 kSignalButtons = 4;
+inline constexpr Int64 kReasonButtons = 6;
+// The reason that claims no pattern.
+inline constexpr Int64 kNoIdea = 6;
+
+// The label beside ReasonButton i.
+inline constexpr std::array<const char*, kReasonButtons> kReasonLabels = {
+    "continuation of trend",           "reversal of previous trend", "hit or pierced support level",
+    "hit or pierced resistance level", "other pattern",              "no idea",
+};
+
+// The calculator's part of the set-up: SignalButtons, ReasonButtons (placed,
+// hidden), the counters, both charts' settings and example 0 in chart 1.
+void setUpTechnical(MainWindow& w);
+
+// SignalButton `index` on the example screen: loads example index + 1 and
+// repaints.
+void technicalSignal(MainWindow& w, Int64 index);
+
+// ReasonButton `index` during a turn: the reason becomes index + 1, and the
+// main button shows once a chart is picked too.
+void technicalReason(MainWindow& w, Int64 index);
+
+// One press of the main button: counts the reason of the turn just played,
+// then starts the next turn or shows the debriefing. A press while a turn's
+// picks are incomplete, or after the debriefing, changes nothing.
+void technicalPlay(MainWindow& w);
+
+void paintTechnical(MainWindow& w, DrawContext& g);

@@ -1,0 +1,184 @@
+#include "calc/equity/option_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/equity/option_price.h"
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Boxes 1..6: stock price, exercise price, days, rate %, deviation %, call price.
+struct Boxes {
+  double S, K, days, rate, sd, call;
+};
+
+class OptionResults : public ::testing::Test {
+ protected:
+  void run(Int64 choice, const Boxes& b) {
+    w.gChoice = choice;
+    const double v[] = {b.S, b.K, b.days, b.rate, b.sd, b.call};
+    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
+    optionResults(w);
+  }
+  FakeHost host;
+  MainWindow w{host};
+};
+
+TEST_F(OptionResults, RefusesTheFirstBadBoxInOrder) {
+  struct Case {
+    Int64 choice;
+    Boxes in;
+    Int64 box;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {kSolveCall, {0, 0, 0, 0, 0, 0}, 1, "The stock's price must be a positive number."},
+      {kSolveCall, {100, -5, 30, 5, 20, 0}, 2, "Please choose a positive value for the option's exercise price."},
+      {kSolveCall, {100, 100, 0.9, 5, 20, 0}, 3,
+       "Please choose a positive value for the number of days until the option expires."},
+      {kSolveCall, {100, 100, 30, -100, 20, 0}, 4, "Please choose an interest rate that is larger than -100%."},
+      // 1 - 0.1 x 3650 / 365: no factor left to discount the put's exercise price.
+      {kSolveCall, {100, 100, 3650, -10, 20, 0}, 4,
+       "The interest rate times the years until expiration must be above -100%."},
+      {kSolveCall, {100, 100, 4000, -10, 20, 0}, 4,
+       "The interest rate times the years until expiration must be above -100%."},
+      {kSolveCall, {100, 100, 30, 5, 0, 7}, 5, "Please choose a positive value for the standard deviation."},
+      {kSolveDeviation, {100, 100, 30, 5, 0, 0}, 6, "Please choose a positive value for the price of the option."},
+      // No standard deviation reaches these prices: the search would not end.
+      {kSolveDeviation, {100, 100, 30, 5, 0, 101}, 6,
+       "The price of a call option cannot be higher than the stock's price."},
+      {kSolveDeviation, {100, 80, 30, 5, 0, 15}, 6,
+       "The price of a call option cannot be lower than the stock's price less the exercise price."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    w.gFV = 7.5;
+    w.gRR = 0.25;
+    run(c.choice, c.in);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+    EXPECT_EQ(w.gFV, 7.5);  // nothing computed
+    EXPECT_EQ(w.gRR, 0.25);
+  }
+  // -99.99 passes the rate test; 30.7 days are 30.
+  run(kSolveCall, {100, 100, 30.7, -99.99, 20, 0});
+  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_EQ(w.graphModule.gN, 30);
+  // An empty rate box is 0%; the hidden box is neither read nor tested.
+  run(kSolveCall, {100, 100, 30, 0, 20, -1});
+  EXPECT_EQ(w.gCheck, -1);
+  run(kSolveDeviation, {100, 100, 30, 0, -1, 3});
+  EXPECT_EQ(w.gCheck, -1);
+}
+
+TEST_F(OptionResults, ValuesTheCallFromATypedDeviation) {
+  run(kSolveCall, {20.75, 20, 47, 7.25, 20.5, 0});
+  ASSERT_EQ(w.gCheck, -1);
+  EXPECT_NEAR(w.gFV, 1.17634311012498, 1e-9);
+  EXPECT_NEAR(w.gRR, 0.746697572927757, 1e-9);
+  EXPECT_EQ(w.gSD(1), 20.5);
+  EXPECT_EQ(w.gPV, 20.75);
+  EXPECT_EQ(w.gX, 20);
+  EXPECT_EQ(w.gR, 7.25);
+  for (Int64 i = 1; i <= 6; ++i) EXPECT_EQ(w.gBoxEntry(i), 0);
+}
+
+TEST_F(OptionResults, ImpliedDeviationWithinTheSearchResolution) {
+  // Exact implied deviations by a 300-step bisection on the textbook formula.
+  struct Case {
+    Boxes in;
+    double exact;
+  };
+  const Case cases[] = {
+      {{100, 100, 30, 5, 0, 3}, 24.4502741005},
+      {{100, 100, 365, 5, 0, 10}, 18.7971649457},
+      {{50, 60, 90, 2, 0, 1.5}, 45.2782316918},
+      {{100, 80, 200, 3, 0, 25}, 43.1848137795},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exact);
+    run(kSolveDeviation, c.in);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_LE(std::abs(w.gSD(1) - c.exact), 0.015625);
+    EXPECT_EQ(w.gFV, c.in.call);  // the typed price, not the last value
+    // A multiple of the last step.
+    EXPECT_EQ(w.gSD(1) * 64, std::floor(w.gSD(1) * 64));
+  }
+  // The worked search: twelve stages end on 24.4375 with its hedge ratio.
+  run(kSolveDeviation, {100, 100, 30, 5, 0, 3});
+  EXPECT_EQ(w.gSD(1), 24.4375);
+  EXPECT_NEAR(w.gRR, 0.537321534640483, 1e-9);
+}
+
+TEST_F(OptionResults, PricesAtTheEndsOfTheRangeEndTheSearch) {
+  // S - K exactly: the first valuation matches; the hedge ratio is the limit
+  // at a zero deviation, not what an earlier calculation left.
+  w.gRR = 0.123;
+  run(kSolveDeviation, {100, 90, 30, 5, 0, 10});
+  ASSERT_EQ(w.gCheck, -1);
+  EXPECT_EQ(w.gSD(1), 0);
+  EXPECT_EQ(w.gFV, 10);
+  EXPECT_EQ(w.gRR, 1);
+
+  // Between S - K and the floor S - K e^(-rt): the search ends on 0 with the
+  // hedge ratio of its last positive deviation.
+  run(kSolveDeviation, {100, 90, 30, 5, 0, 10.2});
+  ASSERT_EQ(w.gCheck, -1);
+  EXPECT_EQ(w.gSD(1), 0);
+  EXPECT_EQ(w.gFV, 10.2);
+  EXPECT_EQ(w.gRR, 1);
+  run(kSolveDeviation, {120, 100, 365, 5, 0, 22});
+  ASSERT_EQ(w.gCheck, -1);
+  EXPECT_EQ(w.gSD(1), 0);
+
+  // A price equal to S ends, at a deviation of thousands of percent.
+  for (const double days : {30.0, 1.0, 99999999.0}) {
+    SCOPED_TRACE(days);
+    run(kSolveDeviation, {100, 100, days, 5, 0, 100});
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_EQ(w.gFV, 100);
+    EXPECT_GT(w.gSD(1), 0);
+    EXPECT_EQ(blackScholesCall(100, 100, w.graphModule.gN, 5, w.gSD(1)).call, 100);
+  }
+  // The largest and smallest prices the boxes hold.
+  run(kSolveDeviation, {99999999, 0.0000001, 1, 99999999, 0, 99999999});
+  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+  run(kSolveDeviation, {0.0000001, 99999999, 99999999, -99.99999, 0, 0.0000001});
+  EXPECT_EQ(w.gCheck, 4);  // the put's factor
+  run(kSolveDeviation, {0.0000001, 99999999, 99999999, 0, 0, 0.0000001});
+  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+}
+
+TEST_F(OptionResults, ExtremeTypedDeviationsStayNumbers) {
+  const Boxes cases[] = {
+      {100, 100, 99999999, 99999999, 99999999, 0},
+      {99999999, 0.0000001, 1, -99.99999, 0.0000001, 0},
+      {0.0000001, 99999999, 1, 0, 0.0000001, 0},
+  };
+  for (const Boxes& b : cases) {
+    run(kSolveCall, b);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_TRUE(std::isfinite(w.gFV) && std::isfinite(w.gRR) && std::isfinite(putValue(w)));
+  }
+  // Beyond what the boxes hold: infinite rates value the call at S ...
+  run(kSolveCall, {1e300, 1e-300, 9e18, 1e300, 1e300, 0});
+  ASSERT_EQ(w.gCheck, -1);
+  EXPECT_EQ(w.gFV, 1e300);
+  // ... and where the values stop being numbers the entry is refused.
+  run(kSolveCall, {1e-300, 1e300, 1, 0, 1e300, 0});
+  EXPECT_EQ(w.gCheck, 5);
+  EXPECT_EQ(w.gWarning, "This option cannot be valued with numbers this large.");
+  // S / K underflows: every valuation is 0, and the search stops at its bound.
+  w.gSD(1) = 12;
+  run(kSolveDeviation, {1e-300, 1e300, 30, 5, 0, 1e-301});
+  EXPECT_EQ(w.gCheck, 6);
+  EXPECT_EQ(w.gWarning, "No standard deviation gives this price of the option.");
+  EXPECT_EQ(w.gSD(1), 12);  // the earlier results stay
+  EXPECT_EQ(w.gFV, 1e300);
+}
+
+}  // namespace

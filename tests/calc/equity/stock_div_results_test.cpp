@@ -1,0 +1,114 @@
+#include "calc/equity/stock_div_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Boxes 1..5: dividends a year, next dividend, growth %, required return %, price.
+struct Boxes {
+  double n, D, growth, required, price;
+};
+
+class StockDivResults : public ::testing::Test {
+ protected:
+  void run(Int64 choice, const Boxes& b) {
+    w.gChoice = choice;
+    const double v[] = {b.n, b.D, b.growth, b.required, b.price};
+    for (Int64 i = 1; i <= 5; ++i) w.gBoxVal(i) = v[i - 1];
+    stockDivResults(w);
+  }
+  FakeHost host;
+  MainWindow w{host};
+};
+
+TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
+  // By hand: r = R / 400, g = G / 400; P = D / (r - g), G = 400 (r - D/P),
+  // R = 400 (D/P + g); duration (1 + r) / (r - g) / n years.
+  struct Case {
+    Int64 choice;
+    Boxes in;
+    double solved, duration;
+  };
+  const Case cases[] = {
+      {kSolvePrice, {4, 2.65, 4.5, 9.25, 0}, 223.157894736842, 21.5394736842105},
+      {kSolveGrowth, {4, 2.65, 0, 9.25, 56.75}, -9.42841409691630, 5.47757959905660},
+      {kSolveReturn, {4, 2.65, 4.5, 0, 56.75}, 23.1784140969163, 5.66400353773585},
+      {kSolvePrice, {4, 0.5, 4, 10, 0}, 33.3333333333333, 17.0833333333333},
+      {kSolveGrowth, {1, 2, 0, 8, 20}, -2, 10.8},                // (1.08) / 0.1
+      {kSolveGrowth, {1, 10, 0, 10, 5}, -190, 0.55},             // a growth of -190% is shown
+      {kSolveReturn, {12, 1, -50, 0, 100}, -38, 100 * (1 - 38.0 / 1200) / 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solved);
+    run(c.choice, c.in);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const double solved = c.choice == kSolvePrice ? w.gPV : (c.choice == kSolveGrowth ? w.gRR : w.gR);
+    EXPECT_NEAR(solved, c.solved, 1e-11 * std::max(1.0, std::abs(c.solved)));
+    EXPECT_NEAR(w.gDuration, c.duration, 1e-11 * c.duration);
+    EXPECT_EQ(w.gK, static_cast<Int64>(c.in.n));
+    for (Int64 i = 1; i <= 5; ++i) EXPECT_EQ(w.gBoxEntry(i), 0);  // nothing written back
+  }
+}
+
+TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
+  struct Case {
+    Int64 choice;
+    Boxes in;
+    Int64 box;
+    const char* warning;
+  };
+  const char* const kInfinite = "The value is infinite if the required return is not larger than the growth rate.";
+  const char* const kTinyYield = "The dividend is too small beside this price to compute the stock's duration.";
+  const Case cases[] = {
+      {kSolvePrice, {0, 0, 0, 0, 0}, 1, "Please choose a positive value for the number of dividends per year."},
+      {kSolvePrice, {-4, 1, 0, 5, 0}, 1, "Please choose a positive value for the number of dividends per year."},
+      {kSolvePrice, {2.5, 1, 0, 5, 0}, 1, "The number of dividends per year must be an integer (whole) number."},
+      {kSolvePrice, {1e9, 1, 0, 5, 0}, 1, "Please choose at most 99,999,999 dividends per year."},
+      {kSolvePrice, {4, -1, 0, 5, 0}, 2, "Dividends cannot be negative."},
+      {kSolvePrice, {4, 0, 0, 5, 0}, 2, "The intrinsic value of a stock that never pays dividends is zero."},
+      {kSolvePrice, {4, 1, -100, 5, 0}, 3, "Please choose a growth rate that is larger than -100%."},
+      {kSolvePrice, {4, 1, 0, -100, 0}, 4, "Please choose a required return that is larger than -100%."},
+      {kSolvePrice, {4, 1, 5, 5, 0}, 4, kInfinite},
+      {kSolvePrice, {4, 1, 6, 5, 0}, 4, kInfinite},
+      {kSolveGrowth, {4, 1, 0, 5, 0}, 5, "The stock's price must be a positive number."},
+      {kSolveReturn, {4, 1, 0, 0, -3}, 5, "The stock's price must be a positive number."},
+      // A yield of 1e-14 below a required return of 99,999,999%: r - g is 0.
+      {kSolveGrowth, {1, 0.000001, 0, 99999999, 99999999}, 5, kTinyYield},
+      {kSolveReturn, {1, 0.000001, 99999999, 0, 99999999}, 5, kTinyYield},
+      // Not 0 but meaningless: a yield of 1e-15 below a rate of 1 per period.
+      {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 5, kTinyYield},
+      // Neighbouring doubles pass the typed test but give equal rates per quarter.
+      {kSolvePrice, {4, 1, 7, std::nextafter(7.0, 8.0), 0}, 4, kInfinite},
+      // Beyond what the field holds.
+      {kSolvePrice, {1, 1e308, 0, 1, 0}, 2, "The price of this stock is too large to compute."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    w.gDuration = 3;
+    w.gK = 7;
+    run(c.choice, c.in);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+    EXPECT_EQ(w.gDuration, 3);  // nothing computed
+    EXPECT_EQ(w.gK, 7);
+  }
+  // Growth at or above the return is refused only when the price is solved;
+  // an empty growth box is 0% and passes.
+  run(kSolveReturn, {4, 1, 20, 0, 10});
+  EXPECT_EQ(w.gCheck, -1);
+  run(kSolvePrice, {4, 1, 0, 5, 0});
+  EXPECT_EQ(w.gCheck, -1);
+  run(kSolvePrice, {4, 1, -99.99, -99.98, 0});
+  EXPECT_EQ(w.gCheck, -1);
+  // The largest count the field holds.
+  run(kSolvePrice, {99999999, 99999999, 0, 99999999, 0});
+  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_NEAR(w.gPV, 99999999.0 * 99999999 * 100 / 99999999, 1e-6 * w.gPV);
+}
+
+}  // namespace

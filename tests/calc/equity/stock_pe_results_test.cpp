@@ -1,0 +1,162 @@
+#include "calc/equity/stock_pe_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/equity/stock_pe_flows.h"
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Boxes 1..6: horizon, yield %, dividend growth %, benchmark growth %,
+// current ratio, end ratio.
+struct Boxes {
+  double H, yield, dividendGrowth, benchmarkGrowth, currentRatio, endRatio;
+};
+
+// The present value of the flows term by term, as an investor would add them
+// up: yearly dividends, the partial one of a fractional horizon, the end
+// price.
+double valueBySum(const Boxes& b, double r) {
+  const double d = b.yield;
+  const double g = 1 + 0.01 * b.dividendGrowth;
+  const double end = 100 / b.currentRatio * std::pow(1 + 0.01 * b.benchmarkGrowth, b.H) * b.endRatio;
+  const double whole = std::floor(b.H);
+  double v = 0;
+  for (double t = 1; t <= whole; ++t) v += d * std::pow(g, t - 1) / std::pow(1 + r, t);
+  if (b.H > whole) v += (b.H - whole) * d * std::pow(g, b.H - 1) / std::pow(1 + r, b.H);
+  return v + end / std::pow(1 + r, b.H);
+}
+
+class StockPEResults : public ::testing::Test {
+ protected:
+  void run(const Boxes& b) {
+    const double v[] = {b.H, b.yield, b.dividendGrowth, b.benchmarkGrowth, b.currentRatio, b.endRatio};
+    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
+    stockPEResults(w);
+  }
+  FakeHost host;
+  MainWindow w{host};
+};
+
+TEST_F(StockPEResults, ReturnIsARootOfTheCashFlows) {
+  // Roots by a 200-step bisection of the sum in 40-digit arithmetic.
+  struct Case {
+    Boxes in;
+    double rate, endPrice;
+  };
+  const Case cases[] = {
+      {{10, 3, 5, 5, 20, 20}, 8.0, 162.889462678},
+      {{1, 3, 5, 5, 20, 20}, 8.0, 105.0},
+      {{2.5, 3, 5, 5, 20, 20}, 8.00414201182, 112.972632195},
+      {{0.5, 3, 5, 5, 20, 20}, 8.02142857143, 102.46950766},
+      {{30, 5, 0, 0, 20, 0}, 2.84463576919, 0},
+      {{20, 3, 5, 5, 20, 0}, -0.0664958885294, 0},
+      // Plain Newton from 10% leaves the rates above -100% here.
+      {{1, 3, 5, 5, 20, 0}, -97.0, 0},
+      {{3, 3, -150, 5, 20, 20}, 5.75613392463, 115.7625},
+      {{3, 3, -100, 5, 20, 20}, 6.00958427261, 115.7625},
+      {{2.5, 3, -100, 5, 20, 20}, 6.21032455673, 112.972632195},
+      {{7, 4, 2, 6, 15, 18}, 12.1467349777, 180.435631079},
+      {{12.25, 2.5, 8, 3, 25, 12}, 1.62275515656, 68.9441211687},
+      {{0.1, 1, 0, 0, 10, 10}, 1.00451202103, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    run(c.in);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_EQ(w.gPV, 100);
+    EXPECT_NEAR(w.gFV, c.endPrice, 1e-8 * std::max(1.0, c.endPrice));
+    const double r = w.gR / 100;
+    EXPECT_LE(std::abs(valueBySum(c.in, r) - 100), kIndexTolerance * 1.000001);
+    // The rates within the tolerance of 100: 0.0001 over the value's slope.
+    const double slope = (valueBySum(c.in, r + 1e-7) - valueBySum(c.in, r - 1e-7)) / 2e-7;
+    EXPECT_NEAR(w.gR, c.rate, 100 * kIndexTolerance / std::abs(slope) * 1.01 + 1e-9);
+    EXPECT_EQ(w.gDuration, c.in.H);
+    EXPECT_EQ(w.gX, c.in.yield);
+  }
+}
+
+TEST_F(StockPEResults, RefusesBadBoxesAndFlowsThatAreNotNumbers) {
+  struct Case {
+    Boxes in;
+    Int64 box;
+    std::string warning;
+  };
+  const std::string wholeYears = "With this growth rate the horizon must be a whole number of years.";
+  const std::string tooLarge = "The price at the end of this horizon is too large to compute.";
+  const std::string noRate = "No rate of return makes these cash flows worth the current price.";
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0, 0}, 1, "The planning horizon must be a positive number."},
+      {{-1, 3, 5, 5, 20, 20}, 1, "The planning horizon must be a positive number."},
+      {{10, 0, 5, 5, 20, 20}, 2, "Please choose a positive value for the dividend yield."},
+      {{10, 3, 5, 5, 0, 20}, 5, "Please choose a positive value for the current price/earnings ratio."},
+      {{10, 3, 5, 5, 20, -1}, 6, "The end-of-horizon price/earnings ratio cannot be negative."},
+      // A negative growth factor has no fractional power; 0 none below 1.
+      {{2.5, 3, -150, 5, 20, 20}, 1, wholeYears},
+      {{0.5, 3, -100, 5, 20, 20}, 1, wholeYears},
+      {{2.5, 3, 5, -150, 20, 20}, 1, wholeYears},
+      {{15000, 3, 5, 5, 20, 20}, 1, tooLarge},
+      {{99999999, 3, 5, 5, 20, 20}, 1, tooLarge},
+      // 1e17 at 1e-7 years: a rate beyond every double.
+      {{0.0000001, 3, 0, 0, 0.0000001, 99999999}, 1, noRate},
+      // Every flow negative or zero: nothing is worth 100.
+      {{3, 3, -300, -300, 20, 20}, 1, noRate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    w.gR = 4.5;
+    w.gFV = 77;
+    run(c.in);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+    EXPECT_EQ(w.gR, 4.5);
+    EXPECT_EQ(w.gFV, 77);
+  }
+}
+
+TEST_F(StockPEResults, LongHorizonsAnswerInClosedForm) {
+  // A benchmark that does not grow keeps the end price finite; the dividends
+  // are a growing perpetuity: 3 / (1 + r - 1.05) = 100 gives 8%.
+  run({99999999, 3, 5, 0, 20, 20});
+  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_NEAR(w.gR, 8, 1e-4);
+  run({99999998.5, 3, 5, 0, 20, 20});
+  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_NEAR(w.gR, 8, 1e-4);
+  // An end ratio of 0 needs no end price, however it would grow.
+  run({15000, 3, 5, 5, 20, 0});
+  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_EQ(w.gFV, 0);
+  EXPECT_NEAR(w.gR, 8, 1e-4);
+}
+
+TEST(StockPEFlows, ClosedFormsMatchTheTermByTermSums) {
+  struct Case {
+    Boxes in;
+    double r;
+  };
+  const Case cases[] = {
+      {{10, 3, 5, 5, 20, 20}, 0.1},   {{10, 3, 5, 5, 20, 20}, 0.05},  // r equal to the growth
+      {{10, 3, 5, 5, 20, 20}, 0.0500001}, {{7.5, 4, 12, 3, 15, 18}, -0.3},
+      {{9, 3, -150, 5, 20, 20}, 0.2}, {{4, 3, -100, 5, 20, 0}, 0.07},
+      {{250, 2, 1, 1, 20, 20}, 0.03}, {{0.25, 3, 5, 5, 20, 20}, 0.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.H);
+    const Boxes& b = c.in;
+    const PeCashFlows f{b.yield, 0.01 * b.dividendGrowth, b.H,
+                        100 / b.currentRatio * std::pow(1 + 0.01 * b.benchmarkGrowth, b.H) * b.endRatio};
+    const IndexValue iv = indexValue(f, c.r);
+    const double sum = valueBySum(b, c.r);
+    EXPECT_NEAR(iv.value, sum, 1e-12 * std::abs(sum));
+    const double h = 1e-6;
+    const double slope = (valueBySum(b, c.r + h) - valueBySum(b, c.r - h)) / (2 * h);
+    EXPECT_NEAR(iv.slope, slope, 1e-5 * std::abs(slope));
+  }
+}
+
+}  // namespace

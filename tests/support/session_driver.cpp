@@ -1,0 +1,351 @@
+#include "support/session_driver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "app/program_codes.h"
+#include "flow/okay_button.h"
+#include "flow/table_scroll.h"
+#include "input/boxes.h"
+#include "input/buttons.h"
+#include "input/setup.h"
+#include "window/screen_table.h"
+
+namespace {
+
+const char* const kHostile[] = {"",    "abc",      "0",        "-0",   "-1",  "-100",  "-99.999", "2.5",
+                                "1e-300", "1e300", "-1e300", "1e999", "nan", "inf",  "1,000",   " 7",
+                                "99999999", "9999999999", "-99999999", ".5", "1e-5", "100", "12", "365"};
+
+std::string stepName(StepKind k) {
+  switch (k) {
+    case StepKind::TypeInBox: return "type in box";
+    case StepKind::TypeInField: return "type in field";
+    case StepKind::Radio: return "radio";
+    case StepKind::Extra: return "extra button";
+    case StepKind::Main: return "main button";
+    case StepKind::Scroll: return "scroll";
+    case StepKind::Help: return "help and back";
+    case StepKind::About: return "about and back";
+    case StepKind::Print: return "print";
+    case StepKind::Click: return "click";
+    case StepKind::Restart: return "restart";
+  }
+  return "?";
+}
+
+// A painted text that shows a value that is not a number: "nan" or "inf"
+// standing as a word of its own ("-nan", "inf%", "$nan"), not inside one
+// ("infinite").
+bool showsNonNumber(const std::string& text) {
+  auto letter = [&](std::size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
+  for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+    std::string word = text.substr(i, 3);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word != "nan" && word != "inf") continue;
+    if ((i == 0 || !letter(i - 1)) && !letter(i + 3)) return true;
+  }
+  return false;
+}
+
+std::string opText(const DrawOp& op) {
+  static const char* const kinds[] = {"text", "line", "rect", "fill", "oval"};
+  return std::string(kinds[op.kind]) + " (" + std::to_string(op.x1) + ", " + std::to_string(op.y1) + ", " +
+         std::to_string(op.x2) + ", " + std::to_string(op.y2) + ")" + (op.text.empty() ? "" : " \"" + op.text + "\"");
+}
+
+// Everything painted lies inside the window (the page uses the window's
+// coordinates) and shows no value that is not a number.
+std::string checkOps(const RecordingContext& g, Int64 width, Int64 height, const char* where) {
+  auto inX = [&](Int64 x) { return x >= 0 && x <= width; };
+  auto inY = [&](Int64 y) { return y >= 0 && y <= height; };
+  for (const DrawOp& op : g.ops) {
+    bool inside = true;
+    switch (op.kind) {
+      case DrawOp::Text:
+        if (showsNonNumber(op.text)) return std::string(where) + ": shows a value that is not a number: " + opText(op);
+        inside = inX(op.x1) && inY(op.y1);
+        break;
+      case DrawOp::Line:
+        inside = inX(op.x1) && inY(op.y1) && inX(op.x2) && inY(op.y2);
+        break;
+      default:
+        inside = op.x2 >= 0 && op.y2 >= 0 && inX(op.x1) && inY(op.y1) && inX(op.x1 + op.x2) && inY(op.y1 + op.y2);
+        break;
+    }
+    if (!inside) return std::string(where) + ": drawn outside the window: " + opText(op);
+  }
+  return "";
+}
+
+// What Help or About must give back.
+struct Kept {
+  Controls controls;
+  Array1<Int64, 50> entry, visible;
+  Array1<double, 50> value;
+  Int64 window, boxNumber, boxShow, check, program;
+  std::string warning;
+};
+
+Kept keep(const MainWindow& w) {
+  return {w.controls, w.gBoxEntry, w.gBoxVisible, w.gBoxVal, w.gWindow, w.gBoxNumber, w.gBoxShow, w.gCheck,
+          w.gProgram, w.gWarning};
+}
+
+std::string compareKept(const Kept& a, const Kept& b, const char* what) {
+  std::string where = std::string("after ") + what + ": ";
+  if (a.program != b.program) return where + "another program code";
+  if (a.window != b.window) return where + "another screen";
+  Controls ca = a.controls, cb = b.controls;
+  // Coming back focuses a shown field; whether it held the focus is not kept.
+  ca.editBoxFocused = cb.editBoxFocused = false;
+  if (!(ca.okayButton == cb.okayButton)) return where + "the main button changed";
+  if (!(ca.resultsScrollBar == cb.resultsScrollBar)) return where + "the scroll bar changed";
+  if (ca.editBox.text != cb.editBox.text) return where + "the field's text changed";
+  if (!(ca.editBox == cb.editBox)) return where + "the field changed";
+  for (std::size_t i = 0; i < ca.choiceButton.size(); ++i)
+    if (!(ca.choiceButton[i] == cb.choiceButton[i])) return where + "radio button " + std::to_string(i) + " changed";
+  for (std::size_t i = 0; i < ca.colorButton.size(); ++i)
+    if (!(ca.colorButton[i] == cb.colorButton[i])) return where + "extra button " + std::to_string(i) + " changed";
+  if (!(ca == cb)) return where + "a control changed";
+  for (Int64 i = 1; i <= 50; ++i) {
+    if (a.entry(i) != b.entry(i) || a.visible(i) != b.visible(i) ||
+        !(a.value(i) == b.value(i) || (std::isnan(a.value(i)) && std::isnan(b.value(i))))) {
+      return where + "box " + std::to_string(i) + " changed";
+    }
+  }
+  if (a.boxNumber != b.boxNumber || a.boxShow != b.boxShow) return where + "the field's box changed";
+  if (a.check != b.check || a.warning != b.warning) return where + "the warning changed";
+  return "";
+}
+
+template <typename Controls>
+std::vector<std::size_t> shownIndices(const Controls& controls) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].visible && controls[i].enabled) shown.push_back(i);
+  return shown;
+}
+
+}  // namespace
+
+std::string describe(const SessionStep& s) {
+  std::string d = stepName(s.kind) + " #" + std::to_string(s.pick % 1000);
+  if (s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField) d += " \"" + s.text + "\"";
+  return d;
+}
+
+std::string hostileEntry(std::mt19937_64& random, Int64 limit) {
+  std::string text;
+  const std::uint64_t r = random() % 10;
+  if (r < 5) {
+    text = kHostile[random() % (sizeof kHostile / sizeof kHostile[0])];
+  } else if (r < 6) {
+    text = std::string(static_cast<std::size_t>(std::max<Int64>(limit, 0)), '9');  // the field full
+  } else {
+    // A finite number of any magnitude and sign, as a user would type it.
+    std::uniform_real_distribution<double> exponent(-12, 14);
+    double v = std::pow(10.0, exponent(random)) * (random() % 2 == 0 ? 1 : -1);
+    if (random() % 3 == 0) v = std::round(v);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, random() % 2 == 0 ? "%.10g" : "%.2f", v);
+    text = buf;
+  }
+  if (limit >= 0 && static_cast<Int64>(text.size()) > limit) text.resize(static_cast<std::size_t>(limit));
+  return text;
+}
+
+std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps) {
+  // Weights: typing and the main button most often.
+  static const StepKind kinds[] = {StepKind::TypeInBox, StepKind::TypeInBox, StepKind::TypeInBox,
+                                   StepKind::TypeInBox, StepKind::TypeInField, StepKind::Radio,
+                                   StepKind::Radio,     StepKind::Extra,       StepKind::Main,
+                                   StepKind::Main,      StepKind::Main,        StepKind::Scroll,
+                                   StepKind::Help,      StepKind::About,       StepKind::Print,
+                                   StepKind::Click,     StepKind::Restart};
+  std::vector<SessionStep> session;
+  for (int i = 0; i < steps; ++i) {
+    SessionStep s;
+    s.kind = kinds[random() % (sizeof kinds / sizeof kinds[0])];
+    if (s.kind == StepKind::Restart && random() % 4 != 0) s.kind = StepKind::Main;
+    s.pick = random();
+    // Entries longer than any field are cut when the step runs.
+    if (s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField) s.text = hostileEntry(random, 12);
+    session.push_back(s);
+  }
+  return session;
+}
+
+SessionDriver::SessionDriver(Int64 code) : code_(code) { enter(); }
+
+void SessionDriver::enter() {
+  if (const CalculatorCommand* cmd = commandForCode(code_); cmd != nullptr) {
+    p_.app.choose(cmd->itemName);
+  } else {
+    p_.w.gProgram = code_;
+    p_.w.controls.window.title = "Calculator " + std::to_string(code_);
+    startProgram(p_.w);
+  }
+}
+
+std::string SessionDriver::run(const SessionStep& step) {
+  try {
+    std::string broken = act(step);
+    if (broken.empty()) broken = checkScreen();
+    return broken;
+  } catch (const std::exception& e) {
+    return std::string("exception: ") + e.what();
+  }
+}
+
+std::string SessionDriver::check() {
+  try {
+    return checkScreen();
+  } catch (const std::exception& e) {
+    return std::string("exception: ") + e.what();
+  }
+}
+
+std::string SessionDriver::act(const SessionStep& step) {
+  MainWindow& w = p_.w;
+  Controls& c = w.controls;
+  auto typeText = [&] {
+    if (!c.editBox.visible) return;
+    std::string text = step.text;
+    if (static_cast<Int64>(text.size()) > c.editBox.limitText) text.resize(static_cast<std::size_t>(c.editBox.limitText));
+    c.editBox.text = text;
+  };
+  switch (step.kind) {
+    case StepKind::TypeInBox: {
+      if (w.gBoxShow == 1) {
+        std::vector<Int64> boxes;
+        for (Int64 i = 1; i <= boxCount(w); ++i)
+          if (w.gBoxVisible(i) == 1) boxes.push_back(i);
+        if (!boxes.empty()) {
+          const Int64 box = boxes[step.pick % boxes.size()];
+          if (w.gBoxNumber != box) Event_MouseDown(w, w.gBoxLeft(box) + w.gWidth / 2, w.gBoxTop(box) + w.gHeight / 2);
+        }
+      }
+      typeText();
+      break;
+    }
+    case StepKind::TypeInField:
+      typeText();
+      break;
+    case StepKind::Radio: {
+      const auto shown = shownIndices(c.choiceButton);
+      if (!shown.empty()) choiceButtonClicked(w, static_cast<Int64>(shown[step.pick % shown.size()]));
+      break;
+    }
+    case StepKind::Extra: {
+      const auto shown = shownIndices(c.colorButton);
+      if (!shown.empty()) ColorButton_Action(w, static_cast<Int64>(shown[step.pick % shown.size()]));
+      break;
+    }
+    case StepKind::Main:
+      if (c.okayButton.visible && c.okayButton.enabled) OkayButton_Action(w);
+      break;
+    case StepKind::Scroll: {
+      ScrollBar& bar = c.resultsScrollBar;
+      if (!bar.visible) break;
+      const Int64 values[3] = {bar.minimum, bar.minimum + (bar.maximum - bar.minimum) / 2, bar.maximum};
+      bar.value = values[step.pick % 3];
+      ResultsScrollBar_ValueChanged(w);
+      break;
+    }
+    case StepKind::Help:
+      return roundTrip(true);
+    case StepKind::About:
+      return roundTrip(false);
+    case StepKind::Print: {
+      p_.app.Event_EnableMenuItems();
+      if (!p_.app.menuBar().item("Print")->enabled) break;
+      p_.app.choose("Print");
+      return checkPage();
+    }
+    case StepKind::Click: {
+      const Int64 width = std::max<Int64>(1, w.width());
+      const Int64 height = std::max<Int64>(1, w.height());
+      Event_MouseDown(w, static_cast<Int64>(step.pick % static_cast<std::uint64_t>(width)),
+                      static_cast<Int64>((step.pick / static_cast<std::uint64_t>(width)) % static_cast<std::uint64_t>(height)));
+      break;
+    }
+    case StepKind::Restart:
+      enter();
+      break;
+  }
+  return "";
+}
+
+std::string SessionDriver::roundTrip(bool help) {
+  MainWindow& w = p_.w;
+  p_.app.Event_EnableMenuItems();
+  if (help && !p_.app.menuBar().item("WindowHelp")->enabled) return "";
+  const Kept before = keep(w);
+  p_.app.choose(help ? "WindowHelp" : "AboutTVX");
+  if (w.gProgram != (help ? kHelpCode : kAboutCode)) return help ? "Help did not show" : "About did not show";
+  if (std::string broken = checkScreen(); !broken.empty()) return (help ? "on Help: " : "on About: ") + broken;
+  if (help) {
+    OkayButton_Action(w);
+  } else {
+    Event_KeyDown(w, "x");
+  }
+  return compareKept(before, keep(w), help ? "Help" : "About");
+}
+
+std::string SessionDriver::checkScreen() {
+  MainWindow& w = p_.w;
+  RecordingContext& g = p_.paint();
+  if (std::string broken = checkOps(g, w.width(), w.height(), "screen"); !broken.empty()) return broken;
+  const TextField& field = w.controls.editBox;
+  if (w.gProgram > kHelpCode && field.visible && w.gBoxShow == 1) {
+    const Int64 n = w.gBoxNumber;
+    if (n < 1 || n > boxCount(w)) return "the field stands on no box (" + std::to_string(n) + ")";
+    if (w.gBoxVisible(n) != 1) return "the field stands on hidden box " + std::to_string(n);
+    if (field.left != w.gBoxLeft(n) + 2 || field.top != w.gBoxTop(n) + 2) {
+      return "the field is not on its box " + std::to_string(n);
+    }
+  }
+  return "";
+}
+
+std::string SessionDriver::checkPage() {
+  MainWindow& w = p_.w;
+  if (w.gPrinting != 0) return "printing did not end";
+  return checkOps(p_.host.page, w.width(), w.height(), "page");
+}
+
+Replay replay(Int64 code, const std::vector<SessionStep>& steps) {
+  SessionDriver d(code);
+  if (std::string broken = d.check(); !broken.empty()) return {0, "at entry: " + broken};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::string broken = d.run(steps[i]);
+    if (!broken.empty()) return {static_cast<int>(i), broken};
+  }
+  return {};
+}
+
+std::vector<SessionStep> shrink(Int64 code, std::vector<SessionStep> steps) {
+  Replay r = replay(code, steps);
+  if (r.failedAt < 0) return steps;
+  steps.resize(static_cast<std::size_t>(r.failedAt) + 1);
+  bool dropped = true;
+  while (dropped) {
+    dropped = false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      std::vector<SessionStep> fewer = steps;
+      fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+      const Replay f = replay(code, fewer);
+      if (f.failedAt >= 0) {
+        fewer.resize(static_cast<std::size_t>(f.failedAt) + 1);
+        steps = fewer;
+        dropped = true;
+        break;
+      }
+    }
+  }
+  return steps;
+}
