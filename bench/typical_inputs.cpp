@@ -1,5 +1,21 @@
 #include "typical_inputs.h"
 
+namespace {
+
+// Mean-Variance Analysis with eight assets and a safe asset, assets 1 and 2
+// alike and correlated 1: the frontier is found over supports at every point.
+std::vector<TypicalAction> eightAssetsTwiceTheSame() {
+  const char* values[16] = {"10", "10", "6", "7", "8", "9", "11", "12", "20", "20", "10", "12", "14", "16", "22", "25"};
+  std::vector<TypicalAction> a = {field("8"), press()};
+  for (Int64 k = 1; k <= 16; ++k) a.push_back(box(k, values[k - 1]));
+  for (Int64 k = 17; k <= 44; ++k) a.push_back(box(k, k == 17 ? "1" : ".3"));
+  a.push_back(box(45, "2"));
+  a.push_back(press());
+  return a;
+}
+
+}  // namespace
+
 const std::vector<TypicalInput>& typicalInputs() {
   static const std::vector<TypicalInput> inputs = {
       {3, "50 years of saving grown to its wealth, then back to the data",
@@ -19,7 +35,37 @@ const std::vector<TypicalInput>& typicalInputs() {
        {box(1, "2"), box(2, "20"), box(3, "50"), box(4, "1000"), box(5, "8"), press(), field("8.25"), press()}},
       {15, "a 30-year bond's yield",
        {radio(0), box(1, "2"), box(2, "60"), box(3, "35"), box(4, "1000"), box(6, "950"), press()}},
+      {11, "a dollar for 50 years at 10%", {box(1, "0"), box(11, "1"), box(21, "10"), box(22, "50"), press()}},
+      {11, "ten flows valued in 2.5 years",
+       {box(1, "1"), box(2, "2"), box(3, "3"), box(4, "4"), box(5, "5"), box(6, "6"), box(7, "7"), box(8, "8"),
+        box(9, "9"), box(10, "10"), box(11, "-500"), box(12, "60"), box(13, "60"), box(14, "60"), box(15, "60"),
+        box(16, "60"), box(17, "60"), box(18, "60"), box(19, "60"), box(20, "560"), box(21, "7.5"), box(22, "2.5"),
+        press()}},
+      {12, "three rates of return, then back to the data",
+       {box(1, "1"), box(2, "2"), box(3, "3"), box(21, "-3600"), box(22, "4310"), box(23, "-1716"), box(41, "-1000"),
+        press(), press()}},
+      {12, "a ten-year bond's yield from twenty dated flows",
+       {box(1, ".5"), box(2, "1"), box(3, "1.5"), box(4, "2"), box(5, "2.5"), box(6, "3"), box(7, "3.5"), box(8, "4"),
+        box(9, "4.5"), box(10, "5"), box(11, "5.5"), box(12, "6"), box(13, "6.5"), box(14, "7"), box(15, "7.5"),
+        box(16, "8"), box(17, "8.5"), box(18, "9"), box(19, "9.5"), box(20, "10"), box(21, "40"), box(22, "40"),
+        box(23, "40"), box(24, "40"), box(25, "40"), box(26, "40"), box(27, "40"), box(28, "40"), box(29, "40"),
+        box(30, "40"), box(31, "40"), box(32, "40"), box(33, "40"), box(34, "40"), box(35, "40"), box(36, "40"),
+        box(37, "40"), box(38, "40"), box(39, "40"), box(40, "1040"), box(41, "950"), press()}},
+      {13, "a growing annual annuity, its table and back",
+       {box(1, "10"), box(2, "5"), box(3, "1"), box(4, "20"), box(5, "7.25"), press(), press(), press()}},
+      {13, "monthly payments for 30 years",
+       {box(1, "1000"), box(2, "3"), box(3, "12"), box(4, "360"), box(5, "6"), press(), press()}},
       {16, "forward rate of 2- and 3-year zeros", {box(1, "2"), box(2, "5.25"), box(3, "3"), box(4, "4.65"), press()}},
+      {7, "a projection from 25 to 80, its chart, its table again",
+       {box(1, "100000"), box(2, "40000"), box(3, "30000"), box(4, "5"), box(5, "5"), box(6, "5"), box(7, "25"),
+        box(8, "65"), box(9, "80"), box(10, "7"), press(), press(), press()}},
+      {7, "300 years of projection, and its chart",
+       {box(1, "-5000"), box(2, "40000"), box(3, "30000"), box(4, "3"), box(5, "2"), box(6, "4"), box(7, "0"),
+        box(8, "65"), box(9, "299"), box(10, "7"), press(), press()}},
+      {8, "a three-year monthly lease", {box(1, "25000"), box(2, "1000"), box(3, "12"), box(4, "36"), box(5, "500"),
+                                        box(6, "12500"), press()}},
+      {8, "a lease of 99,999,999 payments", {box(1, "25000"), box(3, "12"), box(4, "99999999"), box(5, "400"),
+                                              box(6, "-900"), press()}},
       {17, "a quarterly dividend stock priced, then back to the data",
        {box(1, "4"), box(2, "2.65"), box(3, "4.5"), box(4, "9.25"), press(), press()}},
       {17, "the growth rate implied by a price",
@@ -32,6 +78,19 @@ const std::vector<TypicalInput>& typicalInputs() {
        {radio(0), box(1, "100"), box(2, "100"), box(3, "30"), box(4, "5"), box(6, "3"), press()}},
       {22, "a one-day call priced at the stock's price",
        {radio(0), box(1, "100"), box(2, "100"), box(3, "1"), box(4, "5"), box(6, "100"), press()}},
+      {18, "a three-stage quarterly stock priced",
+       {radio(2), radio(7), press(), box(1, "0.5"), box(2, "8"), box(3, "12"), box(4, "12"), box(5, "8"), box(7, "5"),
+        box(11, "10"), press()}},
+      {18, "required return of five monthly stages of 99,999,999 months",
+       {radio(4), radio(8), press(), radio(0), box(1, "1"), box(2, "99999999"), box(3, "20"), box(4, "99999999"),
+        box(5, "15"), box(6, "99999999"), box(7, "10"), box(8, "99999999"), box(9, "5"), box(10, "3"),
+        box(12, "40"), press()}},
+      {18, "required return of 2,000 years at 50%",
+       {radio(1), press(), radio(0), box(1, "1"), box(2, "2000"), box(3, "50"), box(5, "5"), box(12, "10"), press()}},
+      {21, "three assets and a safe asset: grid, table, chart, table",
+       {field("3"), press(), box(1, "5"), box(2, "10"), box(3, "15"), box(4, "10"), box(5, "20"), box(6, "30"),
+        box(7, ".2"), box(8, "0"), box(9, "-.1"), box(10, "2"), press(), press(), press()}},
+      {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame()},
   };
   return inputs;
 }

@@ -1,14 +1,22 @@
 #include "calc/all_calculators.h"
 
 #include "calc/bonds/bonds_family.h"
+#include "calc/cashflow/cashflow_family.h"
 #include "calc/equity/equity_family.h"
+#include "calc/equity/multistage_family.h"
 #include "calc/planning/planning_family.h"
+#include "calc/planning/retirement_lease_family.h"
+#include "calc/portfolio/portfolio_family.h"
 #include "calc/technical/technical_family.h"
 
 // One family a line.
 void registerAllCalculators() {
   registerBondsFamily();
+  registerCashflowFamily();
   registerEquityFamily();
+  registerMultiStageStock();
   registerTechnicalFamily();
+  registerRetirementAndLease();
+  registerPortfolioFamily();
   registerPlanningFamily();
 }

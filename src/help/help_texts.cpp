@@ -1,5 +1,35 @@
 #include "help/help_texts.h"
 
+#include "help/help_texts_parts.h"
 #include "window/main_window.h"
 
-std::vector<std::string> helpFragments(const MainWindow& /*w*/) { return {}; }
+namespace {
+
+constexpr Int64 kPresentValue = 11;
+constexpr Int64 kPriceEarnings = 19;
+constexpr Int64 kResultsShownType = 2;  // gType once these two show results
+
+// The key of the screen under the Help screen: its number, except for the
+// two calculators that show their results on the entry screen.
+Int64 screenKey(const MainWindow& w) {
+  if (w.gPrevProgram == kPresentValue) {
+    if (w.gType != kResultsShownType) return kEntryShown;
+    // A date of exactly 0 (-0 too) values the flow today; any other, NaN too,
+    // is a date to value it at.
+    return w.gX == 0 ? kResultsShown : kResultsAtDateShown;
+  }
+  if (w.gPrevProgram == kPriceEarnings) return w.gType == kResultsShownType ? kResultsShown : kEntryShown;
+  return w.gWindow;
+}
+
+}  // namespace
+
+std::vector<std::string> helpFragments(const MainWindow& w) {
+  const Int64 key = screenKey(w);
+  for (const auto* cases : {&planningHelpCases(), &cashFlowHelpCases(), &securitiesHelpCases(), &analysisHelpCases()}) {
+    for (const HelpCase& c : *cases) {
+      if (c.code == w.gPrevProgram && c.screen == key) return c.build != nullptr ? c.build(w) : c.text;
+    }
+  }
+  return {};
+}

@@ -32,9 +32,12 @@ Int64 boxCount(const MainWindow& w);
 // length follow gProgram.
 void setUpBoxes(MainWindow& w);
 
-// Draws the visible boxes with their values; 120 pixels further left while
-// printing; filled white only while gBoxShow = 1. Leaves the colour black.
-void showBoxes(MainWindow& w, DrawContext& g);
+// How far left the boxes stand on a printed page.
+inline constexpr Int64 kPrintBoxShift = 120;
+
+// Draws the visible boxes with their values; `printShift` pixels further left
+// while printing; filled white only while gBoxShow = 1. Leaves the colour black.
+void showBoxes(MainWindow& w, DrawContext& g, Int64 printShift = kPrintBoxShift);
 
 // A click at (x, y) inside the box area: commits the field into the box it
 // stands on and moves it onto the box hit (strictly inside its frame), if that

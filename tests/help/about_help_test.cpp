@@ -196,6 +196,7 @@ TEST(Help, IsDisabledOutsideACalculatorAndAddsTheInvalidEntryLine) {
   EXPECT_EQ(p.w.gProgram, 1);
 
   p.app.choose("Bonds");
+  p.w.gWindow = 3;  // a screen without a text: the sentence alone
   p.w.gCheck = 3;
   p.app.choose("WindowHelp");
   RecordingContext& g = p.paint();

@@ -182,4 +182,19 @@ TEST(TextDraw, WarningLineIsCentredOverTheWindowAndLeavesTwelvePoints) {
   EXPECT_EQ(g.color(), kBlack);
   EXPECT_EQ(g.textSize(), 12);
   EXPECT_EQ(g.font(), "Courier New");
+
+  // Too wide for the window at 14 (7 pixels a character): the largest size
+  // at which it fits, never below 9.
+  const std::pair<std::size_t, Int64> widths[] = {{91, 14}, {92, 13}, {100, 12}, {142, 9}, {200, 9}};
+  for (const auto& [length, size] : widths) {
+    w.gWarning = std::string(length, 'w');
+    g.clear();
+    printWarning(w, g, 300);
+    ASSERT_EQ(g.ops.size(), 1u);
+    EXPECT_EQ(g.ops[0].size, size) << length;
+    if (length <= 142) {
+      EXPECT_GE(g.ops[0].x1, 0) << length;
+    }
+    EXPECT_EQ(g.textSize(), 12);
+  }
 }

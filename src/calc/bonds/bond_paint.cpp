@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/reinvestment.h"
@@ -8,6 +9,7 @@
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -35,18 +37,12 @@ void paintEntry(MainWindow& w, DrawContext& g) {
   drawPrompts(w, g, radioLabels);
 }
 
-struct ResultLine {
-  std::string label;
-  std::string value;
-  bool highlighted = false;
-};
-
 void paintResults(MainWindow& w, DrawContext& g) {
   const Int64 right = w.width();
   const Int64 valueRight = right - w.graphModule.gRightMargin;
   drawTextBlock(w, g, 2);
 
-  const ResultLine lines[7] = {
+  const std::vector<ResultRow> rows = {
       {"Number of coupons per year:", numberText(w.gK)},
       {"Total number of " + w.gName1 + "coupons:", numberText(w.graphModule.gN)},
       {"Size of " + w.gName1 + "coupons:", dollarText(w.gX)},
@@ -55,19 +51,10 @@ void paintResults(MainWindow& w, DrawContext& g) {
       {"Price of bond:", dollarText(w.gPV), w.gChoice == kSolvePrice},
       {"Duration of this bond:", formatNumber(w.gDuration, 2) + " years"},
   };
-  Int64 y = w.gY(w.gLast(2)) + 30;
-  for (const ResultLine& line : lines) {
-    if (line.highlighted) g.setColor(ResultHighlightColor);
-    textPrinter(g, line.label, 30, right, y, JustifyLeft);
-    textPrinter(g, line.value, 30, valueRight, y, JustifyRight);
-    g.setColor(kBlack);
-    y += 25;
-  }
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
   const Int64 y3 = placeReinvestPrompt(w);
-  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-  }
+  drawDurationNote(w, g);
   g.setColor(ResultHighlightColor);
   drawTextBlock(w, g, 3);
   g.setColor(kBlack);

@@ -5,6 +5,7 @@
 
 #include "calc/bonds/bond_math.h"
 #include "calc/bonds/bond_yield.h"
+#include "calc/common/period_word.h"
 #include "render/numeric.h"
 #include "flow/compute_step.h"
 #include "window/main_window.h"
@@ -149,21 +150,6 @@ void solvePrice(MainWindow& w, const BondTerms& b) {
 
 }  // namespace
 
-std::string bondPeriodWord(Int64 perYear) {
-  switch (perYear) {
-    case 1:
-      return "annual ";
-    case 2:
-      return "semi-annual ";
-    case 4:
-      return "quarterly ";
-    case 12:
-      return "monthly ";
-    default:
-      return "";
-  }
-}
-
 // Reads: gChoice, gBoxVal(1..6) (box 5 only for a price, box 6 only for a
 // yield). Writes: gX, gWealth and the read one of gPV / gR before any check;
 // gCheck (-1 or the box to correct) and gWarning on a refusal; gK, gN and
@@ -183,7 +169,7 @@ void bondResults(MainWindow& w) {
 
   w.gK = truncToInt64(m);
   w.graphModule.gN = truncToInt64(n);
-  w.gName1 = bondPeriodWord(w.gK);
+  w.gName1 = periodWord(w.gK);
 
   const BondTerms b{w.gK, w.graphModule.gN, w.gX, w.gWealth};
   if (w.gChoice == kSolveYield) solveYield(w, b);

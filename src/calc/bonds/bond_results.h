@@ -9,17 +9,11 @@
 // 6 price. Stores gX, gWealth, gPV, gR, gK, gN (chart module), gName1,
 // gDuration and the solved box; see bondResults in bond_results.cpp.
 
-#include <string>
-
 #include "window/array1.h"
 
 struct MainWindow;
 
 void bondResults(MainWindow& w);
-
-// The frequency word for m coupons a year, with its trailing blank:
-// "annual ", "semi-annual ", "quarterly ", "monthly ", else "".
-std::string bondPeriodWord(Int64 perYear);
 
 // Largest count of coupons (in total, or a year) the calculator takes: the
 // most the eight-character input field can hold.

@@ -1,9 +1,9 @@
-#include "calc/equity/equity_lines.h"
 #include "calc/equity/option_price.h"
 #include "calc/equity/option_results.h"
 #include "calc/equity/option_screens.h"
 #include "input/entry_screen.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "window/main_window.h"
 

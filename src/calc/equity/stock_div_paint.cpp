@@ -1,8 +1,8 @@
-#include "calc/equity/equity_lines.h"
 #include "calc/equity/stock_div_results.h"
 #include "calc/equity/stock_div_screens.h"
 #include "input/entry_screen.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -43,11 +43,8 @@ void paintResults(MainWindow& w, DrawContext& g) {
   }
   textPrinter(g, "Duration of this stock:  " + formatNumber(w.gDuration, 2) + " years", 30, w.width(),
               kDurationBaseline, JustifyLeft);
-  for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-    w.gDurLeft(i) = 30;
-    w.gDurY(i) = 15 * i + kDurationBaseline;
-    textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-  }
+  placeDurationNote(w, kDurationBaseline);
+  drawDurationNote(w, g);
 }
 
 }  // namespace

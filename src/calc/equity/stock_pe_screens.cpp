@@ -1,12 +1,12 @@
 #include "calc/equity/stock_pe_screens.h"
 
-#include "calc/equity/equity_lines.h"
 #include "calc/equity/stock_pe_results.h"
 #include "flow/compute_step.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"

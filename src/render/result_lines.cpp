@@ -1,4 +1,4 @@
-#include "calc/equity/equity_lines.h"
+#include "render/result_lines.h"
 
 #include "render/draw_context.h"
 #include "render/text_draw.h"
@@ -10,4 +10,14 @@ void drawResultRow(MainWindow& w, DrawContext& g, const ResultRow& row, Int64 le
   textPrinter(g, row.label, left, w.width(), y, JustifyLeft);
   textPrinter(g, row.value, left, w.width() - w.graphModule.gRightMargin, y, JustifyRight);
   if (row.highlighted) g.setColor(kBlack);
+}
+
+void drawResultRows(MainWindow& w, DrawContext& g, const std::vector<ResultRow>& rows, Int64 firstY,
+                    Int64 spacing) {
+  g.setColor(kBlack);
+  Int64 y = firstY;
+  for (const ResultRow& row : rows) {
+    drawResultRow(w, g, row, 30, y);
+    y += spacing;
+  }
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The Annuities calculator's screens: the entry screen with its column of
+// five boxes, the results screen (values, duration and the duration note,
+// with a Data button), and the table of the annuity's future value after
+// each payment, scrolled when it is longer than the window. The main button
+// reads "Okay", then "Table" and "Results" in turn.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kAnnuityResultsScreen = 2;
+
+void setUpAnnuities(MainWindow& w);
+void annuitiesPress(MainWindow& w);
+// ColorButton 0 on the results screen: back to the boxes.
+void annuitiesExtraButton(MainWindow& w, Int64 index);
+
+void paintAnnuities(MainWindow& w, DrawContext& g);
+// The future-value table of the table screen (rows chosen by the scroll bar).
+void paintAnnuityTable(MainWindow& w, DrawContext& g);

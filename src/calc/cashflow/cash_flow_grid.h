@@ -1,0 +1,40 @@
+#pragma once
+// What the two dated-flow calculators (Present/Future Value and Implicit
+// Return) share: a table of input boxes whose column count follows the
+// window's width, opened empty with the field on box 1, and printed with its
+// columns narrower and closer together. Also the money text both cash-flow
+// result screens use.
+
+#include <string>
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+// Left edge of the first table column.
+inline constexpr Int64 kGridLeft = 130;
+
+// Every box 1..gNumBoxes empty and visible, the field empty on box 1 with at
+// most `fieldLength` characters, shown and focused; gBoxNumber = 1 and the
+// boxes live. The boxes' places are set before.
+void openGrid(MainWindow& w, Int64 fieldLength);
+
+// The table's columns 1..columns, each holding `perColumn` boxes: box
+// c + j * stride (j = 0..perColumn - 1) stands in column c.
+struct GridColumns {
+  Int64 columns = 0;
+  Int64 perColumn = 0;
+  Int64 stride = 0;
+};
+
+// Draws the boxes (showBoxes). On paper the table's boxes are 10 pixels
+// narrower and column c stands 100 - 10 (c - 1) pixels right of its screen
+// place before showBoxes takes every box 120 pixels left; the boxes' width
+// and places are given back exactly afterwards. Boxes outside the table keep
+// their place (and take the narrower width on paper).
+void showGrid(MainWindow& w, DrawContext& g, const GridColumns& grid);
+
+// An amount as the cash-flow results show it: "$" in front of the result
+// format, also before a minus sign ("$-82.64").
+std::string dollarAmount(double amount);

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "calc/cashflow/cash_flow_grid.h"
+#include "calc/cashflow/future_value_results.h"
+#include "calc/cashflow/future_value_screens.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+struct Prompt {
+  const char* text;
+  Int64 x;
+  Int64 dy;  // baseline below the top of the date row
+};
+
+constexpr Prompt kPrompts[9] = {
+    {"Years from now:", 15, 0},
+    {"(+ if future, 0 if", 15, 15},
+    {"present, - if past)", 15, 30},
+    {"Cash flow:", 15, 50},
+    {"(+ if income,", 15, 65},
+    {"- if payment)", 15, 80},
+    {"Annual required return (if 14.25%, enter 14.25):", 20, 110},
+    {"Date for present/future value calculation (enter 0 If present value,", 20, 130},
+    {"10.5 if value in 10.5 years, -5 if value 5 years ago)", 20, 145},
+};
+
+void drawResultLine(DrawContext& g, const std::string& label, const std::string& amount, Int64 right, Int64 y,
+                    bool highlighted) {
+  g.setColor(highlighted ? ResultHighlightColor : kBlack);
+  textPrinter(g, label, 20, right, y, JustifyLeft);
+  textPrinter(g, amount, 20, right, y, JustifyRight);
+  g.setColor(kBlack);
+}
+
+void drawResults(MainWindow& w, DrawContext& g) {
+  const Int64 right = w.gBoxLeft(valuationDateBox(w)) + w.gWidth + 30 - w.graphModule.gRightMargin;
+  drawResultLine(g, "Present value of this cash flow:", dollarAmount(w.gPV), right, w.gMaxY + 30, w.gX == 0);
+  if (w.gX == 0) return;
+  const std::string label = w.gX > 0 ? "Future value of this cash flow in " + numberText(w.gX) + " years:"
+                                     : "Value of this cash flow " + numberText(-w.gX) + " years ago:";
+  drawResultLine(g, label, dollarAmount(w.gFV), right, w.gMaxY + 50, true);
+}
+
+}  // namespace
+
+void paintFutureValue(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 1);
+  const Int64 y0 = w.gY(w.gLast(1)) + 30;
+  g.setColor(kBlack);
+  for (const Prompt& p : kPrompts) textPrinter(g, p.text, p.x, w.width(), y0 + p.dy, JustifyLeft);
+  const Int64 n = w.graphModule.gN;
+  showGrid(w, g, {.columns = n, .perColumn = 2, .stride = n});
+  if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
+  if (w.gType == kValueShown) drawResults(w, g);
+}

@@ -1,0 +1,79 @@
+#include "calc/cashflow/future_value_screens.h"
+
+#include <string>
+
+#include "calc/cashflow/cash_flow_grid.h"
+#include "calc/cashflow/future_value_results.h"
+#include "flow/compute_step.h"
+#include "input/boxes.h"
+#include "input/setup.h"
+#include "render/number_format.h"
+#include "render/text_layout.h"
+#include "window/host.h"
+#include "window/main_window.h"
+#include "window/snapshot.h"
+
+namespace {
+
+constexpr Int64 kColumnWidth = 45;
+constexpr Int64 kFieldLength = 5;
+
+}  // namespace
+
+ResultLinesRect futureValueResultLines(const MainWindow& w) {
+  // From above the present value's line to below the second line's descent.
+  return {w.gMaxY + 15, 45};
+}
+
+void setUpFutureValue(MainWindow& w) {
+  w.gXpixel = kGridLeft;
+  w.gHeight = w.controls.editBox.height + 3;
+  w.gWidth = kColumnWidth;
+  // A window too narrow for a column still gets one.
+  const Int64 n = countThatFits(w.width() - w.gXpixel - 20, w.gWidth, kMaxDatedFlows);
+  w.graphModule.gN = n;
+
+  const std::string fragments[7] = {
+      "This program calculates the present (or future) value of a cash flow consisting",
+      "of up to " + numberText(n) + " payments or receipts made at different times.  (Use the Annuities",
+      "or Loan program for a constant cash flow, the Bond program for a constant cash flow",
+      "plus a final lump-sum payment, or the Stock program for a growing cash flow).",
+      std::string(1, kParagraph) + "Enter the timing and size of the cash flow in the table; for example, if you",
+      "want the future value of $1 (or $1 million) invested today for 50 years at a 10% interest rate,",
+      "enter 0 and1 in the table and enter 10 and 50 in the bottom two boxes (the answer is $117.39).",
+  };
+  for (Int64 i = 1; i <= 7; ++i) w.gMsg(i) = fragments[i - 1];
+  description(w, 7);
+
+  w.graphModule.gNumBoxes = 2 * n + 2;
+  w.gMinX = w.gXpixel;
+  w.gMaxX = w.gXpixel + n * w.gWidth;
+  w.gMinY = w.gY(w.gLast(1)) + 30;
+  for (Int64 i = 1; i <= n; ++i) {
+    w.gBoxLeft(i) = (i - 1) * w.gWidth + w.gXpixel;
+    w.gBoxTop(i) = w.gMinY;
+    w.gBoxLeft(n + i) = w.gBoxLeft(i);
+    w.gBoxTop(n + i) = w.gMinY + 50;
+  }
+  w.gBoxLeft(2 * n + 1) = w.gBoxLeft(n);
+  w.gBoxTop(2 * n + 1) = w.gMinY + 95;
+  w.gBoxLeft(2 * n + 2) = w.gBoxLeft(n);
+  w.gBoxTop(2 * n + 2) = w.gMinY + 125;
+  w.gMaxY = w.gBoxTop(2 * n + 2) + w.gHeight;
+
+  openGrid(w, kFieldLength);
+  w.gType = kNoValueShown;
+}
+
+void futureValuePress(MainWindow& w) {
+  if (!computeStep(w, FVresults, w.gMaxY + 20)) {
+    // The earlier result lines go too, not only the warning band.
+    w.gType = kNoValueShown;
+    const ResultLinesRect lines = futureValueResultLines(w);
+    w.host->refreshRect(0, lines.top, w.width(), lines.height);
+    return;
+  }
+  w.gType = kValueShown;
+  doAgain(w);
+  enablePrint(w);
+}

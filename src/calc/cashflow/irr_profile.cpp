@@ -1,0 +1,91 @@
+#include "calc/cashflow/irr_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/cashflow/irr_search.h"
+#include "render/axis_scaling.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kChart = 1;
+constexpr Int64 kXAxis = 1;
+constexpr Int64 kYAxis = 0;
+
+struct Range {
+  double lo = 0, hi = 0;
+};
+
+// Percent range of the X axis: multiples of 10 around the rates shown.
+Range rateRange(const MainWindow& w) {
+  const Int64 shown = std::min<Int64>(w.gK, kShownRates);
+  double lo = 0, hi = 50;
+  if (shown > 0) {
+    lo = hi = w.gAlph(1);
+    for (Int64 i = 2; i <= shown; ++i) {
+      lo = std::min(lo, w.gAlph(i));
+      hi = std::max(hi, w.gAlph(i));
+    }
+  }
+  Range x;
+  x.lo = lo >= 0 ? 0 : 10 * std::floor(lo / 10);
+  x.hi = hi <= 30 ? 30 : 10 * std::ceil(hi / 10);
+  return x;
+}
+
+// The power of ten that steps a Y range: 10^floor(log10(range)), 1 at least.
+double yStep(double range) { return std::pow(10.0, std::floor(std::log10(std::max(1.0, range)))); }
+
+}  // namespace
+
+void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price) {
+  GraphModule& gm = w.graphModule;
+  const Range x = rateRange(w);
+  gm.gMinPlotX(kChart) = x.lo;
+  gm.gMaxPlotX(kChart) = x.hi;
+  setMajorMarks(gm, x.lo, x.hi, 5, kXAxis, kChart);
+
+  // Rates found lie within -99% .. 500.5%, so the profile has at most 610
+  // points.
+  double ylo = std::clamp(price, -kProfileValueCap, kProfileValueCap);
+  double yhi = ylo;
+  Int64 n = 0;
+  for (double pct = x.lo; pct < x.hi && n < kMaxPoints; pct += 1) {
+    const double v = presentValueAt(flows, 0.01 * pct);
+    ++n;
+    gm.gXToGraph(n, kChart) = pct;
+    // A point without a value within the cap is stored as no number: the
+    // chart leaves it out, and draws no segment to it.
+    const bool shown = std::isfinite(v) && std::abs(v) <= kProfileValueCap;
+    gm.gYToGraph(n, kChart) = shown ? v : std::numeric_limits<double>::quiet_NaN();
+    if (!shown) continue;
+    ylo = std::min(ylo, v);
+    yhi = std::max(yhi, v);
+  }
+  w.gNum = n;
+  if (ylo >= 0) ylo = 0;
+
+  const double u = yStep(yhi - ylo);
+  double top = 0;
+  if (yhi > 0) top = u * std::ceil(yhi / u);
+  if (yhi < 0) top = u * std::floor(yhi / u) + u;
+  const double bottom = ylo < 0 ? u * std::floor(ylo / u) : 0;
+  gm.gMinPlotY(kChart) = bottom;
+  gm.gMaxPlotY(kChart) = top;
+  setMajorMarks(gm, bottom, top, u, kYAxis, kChart);
+
+  gm.gXaxis = 40;
+  gm.gYaxis = 20;
+  gm.gFirstObs = 1;
+  gm.gLastObs = n;
+  gm.gXDecimals(kChart) = 0;
+  gm.gYDecimals(kChart) = 0;
+  gm.gMinorXMarks(kChart) = 0;
+  gm.gMinorYMarks(kChart) = 0;
+  gm.gChartType(kChart) = ChartLine;
+  gm.gXAxisLabel(kChart) = "Required Return";
+  gm.gYAxisLabel(kChart) = "Present Value";
+  gm.gGraphTitle(kChart) = "";
+}

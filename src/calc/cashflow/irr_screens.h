@@ -1,0 +1,23 @@
+#pragma once
+// The Implicit Return calculator's screens: the entry screen with its grid of
+// dated amounts (four row pairs of dates over amounts, the price box under
+// the last column), and the results screen with the rates found and the
+// present-value profile chart. The main button goes back and forth
+// ("Okay" / "Data").
+
+#include <string>
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kIrrResultsScreen = 2;
+
+void setUpImplicitReturn(MainWindow& w);
+void implicitReturnPress(MainWindow& w);
+void paintIRR(MainWindow& w, DrawContext& g);
+
+// The one heading line of the results screen: the count of rates and the
+// rates shown.
+std::string implicitReturnHeading(const MainWindow& w);

@@ -1,0 +1,49 @@
+#pragma once
+// The rates of return at which the present value of dated amounts equals a
+// price: a scan of fixed intervals from -99% to 500.5% marks every interval
+// where the present value crosses (or touches) the price, and each marked
+// interval is refined by Newton's method kept inside it.
+
+#include "window/array1.h"
+
+// An amount received (+) or paid (-) at a date in years from now (any real
+// number; negative dates lie in the past).
+struct DatedFlow {
+  double amount = 0;
+  double years = 0;
+};
+
+// The nonzero amounts of a cash flow in entry order.
+struct FlowList {
+  static constexpr Int64 kRoom = 40;
+  Array1<DatedFlow, kRoom> items;
+  Int64 count = 0;
+
+  // Appends a flow; false (and nothing stored) once the list is full.
+  bool add(double amount, double years);
+};
+
+// Sum of amount / (1 + rate)^years, rate as a decimal (0.1 = 10%). A rate of
+// -100% gives the amounts due today plus infinities for later ones.
+double presentValueAt(const FlowList& flows, double rate);
+
+// The scanned rates: intervals of 0.005 from -0.99 on, the last one ending
+// just above 5.0.
+inline constexpr double kScanLow = -0.99;
+inline constexpr double kScanStep = 0.005;
+inline constexpr double kScanEnd = 5.0;
+// At most this many marked intervals are refined; later ones are ignored.
+inline constexpr Int64 kMaxStarts = 40;
+// Rates kept for display.
+inline constexpr Int64 kShownRates = 10;
+
+struct ImplicitRates {
+  Int64 count = 0;                      // distinct rates found
+  Array1<double, kShownRates> percent;  // the first ten, in percent, in the order found
+  Int64 starts = 0;                     // marked intervals refined
+};
+
+// Every distinct rate of the scanned range at which the flows' present value
+// equals `price`, in scan order. A rate within 1e-7 of one already found
+// counts once, and rates within 1e-12 of zero are exactly zero.
+ImplicitRates findImplicitRates(const FlowList& flows, double price);

@@ -1,0 +1,11 @@
+#pragma once
+// The word for a payment frequency that result labels put before "coupons"
+// or "payments".
+
+#include <string>
+
+#include "window/array1.h"
+
+// For m payments a year, with its trailing blank: "annual ", "semi-annual ",
+// "quarterly ", "monthly ", else "".
+std::string periodWord(Int64 perYear);

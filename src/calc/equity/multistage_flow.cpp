@@ -1,0 +1,209 @@
+#include <string>
+#include <vector>
+
+#include "calc/equity/multistage_results.h"
+#include "calc/equity/multistage_screens.h"
+#include "flow/compute_step.h"
+#include "flow/heading_block.h"
+#include "flow/screen_switch.h"
+#include "input/boxes.h"
+#include "input/buttons.h"
+#include "input/setup.h"
+#include "render/numeric.h"
+#include "window/host.h"
+#include "window/main_window.h"
+#include "window/snapshot.h"
+
+namespace {
+
+constexpr Int64 kGridBoxes = 12;
+constexpr Int64 kBoxWidth = 65;
+constexpr Int64 kQuestionGap = 60;
+constexpr Int64 kGroupWidth = 400;
+
+struct Frequency {
+  Int64 perYear;
+  const char* adjective;
+  const char* noun;
+};
+
+// Radio buttons 5..8 of the questions screen.
+constexpr Frequency kFrequencies[4] = {
+    {1, "annual", "years"}, {2, "semi-annual", "half-years"}, {4, "quarterly", "quarters"}, {12, "monthly", "months"}};
+
+void chooseFrequency(MainWindow& w, const Frequency& f) {
+  w.gK = f.perYear;
+  w.gName1 = f.adjective;
+  w.gName2 = f.noun;
+}
+
+// Appends a question line to text block 1, 60 pixels below the line before;
+// gives its baseline.
+Int64 appendQuestion(MainWindow& w, const std::string& text) {
+  const Int64 previous = w.gY(w.gLast(1));
+  const Int64 i = w.gLast(1) + 1;
+  if (!Array1<Int64, 50>::inRange(i)) return previous + kQuestionGap;
+  w.gLast(1) = i;
+  w.gMsg(i) = text;
+  w.gLeft(i) = 30;
+  w.gRight(i) = w.width();
+  w.gJustify(i) = 0;
+  w.gY(i) = previous + kQuestionGap;
+  return w.gY(i);
+}
+
+// The invisible anchor of a row of radio buttons, 10 pixels below its question.
+Control& placeAnchor(MainWindow& w, Int64 index, Int64 questionBaseline) {
+  Control& anchor = w.controls.groupBox[static_cast<std::size_t>(index)];
+  anchor.top = questionBaseline + 10;
+  anchor.width = kGroupWidth;
+  anchor.left = floorToInt64(static_cast<double>(w.width() - kGroupWidth) / 2);
+  anchor.enabled = true;
+  return anchor;
+}
+
+void placeBox(MainWindow& w, Int64 n, Int64 left, Int64 top, bool visible) {
+  w.gBoxLeft(n) = left;
+  w.gBoxTop(n) = top;
+  w.gBoxVisible(n) = visible ? 1 : 0;
+}
+
+// Questions screen to stage grid: the grid's heading, its twelve boxes for
+// gChoice stages with the price solved, and the field on box 1.
+void buildStageGrid(MainWindow& w) {
+  w.gWindow = kStageGridScreen;
+  appendHeading(w, {.block = 2,
+                    .after = 1,
+                    .fragments = {"Please select the required return or stock price, whichever is to be",
+                                  "calculated, and enter numerical values for the various other factors:"},
+                    .left = 30,
+                    .rightInset = 30,
+                    .firstY = 25,
+                    .lineHeight = 16,
+                    .paraLeft = 30});
+
+  TextField& field = w.controls.editBox;
+  const Int64 x0 = stageTableLeft(w);
+  const Int64 stages = clampCount(w.gChoice, 1, 5);
+  w.graphModule.gNumBoxes = kGridBoxes;
+  w.gHeight = field.height + 3;
+  w.gWidth = kBoxWidth;
+  for (Int64 i = 1; i <= kGridBoxes; ++i) {
+    w.gBoxEntry(i) = 0;
+    w.gBoxVal(i) = 0;
+  }
+  placeBox(w, kDividendBox, x0 + 410, 60, true);
+  for (Int64 j = 1; j <= 4; ++j) {
+    const Int64 left = x0 + 230 + 70 * (j - 1);
+    placeBox(w, 2 * j, left, 128, j < stages);
+    placeBox(w, 2 * j + 1, left, 168, j < stages);
+  }
+  placeBox(w, 10, x0 + 510, 168, false);
+  w.gBoxVisible(finalGrowthBox(stages)) = 1;
+
+  placeChoiceButton(w, 0, x0, 216, false);
+  placeBox(w, kReturnBox, x0 + 420, 216, true);
+  placeChoiceButton(w, 1, x0, 241, true);
+  placeBox(w, kPriceBox, x0 + 420, 241, false);
+
+  w.gMinX = w.gBoxLeft(2);
+  w.gMaxX = w.gBoxLeft(10) + w.gWidth;
+  w.gMinY = 60;
+  w.gMaxY = w.gBoxTop(kPriceBox) + w.gHeight;
+
+  setFieldText(w, "");
+  field.limitText = 8;
+  field.left = w.gBoxLeft(kDividendBox) + 2;
+  field.top = w.gBoxTop(kDividendBox) + 2;
+  field.width = w.gWidth - 3;
+  field.visible = true;
+  w.gBoxNumber = kDividendBox;
+
+  setChoiceButtonsVisible(w, 2, 8, false);
+  for (Control& anchor : w.controls.groupBox) anchor.enabled = false;
+  w.controls.editBoxFocused = true;
+  w.gM = kSolvePrice;
+  w.gBoxShow = 1;
+  w.host->refresh();
+}
+
+// The grid's warning band lies below the price row.
+Int64 gridWarningTop(const MainWindow& w) { return w.gY(w.gLast(2)) + 250; }
+
+void computeOnGrid(MainWindow& w) {
+  if (!computeStep(w, stockMultiResults, gridWarningTop(w))) return;
+  // The boxes keep taking clicks, though they are not drawn.
+  switchToResults(w, {.screen = kMultiStageResultsScreen, .caption = "Data", .boxesStayLive = true});
+  w.controls.editBox.visible = false;
+  w.controls.editBoxFocused = false;
+  setChoiceButtonsVisible(w, 0, 1, false);
+}
+
+}  // namespace
+
+Int64 stageTableLeft(const MainWindow& w) { return roundToInt64(static_cast<double>(w.width() - 575) / 2); }
+
+void setUpMultiStage(MainWindow& w) {
+  setChoiceButtonsVisible(w, 0, 8, true);
+  const std::vector<std::string> fragments = {
+      "A multi-stage dividend-growth model for valuing stocks assumes that the firm's",
+      "dividend grows at a constant rate during each specified stage in the firm's life.  For",
+      "example, a three-stage model assumes that dividends grow at one rate during the initial",
+      "stage (which begins today), at a second rate during the second stage, and at a third rate",
+      "during the final stage.  The constant-dividend-growth model assumes a single growth rate",
+      "that persists indefinitely.  This model can be used for other assets, such as real estate, with",
+      "a cash flow that increases or decreases at a specified percentage rate over time.",
+      "\r(If the company doesn't pay a dividend, you can assume a date for the first dividend, say",
+      "10 years from now, and use the dividend-discount model to determine the value F of the stock on that",
+      "date, based on assumptions about the size of the initial dividend and its subsequent growth rates durin",
+      "various stages. You can then use the present value program to convert the stock's future value F into a",
+      "present value; i.e., the amount you would pay today for a stock that will be worth F 10 years from now.)"};
+  Int64 n = 0;
+  for (const std::string& f : fragments) w.gMsg(++n) = f;
+  description(w, n);
+
+  const Control& stages = placeAnchor(w, 0, appendQuestion(w, "How many dividend growth rates do you want to use?"));
+  const Control& frequency = placeAnchor(w, 1, appendQuestion(w, "How frequently are dividends paid?"));
+  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, stages.left + 5 + 80 * i, stages.top + 8, i == 0);
+  const Int64 frequencyLeft[4] = {5, 90, 215, 310};
+  for (Int64 i = 5; i <= 8; ++i) {
+    placeChoiceButton(w, i, frequency.left + frequencyLeft[i - 5], frequency.top + 8, i == 5);
+  }
+  w.gChoice = 1;
+  chooseFrequency(w, kFrequencies[0]);
+  // No boxes on this screen: no click may reach the box code.
+  w.gBoxShow = 0;
+}
+
+void multiStagePress(MainWindow& w) {
+  if (w.gWindow == kQuestionsScreen) {
+    buildStageGrid(w);
+  } else if (w.gWindow == kStageGridScreen) {
+    computeOnGrid(w);
+  } else if (w.gWindow == kMultiStageResultsScreen) {
+    doAgain(w);
+    setChoiceButtonsVisible(w, 0, 1, true);
+  }
+}
+
+void multiStageRadio(MainWindow& w, Int64 index) {
+  if (w.gWindow == kQuestionsScreen) {
+    if (index >= 0 && index <= 4) w.gChoice = index + 1;
+    if (index >= 5 && index <= 8) chooseFrequency(w, kFrequencies[index - 5]);
+    if (w.gChoice >= 1 && w.gK >= 1) w.controls.okayButton.visible = true;
+  } else if (w.gWindow == kStageGridScreen && (index == 0 || index == 1)) {
+    swapSolvedBox(w, {.newBox = index + kReturnBox,
+                      .previousBox = w.gM + 10,
+                      .choice = &w.gM,
+                      .newChoice = index + 1,
+                      .firstBox = kReturnBox,
+                      .lastBox = kPriceBox,
+                      .repaint = {w.gBoxLeft(kReturnBox) - 1, w.gBoxTop(kReturnBox) - 1, w.gWidth + 2,
+                                  2 * w.gHeight + 32}});
+  }
+}
+
+Int64 multiStageRadioGroup(const MainWindow& w, Int64 index) {
+  if (w.gWindow == kStageGridScreen && index <= 1) return 2;
+  return index <= 4 ? 0 : 1;
+}

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "calc/equity/multistage_screens.h"
+#include "input/boxes.h"
+#include "render/draw_context.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+struct RadioLabel {
+  const char* text;
+  Int64 anchor;  // GroupBox1 index
+  Int64 offset;  // from the anchor's left edge
+};
+
+constexpr RadioLabel kRadioLabels[9] = {
+    {"one", 0, 25},       {"two", 0, 105},           {"three", 0, 185},     {"four", 0, 265},  {"five", 0, 345},
+    {"annually", 1, 25},  {"semi-annually", 1, 110}, {"quarterly", 1, 235}, {"monthly", 1, 330},
+};
+
+// Stage column k (1..5) of the captions: fixed x, whatever the grid's origin.
+Int64 columnLeft(Int64 k) { return 260 + 70 * (k - 1); }
+Int64 columnRight(Int64 k) { return 325 + 70 * (k - 1); }
+
+void paintQuestions(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 1);
+  const Int64 right = w.width() - w.graphModule.gRightMargin;
+  for (const RadioLabel& label : kRadioLabels) {
+    const Control& anchor = w.controls.groupBox[static_cast<std::size_t>(label.anchor)];
+    textPrinter(g, label.text, anchor.left + label.offset, right, anchor.top + 20, JustifyLeft);
+  }
+}
+
+void drawCentred(DrawContext& g, const char* text, Int64 left, Int64 right, Int64 y) {
+  textPrinter(g, text, left, right, y, JustifyCentre);
+}
+
+// Captions over the stage columns: "stages of growth", the stage names and
+// "infinite" over the final stage, which has no length box.
+void paintColumnCaptions(DrawContext& g, Int64 stages, Int64 promptY) {
+  if (stages == 1) {
+    drawCentred(g, "infinite", 260, 355, promptY + 70);
+    return;
+  }
+  drawCentred(g, "stages of growth", 260, stages == 2 ? 425 : columnRight(stages), promptY + 35);
+  for (Int64 j = 1; j < stages; ++j) drawCentred(g, kStageNames[j - 1], columnLeft(j), columnRight(j), promptY + 50);
+  drawCentred(g, "final", columnLeft(stages), columnRight(stages), promptY + 50);
+  drawCentred(g, "infinite", columnLeft(stages), columnRight(stages), promptY + 70);
+}
+
+void paintStageGrid(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+  const Int64 promptY = w.gY(w.gLast(2)) + 30;
+  const Int64 stages = w.gChoice;
+  auto prompt = [&](const std::string& text, Int64 y) { textPrinter(g, text, 30, 419, y, JustifyLeft); };
+  prompt("The size of the next " + w.gName1 + " dividend (if $0.25, enter 0.25):", promptY);
+  if (stages == 1) {
+    prompt("Number of " + w.gName2 + " in this stage:", promptY + 70);
+  } else {
+    prompt("Number of " + w.gName2 + " in this", promptY + 60);
+    prompt("stage (if 5 " + w.gName2 + ", enter 5):", promptY + 75);
+  }
+  prompt("Annual growth rate of dividends in", promptY + 100);
+  prompt("this stage (if 8.50%, enter 8.50):", promptY + 115);
+  if (stages >= 1 && stages <= 5) paintColumnCaptions(g, stages, promptY);
+
+  showBoxes(w, g);
+
+  const Int64 lowerLeft = stageTableLeft(w) + 30;
+  const Int64 right = w.width() - w.graphModule.gRightMargin;
+  textPrinter(g, "Shareholders' annual required return (if 9.25%, enter 9.25):", lowerLeft, right, 228, JustifyLeft);
+  textPrinter(g, "Price of stock (if $56.75, enter 56.75):", lowerLeft, right, 253, JustifyLeft);
+  if (w.gCheck >= 0) printWarning(w, g, promptY + 240);
+}
+
+}  // namespace
+
+void paintStocksMulti(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == kQuestionsScreen) {
+    paintQuestions(w, g);
+  } else if (w.gWindow == kStageGridScreen) {
+    paintStageGrid(w, g);
+  } else if (w.gWindow == kMultiStageResultsScreen) {
+    paintMultiStageResults(w, g);
+  }
+}

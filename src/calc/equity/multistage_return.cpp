@@ -1,0 +1,140 @@
+#include "calc/equity/multistage_return.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "calc/common/bracketed_root.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The search stops once the value lies within this share of the price.
+constexpr double kTolerance = 1e-4;
+// Far above any rate that prices a share the boxes can describe.
+constexpr double kHighestRate = 1e300;
+// Newton's method needs a handful of steps from the constant-growth rate.
+// Where its steps stay short for long, or bisection must close in on a rate
+// many orders of magnitude nearer to f than the start, a second search works
+// in the logarithms of both the value and r - f; its bisection halves the
+// number of digits of r - f, and it needs a few dozen steps at most.
+constexpr int kNewtonSteps = 100;
+constexpr int kLogScaleSteps = 200;
+
+class ReturnSearch {
+ public:
+  ReturnSearch(const DividendStages& s, double price) : s_(s), price_(price), lo_(s.finalRate) {}
+
+  ReturnSolve run() {
+    const double f = s_.finalRate;
+    const double start = s_.dividend / price_ + f;
+    if (start > f && within(start)) return {true, start};
+    // Even the next double above f prices the share below the price.
+    if (gap(std::nextafter(f, kInfinity)) < 0) return {.atFinalRate = true};
+
+    double hi = kInfinity;
+    if (start > f && gap(start) < 0) {
+      hi = std::max(start + (start - f), std::nextafter(start, kInfinity));
+    } else {
+      const double step = std::max(s_.dividend / price_, std::numeric_limits<double>::min());
+      hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestRate);
+    }
+    if (std::isnan(hi)) return {};
+
+    // Newton's own steps from the constant-growth rate, then the log scale.
+    if (newtonSearch(hi, start) || logScaleSearch()) return {true, *answer_};
+    return {.atFinalRate = unresolved_};
+  }
+
+ private:
+  // Both sums at r, computed once per rate.
+  const StageValue& at(double r) {
+    if (r != cachedRate_) {
+      cached_ = stageValue(s_, r);
+      cachedRate_ = r;
+    }
+    return cached_;
+  }
+
+  // Value minus price: +infinity at or below f, where the value is infinite.
+  // Each rate whose sign is known narrows the bracket kept for the second
+  // search.
+  double gap(double r) {
+    if (!(r > s_.finalRate)) return kInfinity;
+    const double g = at(r).value - price_;
+    if (g > 0) lo_ = std::max(lo_, r);
+    if (g < 0) hi_ = std::min(hi_, r);
+    return g;
+  }
+
+  // The stop test: the value at r within the tolerance of the price.
+  bool within(double r) {
+    if (!(std::abs(gap(r)) <= kTolerance * price_)) return false;
+    answer_ = r;
+    return true;
+  }
+
+  // r = (P - V)/V' + r with V' = (-1/(1 + r)) times the time-weighted sum.
+  bool newtonSearch(double hi, double start) {
+    return search({.value = [this](double r) { return gap(r); },
+                   .next =
+                       [this](double r) {
+                         const StageValue& v = at(r);
+                         const double slope = (-1 / (1 + r)) * v.weighted;
+                         return (price_ - v.value) / slope + r;
+                       },
+                   .settled = [this](double x, double) { return within(x); },
+                   .lo = s_.finalRate,
+                   .hi = hi,
+                   .maxSteps = kNewtonSteps},
+                  start);
+  }
+
+  // Over u = ln(r - f), Newton's step on ln V - ln P, whose slope is
+  // d ln V/du = -(weighted/value)(r - f)/(1 + r).
+  bool logScaleSearch() {
+    const double f = s_.finalRate;
+    auto rate = [f](double u) { return f + std::exp(u); };
+    return search({.value = [this, rate](double u) { return gap(rate(u)); },
+                   .next =
+                       [this, rate, f](double u) {
+                         const double r = rate(u);
+                         const StageValue& v = at(r);
+                         const double slope = -(v.weighted / v.value) * (r - f) / (1 + r);
+                         return u - (std::log(v.value) - std::log(price_)) / slope;
+                       },
+                   .settled = [this, rate](double u, double) { return within(rate(u)); },
+                   .lo = std::log(lo_ - f),
+                   .hi = std::log(hi_ - f),
+                   .maxSteps = kLogScaleSteps},
+                  std::nan(""));
+  }
+
+  bool search(const BracketedSearch& b, double start) {
+    const BracketedRoot root = bracketedRoot(b, start);
+    if (answer_.has_value()) return true;
+    // An exact zero ends the search without the stop test; so does a bracket
+    // of two neighbouring doubles, whose values may both miss the tolerance.
+    if (root.found && b.settled(root.x, root.x)) return true;
+    unresolved_ = unresolved_ || root.found;
+    return false;
+  }
+
+  const DividendStages& s_;
+  double price_;
+  double lo_;
+  double hi_ = kInfinity;
+  std::optional<double> answer_;
+  bool unresolved_ = false;
+  double cachedRate_ = std::nan("");
+  StageValue cached_;
+};
+
+}  // namespace
+
+ReturnSolve solveRequiredReturn(const DividendStages& s, double price) {
+  if (!(price > 0) || !(s.dividend > 0)) return {};
+  return ReturnSearch(s, price).run();
+}

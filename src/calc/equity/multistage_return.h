@@ -1,0 +1,25 @@
+#pragma once
+// The required return of the multi-stage model: the per-period discount rate
+// at which the dividends are worth the price.
+
+#include "calc/equity/multistage_math.h"
+
+struct ReturnSolve {
+  bool found = false;
+  double rate = 0;  // per period
+  // Not found because the rate lies too close to f: adjacent doubles there
+  // price the share further apart than the tolerance.
+  bool atFinalRate = false;
+};
+
+// Above the final rate f the value falls strictly from infinity to 0, so
+// exactly one rate r > f prices the share; rates at or below f price it at
+// infinity. Newton's method runs from the constant-growth rate
+// dividend/price + f and stops at the first iterate whose value lies within
+// 1e-4 of the price. Every iterate stays above f: a step that leaves the
+// bracket around the root, or a value that is not finite, bisects instead,
+// and a bounded number of steps ends the search. Where the value falls by
+// more than the tolerance from one double to the next, the rate lies within
+// a trillionth of itself above f (the duration exceeds 10^12 periods) and is
+// reported as too close to f.
+ReturnSolve solveRequiredReturn(const DividendStages& s, double price);

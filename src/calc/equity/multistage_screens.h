@@ -1,0 +1,36 @@
+#pragma once
+// The multi-stage dividend-discount calculator's screens: the questions
+// screen (how many growth stages, how often dividends are paid), the stage
+// grid of twelve boxes, and the results; the main button's steps between
+// them, the radio buttons of both entry screens and the paint of all three.
+//
+// Screens: 1 questions, 2 stage grid, 3 results.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kMultiStageCode = 18;
+inline constexpr Int64 kQuestionsScreen = 1;
+inline constexpr Int64 kStageGridScreen = 2;
+inline constexpr Int64 kMultiStageResultsScreen = 3;
+
+// Names of the finite stages 1 to 4 over their columns.
+inline constexpr const char* kStageNames[4] = {"first", "second", "third", "fourth"};
+
+void setUpMultiStage(MainWindow& w);
+void multiStagePress(MainWindow& w);
+// Questions screen: buttons 0..4 choose 1..5 stages, 5..8 the dividend
+// frequency. Stage grid: 0 solves the required return (box 11 hidden), 1 the
+// price (box 12 hidden).
+void multiStageRadio(MainWindow& w, Int64 index);
+// The exclusive sets: on the questions screen buttons 0..4 and 5..8, on the
+// grid buttons 0 and 1.
+Int64 multiStageRadioGroup(const MainWindow& w, Int64 index);
+
+void paintStocksMulti(MainWindow& w, DrawContext& g);
+void paintMultiStageResults(MainWindow& w, DrawContext& g);
+
+// The grid's left origin: (W - 575)/2 rounded, halves away from zero.
+Int64 stageTableLeft(const MainWindow& w);

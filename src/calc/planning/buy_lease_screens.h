@@ -1,0 +1,17 @@
+#pragma once
+// The Buy or Lease a Car? screens: the entry screen with its six boxes, the
+// main button's steps (Okay, Data) and the paint of both screens.
+//
+// Screens: 1 entry, 2 results.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kBuyLeaseCode = 8;
+inline constexpr Int64 kBuyLeaseResults = 2;
+
+void setUpBuyLease(MainWindow& w);
+void buyLeasePress(MainWindow& w);
+void paintBuyLease(MainWindow& w, DrawContext& g);

@@ -1,0 +1,101 @@
+#include <string>
+
+#include "calc/planning/retirement_screens.h"
+#include "flow/table_scroll.h"
+#include "input/entry_screen.h"
+#include "render/chart_drawing.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+// The table moves this far left on paper.
+constexpr Int64 kPrintShift = 75;
+
+struct Column {
+  Int64 right;  // right edge, from the table's origin
+  const char* head1;
+  const char* head2;
+};
+
+constexpr Column kColumns[4] = {
+    {99, "your", "age"},
+    {229, "annual", "income ($)"},
+    {359, "annual", "spending ($)"},
+    {489, "end-of-year", "wealth ($)"},
+};
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  paintEntryScreen(w, g,
+                   {.texts = {"Current wealth (e.g., 100000):",
+                              "Current annual after-tax income (e.g., 40000):",
+                              "Current annual spending (e.g., 30000):",
+                              "Assumed annual growth rate of income (if 5% a year, enter 5):",
+                              "Assumed annual growth rate of spending before retirement (if 5% a year, enter 5):",
+                              "Assumed annual growth rate of spending after retirement (if 5% a year, enter 5):",
+                              "Your current age (e.g., 25):",
+                              "Assumed age at retirement(e.g., 65):",
+                              "Assumed age at death (e.g., 80):",
+                              "Assumed annual rate of return on investments (if 7%, enter 7):"},
+                    .left = w.gXpixel,
+                    .firstBaseline = w.gY(w.gLast(1)) + 35},
+                   w.gMaxY + 30);
+}
+
+// Only the rows of the page shown are read and formatted.
+void paintTable(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, kRetirementTable);
+  const Int64 x0 = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
+  const Int64 yh = w.gY(w.gLast(kRetirementTable)) + 30;
+  for (const Column& c : kColumns) {
+    textPrinter(g, c.head1, x0, x0 + c.right, yh, JustifyRight);
+    textPrinter(g, c.head2, x0, x0 + c.right, yh + 15, JustifyRight);
+  }
+
+  const GraphModule& gm = w.graphModule;
+  const TableRowWindow rows = tableRowWindow(w, kRetirementTable, gm.gN);
+  drawTableRules(w, g, rows);
+  for (Int64 i = rows.first; i <= rows.last; ++i) {
+    if (!gm.gYToGraph.inRange(i + 2 * RetirementStride, 1)) break;
+    const double cells[4] = {gm.gXToGraph(i, 1), gm.gYToGraph(i, 1), gm.gYToGraph(i + RetirementStride, 1),
+                             gm.gYToGraph(i + 2 * RetirementStride, 1)};
+    for (std::size_t k = 0; k < 4; ++k) {
+      textPrinter(g, formatNumber(cells[k], 0), x0, x0 + kColumns[k].right, rows.baseline(i), JustifyRight);
+    }
+  }
+}
+
+void paintGraph(MainWindow& w, DrawContext& g) {
+  GraphModule& gm = w.graphModule;
+  if (w.gPrinting == 1) {
+    gm.gGraphLeft(1) = 50;
+    gm.gGraphTop(1) = 100;
+    gm.gGraphRight(1) = w.width() - 100;
+    gm.gGraphBottom(1) = w.height() - 100;
+  } else {
+    gm.gGraphLeft(1) = 40;
+    gm.gGraphTop(1) = 40;
+    gm.gGraphRight(1) = w.width() - 40;
+    gm.gGraphBottom(1) = w.height() - 40;
+  }
+  // Income, spending, then wealth; the last call also labels the three lines.
+  for (Int64 s = 0; s < 3; ++s) {
+    drawGraph(w, g, 1, 1 + s * RetirementStride, gm.gLastObs + s * RetirementStride);
+  }
+  g.setColor(kBlack);
+}
+
+}  // namespace
+
+void paintRetirement(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kRetirementTable) {
+    paintTable(w, g);
+  } else if (w.gWindow == kRetirementGraph) {
+    paintGraph(w, g);
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The Retirement Planner's screens: the entry screen with its ten boxes, the
+// main button's steps (Okay, Graph, Table), the Data button, and the paint of
+// the entry screen, the paged table and the chart.
+//
+// Screens: 1 entry, 2 the table of income, spending and wealth by age,
+// 3 the chart of the same three series.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kRetirementCode = 7;
+inline constexpr Int64 kRetirementTable = 2;
+inline constexpr Int64 kRetirementGraph = 3;
+
+void setUpRetirement(MainWindow& w);
+void retirementPress(MainWindow& w);
+// ColorButton 0 on the table or the chart: back to the boxes.
+void retirementExtraButton(MainWindow& w, Int64 index);
+
+void paintRetirement(MainWindow& w, DrawContext& g);

@@ -1,0 +1,91 @@
+#include "calc/portfolio/asset_count.h"
+
+#include <cmath>
+
+#include "calc/portfolio/mean_var_state.h"
+#include "input/boxes.h"
+#include "input/number_parse.h"
+#include "render/number_format.h"
+#include "render/numeric.h"
+#include "window/main_window.h"
+
+namespace {
+
+constexpr Int64 kGridTop = 85;
+constexpr Int64 kMaxColumnWidth = 70;
+constexpr Int64 kGridFieldLength = 7;
+// The safe-return box: its bottom this far below the last row, its left this
+// far right of the grid's left edge.
+constexpr Int64 kSafeBoxDrop = 50;
+constexpr Int64 kSafeBoxLeft = 250;
+
+// The first failed check of a count, or nullptr when it is accepted.
+const char* countRefusal(double count) {
+  if (count < 0) return "The number of assets cannot be negative!";
+  if (count > std::floor(count)) return "The number of assets must be an integer (whole) number.";
+  if (count == 0) return "There must be at least 2 risky assets.";
+  if (count < kMinAssets) return "The calculations are uninteresting with fewer than 2 risky assets.";
+  if (count > kMaxAssets) return "No more than 8 risky assets, please.";
+  return nullptr;
+}
+
+void placeBox(MainWindow& w, Int64 k, Int64 left, Int64 top) {
+  w.gBoxLeft(k) = left;
+  w.gBoxTop(k) = top;
+  w.gBoxEntry(k) = 0;
+  w.gBoxVal(k) = 0.0;
+  w.gBoxVisible(k) = 1;
+}
+
+void layOutGrid(MainWindow& w, Int64 n) {
+  TextField& field = w.controls.editBox;
+  const Int64 width = w.width();
+  w.gHeight = field.height + 3;
+  w.gWidth = floorToInt64(static_cast<double>(width - 40) / static_cast<double>(n + 2));
+  if (w.gWidth > kMaxColumnWidth) w.gWidth = kMaxColumnWidth;
+  w.gXpixel = floorToInt64(static_cast<double>(width - (n + 2) * w.gWidth) / 2.0);
+  w.graphModule.gNumBoxes = 2 * n + n * (n - 1) / 2;
+
+  w.gMinX = w.gXpixel + w.gWidth;
+  w.gMaxX = w.gXpixel + (n + 2) * w.gWidth;
+  w.gMinY = kGridTop;
+  w.gMaxY = kGridTop + n * w.gHeight;
+
+  Int64 pair = 2 * n;
+  for (Int64 i = 1; i <= n; ++i) {
+    const Int64 top = w.gMinY + (i - 1) * w.gHeight;
+    placeBox(w, i, w.gXpixel + w.gWidth, top);
+    placeBox(w, n + i, w.gXpixel + 2 * w.gWidth, top);
+    for (Int64 j = i + 1; j <= n; ++j) placeBox(w, ++pair, w.gXpixel + (j + 1) * w.gWidth, top);
+  }
+
+  setFieldText(w, "");
+  field.limitText = kGridFieldLength;
+  field.left = w.gBoxLeft(1) + 2;
+  field.top = w.gBoxTop(1) + 2;
+  field.width = w.gWidth - 3;
+  w.controls.editBoxFocused = true;
+  w.gBoxNumber = 1;
+
+  if (w.gChoice == kSafeAssetYes) {
+    const Int64 safe = ++w.graphModule.gNumBoxes;
+    w.gMaxY += kSafeBoxDrop;
+    placeBox(w, safe, w.gXpixel + kSafeBoxLeft, w.gMaxY - w.gHeight);
+    if (w.gMaxX < w.gBoxLeft(safe) + w.gWidth) w.gMaxX = w.gBoxLeft(safe) + w.gWidth;
+  }
+}
+
+}  // namespace
+
+void meanVarResults(MainWindow& w) {
+  const double count = Val(w.controls.editBox.text);
+  setFieldText(w, numberText(count));
+  w.gCheck = -1;
+  if (const char* refusal = countRefusal(count)) {
+    w.gCheck = 0;
+    w.gWarning = refusal;
+    return;
+  }
+  w.graphModule.gN = truncToInt64(count);
+  layOutGrid(w, w.graphModule.gN);
+}

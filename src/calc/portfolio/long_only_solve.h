@@ -1,0 +1,32 @@
+#pragma once
+// The long-only active-set procedure shared by the frontier and the
+// safe-asset portfolio. The caller has filled a system of order n + 1 or
+// n + 2 whose unknowns 1..n are the asset weights (rows 1..n with right-hand
+// side 0) and solved it once. While a free weight is negative, the most
+// negative one (the lowest asset number among equals) is fixed at zero by
+// turning its row into a unit row, and the system is solved again at the
+// order the caller's rule gives. An asset once fixed stays fixed.
+
+#include <functional>
+
+#include "window/array1.h"
+
+struct MainWindow;
+
+enum class LongOnlyEnd {
+  Solved,     // no free weight is negative: gBet(1..n) are the weights
+  EarlyStop,  // only two assets were free: the fixed ones and the negative one
+              // get 0, the other one 1 (the caller's extra setting applied)
+  Singular,   // a solve found no pivot in some column
+};
+
+struct LongOnlyRules {
+  // The order of every solve after the first, read after each fixing.
+  std::function<Int64(const Array1<Int64, 8>& fixedAtZero)> size;
+  // What the early stop sets besides the weights (may be empty).
+  std::function<void(MainWindow&)> earlyStopExtra;
+};
+
+// Runs the procedure for n assets (2..8) with fixedAtZero cleared first; at
+// most n - 1 solves in all, counting the caller's first.
+LongOnlyEnd longOnlySolve(MainWindow& w, Int64 n, Array1<Int64, 8>& fixedAtZero, const LongOnlyRules& rules);

@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <string>
+
+#include "calc/portfolio/mean_var_screens.h"
+#include "calc/portfolio/mean_var_state.h"
+#include "input/boxes.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+// On paper the grid's captions move this far left, and its boxes 20 pixels
+// further; both less where the captions would start left of the page.
+constexpr Int64 kPrintCaptionShift = 100;
+constexpr Int64 kPrintBoxExtraShift = 20;
+
+void paintCountPage(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 1);
+  const Int64 lastLineY = w.gY(w.gLast(1));
+  const Int64 right = w.width();
+  const auto& radio = w.controls.choiceButton;
+  const auto& group = w.controls.groupBox;
+  struct Label {
+    const char* text;
+    Int64 left, baseline;
+  };
+  const Label labels[] = {
+      {"Is there a safe asset (0 standard deviation)?", w.gXpixel, lastLineY + 80},
+      {"yes", radio[0].left + 20, group[0].top + 20},
+      {"no", radio[1].left + 20, group[0].top + 20},
+      {"How many risky assets (2-8)?", w.gXpixel, lastLineY + 50},
+      {"What type of data will you enter?", w.gXpixel, lastLineY + 110},
+      {"standard deviations", radio[2].left + 20, group[1].top + 20},
+      {"variances", radio[3].left + 20, group[1].top + 20},
+      {"correlation coefficients", radio[4].left + 20, group[2].top + 20},
+      {"covariances", radio[5].left + 20, group[2].top + 20},
+  };
+  for (const Label& l : labels) textPrinter(g, l.text, l.left, right, l.baseline, JustifyLeft);
+  if (w.gCheck >= 0) printWarning(w, g, lastLineY + 270);
+}
+
+void paintGrid(MainWindow& w, DrawContext& g) {
+  const Int64 n = assetCount(w.graphModule.gN);
+  const Int64 right = w.width();
+  const Int64 cw = w.gWidth;
+  Int64 captionShift = 0;
+  if (w.gPrinting == 1) captionShift = std::clamp<Int64>(w.gXpixel, 0, kPrintCaptionShift);
+  const Int64 gridLeft = w.gXpixel - captionShift;
+
+  textPrinter(g, "Please enter the data for your " + numberText(n) + " risky assets:", gridLeft, right, 25,
+              JustifyLeft);
+  textPrinter(g, "mean", gridLeft + cw, gridLeft + 2 * cw, 65, JustifyCentre);
+  textPrinter(g, "(e.g., 9.5)", gridLeft + cw, gridLeft + 2 * cw, 80, JustifyCentre);
+  if (w.gK == 1 || w.gK == 2) {
+    const bool deviations = w.gK == kEnterDeviations;
+    textPrinter(g, deviations ? "std. dev." : "variance", gridLeft + 2 * cw, gridLeft + 3 * cw, 65, JustifyCentre);
+    textPrinter(g, deviations ? "(e.g., 20)" : "(e.g., 400)", gridLeft + 2 * cw, gridLeft + 3 * cw, 80,
+                JustifyCentre);
+  }
+  if (w.gM == 1 || w.gM == 2) {
+    const bool correlations = w.gM == kEnterCorrelations;
+    if (n < 4) {
+      textPrinter(g, correlations ? "corr. coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", gridLeft + 3 * cw,
+                  right, 65, JustifyLeft);
+    } else {
+      textPrinter(g, correlations ? "correlation coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)",
+                  gridLeft + 3 * cw, gridLeft + (n + 2) * cw, 65, JustifyCentre);
+    }
+  }
+  for (Int64 j = 2; j <= n; ++j) {
+    textPrinter(g, "Asset " + numberText(j), gridLeft + (j + 1) * cw, gridLeft + (j + 2) * cw, 80, JustifyCentre);
+  }
+  for (Int64 i = 1; i <= n; ++i) {
+    textPrinter(g, "Asset " + numberText(i), gridLeft, gridLeft + cw, 80 + i * w.gHeight, JustifyLeft);
+  }
+  showBoxes(w, g, captionShift + kPrintBoxExtraShift);
+  if (w.gChoice == kSafeAssetYes) {
+    textPrinter(g, "Return on the safe asset (e.g. 6.25):", gridLeft, gridLeft + 249, w.gMaxY - 2, JustifyLeft);
+  }
+  if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
+}
+
+}  // namespace
+
+void paintMeanVariance(MainWindow& w, DrawContext& g) {
+  switch (w.gWindow) {
+    case kCountScreen:
+      paintCountPage(w, g);
+      break;
+    case kGridScreen:
+      paintGrid(w, g);
+      break;
+    case kFrontierTableScreen:
+      paintFrontierTable(w, g);
+      break;
+    case kFrontierChartScreen:
+      paintFrontierChart(w, g);
+      break;
+    default:
+      break;
+  }
+}

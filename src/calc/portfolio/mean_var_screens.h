@@ -1,0 +1,24 @@
+#pragma once
+// The Mean-Variance Analysis screens: the first page (asset count and three
+// pairs of radio buttons), the data grid, the table of frontier portfolios and
+// the frontier chart, with the main button's steps, the Data button and the
+// paint of all four.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+void setUpMeanVariance(MainWindow& w);
+void meanVariancePress(MainWindow& w);
+// Radio buttons 0/1 set gChoice 1/2, 2/3 gK 1/2, 4/5 gM 1/2, on any screen.
+void meanVarianceRadio(MainWindow& w, Int64 index);
+// The three pairs 0-1, 2-3 and 4-5 are sets of their own.
+Int64 meanVarianceRadioGroup(const MainWindow& w, Int64 index);
+// ColorButton 0 on the table: back to the data grid with its values.
+void meanVarianceExtraButton(MainWindow& w, Int64 index);
+
+void paintMeanVariance(MainWindow& w, DrawContext& g);
+// The table of frontier portfolios and the frontier chart.
+void paintFrontierTable(MainWindow& w, DrawContext& g);
+void paintFrontierChart(MainWindow& w, DrawContext& g);

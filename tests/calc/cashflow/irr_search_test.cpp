@@ -1,0 +1,126 @@
+// The rate search on its own: every root of the present-value equation
+// within the scanned range, each once, against an independent
+// scan-and-bisect computation; rates that settle exactly; the cap on
+// refined intervals; and inputs that overflow ending without a rate.
+
+#include "calc/cashflow/irr_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+FlowList flowsOf(const std::vector<std::pair<double, double>>& amountsAndYears) {
+  FlowList f;
+  for (const auto& [amount, years] : amountsAndYears) f.add(amount, years);
+  return f;
+}
+
+TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> flows;
+    double price;
+    std::vector<double> rates;  // percent, from an independent scan and bisection
+  };
+  const Case cases[] = {
+      {"one amount", {{110, 1}}, 100, {10}},
+      // Roots on scan boundaries are found from both sides; each counts once.
+      {"two roots at price 0", {{-100, 0}, {230, 1}, {-132, 2}}, 0, {10, 20}},
+      {"three roots", {{-3600, 1}, {4310, 2}, {-1716, 3}}, -1000, {10, 20, 30}},
+      {"paid, not received", {{-110, 1}}, -100, {10}},
+      {"no gain", {{100, 1}}, 100, {0}},
+      {"near the low end", {{5, 1}}, 100, {-95}},
+      {"half a year", {{200, 0.5}}, 100, {300}},
+      {"a bond", {{100, 1}, {100, 2}, {100, 3}, {100, 4}, {100, 5}, {100, 6}, {100, 7}, {100, 8}, {100, 9}, {1100, 10}},
+       1000, {10}},
+      {"fractional and past dates", {{30, 0.5}, {30, 1.5}, {-5, -1}, {40, 2.25}}, 90, {3.3763}},
+      {"six roots", {{64, 0}, {-864, 1}, {4720, 2}, {-13320, 3}, {20416, 4}, {-16056, 5}, {5040, 6}}, 0,
+       {0, 50, 100, 150, 200, 250}},
+      {"never below zero", {{-10, 1}}, 100, {}},
+      {"maximum below the price", {{-100, 0}, {230, 1}, {-132, 2}}, 0.5, {}},
+      {"only root beyond the scan", {{700, 1}}, 100, {}},
+      {"just beyond 500.5%", {{602, 1}}, 100, {}},
+      {"vanishing only at an infinite rate", {{100, 1}}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImplicitRates r = findImplicitRates(flowsOf(c.flows), c.price);
+    ASSERT_EQ(r.count, static_cast<Int64>(c.rates.size()));
+    for (std::size_t i = 0; i < c.rates.size(); ++i) {
+      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], 0.005) << i;
+    }
+  }
+}
+
+TEST(ImplicitRateSearch, RatesSettleExactly) {
+  // Rates that met the price test early keep stepping: exactly 10 and 20,
+  // and the rate of no gain is exactly zero, not slightly below it.
+  const ImplicitRates two = findImplicitRates(flowsOf({{-100, 0}, {230, 1}, {-132, 2}}), 0);
+  ASSERT_EQ(two.count, 2);
+  EXPECT_NEAR(two.percent(1), 10, 1e-9);
+  EXPECT_NEAR(two.percent(2), 20, 1e-9);
+  const ImplicitRates one = findImplicitRates(flowsOf({{110, 1}}), 100);
+  ASSERT_EQ(one.count, 1);
+  EXPECT_NEAR(one.percent(1), 10, 1e-9);
+  const ImplicitRates none = findImplicitRates(flowsOf({{100, 1}}), 100);
+  ASSERT_EQ(none.count, 1);
+  EXPECT_EQ(none.percent(1), 0.0);
+  EXPECT_FALSE(std::signbit(none.percent(1)));
+}
+
+TEST(ImplicitRateSearch, MoreThanTenRatesAreCountedAndTheFirstTenKept) {
+  // Roots at 0%, 50%, ..., 500%: the product of (k x - 2), x = 1 / (1 + r),
+  // k = 2..12, as amounts at years 0 to 11.
+  const double co[12] = {-2048.0,       78848.0,       -1351680.0,    13601280.0,  -89130624.0,  398739264.0,
+                         -1240317760.0, 2676963520.0, -3919172928.0, 3696473088.0, -2014882560.0, 479001600.0};
+  FlowList f;
+  for (int t = 0; t < 12; ++t) f.add(co[t], t);
+  const ImplicitRates r = findImplicitRates(f, 0);
+  ASSERT_EQ(r.count, 11);
+  for (Int64 i = 1; i <= kShownRates; ++i) EXPECT_NEAR(r.percent(i), 50.0 * static_cast<double>(i - 1), 1e-6) << i;
+}
+
+TEST(ImplicitRateSearch, AFlatPresentValueRefinesOnlyTheFirstFortyIntervals) {
+  // Every amount due today and their sum equal to the price: every
+  // interval of the scan meets the price, but only the first 40 are taken,
+  // each at its own mid-point.
+  const ImplicitRates r = findImplicitRates(flowsOf({{60, 0}, {40, 0}}), 100);
+  EXPECT_EQ(r.starts, kMaxStarts);
+  EXPECT_EQ(r.count, kMaxStarts);
+  EXPECT_NEAR(r.percent(1), -98.75, 1e-9);
+  EXPECT_NEAR(r.percent(10), -94.25, 1e-9);
+}
+
+TEST(ImplicitRateSearch, OverflowingPresentValuesEndWithoutARate) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> flows;
+    double price;
+    Int64 count;
+  };
+  const Case cases[] = {
+      // Infinite on one side of the price's rate and zero on the other.
+      {"a date far in the past", {{1, -999999999}}, 1, 1},
+      // Infinities of both signs make the sum undefined nearly everywhere.
+      {"opposite infinities", {{9999999999, -999999999}, {-9999999999, -999999998}}, 5, 0},
+      {"huge price", {{110, 1}}, 1e300, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImplicitRates r = findImplicitRates(flowsOf(c.flows), c.price);
+    EXPECT_EQ(r.count, c.count);
+    for (Int64 i = 1; i <= std::min<Int64>(r.count, kShownRates); ++i) EXPECT_TRUE(std::isfinite(r.percent(i)));
+  }
+}
+
+TEST(ImplicitRateSearch, PresentValueAtMinusOneHundredPercent) {
+  const FlowList f = flowsOf({{5, 0}, {3, 1}});
+  EXPECT_TRUE(std::isinf(presentValueAt(f, -1)));
+  EXPECT_EQ(presentValueAt(flowsOf({{5, 0}, {3, -1}}), -1), 5);
+  EXPECT_NEAR(presentValueAt(f, 0.25), 5 + 3 / 1.25, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The stage sums of the multi-stage model in closed form, against the sums of
+// their terms and against high-precision values for stages of up to
+// 99,999,999 periods; values beyond the range of doubles.
+
+#include "calc/equity/multistage_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The sums by their definitions, one power per period.
+double termSum(double a, double r, Int64 n) {
+  const double q = (1 + a) / (1 + r);
+  double s = 0;
+  for (Int64 t = 1; t <= n; ++t) s += std::pow(q, static_cast<double>(t));
+  return s;
+}
+
+double weightedTermSum(double a, double r, Int64 k, Int64 n) {
+  const double q = (1 + a) / (1 + r);
+  double s = 0;
+  for (Int64 t = 1; t <= n; ++t) s += static_cast<double>(t + k) * std::pow(q, static_cast<double>(t));
+  return s;
+}
+
+TEST(MultiStageSums, EqualTheirTermSums) {
+  struct Case {
+    double a, r;
+    Int64 k, n;
+  };
+  const Case cases[] = {
+      {0.05, 0.1, 0, 1},          {0.2, 0.12, 0, 5},        {0.2, 0.12, 5, 40},     {0.0125, 0.03, 20, 20},
+      {0.12, 0.12, 3, 10},        {0.1, 0.1 + 1e-12, 0, 60}, {0.1 + 1e-9, 0.1, 4, 300}, {-0.5, 0.2, 10, 30},
+      {-0.9999999, 0.05, 0, 12},  {3.0, 0.01, 2, 45},        {0.08, -0.5, 1, 200},   {0.0, 0.0, 7, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.r << " " << c.k << " " << c.n);
+    const double s = termSum(c.a, c.r, c.n);
+    const double d = weightedTermSum(c.a, c.r, c.k, c.n);
+    EXPECT_NEAR(stockSum(c.a, c.r, c.n), s, 1e-13 * s);
+    EXPECT_NEAR(derivativeSum(c.a, c.r, c.k, c.n), d, 1e-13 * d);
+  }
+  EXPECT_DOUBLE_EQ(stockSum(0.12, 0.12, 10), 10);  // q = 1: one per period
+  EXPECT_DOUBLE_EQ(derivativeSum(0.12, 0.12, 3, 10), 85);
+  for (Int64 n : {0, -1, -99999999}) {
+    EXPECT_EQ(stockSum(0.2, 0.1, n), 0);
+    EXPECT_EQ(derivativeSum(0.2, 0.1, 5, n), 0);
+  }
+}
+
+TEST(MultiStageSums, LongStagesMatchHighPrecisionValues) {
+  // Reference sums at 60 digits from the q the program forms in double
+  // precision: geometric series q (1 - q^n)/(1 - q) and k G + q (1 - (n + 1) q^n
+  // + n q^(n + 1))/(1 - q)^2.
+  struct Case {
+    double a, r;
+    Int64 k, n;
+    double sum, weighted;
+  };
+  const Case cases[] = {
+      {0.05, 0.1, 0, 99999999, 20.999999999999966, 461.99999999999853},
+      {0.1000001, 0.1, 0, 1000000, 1046863.8838990825, 531362159822.12044},
+      {0.1, 0.1000001, 7, 99999999, 10998760.477391065, 120862499253004.4},
+      {0.1000001, 0.1, 3, 99999999, 97605706591.206875, 8.6880080794480211e+18},
+      {-0.5, 0.2, 10, 99999999, 0.71428571428571434, 8.3673469387755109},
+      {0.0125, 0.03, 20, 99999999, 57.857142857142499, 4562.4489795917877},
+      {0.03, 0.0300000001, 0, 99999999, 99516129.500141525, 4967755024384766.4},
+      {0.0300000001, 0.03, 0, 99999999, 100487011.05703416, 5032480562900161.9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.r << " " << c.n);
+    EXPECT_NEAR(stockSum(c.a, c.r, c.n), c.sum, 1e-12 * c.sum);
+    EXPECT_NEAR(derivativeSum(c.a, c.r, c.k, c.n), c.weighted, 1e-12 * c.weighted);
+  }
+}
+
+TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
+  DividendStages s;
+  s.dividend = 99999999;
+  for (Int64 j = 1; j <= 4; ++j) {
+    s.length(j) = 99999999;
+    s.rate(j) = 0;
+  }
+  s.rate(1) = 0.2;  // 20% a period for 99,999,999 periods, discounted at 10%
+  s.finalRate = 0.05;
+  const StageValue grown = stageValue(s, 0.1);
+  EXPECT_EQ(grown.value, INFINITY);
+  EXPECT_EQ(grown.weighted, INFINITY);
+
+  // A stage whose factor q^n underflows (0.1^99999999) before one whose
+  // factor overflows (1,000,000^99999999): their product, 10^(5 x 99999999),
+  // is taken in one piece, neither 0 nor NaN.
+  s.rate(1) = -0.9;
+  s.rate(2) = 999999.99;
+  const StageValue mixed = stageValue(s, 0.1);
+  EXPECT_EQ(mixed.value, INFINITY);
+  EXPECT_EQ(mixed.weighted, INFINITY);
+
+  // The other way round the first stage's decay wins, and with every later
+  // stage shrinking as fast only stage 1 counts: with q = 1e-7/1.1 the value
+  // is X/1.1 times 1/(1 - q) and the weighted sum X/1.1 times 1/(1 - q)^2.
+  s.rate(1) = -0.9999999;
+  s.rate(2) = -0.9999999;
+  const StageValue shrunk = stageValue(s, 0.1);
+  const double q = 1e-7 / 1.1;
+  EXPECT_NEAR(shrunk.value, 99999999 / 1.1 / (1 - q), 1e-6);
+  EXPECT_NEAR(shrunk.weighted, 99999999 / 1.1 / ((1 - q) * (1 - q)), 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The multi-stage compute step: prices, required returns and durations
+// against independent values (explicit dividend streams plus the terminal
+// growing perpetuity, and bisection above the final growth rate, at 40 to 60
+// digits), the checks in their order, and inputs that must answer at once.
+
+#include "calc/equity/multistage_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// A grid as typed: stages, dividends a year, and box values by number (the
+// boxes not named hold 0).
+struct Grid {
+  Int64 stages;
+  Int64 perYear;
+  std::map<Int64, double> boxes;
+};
+
+struct Computed {
+  FakeHost host;
+  MainWindow w{host};
+};
+
+// A refusal: the box reopened and the warning.
+struct Refusal {
+  Int64 solve;
+  Grid grid;
+  Int64 box;
+  const char* warning;
+};
+
+void compute(MainWindow& w, Int64 solve, const Grid& g) {
+  w.gChoice = g.stages;
+  w.gK = g.perYear;
+  w.gM = solve;
+  for (Int64 i = 1; i <= 12; ++i) {
+    const auto it = g.boxes.find(i);
+    w.gBoxVal(i) = it == g.boxes.end() ? 0 : it->second;
+    w.gBoxEntry(i) = it == g.boxes.end() ? 0 : 1;
+  }
+  stockMultiResults(w);
+}
+
+TEST(MultiStageResults, PricesAndDurationsMatchTheDividendStream) {
+  struct Case {
+    const char* name;
+    Grid grid;  // box 11 holds the required return
+    double price, duration;
+  };
+  const Case cases[] = {
+      {"one stage", {1, 1, {{1, 1}, {3, 5}, {11, 10}}}, 20, 22},
+      {"two stages", {2, 1, {{1, 2}, {2, 5}, {3, 20}, {5, 5}, {11, 12}}}, 45.596979681085262, 16.965638590474715},
+      {"quarterly", {2, 4, {{1, 0.5}, {2, 20}, {3, 20}, {5, 5}, {11, 12}}}, 52.200949296735175, 15.911092106944112},
+      {"five stages of length 0", {5, 1, {{1, 1}, {3, 30}, {5, 40}, {7, -50}, {9, 60}, {10, 5}, {11, 10}}}, 20, 22},
+      {"empty first stage", {3, 1, {{1, 1}, {2, 0}, {3, 50}, {4, 3}, {5, 10}, {7, 4}, {11, 9}}}, 22.21193502230452,
+       21.949602122015915},
+      {"5.9 periods used as 5", {2, 1, {{1, 1}, {2, 5.9}, {3, 20}, {5, 5}, {11, 12}}}, 22.798489840542631,
+       16.965638590474715},
+      {"-0.5 periods used as 0", {2, 1, {{1, 1}, {2, -0.5}, {3, 50}, {5, 5}, {11, 10}}}, 20, 22},
+      {"stage growth equal to the return", {2, 1, {{1, 1}, {2, 10}, {3, 12}, {5, 5}, {11, 12}}}, 22.321428571428571,
+       17.8},
+      {"five stages semi-annual",
+       {5, 2, {{1, 3}, {2, 4}, {3, 15}, {4, 6}, {5, 10}, {6, 8}, {7, -5}, {8, 10}, {9, 7}, {10, 3}, {11, 11}}},
+       92.756314714279338, 13.462742735619695},
+      {"three stages monthly", {3, 12, {{1, 0.25}, {2, 24}, {3, 18}, {4, 36}, {5, 9}, {7, 4}, {11, 10}}},
+       72.85105029800325, 17.410985240233016},
+      // Stages of 99,999,999 periods, summed in closed form.
+      {"99,999,999 months", {2, 12, {{1, 1}, {2, 99999999}, {3, 5}, {5, 9}, {11, 10}}}, 240, 20.166666666666667},
+      {"99,999,999 years just below the return", {2, 1, {{1, 2}, {2, 99999999}, {3, 9.99999}, {5, 3}, {11, 10}}},
+       19997746.292887245, 10988730.189578845},
+      {"four long stages",
+       {5, 4, {{1, 1}, {2, 99999999}, {3, 12}, {4, 99999999}, {5, 11}, {6, 99999999}, {7, 10}, {8, 99999999},
+               {9, 9}, {10, 3}, {11, 12.00001}}},
+       36468632.937360052, 7879165.3724554361},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Computed x;
+    compute(x.w, kSolvePrice, c.grid);
+    ASSERT_EQ(x.w.gCheck, -1) << x.w.gWarning;
+    EXPECT_NEAR(x.w.gPV, c.price, 1e-9 * c.price);
+    EXPECT_NEAR(x.w.gDuration, c.duration, 1e-9 * c.duration);
+    EXPECT_EQ(x.w.gBoxVal(kPriceBox), x.w.gPV);
+    EXPECT_EQ(x.w.gBoxEntry(kPriceBox), 1);
+    EXPECT_EQ(x.w.gR, c.grid.boxes.at(kReturnBox));
+    EXPECT_EQ(x.w.gX, c.grid.boxes.at(kDividendBox));
+    // The typed lengths stay as typed.
+    for (const auto& [box, value] : c.grid.boxes) {
+      if (box != kPriceBox) {
+        EXPECT_EQ(x.w.gBoxVal(box), value) << box;
+      }
+    }
+  }
+}
+
+TEST(MultiStageResults, RequiredReturnsMatchABisectionAboveTheFinalRate) {
+  // Each rate lies where the value is within 1e-4 of the price: [low, high]
+  // from the same bisection at the price times 1 + 1e-4 and 1 - 1e-4.
+  struct Case {
+    const char* name;
+    Grid grid;  // box 12 holds the price
+    double low, high, duration;
+  };
+  const Case cases[] = {
+      {"two stages", {2, 1, {{1, 2}, {2, 5}, {3, 20}, {5, 5}, {12, 45.60}}}, 11.998902686720023, 12.000222923801438,
+       16.966583553255289},
+      {"quarterly", {2, 4, {{1, 0.5}, {2, 20}, {3, 20}, {5, 5}, {12, 52.20}}}, 11.999470427930267, 12.000765142628895,
+       15.91084590990682},
+      // Newton from the constant-growth rate 10.5% lands below the final
+      // growth rate 8%, where the value is infinite; the only rate above it:
+      {"no root below the final rate", {2, 1, {{1, 1}, {2, 20}, {3, 0}, {5, 8}, {12, 40}}}, 8.6681460710844481,
+       8.66829936525217, 141.77737578793563},
+      {"five stages semi-annual",
+       {5, 2, {{1, 3}, {2, 4}, {3, 15}, {4, 6}, {5, 10}, {6, 8}, {7, -5}, {8, 10}, {9, 7}, {10, 3}, {12, 80}}},
+       12.246577491574456, 12.248388858786704, 11.717529374312879},
+      {"three stages monthly", {3, 12, {{1, 0.25}, {2, 24}, {3, 18}, {4, 36}, {5, 9}, {7, 4}, {12, 50}}},
+       12.609402150055327, 12.611044324851334, 12.306954547100147},
+      {"four long stages",
+       {5, 1, {{1, 1}, {2, 99999999}, {3, 5}, {4, 99999999}, {5, 4}, {6, 99999999}, {7, 3}, {8, 99999999},
+               {9, 2}, {10, 1}, {12, 30}}},
+       8.3330000333300003, 8.3336667000033337, 32.5},
+      // The value at the start rate 15% is about 1e23 times the price: many
+      // short Newton steps from the left.
+      {"200 years at 50%", {2, 1, {{1, 1}, {2, 200}, {3, 50}, {5, 5}, {12, 10}}}, 59.998978440398172, 60.00097849069505,
+       15.999595631747627},
+      // About e^530 times the price at the start rate.
+      {"2,000 years at 50%", {2, 1, {{1, 1}, {2, 2000}, {3, 50}, {5, 5}, {12, 10}}}, 59.999000099990001,
+       60.001000100010001, 16.0},
+      {"99,999,999 years at 50%", {2, 1, {{1, 1}, {2, 99999999}, {3, 50}, {5, 5}, {12, 10}}}, 59.999000099990001,
+       60.001000100010001, 16.0},
+      // 2,000 quarters shrinking by a quarter each leave the price to the
+      // perpetuity after them: the rate lies 250 orders of magnitude below
+      // the start rate, reached by bisecting the digits of r - f.
+      {"a rate next to the final rate",
+       {5, 4, {{1, 0.0011}, {3, 2000}, {4, 2000}, {5, -99.9999}, {6, 1}, {8, 13.9513}, {12, 63.1044}}},
+       1.2334876109171125e-252, 1.2337343503173366e-252, 8.1057180903684206e+253},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Computed x;
+    compute(x.w, kSolveReturn, c.grid);
+    ASSERT_EQ(x.w.gCheck, -1) << x.w.gWarning;
+    EXPECT_GE(x.w.gR, c.low);
+    EXPECT_LE(x.w.gR, c.high);
+    // The duration at the rate found, within what the tolerance allows.
+    EXPECT_NEAR(x.w.gDuration, c.duration, 2e-3 * c.duration);
+    EXPECT_EQ(x.w.gBoxVal(kReturnBox), x.w.gR);
+    EXPECT_EQ(x.w.gBoxEntry(kReturnBox), 1);
+    EXPECT_EQ(x.w.gPV, c.grid.boxes.at(kPriceBox));
+  }
+}
+
+TEST(MultiStageResults, OneStageAnswersAtTheStartRateUncompounded) {
+  struct Case {
+    Int64 perYear;
+    double dividend, growth, price, annual, duration;
+  };
+  // r = dividend/price + f a period, shown as 100 r times the periods a year:
+  // a quarterly 0.03 is 12, not 12.55. Duration (1 + r)/(r - f) periods.
+  const Case cases[] = {
+      {1, 1, 5, 20, 10, 22},
+      {4, 1, 4, 50, 12, 1.03 / 0.02 / 4},
+      {12, 0.5, 6, 100, 12, 1.01 / 0.005 / 12},
+  };
+  for (const Case& c : cases) {
+    Computed x;
+    compute(x.w, kSolveReturn, {1, c.perYear, {{1, c.dividend}, {3, c.growth}, {12, c.price}}});
+    ASSERT_EQ(x.w.gCheck, -1) << x.w.gWarning;
+    EXPECT_NEAR(x.w.gR, c.annual, 1e-12);
+    EXPECT_NEAR(x.w.gDuration, c.duration, 1e-10);
+  }
+}
+
+TEST(MultiStageResults, ChecksInOrderWithTheirBoxesAndMessages) {
+  const char* const growth = "Please choose a growth rate that is larger than -100%.";
+  const char* const length = "The length of a stage cannot be negative.";
+  const char* const infinite1 = "The value is infinite if the required return is not larger than the growth rate.";
+  const char* const infiniteN =
+      "The value is infinite if the required return is not larger than the final growth rate.";
+  const Refusal cases[] = {
+      {kSolvePrice, {1, 1, {{1, -1}, {3, 5}, {11, 10}}}, 1, "Dividends cannot be negative."},
+      {kSolvePrice, {1, 1, {{3, 5}, {11, 10}}}, 1, "The intrinsic value of a stock that never pays dividends is zero."},
+      {kSolvePrice, {2, 1, {{1, 1}, {2, -1}, {3, -200}, {5, 5}, {11, 10}}}, 2, length},
+      {kSolvePrice, {3, 1, {{1, 1}, {2, 3}, {4, -1.5}, {7, 5}, {11, 10}}}, 4, length},
+      {kSolvePrice, {4, 1, {{1, 1}, {6, -7}, {9, 5}, {11, 10}}}, 6, length},
+      {kSolvePrice, {5, 1, {{1, 1}, {8, -1}, {10, -100}, {11, 10}}}, 8, length},
+      {kSolvePrice, {1, 1, {{1, 1}, {3, -100}, {11, 10}}}, 3, growth},
+      {kSolvePrice, {2, 1, {{1, 1}, {3, 20}, {5, -100}, {11, 10}}}, 5, growth},
+      {kSolvePrice, {3, 1, {{1, 1}, {3, 20}, {5, 10}, {7, -150}, {11, 10}}}, 7, growth},
+      {kSolvePrice, {4, 1, {{1, 1}, {9, -100}, {11, 10}}}, 9, growth},
+      {kSolvePrice, {5, 1, {{1, 1}, {3, -100}, {10, -100}, {11, 10}}}, 10, growth},  // the final rate first
+      {kSolvePrice, {5, 1, {{1, 1}, {3, -100}, {10, 5}, {11, 10}}}, 3, growth},
+      {kSolvePrice, {3, 1, {{1, 1}, {5, -100.5}, {7, 5}, {11, 10}}}, 5, growth},
+      {kSolvePrice, {5, 1, {{1, 1}, {7, -101}, {10, 5}, {11, 10}}}, 7, growth},
+      {kSolvePrice, {5, 1, {{1, 1}, {9, -100}, {10, 5}, {11, 10}}}, 9, growth},
+      {kSolvePrice, {2, 1, {{1, 1}, {5, 5}, {11, -100}}}, 11,
+       "Please choose a required return that is larger than -100%."},
+      {kSolvePrice, {1, 1, {{1, 1}, {3, 10}, {11, 10}}}, 11, infinite1},
+      {kSolvePrice, {2, 4, {{1, 1}, {5, 10}, {11, 10}}}, 11, infiniteN},
+      {kSolvePrice, {5, 1, {{1, 1}, {10, 12}, {11, 10}}}, 11, infiniteN},
+      {kSolveReturn, {2, 1, {{1, 1}, {5, 5}}}, 12, "The stock's price must be a positive number."},
+      {kSolveReturn, {2, 1, {{1, 1}, {5, 5}, {12, -3}}}, 12, "The stock's price must be a positive number."},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.warning << " " << c.box);
+    Computed x;
+    x.w.gDuration = 7;
+    x.w.gWarning = "";
+    compute(x.w, c.solve, c.grid);
+    EXPECT_EQ(x.w.gCheck, c.box);
+    EXPECT_EQ(x.w.gWarning, c.warning);
+    EXPECT_EQ(x.w.gDuration, 7);  // no result stored
+    EXPECT_EQ(x.w.gBoxEntry(kPriceBox), c.grid.boxes.count(kPriceBox));
+    EXPECT_EQ(x.w.gBoxEntry(kReturnBox), c.grid.boxes.count(kReturnBox));
+  }
+
+  // A price solve never reads box 12, a required-return solve never box 11.
+  Computed x;
+  compute(x.w, kSolvePrice, {1, 1, {{1, 1}, {3, 5}, {11, 10}, {12, -5}}});
+  EXPECT_EQ(x.w.gCheck, -1);
+  EXPECT_DOUBLE_EQ(x.w.gBoxVal(kPriceBox), 20);
+  compute(x.w, kSolveReturn, {1, 1, {{1, 1}, {3, 5}, {11, -500}, {12, 20}}});
+  EXPECT_EQ(x.w.gCheck, -1);
+  EXPECT_NEAR(x.w.gBoxVal(kReturnBox), 10, 1e-12);
+}
+
+TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
+  const Refusal cases[] = {
+      // Dividends growing 20% a year for 99,999,999 years, discounted at 10%.
+      {kSolvePrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 20}, {5, 5}, {11, 10}}}, 11,
+       "The stock's price is too large to compute with these growth rates."},
+      {kSolvePrice, {5, 12, {{1, 99999999}, {2, 99999999}, {3, 99999999}, {10, 1}, {11, 2}}}, 11,
+       "The stock's price is too large to compute with these growth rates."},
+      // The price, about e^694, is a number; the sum weighted by the periods,
+      // about e^712, is not.
+      {kSolvePrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 10.00075}, {5, 5}, {11, 10}}}, 11,
+       "The stock's duration is too large to compute with these growth rates."},
+      // The rate lies 1e-15 above the growth rate of 1.25% a quarter, where
+      // neighbouring doubles are 1.7e-18 apart: their values differ by 0.17%,
+      // more than the tolerance.
+      {kSolveReturn, {1, 4, {{1, 0.0000001}, {3, 5}, {12, 99999999}}}, 12,
+       "The required return is too close to the growth rate to compute."},
+      // 241,062 years at 1% discounted at more than 277% a year: the
+      // perpetuity after them reaches the price only within e^-1,300,000 of
+      // the final rate.
+      {kSolveReturn, {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}}, 12,
+       "The required return is too close to the final growth rate to compute."},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.warning);
+    Computed x;
+    compute(x.w, c.solve, c.grid);
+    EXPECT_EQ(x.w.gCheck, c.box);
+    EXPECT_EQ(x.w.gWarning, c.warning);
+  }
+
+  // Boxes hold typed numbers; any other is refused before it is compared.
+  const double kInf = std::numeric_limits<double>::infinity();
+  for (Int64 box : {1, 2, 3, 5, 11}) {
+    Computed x;
+    Grid g{2, 1, {{1, 1}, {2, 5}, {3, 20}, {5, 5}, {11, 12}}};
+    g.boxes[box] = box == 3 ? std::nan("") : kInf;
+    compute(x.w, kSolvePrice, g);
+    EXPECT_EQ(x.w.gCheck, box);
+    EXPECT_EQ(x.w.gWarning, "Please enter a finite number.");
+  }
+}
+
+}  // namespace

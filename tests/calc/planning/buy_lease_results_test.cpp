@@ -1,0 +1,149 @@
+#include "calc/planning/buy_lease_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/planning/buy_lease_rate.h"
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Boxes 1..6: price, immediate payment, payments a year, payments, payment, residual.
+struct Lease {
+  double price, immediate, perYear, count, payment, residual;
+};
+
+class LeaseResults : public ::testing::Test {
+ protected:
+  void run(const Lease& l) {
+    const double v[] = {l.price, l.immediate, l.perYear, l.count, l.payment, l.residual};
+    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
+    buyLeaseResults(w);
+  }
+  FakeHost host;
+  MainWindow w{host};
+};
+
+TEST_F(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
+  struct Case {
+    Lease in;
+    double rate;  // percent a year: Newton's iterates worked out independently
+    const char* word;
+  };
+  const Case cases[] = {
+      {{25000, 1000, 12, 36, 500, 12500}, 11.561845847591634, "monthly "},
+      {{30000, 2000, 1, 3, 5000, 20000}, 9.154326089349391, "annual "},
+      {{25000, 1000, 3, 9, 2000, 12500}, 11.282774624467981, ""},
+      {{25000, 0, 12, 36, 400, 10000}, -1.1329470084704705, "monthly "},
+      {{20000, 0, 2, 10, 1500, 8000}, std::nan(""), "semi-annual "},
+      {{10000, 0, 4, 8, 1500, 0}, 16.95785088295583, "quarterly "},
+      // 99,999,999 payments: the start value is already within the tolerance.
+      {{25000, 1000, 12, 99999999, 500, 12500}, 25.000006250000062, "monthly "},
+      // A negative immediate payment raises the amount financed.
+      {{25000, -1000, 12, 36, 500, 12500}, std::nan(""), "monthly "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.count);
+    run(c.in);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_EQ(w.gK, static_cast<Int64>(c.in.perYear));
+    EXPECT_EQ(w.graphModule.gN, static_cast<Int64>(c.in.count));
+    EXPECT_EQ(w.gName1, c.word);
+    EXPECT_EQ(w.gPV, c.in.price);
+    EXPECT_EQ(w.gWealth, c.in.immediate);
+    EXPECT_EQ(w.gX, c.in.payment);
+    EXPECT_EQ(w.gFV, c.in.residual);
+    if (!std::isnan(c.rate)) EXPECT_NEAR(w.gR, c.rate, 1e-9);
+    // Whatever the passes, the rate kept is a root of the lease equation to
+    // the tolerance: V(r) within 0.0001 x the amount financed.
+    if (c.in.count > 1e4) continue;
+    const double r = w.gR / 100 / c.in.perYear;
+    const double financed = c.in.price - c.in.immediate;
+    double v = c.in.residual / std::pow(1 + r, c.in.count);
+    for (int t = 1; t <= static_cast<int>(c.in.count); ++t) v += c.in.payment / std::pow(1 + r, t);
+    EXPECT_LE(std::abs(v - financed), 1e-4 * financed);
+  }
+}
+
+TEST_F(LeaseResults, OnePaymentFarBelowThePriceGivesItsRateAboveMinusOneHundredPercent) {
+  // 200 / (1 + r) = 10,000: r = -98% a month, shown as 12 x -98 = -1,176% a year.
+  run({10000, 0, 12, 1, 100, 100});
+  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_NEAR(w.gR, -1176, 0.02);
+  EXPECT_LE(std::abs(200 / (1 + w.gR / 1200) - 10000), 1.0);
+}
+
+TEST_F(LeaseResults, RefusesTheFirstBadBoxAndKeepsTheLastRate) {
+  struct Case {
+    Lease in;
+    Int64 box;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {{0, 0, 12, 36, 500, 0}, 1, "The car's price must be a positive number."},
+      {{-5, 0, 12, 36, 500, 0}, 1, "The car's price must be a positive number."},
+      {{0, 0, 2.5, 36.5, 500, 0}, 1, "The car's price must be a positive number."},
+      {{25000, 25000, 12, 36, 500, 0}, 2, "The initial lease payment must be smaller than the car's price!"},
+      {{25000, 0, 0, 36, 500, 0}, 3, "The number of payments per year must be a positive integer."},
+      {{25000, 0, -12, 36, 500, 0}, 3, "The number of payments per year must be a positive integer."},
+      {{25000, 0, 2.5, 36, 500, 0}, 3, "The number of payments per year must be a positive integer."},
+      {{25000, 0, 12, 0, 500, 0}, 4, "The total number of payments must be a positive integer."},
+      {{25000, 0, 12, 36.5, 500, 0}, 4, "The total number of payments must be a positive integer."},
+      // No rate above -100% a period makes the payments worth the amount.
+      {{10000, 0, 12, 12, 0, 0}, 5, kNoLeaseRate},
+      {{10000, 0, 12, 36, -100, -50}, 5, kNoLeaseRate},
+      {{10000, 0, 12, 1, 500, -500}, 5, kNoLeaseRate},
+  };
+  run({25000, 1000, 12, 36, 500, 12500});
+  ASSERT_EQ(w.gCheck, -1);
+  const double rate = w.gR;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    run(c.in);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+    EXPECT_EQ(w.gPV, c.in.price);  // read before the checks
+    EXPECT_EQ(w.gFV, c.in.residual);
+    EXPECT_EQ(w.gR, rate);
+    EXPECT_EQ(w.gK, 12);
+    EXPECT_EQ(w.graphModule.gN, 36);
+    EXPECT_EQ(w.gName1, "monthly ");
+  }
+}
+
+TEST_F(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
+  const double amounts[] = {-99999999, -0.0000001, 0, 0.0000001, 99999999};
+  Int64 found = 0, refused = 0;
+  for (const double price : {0.0000001, 99999999.0}) {
+    for (const double immediate : {-9999999.0, 0.0, price - 0.0000001}) {
+      for (const double perYear : {1.0, 99999999.0}) {
+        for (const double count : {1.0, 2.0, 99999999.0}) {
+          for (const double payment : amounts) {
+            for (const double residual : amounts) {
+              run({price, immediate, perYear, count, payment, residual});
+              if (w.gCheck == 5) {
+                ++refused;
+                continue;
+              }
+              ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+              ++found;
+              ASSERT_TRUE(std::isfinite(w.gR));
+              const double r = w.gR / 100 / perYear;
+              EXPECT_GT(r, -1);
+              const double financed = price - immediate;
+              const double v = leaseWorth({payment, residual, count}, r).value;
+              EXPECT_LE(std::abs(v - financed), 1e-4 * financed)
+                  << price << " " << immediate << " " << count << " " << payment << " " << residual;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(found, 0);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace

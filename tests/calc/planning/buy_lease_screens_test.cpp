@@ -1,0 +1,211 @@
+// The Buy or Lease a Car? screens driven from the menu: set-up, refused
+// entries, the results lines, Data, Help and printing.
+
+#include <string>
+#include <vector>
+
+#include "retirement_lease_screens.h"
+#include "support/screen_fixture.h"
+
+namespace {
+
+class BuyLeaseScreens : public CalculatorScreens {
+ protected:
+  BuyLeaseScreens() : CalculatorScreens("BuyLease") {}
+
+  void lease(const char* price, const char* immediate, const char* perYear, const char* count, const char* payment,
+             const char* residual) {
+    fill({{1, price}, {2, immediate}, {3, perYear}, {4, count}, {5, payment}, {6, residual}});
+    press();
+  }
+};
+
+const char* const kPrompts[6] = {
+    "Price of car, if purchased with cash (e.g., 25000):",
+    "Immediate payment, if lease (e.g., $1000):",
+    "Number of periodic lease payments per year (1 if annual, 12 if monthly):",
+    "Total number of periodic lease payments (e.g., 36):",
+    "Size of periodic lease payments (e.g., 500):",
+    "Final residual payment (e.g., 12500):",
+};
+
+TEST_F(BuyLeaseScreens, EntryScreenHasSixBoxesAndTheirPrompts) {
+  MainWindow& m = w();
+  EXPECT_EQ(m.gProgram, 8);
+  EXPECT_EQ(m.controls.window.title, "Buy or Lease a Car?");
+  EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 20);
+  EXPECT_EQ(m.graphModule.gNumBoxes, 6);
+  EXPECT_EQ(m.controls.editBox.limitText, 8);
+  RecordingContext& g = paint();
+  for (Int64 i = 0; i < 6; ++i) {
+    const DrawOp* op = g.findText(kPrompts[i]);
+    ASSERT_NE(op, nullptr) << kPrompts[i];
+    EXPECT_EQ(op->x1, 20);
+    EXPECT_EQ(op->y1, m.gY(m.gLast(1)) + 35 + 30 * i);
+    EXPECT_EQ(m.gBoxTop(i + 1), op->y1 - 15);
+    EXPECT_EQ(m.gBoxLeft(i + 1), 540);
+  }
+  EXPECT_EQ(boxFrameLefts(g), std::vector<Int64>(6, 540));
+}
+
+TEST_F(BuyLeaseScreens, RefusedEntriesReopenTheirBoxUnderTheWarning) {
+  struct Case {
+    const char *price, *immediate, *perYear, *count, *payment, *residual;
+    Int64 box;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"", "", "12", "36", "500", "12500", 1, "The car's price must be a positive number."},
+      {"25000", "25000", "12", "36", "500", "12500", 2,
+       "The initial lease payment must be smaller than the car's price!"},
+      {"25000", "", "", "36", "500", "12500", 3, "The number of payments per year must be a positive integer."},
+      {"25000", "", "12", "", "500", "12500", 4, "The total number of payments must be a positive integer."},
+      {"10000", "0", "12", "12", "0", "0", 5, "No interest rate above -100% fits these lease payments."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    p.app.choose("BuyLease");
+    lease(c.price, c.immediate, c.perYear, c.count, c.payment, c.residual);
+    MainWindow& m = w();
+    EXPECT_EQ(m.gCheck, c.box);
+    EXPECT_EQ(m.gWarning, c.warning);
+    EXPECT_EQ(m.gWindow, 1);
+    EXPECT_EQ(m.gBoxNumber, c.box);
+    EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+    ASSERT_FALSE(p.host.rects.empty());
+    EXPECT_EQ(p.host.rects.back().y, m.gMaxY + 10);
+    const DrawOp* shown = paint().findText(c.warning);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->y1, m.gMaxY + 30);
+  }
+}
+
+TEST_F(BuyLeaseScreens, ResultsShowTheInputsAndTheHighlightedRate) {
+  MainWindow& m = w();
+  lease("25000", "1000", "12", "36", "500", "12500");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_EQ(m.gBoxShow, 0);
+  EXPECT_FALSE(m.controls.editBox.visible);
+  EXPECT_FALSE(m.controls.colorButton[0].visible);
+  EXPECT_EQ(m.controls.okayButton.caption, "Data");
+  EXPECT_EQ(m.gPrint, 1);
+  EXPECT_EQ(m.gFirst(2), m.gLast(1) + 1);
+
+  RecordingContext& g = paint();
+  EXPECT_EQ(g.findText(m.gMsg(m.gFirst(2)))->x1, 30);
+  struct Expected {
+    const char* label;
+    const char* value;
+  };
+  const Expected lines[] = {
+      {"Price of car:", "$25,000.00"},
+      {"Immediate lease payment:", "$1,000.00"},
+      {"Number of lease payments per year:", "12"},
+      {"Total number of monthly payments:", "36"},
+      {"Periodic lease payments:", "$500.00"},
+      {"Final residual payment:", "$12,500.00"},
+      {"Implicit interest rate on lease:", "11.56%"},
+  };
+  const Int64 y0 = m.gY(m.gLast(2)) + 30;
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
+    SCOPED_TRACE(lines[k].label);
+    const ShownLine s = shownLine(g, lines[k].label);
+    ASSERT_TRUE(s.found);
+    EXPECT_EQ(s.value, lines[k].value);
+    EXPECT_EQ(s.y, y0 + 25 * static_cast<Int64>(k));
+    EXPECT_EQ(s.labelX, 30);
+    EXPECT_EQ(s.valueRight, 610);
+    const Rgb colour = k == 6 ? ResultHighlightColor : kBlack;
+    EXPECT_EQ(s.labelColor, colour);
+    EXPECT_EQ(s.valueColor, colour);
+  }
+}
+
+TEST_F(BuyLeaseScreens, PeriodWordsCountsAndNegativeAmounts) {
+  struct Case {
+    const char *price, *immediate, *perYear, *count, *payment, *residual;
+    const char* countLabel;
+    const char* count_;
+    const char* immediateShown;
+    const char* rate;
+  };
+  const Case cases[] = {
+      {"30000", "2000", "1", "3", "5000", "20000", "Total number of annual payments:", "3", "$2,000.00", "9.15%"},
+      {"25000", "1000", "3", "9", "2000", "12500", "Total number of payments:", "9", "$1,000.00", "11.28%"},
+      {"25000", "", "12", "36", "400", "10000", "Total number of monthly payments:", "36", "$0.00", "-1.13%"},
+      // 1200 payments: counts without separators.
+      {"900000", "-1000", "12", "1200", "1000", "", "Total number of monthly payments:", "1200", "$-1,000.00",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.countLabel);
+    p.app.choose("BuyLease");
+    lease(c.price, c.immediate, c.perYear, c.count, c.payment, c.residual);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    RecordingContext& g = paint();
+    EXPECT_EQ(shownLine(g, c.countLabel).value, c.count_);
+    EXPECT_EQ(shownLine(g, "Immediate lease payment:").value, c.immediateShown);
+    if (c.rate != nullptr) EXPECT_EQ(shownLine(g, "Implicit interest rate on lease:").value, c.rate);
+  }
+  EXPECT_EQ(shownLine(paint(), "Price of car:").value, "$900,000.00");
+}
+
+TEST_F(BuyLeaseScreens, EightDigitCountAndSinglePaymentAnswer) {
+  MainWindow& m = w();
+  lease("25000", "1000", "12", "99999999", "500", "12500");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Implicit interest rate on lease:").value, "25.00%");
+  press();
+  lease("10000", "0", "12", "1", "100", "100");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Implicit interest rate on lease:").value, "-1,176.00%");
+}
+
+TEST_F(BuyLeaseScreens, DataReturnsToTheBoxesAndHelpComesBack) {
+  MainWindow& m = w();
+  lease("25000", "1000", "12", "36", "500", "12500");
+  p.app.choose("WindowHelp");
+  press();
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_FALSE(m.controls.editBox.visible);
+  EXPECT_EQ(m.controls.okayButton.caption, "Data");
+
+  press();  // Data
+  EXPECT_EQ(m.gWindow, 1);
+  EXPECT_EQ(m.gBoxShow, 1);
+  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+  EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+  const double kept[6] = {25000, 1000, 12, 36, 500, 12500};
+  for (Int64 i = 1; i <= 6; ++i) EXPECT_EQ(m.gBoxVal(i), kept[i - 1]) << i;
+
+  // Again with other payments: the heading is rebuilt in place.
+  const Int64 last = m.gLast(2);
+  fill({{5, "450"}});
+  press();
+  ASSERT_EQ(m.gWindow, 2);
+  EXPECT_EQ(m.gLast(2), last);
+  EXPECT_EQ(m.gX, 450);
+}
+
+TEST_F(BuyLeaseScreens, PrintedEntryAndResultsScreens) {
+  MainWindow& m = w();
+  lease("25000", "1000", "12", "36", "500", "12500");
+  RecordingContext& page = print();
+  EXPECT_EQ(m.gPrinting, 0);
+  const ShownLine rate = shownLine(page, "Implicit interest rate on lease:");
+  EXPECT_EQ(rate.value, "11.56%");
+  EXPECT_EQ(rate.valueRight, 640 - 150);
+  EXPECT_EQ(rate.y, m.gY(m.gLast(2)) + 180);
+  EXPECT_EQ(page.findText("Price of car:")->size, 9);
+
+  press();
+  fill({{2, "25000"}});
+  press();  // refused: the entry screen prints with its warning
+  RecordingContext& entry = print();
+  EXPECT_EQ(boxFrameLefts(entry), std::vector<Int64>(6, 540 - 120));  // boxes 120 further left on paper
+  EXPECT_EQ(entry.findText(kPrompts[0])->x1, 20);
+  EXPECT_TRUE(entry.hasText("The initial lease payment must be smaller than the car's price!"));
+}
+
+}  // namespace

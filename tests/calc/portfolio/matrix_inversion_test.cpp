@@ -1,0 +1,83 @@
+#include "calc/portfolio/matrix_inversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+void load(MainWindow& w, const Rows& a, const std::vector<double>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < a.size(); ++j) w.gMatrix(i + 1, j + 1) = a[i][j];
+    w.gAlph(i + 1) = b[i];
+  }
+}
+
+TEST(MatrixInversion, SolvesWithTheFirstQualifyingPivot) {
+  struct Case {
+    Rows a;
+    std::vector<double> b, x;
+  };
+  const Case cases[] = {
+      {{{0, 1}, {1, 0}}, {3, 7}, {7, 3}},        // zero diagonal: row 2 is the pivot row
+      {{{2, 1}, {1, 3}}, {5, 10}, {1, 3}},
+      {{{1e-8, 1}, {1, 1}}, {1, 2}, {1.00000001, 0.99999999}},  // 1e-8 does not qualify
+      {{{2e-8, 0}, {0, 1}}, {2e-8, 3}, {1, 3}},  // 2e-8 qualifies
+      {{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}}, {11, -16, 17}, {1, -2, 3}},
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    MainWindow w(host);
+    load(w, c.a, c.b);
+    const auto size = static_cast<Int64>(c.a.size());
+    ASSERT_TRUE(matrixInversion(w, size));
+    for (Int64 i = 1; i <= size; ++i) EXPECT_NEAR(w.gBet(i), c.x[i - 1], 1e-12) << i;
+  }
+}
+
+TEST(MatrixInversion, AUnitRowGivesExactlyZeroAndInputsStay) {
+  FakeHost host;
+  MainWindow w(host);
+  // Three assets with asset 3 held at zero, budget 1, target mean 7.
+  const Rows a = {{200, 0, 0, -1, -5}, {0, 800, 0, -1, -10}, {0, 0, 1, 0, 0}, {1, 1, 1, 0, 0}, {5, 10, 15, 0, 0}};
+  load(w, a, {0, 0, 0, 1, 7});
+  w.gBet(6) = 42;
+  ASSERT_TRUE(matrixInversion(w, 5));
+  EXPECT_EQ(w.gBet(3), 0.0);
+  EXPECT_NEAR(w.gBet(1), 0.6, 1e-12);
+  EXPECT_NEAR(w.gBet(2), 0.4, 1e-12);
+  EXPECT_EQ(w.gBet(6), 42);
+  for (Int64 i = 1; i <= 5; ++i) {
+    for (Int64 j = 1; j <= 5; ++j) EXPECT_EQ(w.gMatrix(i, j), a[i - 1][j - 1]);
+  }
+  EXPECT_EQ(w.gAlph(5), 7);
+}
+
+TEST(MatrixInversion, AColumnWithoutPivotIsReportedWithZeroWeights) {
+  const Rows singular[] = {
+      {{1e-8, 1}, {-1e-8, 1}},                  // nothing above 1e-8 in column 1
+      {{1, 2, 3}, {2, 4, 6}, {1, 0, 1}},        // row 2 twice row 1
+      {{400, 400, 60}, {400, 400, 60}, {60, 60, 100}},
+  };
+  for (const Rows& a : singular) {
+    FakeHost host;
+    MainWindow w(host);
+    load(w, a, std::vector<double>(a.size(), 1.0));
+    EXPECT_FALSE(matrixInversion(w, static_cast<Int64>(a.size())));
+    for (Int64 i = 1; i <= static_cast<Int64>(a.size()); ++i) EXPECT_EQ(w.gBet(i), 0.0);
+  }
+  FakeHost host;
+  MainWindow w(host);
+  w.gBet(1) = 5;
+  EXPECT_FALSE(matrixInversion(w, 0));
+  EXPECT_FALSE(matrixInversion(w, 11));
+  EXPECT_EQ(w.gBet(1), 5);
+}
+
+}  // namespace
