@@ -5,6 +5,7 @@
 #include "calc/planning/accumulating_results.h"
 #include "calc/planning/planning_screens.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "window/main_window.h"
 
@@ -34,7 +35,7 @@ void paintAccumulating(MainWindow& w, DrawContext& g) {
     drawTextBlock(w, g, 2);
     const Int64 k = w.gChoice;
     const bool wholeYears = !(w.gFV > std::floor(w.gFV));
-    drawResultLines(w, g,
+    drawResultRows(w, g,
                     {{"Horizon:", formatNumber(w.gFV, wholeYears ? 0 : 2) + " years", k == 0},
                      {"Monthly saving:", dollars(w.gX), k == 1},
                      {"Annual growth rate of saving:", formatNumber(w.gRR, 2) + "%", k == 2},

@@ -7,8 +7,11 @@
 #include "calc/planning/planning_screens.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
+#include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
+#include "render/text_layout.h"
 #include "window/main_window.h"
 
 namespace {
@@ -20,20 +23,22 @@ void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
   const std::string years = yearsText(w.gMean(1));
-  drawResultLines(w, g,
-                  {{"Current cost of 1 year of college:", dollars(w.gWealth)},
-                   {"Assumed annual growth rate of cost:", formatNumber(w.gRR, 2) + "%"},
-                   {"Number of years until begin college:", years + " years"},
-                   {"Amount already saved for college:", dollars(w.gPV)},
-                   {"Assumed after-tax annual rate of return on investments:", formatNumber(w.gR, 2) + "%"},
-                   {"Cost of first year of college " + years + " years from now:", dollars(w.gDuration), true}},
-                  y0, 30);
-  drawResultLine(w, g, {"Needed monthly saving, beginning one month from now", "", true}, y0 + 180);
-  drawResultLines(w, g,
-                  {{"if you save a constant amount every month:", dollars(w.gFV), true, 50},
-                   {"if you increase your saving each year at a " + formatNumber(w.gRR, 2) + "% annual rate:",
-                    dollars(w.gX), true, 50}},
-                  y0 + 200, 20);
+  drawResultRows(w, g,
+                 {{"Current cost of 1 year of college:", dollars(w.gWealth)},
+                  {"Assumed annual growth rate of cost:", formatNumber(w.gRR, 2) + "%"},
+                  {"Number of years until begin college:", years + " years"},
+                  {"Amount already saved for college:", dollars(w.gPV)},
+                  {"Assumed after-tax annual rate of return on investments:", formatNumber(w.gR, 2) + "%"},
+                  {"Cost of first year of college " + years + " years from now:", dollars(w.gDuration), true}},
+                 y0, 30);
+  g.setColor(ResultHighlightColor);
+  textPrinter(g, "Needed monthly saving, beginning one month from now", 30, w.width(), y0 + 180, JustifyLeft);
+  g.setColor(kBlack);
+  drawResultRow(w, g, {"if you save a constant amount every month:", dollars(w.gFV), true}, 50, y0 + 200);
+  drawResultRow(w, g,
+                {"if you increase your saving each year at a " + formatNumber(w.gRR, 2) + "% annual rate:",
+                 dollars(w.gX), true},
+                50, y0 + 220);
 }
 
 }  // namespace

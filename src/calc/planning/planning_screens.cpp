@@ -4,11 +4,8 @@
 #include "input/buttons.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
-#include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/numeric.h"
-#include "render/text_draw.h"
-#include "render/text_layout.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
 
@@ -50,21 +47,6 @@ void paintSolveForEntry(MainWindow& w, DrawContext& g, const std::vector<std::st
   paintEntryScreen(w, g,
                    {.texts = prompts, .left = w.gXpixel + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
                    w.gMaxY + 30);
-}
-
-void drawResultLine(MainWindow& w, DrawContext& g, const ResultLine& line, Int64 y) {
-  if (line.highlighted) g.setColor(ResultHighlightColor);
-  textPrinter(g, line.label, line.labelLeft, w.width(), y, JustifyLeft);
-  if (!line.value.empty()) textPrinter(g, line.value, 30, w.width() - w.graphModule.gRightMargin, y, JustifyRight);
-  g.setColor(kBlack);
-}
-
-void drawResultLines(MainWindow& w, DrawContext& g, const std::vector<ResultLine>& lines, Int64 y0, Int64 spacing) {
-  Int64 y = y0;
-  for (const ResultLine& line : lines) {
-    drawResultLine(w, g, line, y);
-    y += spacing;
-  }
 }
 
 std::string dollars(double amount) { return "$" + formatNumber(amount, 2); }

@@ -45,19 +45,5 @@ void solveForRadio(MainWindow& w, Int64 index);
 // level with the boxes, and the warning under the boxes.
 void paintSolveForEntry(MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
 
-// One line of a results screen: the label left-aligned from labelLeft, the
-// value right-aligned at W - gRightMargin on the same baseline, both in the
-// highlight colour when highlighted (black afterwards).
-struct ResultLine {
-  std::string label;
-  std::string value;
-  bool highlighted = false;
-  Int64 labelLeft = 30;
-};
-void drawResultLine(MainWindow& w, DrawContext& g, const ResultLine& line, Int64 y);
-
-// Lines on baselines y0, y0 + spacing, ...
-void drawResultLines(MainWindow& w, DrawContext& g, const std::vector<ResultLine>& lines, Int64 y0, Int64 spacing);
-
 // "$" followed by the amount with two decimals ("$-12.50" for a negative one).
 std::string dollars(double amount);

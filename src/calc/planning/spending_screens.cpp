@@ -3,6 +3,7 @@
 #include "calc/planning/planning_screens.h"
 #include "calc/planning/spending_results.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "window/main_window.h"
 
@@ -28,7 +29,7 @@ void paintSpending(MainWindow& w, DrawContext& g) {
   } else if (w.gWindow == kPlanningResultsScreen) {
     drawTextBlock(w, g, 2);
     const Int64 k = w.gChoice;
-    drawResultLines(w, g,
+    drawResultRows(w, g,
                     {{"Horizon:", formatNumber(static_cast<double>(w.gM), 0) + " years", k == 0},
                      {"Current Wealth:", dollars(w.gPV), k == 1},
                      {"Annual rate of return earned on wealth:", formatNumber(w.gR, 2) + "%", k == 2},

@@ -6,6 +6,7 @@
 #include "input/setup.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -41,7 +42,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
 
 void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
-  drawResultLines(w, g,
+  drawResultRows(w, g,
                   {{"Filing status:", filingStatusText(w.gChoice)},
                    {"Taxable income:", dollars(w.gX)},
                    {"Taxes:", dollars(w.gFV), true},
