@@ -5,6 +5,7 @@
 #include "calc/equity/equity_family.h"
 #include "calc/equity/multistage_family.h"
 #include "calc/loans/loans_family.h"
+#include "calc/planning/planning_family.h"
 #include "calc/planning/retirement_lease_family.h"
 #include "calc/portfolio/portfolio_family.h"
 #include "calc/technical/technical_family.h"
@@ -18,5 +19,6 @@ void registerAllCalculators() {
   registerTechnicalFamily();
   registerRetirementAndLease();
   registerPortfolioFamily();
+  registerPlanningFamily();
   registerLoansFamily();
 }

@@ -267,15 +267,29 @@ TEST_F(QtWindowTest, AboutOverACalculatorGivesItBackOnAnyKey) {
   EXPECT_EQ(window->focusWidget(), window->editBox());
 }
 
-TEST_F(QtWindowTest, PrintsTheScreenOnOnePage) {
-  startFrameCalculator();
+TEST_F(QtWindowTest, PrintsAnAcceptedResultOnOnePage) {
+  // Planning > Accumulating Wealth: 10 years of $100 a month, no growth, 5%.
+  window->menuAction("Accumulating")->trigger();
+  const char* entries[] = {"10", "100", "0", "5"};
+  for (Int64 box = 1; box <= 4; ++box) {
+    if (w().gBoxNumber != box) {
+      QTest::mouseClick(window->canvas(), Qt::LeftButton, {},
+                        QPoint(static_cast<int>(w().gBoxLeft(box) + 10), static_cast<int>(w().gBoxTop(box) + 9)));
+    }
+    QTest::keyClicks(window->editBox(), entries[box - 1]);
+  }
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  ASSERT_TRUE(window->menuAction("Print")->isEnabled());
+
   QTemporaryDir dir;
   const QString pdf = dir.filePath("page.pdf");
   window->setPrintToFile(pdf);
-  window->handle([&] { app.choose("Print"); });
+  window->menuAction("Print")->trigger();
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
   EXPECT_EQ(w().gPrinting, 0);
+  EXPECT_EQ(w().gWindow, 2);
 }

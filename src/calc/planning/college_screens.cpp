@@ -1,0 +1,82 @@
+#include "calc/planning/college_screens.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/planning/college_results.h"
+#include "calc/planning/planning_screens.h"
+#include "input/entry_screen.h"
+#include "input/setup.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/result_lines.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+// A number of years: two decimals only when it has a fractional part.
+std::string yearsText(double years) { return formatNumber(years, years > std::floor(years) ? 2 : 0); }
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+  const Int64 y0 = w.gY(w.gLast(2)) + 50;
+  const std::string years = yearsText(w.gMean(1));
+  drawResultRows(w, g,
+                 {{"Current cost of 1 year of college:", dollars(w.gWealth)},
+                  {"Assumed annual growth rate of cost:", formatNumber(w.gRR, 2) + "%"},
+                  {"Number of years until begin college:", years + " years"},
+                  {"Amount already saved for college:", dollars(w.gPV)},
+                  {"Assumed after-tax annual rate of return on investments:", formatNumber(w.gR, 2) + "%"},
+                  {"Cost of first year of college " + years + " years from now:", dollars(w.gDuration), true}},
+                 y0, 30);
+  g.setColor(ResultHighlightColor);
+  textPrinter(g, "Needed monthly saving, beginning one month from now", 30, w.width(), y0 + 180, JustifyLeft);
+  g.setColor(kBlack);
+  drawResultRow(w, g, {"if you save a constant amount every month:", dollars(w.gFV), true}, 50, y0 + 200);
+  drawResultRow(w, g,
+                {"if you increase your saving each year at a " + formatNumber(w.gRR, 2) + "% annual rate:",
+                 dollars(w.gX), true},
+                50, y0 + 220);
+}
+
+}  // namespace
+
+void setUpCollege(MainWindow& w) {
+  setUpBoxColumn(w,
+                 {"This program calculates how much you need to save each month to pay for four years of",
+                  "college, based on assumptions about the cost of college and the rate of return on your assets."},
+                 20, 5);
+  w.gXpixel = 20;
+}
+
+void collegePress(MainWindow& w) {
+  const HeadingBlock heading{.block = 2,
+                             .after = 1,
+                             .fragments = {"Here is how much you need to save each month to pay for four years of",
+                                           "college if you begin saving a month from now and keep",
+                                           "saving until the beginning of the fourth year of college."},
+                             .left = 20,
+                             .rightInset = 20,
+                             .firstY = 32,
+                             .lineHeight = 20,
+                             .paraLeft = 40};
+  planningPress(w, {.results = collegeResults, .heading = heading});
+}
+
+void paintCollege(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntryScreen(w, g,
+                     {.texts = {"Current cost of one year of college (e.g., 25000):",
+                                "Assumed annual growth rate of cost (if 5% a year, enter 5):",
+                                "Number of years until begin college (e.g., 17):",
+                                "Amount already saved for college (e.g., 7500):",
+                                "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"},
+                      .left = w.gXpixel,
+                      .firstBaseline = w.gY(w.gLast(1)) + 35},
+                     w.gMaxY + 30);
+  } else if (w.gWindow == kPlanningResultsScreen) {
+    paintResults(w, g);
+  }
+}

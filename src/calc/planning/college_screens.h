@@ -1,0 +1,11 @@
+#pragma once
+// The College Planner's two screens: the entry screen with its five boxes,
+// and the results screen with the inputs, the cost of the first college year
+// and the two monthly saving plans.
+
+class DrawContext;
+struct MainWindow;
+
+void setUpCollege(MainWindow& w);
+void collegePress(MainWindow& w);
+void paintCollege(MainWindow& w, DrawContext& g);

@@ -1,0 +1,49 @@
+#pragma once
+// Screen steps shared by the Accumulating Wealth, Spending Wealth, Federal
+// Income Taxes and College Planner calculators: each has an entry screen and
+// one results screen, and the main button goes back and forth between them
+// ("Okay", then "Data"). Codes 3 and 4 also share their entry screen: a
+// column of five boxes with a radio button beside each choosing the one
+// solved.
+
+#include <string>
+#include <vector>
+
+#include "flow/compute_step.h"
+#include "flow/heading_block.h"
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kPlanningResultsScreen = 2;
+
+// The heading of the results screens of codes 3, 4 and 5.
+HeadingBlock assumptionsHeading();
+
+struct PlanningFlow {
+  ResultsRoutine results;
+  HeadingBlock heading;
+  Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
+};
+
+// The main button. Entry screen: the compute step, its warning band under
+// gMaxY; accepted, the results screen with its heading, caption "Data", the
+// radio buttons hidden and printing enabled. Results screen: back to data
+// entry (doAgain) with the radio buttons shown again, their choice kept.
+void planningPress(MainWindow& w, const PlanningFlow& f);
+
+// The five-box entry screen of codes 3 and 4: the description, the box
+// column 30 pixels below it with box 5 solved, and radio buttons 0..4 at
+// gXpixel = Round((W - 500) / 2), level with the boxes, button 4 selected.
+void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments);
+
+// Their radio buttons: button i (0..4) solves box i + 1.
+void solveForRadio(MainWindow& w, Int64 index);
+
+// Its paint: the description, the boxes, the five prompts from gXpixel + 30
+// level with the boxes, and the warning under the boxes.
+void paintSolveForEntry(MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
+
+// "$" followed by the amount with two decimals ("$-12.50" for a negative one).
+std::string dollars(double amount);

@@ -1,0 +1,116 @@
+#include "calc/planning/planning_solve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "calc/common/bracketed_root.h"
+#include "calc/planning/planning_series.h"
+#include "flow/compute_step.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Newton's method from above on a value as steep as (1 + x)^N, N up to
+// 1.2e11, lowers the value's logarithm by about one a step: up to some 710
+// steps from the largest double down to the target, and as many halvings
+// again across the bracket where the steps leave it. Every step is a few
+// closed forms, so even the whole budget stays far below a millisecond.
+constexpr int kRateSearchSteps = 2000;
+
+}  // namespace
+
+MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
+  const double lo = kLowestMonthlyRate;
+  const double atLo = s.gap(lo);
+  if (std::isnan(atLo)) return {};
+  if (atLo == 0) return {RateOutcome::Found, lo};
+  // The value at the bottom of the range already exceeds the target (or falls
+  // short of it, for a falling value): the rate lies lower still.
+  if ((atLo > 0) == s.increasing) return {RateOutcome::NearMinus100, 0};
+
+  const double start = std::clamp(s.start, lo, kHighestMonthlyRate);
+  const double step = std::max(0.01, std::abs(start));
+  double hi = 0;
+  const double atStart = s.gap(start);
+  if (std::isnan(atStart)) return {};
+  if (start > lo && (atStart > 0) != (atLo > 0)) {
+    // The root lies below the start: any point above it closes the bracket.
+    hi = std::min(start + step, kHighestMonthlyRate);
+  } else {
+    hi = findUpperBracket(s.gap, start, step, kHighestMonthlyRate);
+    if (std::isnan(hi)) return {RateOutcome::TooLarge, 0};
+  }
+
+  std::optional<double> accepted;
+  const BracketedSearch search{.value = s.gap,
+                               .next = s.next,
+                               .settled =
+                                   [&](double x, double) {
+                                     if (!s.closeEnough(x)) return false;
+                                     accepted = x;
+                                     return true;
+                                   },
+                               .lo = lo,
+                               .hi = hi,
+                               .maxSteps = kRateSearchSteps};
+  const BracketedRoot r = bracketedRoot(search, start);
+  if (!r.found) return {};
+  return {RateOutcome::Found, accepted.value_or(r.x)};
+}
+
+bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed) {
+  if (!finiteOrRefuse(w, box, typed)) return false;
+  if (whole < 0) return refuseEntry(w, box, "The planning horizon cannot be negative!");
+  if (whole < 1) return refuseEntry(w, box, "Please plan over a horizon of at least one year.");
+  if (typed > std::floor(typed)) return refuseEntry(w, box, "Please choose an integer (whole) number for the horizon.");
+  return true;
+}
+
+bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message) {
+  if (!finiteOrRefuse(w, box, percent)) return false;
+  return percent > -100 || refuseEntry(w, box, message);
+}
+
+bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message) {
+  if (!finiteOrRefuse(w, box, amount)) return false;
+  return amount > 0 || refuseEntry(w, box, message);
+}
+
+void writeSolvedBox(MainWindow& w, Int64 box, double value) {
+  w.gBoxVal(box) = value;
+  w.gBoxEntry(box) = 1;
+}
+
+void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
+                      const std::string& message) {
+  if (!std::isfinite(amount) || !(amount > 0)) {
+    refuseEntry(w, refuseBox, message);
+    return;
+  }
+  property = amount;
+  writeSolvedBox(w, box, amount);
+}
+
+bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual) {
+  auto gap = [&p](double x) { return p.value(x) - p.target; };
+  const MonthlyRate rate =
+      solveMonthlyRate({.gap = gap,
+                        .next = [&](double x) { return x - gap(x) / p.slope(x); },
+                        .closeEnough = [&](double x) { return std::abs(gap(x)) <= p.tolerance * p.target; },
+                        .increasing = p.increasing,
+                        .start = p.start});
+  const std::string& name = p.name;
+  if (rate.outcome == RateOutcome::NearMinus100) {
+    return refuseEntry(w, box, "The " + name + " needed is too close to -100% to compute.");
+  }
+  if (rate.outcome == RateOutcome::TooLarge) {
+    return refuseEntry(w, box, "The " + name + " needed is too large to compute.");
+  }
+  if (rate.outcome != RateOutcome::Found) {
+    return refuseEntry(w, box, "The " + name + " could not be found for this wealth.");
+  }
+  annual = annualPercent(rate.x);
+  if (!std::isfinite(annual)) return refuseEntry(w, box, "The " + name + " needed is too large to compute.");
+  return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Steps shared by the saving and spending plans' compute steps: the
+// horizon's checks, writing a solved value into its box, and the search for
+// a monthly rate that makes a plan's value meet its target. For the search a
+// calculator gives its own Newton step and stop test; they run inside a
+// bracket of monthly rates, with bisection wherever a step would leave it, so
+// no estimate reaches -100% or below and the search always ends.
+
+#include <functional>
+#include <string>
+
+#include "window/array1.h"
+
+struct MainWindow;
+
+// The horizon's checks on `box`: `whole` is the horizon as used (truncated or
+// not), `typed` the box's value. Refuses a negative horizon, one below a
+// year and one that is not whole; true when it passes.
+bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed);
+
+// A rate in percent on `box` must be finite and above -100%; a positive
+// amount finite and above 0. Each refuses with `message`; true when it passes.
+bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message);
+bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message);
+
+// The solved value into its box, entry flag set.
+void writeSolvedBox(MainWindow& w, Int64 box, double value);
+
+// A solved amount (a wealth, or a monthly saving or spending) into its
+// property and its box; a refusal on `refuseBox` with `message` when it is
+// not a positive number the program can hold.
+void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
+                      const std::string& message);
+
+// Lowest monthly rate searched: (1 - 0.95)^12 - 1 still shows as an annual
+// rate above -100% once multiplied by 100.
+inline constexpr double kLowestMonthlyRate = -0.95;
+// Highest monthly rate searched: its annual percentage is still a number.
+inline constexpr double kHighestMonthlyRate = 1e24;
+
+struct MonthlyRateSearch {
+  // The plan's value at monthly rate x minus the target; monotone in x.
+  std::function<double(double x)> gap;
+  // The calculator's next estimate from x (its Newton step).
+  std::function<double(double x)> next;
+  // The calculator's stop test at x.
+  std::function<bool(double x)> closeEnough;
+  bool increasing = true;  // the value rises with the rate
+  double start = 0;        // the calculator's first estimate
+};
+
+enum class RateOutcome {
+  Found,
+  NearMinus100,  // the rate lies below kLowestMonthlyRate
+  TooLarge,      // the rate lies above kHighestMonthlyRate
+  NotSettled,    // no sign change was usable, or the steps ran out
+};
+
+struct MonthlyRate {
+  RateOutcome outcome = RateOutcome::NotSettled;
+  double x = 0;
+};
+
+// Runs the search. A caller that knows the value's limits at -100% and at
+// infinity refuses targets beyond them first; this finds where in the
+// searched range the target lies. The estimate returned is the first one at
+// which the stop test held (or the bisection's end).
+MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s);
+
+// A plan's rate solved with the calculator's own Newton iteration: the
+// value's Newton step x - (value - target) / slope, stopped once the value
+// is within `tolerance` times the target.
+struct PlanRate {
+  std::function<double(double x)> value;  // the plan's value at monthly rate x
+  std::function<double(double x)> slope;  // its derivative in x
+  double target = 0;
+  double tolerance = 0;
+  bool increasing = true;
+  double start = 0;
+  std::string name;  // "rate of return", ..., for the refusals
+};
+
+// Solves it: the annual percentage into `annual`, or a refusal on
+// `refuseBox` when no rate was found or it is beyond the numbers shown.
+bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 refuseBox, double& annual);

@@ -1,0 +1,40 @@
+#include "calc/planning/spending_screens.h"
+
+#include "calc/planning/planning_screens.h"
+#include "calc/planning/spending_results.h"
+#include "render/number_format.h"
+#include "render/result_lines.h"
+#include "render/text_draw.h"
+#include "window/main_window.h"
+
+void setUpSpending(MainWindow& w) {
+  setUpSolveForColumn(w, {"This program analyzes the use of current wealth that earns a specified rate of return",
+                          "to finance spending over a specified horizon.  You might use this program to determine",
+                          "how to spend an inheritance or how much wealth you need to accumulate in order to live",
+                          "comfortably after retirement.  Please select the factor you want calculated, and enter",
+                          "numerical values for the other four attributes:"});
+}
+
+void spendingPress(MainWindow& w) {
+  planningPress(w, {.results = spendingResults, .heading = assumptionsHeading(), .radioButtons = 5});
+}
+
+void paintSpending(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintSolveForEntry(w, g,
+                       {"Horizon (if 20 years, enter 20):", "Current wealth (if $500,000, enter 500000):",
+                        "Annual rate of return earned on wealth (if 7%, enter 7):",
+                        "Annual rate of increase in spending (if 2%, enter 2):",
+                        "Current monthly spending (if $3000, enter 3000):"});
+  } else if (w.gWindow == kPlanningResultsScreen) {
+    drawTextBlock(w, g, 2);
+    const Int64 k = w.gChoice;
+    drawResultRows(w, g,
+                    {{"Horizon:", formatNumber(static_cast<double>(w.gM), 0) + " years", k == 0},
+                     {"Current Wealth:", dollars(w.gPV), k == 1},
+                     {"Annual rate of return earned on wealth:", formatNumber(w.gR, 2) + "%", k == 2},
+                     {"Annual rate of increase in spending:", formatNumber(w.gRR, 2) + "%", k == 3},
+                     {"Current monthly spending:", dollars(w.gX), k == 4}},
+                    w.gY(w.gLast(2)) + 50, 25);
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The Federal Income Taxes calculator's two screens: the entry screen with
+// the income box and the four filing-status radio buttons below it, and the
+// results screen with the tax, the average and the marginal rate.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+void setUpTaxes(MainWindow& w);
+void taxesPress(MainWindow& w);
+// Radio button i (0..3) chooses filing status i; nothing is repainted.
+void taxesRadio(MainWindow& w, Int64 index);
+// On the entry screen also sets gMaxY 10 pixels below the baseline of the
+// lower row of filing-status labels at the context's text size, so the
+// warning line lies under the radio buttons.
+void paintTaxes(MainWindow& w, DrawContext& g);

@@ -1,0 +1,204 @@
+// The Accumulating Wealth compute step: each quantity solved against values
+// worked out independently (40-digit arithmetic, or the plan added month by
+// month), the refusals in their order, and the inputs that once ran away.
+
+#include "calc/planning/accumulating_results.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/planning/accumulating_math.h"
+#include "planning_results_fixture.h"
+
+namespace {
+
+constexpr Int64 kHorizon = 0, kSaving = 1, kGrowth = 2, kReturn = 3, kWealth = 4;
+
+using AccumulatingResults = PlanningResults;
+
+struct Solved {
+  const char* what;
+  Int64 choice;
+  double years, saving, growth, ret, wealth;  // the solved one is ignored
+  double expected, tolerance;
+};
+
+TEST_F(AccumulatingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
+  const Solved cases[] = {
+      {"worked example, wealth", kWealth, 50, 100, 5, 7, 0, 1145005.9411265610, 1e-6},
+      {"worked example, saving", kSaving, 50, 0, 5, 7, 1000000, 87.335791377301415, 1e-9},
+      {"no growth, no return", kWealth, 1, 100, 0, 0, 0, 1200, 0},
+      {"equal rates", kWealth, 40, 100, 3, 3, 0, 156577.81401595557, 1e-6},
+      {"rates nearly equal: cents kept", kWealth, 25, 100, 5, 5.0000001, 0, 101590.64944042541, 1e-6},
+      {"shrinking saving, losses", kWealth, 30, 250, -3, -2, 0, 42277.287642379930, 1e-6},
+      {"growth above a negative return", kWealth, 10, 50, 12, -20, 0, 5272.2914707569349, 1e-7},
+      // Month counts: the first month whose wealth, with the next deposit
+      // made, reaches the target (worked out month by month).
+      {"11 months, not a year", kHorizon, 0, 100, 0, 0, 1200, 11.0 / 12, 0},
+      {"worked example, horizon", kHorizon, 0, 100, 5, 7, 1000000, 580.0 / 12, 0},
+      {"before the peak", kHorizon, 0, 100, -5, -5, 3000, 34.0 / 12, 0},
+      {"at the peak", kHorizon, 0, 100, -5, -5, 8643.35, 233.0 / 12, 0},
+      {"one month before it", kHorizon, 0, 100, -5, -5, 8643.28, 232.0 / 12, 0},
+      {"toward a limit", kHorizon, 0, 100, -50, 0, 1781.7, 201.0 / 12, 0},
+      {"losses, flat saving", kHorizon, 0, 100, 0, -5, 5000, 56.0 / 12, 0},
+      {"target not above the saving", kHorizon, 0, 100, 5, 7, 100, 0, 0},
+  };
+  for (const Solved& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
+    w.gBoxEntry(c.choice + 1) = 0;
+    accumulatingResults(w);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const double solved[5] = {w.gFV, w.gX, w.gRR, w.gR, w.gWealth};
+    EXPECT_NEAR(solved[c.choice], c.expected, c.tolerance);
+    EXPECT_EQ(w.gBoxVal(c.choice + 1), solved[c.choice]);
+    EXPECT_EQ(w.gBoxEntry(c.choice + 1), 1);
+  }
+}
+
+TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
+  struct Rate {
+    const char* what;
+    Int64 choice;
+    double years, saving, growth, ret, wealth;
+    double partIterate;  // the rate the plain Newton iteration stops at, where it settles
+  };
+  const Rate cases[] = {
+      {"worked example, growth", kGrowth, 50, 100, 0, 7, 1000000, 4.307671043013417},
+      {"worked example, return", kReturn, 50, 100, 5, 0, 1000000, 6.4918485134839},
+      {"growth toward -100%", kGrowth, 1, 1000, 0, 0, 2000, NAN},
+      {"negative return", kReturn, 20, 100, 3, 0, 20000, NAN},
+      {"long horizon", kReturn, 99999, 100, 0, 0, 1000000, NAN},
+  };
+  for (const Rate& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
+    accumulatingResults(w);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const double rate = c.choice == kGrowth ? w.gRR : w.gR;
+    EXPECT_GT(rate, -100);
+    EXPECT_EQ(w.gBoxVal(c.choice + 1), rate);
+    if (!std::isnan(c.partIterate)) {
+      EXPECT_NEAR(rate, c.partIterate, 1e-9);
+    }
+    const long double v = savedWealth(c.saving, c.choice == kGrowth ? rate : c.growth,
+                                      c.choice == kReturn ? rate : c.ret, 12 * c.years);
+    EXPECT_LE(std::abs(v - c.wealth), 0.001L * c.wealth) << static_cast<double>(v);
+  }
+}
+
+TEST_F(AccumulatingResults, SettlesAStepByStepDescentFromTheTopOfTheRange) {
+  // Over 1.2e11 months the wealth is as steep as (1 + g)^N: Newton's steps
+  // from above lower its logarithm by about one each, some 600 steps. The
+  // rates within the stop tolerance, worked out in 60-digit arithmetic, lie
+  // between 1.94604e-7% and 1.94623e-7% a year.
+  fill(kGrowth, {9999999999, 100, 0, -99.99999, 9999999999});
+  accumulatingResults(w);
+  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_GE(w.gRR, 1.9460416770e-7);
+  EXPECT_LE(w.gRR, 1.9462336770e-7);
+}
+
+TEST(AccumulationFactor, ClosedFormsMatchTheSumsTermByTerm) {
+  const double rates[][2] = {{0.005, 0.004}, {0.004, 0.005}, {-0.01, 0.02}, {0.003, 0.003}, {0, 0}, {-0.2, -0.3},
+                             {0.01, 0.01 + 1e-13}};
+  for (const auto& rg : rates) {
+    for (double n : {1.0, 2.0, 12.0, 360.0}) {
+      const long double r = rg[0], g = rg[1];
+      long double f = 0, dr = 0, dg = 0;
+      for (long double k = 1; k <= n; k += 1) {
+        f += std::pow(1 + r, k) * std::pow(1 + g, n - k);
+        dr += k * std::pow(1 + r, k - 1) * std::pow(1 + g, n - k);
+        if (k < n) dg += (n - k) * std::pow(1 + r, k) * std::pow(1 + g, n - k - 1);
+      }
+      SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
+      const double sum = static_cast<double>(f), inR = static_cast<double>(dr), inG = static_cast<double>(dg);
+      EXPECT_NEAR(accumulationFactor(rg[0], rg[1], n), sum, 1e-12 * sum);
+      EXPECT_NEAR(accumulationSlopeInReturn(rg[0], rg[1], n), inR, 1e-8 * inR);
+      EXPECT_NEAR(accumulationSlopeInGrowth(rg[0], rg[1], n), inG, 1e-8 * inG + 1e-300);
+    }
+  }
+}
+
+struct Refused {
+  Int64 choice;
+  double years, saving, growth, ret, wealth;
+  Int64 box;
+  const char* warning;
+};
+
+TEST_F(AccumulatingResults, RefusesTheFirstBadBoxAndChangesNothing) {
+  const Refused cases[] = {
+      {kWealth, -2, 100, 5, 7, 0, 1, "The planning horizon cannot be negative!"},
+      {kWealth, 0.5, 100, 5, 7, 0, 1, "Please plan over a horizon of at least one year."},
+      {kWealth, 0, 0, 0, 0, 0, 1, "Please plan over a horizon of at least one year."},
+      {kWealth, 10.5, 100, 5, 7, 0, 1, "Please choose an integer (whole) number for the horizon."},
+      {kWealth, 50, 0, 5, 7, 0, 2, "You won't accumulate wealth unless your savings are positive."},
+      {kWealth, 50, 100, -100, 7, 0, 3, "Please choose a growth rate larger than -100%."},
+      {kWealth, 50, 100, 5, -100, 0, 4, "Please choose a rate of return larger than -100%."},
+      {kSaving, 50, 0, 5, 7, 0, 5, "Please choose a positive value for wealth at the end of the horizon."},
+      // A bad value in the solved box is never looked at.
+      {kHorizon, -7, 100, 5, -100, 1000, 4, "Please choose a rate of return larger than -100%."},
+      // Accepted: the solved box holds a stale negative value.
+      {kWealth, 50, 100, 5, 7, 0, -1, ""},
+      {kWealth, NAN, 100, 5, 7, 0, 1, "Please enter a finite number."},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.warning);
+    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
+    w.gBoxVal(c.choice + 1) = -3;
+    w.gWarning.clear();
+    accumulatingResults(w);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+    if (c.box >= 0) {
+      EXPECT_EQ(w.gBoxVal(c.choice + 1), -3);
+    }
+  }
+  // -99.99 is accepted.
+  fill(kWealth, {1, 100, -99.99, -99.99, 0});
+  accumulatingResults(w);
+  EXPECT_EQ(w.gCheck, -1);
+}
+
+TEST_F(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
+  const Refused cases[] = {
+      // Shrinking deposits without a return: the wealth tends to about 1,782.
+      {kHorizon, 0, 100, -50, 0, 1000000, 5, "This wealth is never reached with this saving, growth rate and return."},
+      {kHorizon, 0, 100, -50, 0, 1781.72, 5, "This wealth is never reached with this saving, growth rate and return."},
+      {kHorizon, 0, 100, -5, -5, 8643.36, 5, "This wealth is never reached with this saving, growth rate and return."},
+      {kHorizon, 0, 100, -50, -50, 1000000, 5, "This wealth is never reached with this saving, growth rate and return."},
+      {kHorizon, 0, 0.000000001, 0, 0, 9999999999, 5, "Reaching this wealth would take more than 9,999,999,999 years."},
+      {kHorizon, 0, 1, -0.000001, -0.000001, 9999999999, 5,
+       "This wealth is never reached with this saving, growth rate and return."},
+      {kWealth, 9999999999, 100, 5, 7, 0, 1, "The wealth at the end of this horizon is too small or too large to compute."},
+      {kSaving, 9999999999, 0, 5, 7, 1000000, 1,
+       "The monthly saving for this horizon is too small or too large to compute."},
+      // The wealth of the last deposit alone, 100 x 1.07^10 = 196.72, is more.
+      {kGrowth, 10, 100, 0, 7, 150, 5, "No growth rate of saving above -100% gives this wealth."},
+      {kGrowth, 9999999999, 100, 0, 7, 1000000, 5, "No growth rate of saving above -100% gives this wealth."},
+      {kGrowth, 1, 1000, 0, 0, 1001, 5, "The growth rate of saving needed is too close to -100% to compute."},
+      // The start value's wealth is beyond the double range.
+      {kReturn, 99999, 100, 5, 0, 1000000, 5, "The rate of return needed is too close to -100% to compute."},
+      {kReturn, 9999999999, 1000, 99999999, 0, 1000, 5,
+       "The rate of return needed is too close to -100% to compute."},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.warning);
+    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
+    accumulatingResults(w);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+  }
+}
+
+TEST(MonthSearch, FindsTheFirstMonthWithoutWalking) {
+  // Without growth or return the wealth after m months is 100 (m + 1).
+  const MonthCount c = monthsToReach(1.2e12, 100, 0, 0);
+  ASSERT_EQ(c.outcome, MonthCount::Found);
+  EXPECT_EQ(c.months, 11999999999);
+  EXPECT_EQ(monthsToReach(100.0 * (kMostMonths + 1), 100, 0, 0).months, kMostMonths);
+  EXPECT_EQ(monthsToReach(100.0 * (kMostMonths + 2), 100, 0, 0).outcome, MonthCount::TooLong);
+}
+
+}  // namespace

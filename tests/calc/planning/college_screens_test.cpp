@@ -1,0 +1,154 @@
+// The College Planner driven from the menu: the entry screen, the results
+// with the wrapped heading and the nine lines, refusals, Data, a Help round
+// trip and the printed page.
+
+#include <string>
+
+#include "planning_screen_checks.h"
+
+namespace {
+
+class CollegeScreens : public CalculatorScreens {
+ protected:
+  CollegeScreens() : CalculatorScreens("College") {}
+
+  void plan(const char* cost, const char* growth, const char* years, const char* saved, const char* ret) {
+    fill({{1, cost}, {2, growth}, {3, years}, {4, saved}, {5, ret}});
+    press();
+  }
+};
+
+TEST_F(CollegeScreens, EntryScreenHasFivePromptedBoxes) {
+  MainWindow& m = w();
+  EXPECT_EQ(m.gProgram, 6);
+  EXPECT_EQ(m.controls.window.title, "College Planner");
+  EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 20);
+  EXPECT_EQ(m.controls.editBox.limitText, 8);
+  for (const Control& b : m.controls.choiceButton) EXPECT_FALSE(b.visible);
+  const char* prompts[5] = {"Current cost of one year of college (e.g., 25000):",
+                            "Assumed annual growth rate of cost (if 5% a year, enter 5):",
+                            "Number of years until begin college (e.g., 17):",
+                            "Amount already saved for college (e.g., 7500):",
+                            "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"};
+  RecordingContext& g = paint();
+  for (Int64 k = 0; k < 5; ++k) {
+    EXPECT_EQ(m.gBoxLeft(k + 1), 540);
+    const DrawOp* op = g.findText(prompts[k]);
+    ASSERT_NE(op, nullptr) << prompts[k];
+    EXPECT_EQ(op->x1, 20);
+    EXPECT_EQ(op->y1, m.gBoxTop(k + 1) + 15);
+  }
+  EXPECT_EQ(countOps(g, DrawOp::Rect), 5);
+}
+
+TEST_F(CollegeScreens, ResultsShowTheCostAndBothPlans) {
+  struct Case {
+    const char *cost, *growth, *years, *saved, *ret;
+    // As shown: the five inputs, then the first year's cost and the plans.
+    const char *costShown, *growthShown, *yearsShown, *savedShown, *retShown;
+    const char *firstYear, *level, *growing;
+  };
+  const Case cases[] = {
+      {"25000", "5", "17", "7500", "7", "$25,000.00", "5.00", "17", "$7,500.00", "7.00%", "$57,300.46", "$480.72",
+       "$316.92"},
+      {"25000", "5", "17", "7500", "5", "$25,000.00", "5.00", "17", "$7,500.00", "5.00%", "$57,300.46", "$604.80",
+       "$386.99"},
+      {"20000", "3", "2.5", "1000", "6", "$20,000.00", "3.00", "2.50", "$1,000.00", "6.00%", "$21,533.92",
+       "$1,248.98", "$1,156.63"},
+      {"10000", "5", "5", "100000", "7", "$10,000.00", "5.00", "5", "$100,000.00", "7.00%", "$12,762.82",
+       "$-873.96", "$-728.61"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    p.app.choose("College");
+    MainWindow& m = w();
+    plan(c.cost, c.growth, c.years, c.saved, c.ret);
+    ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+    EXPECT_EQ(m.controls.okayButton.caption, "Data");
+    EXPECT_EQ(m.gPrint, 1);
+
+    RecordingContext& g = paint();
+    // The heading: three fragments wrapped in one paragraph, 20 pixels apart.
+    ASSERT_GE(m.gLast(2) - m.gFirst(2), 1);
+    for (Int64 i = m.gFirst(2); i <= m.gLast(2); ++i) {
+      EXPECT_EQ(m.gY(i), 32 + 20 * (i - m.gFirst(2)));
+      EXPECT_EQ(m.gLeft(i), 20);
+      EXPECT_EQ(m.gRight(i), 620);
+      EXPECT_TRUE(g.hasText(m.gMsg(i)));
+    }
+    const Int64 y0 = m.gY(m.gLast(2)) + 50;
+    const std::string years = c.yearsShown;
+    EXPECT_EQ(expectResultLines(g,
+                                {{"Current cost of 1 year of college:", c.costShown},
+                                 {"Assumed annual growth rate of cost:", std::string(c.growthShown) + "%"},
+                                 {"Number of years until begin college:", years + " years"},
+                                 {"Amount already saved for college:", c.savedShown},
+                                 {"Assumed after-tax annual rate of return on investments:", c.retShown},
+                                 {"Cost of first year of college " + years + " years from now:", c.firstYear, true}},
+                                y0, 30, 610),
+              6);
+    EXPECT_EQ(expectResultLines(g, {{"Needed monthly saving, beginning one month from now", "", true}}, y0 + 180, 0,
+                                610),
+              1);
+    EXPECT_EQ(expectResultLines(g,
+                                {{"if you save a constant amount every month:", c.level, true, 50},
+                                 {"if you increase your saving each year at a " + std::string(c.growthShown) +
+                                      "% annual rate:",
+                                  c.growing, true, 50}},
+                                y0 + 200, 20, 610),
+              2);
+  }
+}
+
+TEST_F(CollegeScreens, RefusalsAndTooLongAWait) {
+  struct Case {
+    const char *cost, *growth, *years, *saved, *ret;
+    Int64 box;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"", "5", "17", "7500", "7", 1, "The current cost must be a positive number."},
+      {"25000", "-100", "", "7500", "-100", 2, "Please choose a growth rate larger than -100%."},
+      {"25000", "5", "", "7500", "7", 3, "Please choose a positive value for the number of years until college."},
+      {"25000", "5", "17", "", "-101", 5, "Please choose a rate of return larger than -100%."},
+      {"25000", "5", "99999999", "7500", "7", 3,
+       "Please choose fewer years until college: the amounts grow too large to compute."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    p.app.choose("College");
+    plan(c.cost, c.growth, c.years, c.saved, c.ret);
+    expectRefusedUnderBoxes(p, c.box, c.warning);
+  }
+}
+
+TEST_F(CollegeScreens, DataHelpAndPrint) {
+  MainWindow& m = w();
+  plan("25000", "5", "17", "7500", "7");
+  p.app.choose("WindowHelp");
+  press();
+  EXPECT_EQ(m.gProgram, 6);
+  EXPECT_EQ(m.gWindow, 2);
+  const ShownLine level = shownLine(print(), "if you save a constant amount every month:");
+  EXPECT_EQ(level.value, "$480.72");
+  EXPECT_EQ(level.valueRight, 490);
+  EXPECT_EQ(level.labelX, 50);
+
+  press();  // "Data"
+  EXPECT_EQ(m.gWindow, 1);
+  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+  EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+  const double kept[5] = {25000, 5, 17, 7500, 7};
+  for (Int64 i = 1; i <= 5; ++i) EXPECT_EQ(m.gBoxVal(i), kept[i - 1]);
+  for (const Control& b : m.controls.choiceButton) EXPECT_FALSE(b.visible);
+  // The entry screen prints too, boxes 120 pixels further left.
+  int frames = 0;
+  for (const DrawOp& op : print().ops) {
+    if (op.kind != DrawOp::Rect) continue;
+    ++frames;
+    EXPECT_EQ(op.x1, 540 - 120);
+  }
+  EXPECT_EQ(frames, 5);
+}
+
+}  // namespace

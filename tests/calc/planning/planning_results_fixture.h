@@ -1,0 +1,60 @@
+#pragma once
+// A bare window for the planning compute steps, and the plans' sums added
+// month by month in long double: the definitions themselves, independent of
+// the closed forms the calculators use.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+class PlanningResults : public ::testing::Test {
+ protected:
+  PlanningResults() : w(host) {}
+
+  // gChoice and boxes 1, 2, ... in order; every box counts as entered.
+  void fill(Int64 choice, std::initializer_list<double> boxes) {
+    w.gChoice = choice;
+    Int64 i = 0;
+    for (double v : boxes) {
+      ++i;
+      w.gBoxVal(i) = v;
+      w.gBoxEntry(i) = 1;
+    }
+  }
+
+  FakeHost host;
+  MainWindow w;
+};
+
+// The monthly rate of an annual percentage, in long double.
+inline long double monthlyRate(long double annualPercent) {
+  return std::pow(1.0L + annualPercent / 100.0L, 1.0L / 12.0L) - 1.0L;
+}
+
+// Wealth after `months` of deposits at the start of each month, the first
+// `saving`, growing `growth`% a year, earning `ret`% a year.
+inline long double savedWealth(long double saving, long double growth, long double ret, long double months) {
+  const long double r = monthlyRate(ret), g = monthlyRate(growth);
+  long double wealth = 0, deposit = saving;
+  for (long double n = 1; n <= months; n += 1) {
+    wealth = (wealth + deposit) * (1 + r);
+    deposit *= 1 + g;
+  }
+  return wealth;
+}
+
+// Wealth needed today for `months` spendings at the start of each month, the
+// first `spending`, growing `growth`% a year, at a return of `ret`% a year.
+inline long double wealthNeeded(long double spending, long double ret, long double growth, long double months) {
+  const long double r = monthlyRate(ret), g = monthlyRate(growth);
+  long double wealth = 0, payment = spending;
+  for (long double n = 0; n < months; n += 1) {
+    wealth += payment;
+    payment *= (1 + g) / (1 + r);
+  }
+  return wealth;
+}

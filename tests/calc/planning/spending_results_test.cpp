@@ -1,0 +1,175 @@
+// The Spending Wealth compute step: each quantity solved against values
+// worked out independently (40-digit arithmetic, or the spendings added one
+// by one), the refusals in their order, and the inputs that once ran away.
+
+#include "calc/planning/spending_results.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/planning/spending_math.h"
+#include "planning_results_fixture.h"
+
+namespace {
+
+constexpr Int64 kHorizon = 0, kWealth = 1, kReturn = 2, kGrowth = 3, kSpending = 4;
+
+using SpendingResults = PlanningResults;
+
+struct Solved {
+  const char* what;
+  Int64 choice;
+  double years, wealth, ret, growth, spending;  // the solved one is ignored
+  double expected, tolerance;
+};
+
+TEST_F(SpendingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
+  const Solved cases[] = {
+      {"prompt examples, wealth", kWealth, 20, 0, 7, 2, 3000, 464316.80747935824, 1e-6},
+      {"prompt examples, spending", kSpending, 20, 500000, 7, 2, 0, 3230.5528807864322, 1e-8},
+      // 272 whole months.
+      {"prompt examples, horizon", kHorizon, 0, 500000, 7, 2, 3000, 22, 0},
+      {"equal rates: N spendings", kWealth, 20, 0, 7, 7, 3000, 720000, 1e-7},
+      // 166 whole months.
+      {"equal rates, horizon", kHorizon, 0, 500000, 7, 7, 3000, 13, 0},
+      {"no return, no growth", kHorizon, 0, 100000, 0, 0, 1000, 8, 0},
+      {"falling spending", kWealth, 30, 0, 4, -1, 2500, 470979.86836031431, 1e-6},
+      {"rates nearly equal: cents kept", kSpending, 10, 1000000, 3, 3.0000001, 0, 8333.3332932173680, 1e-8},
+      // Less than twelve spendings: 0 years.
+      {"horizon under a year", kHorizon, 0, 5000, 7, 2, 3000, 0, 0},
+      {"one year accepted", kWealth, 1, 0, 0, 0, 100, 1200, 0},
+  };
+  for (const Solved& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
+    w.gBoxEntry(c.choice + 1) = 0;
+    spendingResults(w);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const double solved[5] = {static_cast<double>(w.gM), w.gPV, w.gR, w.gRR, w.gX};
+    EXPECT_NEAR(solved[c.choice], c.expected, c.tolerance);
+    EXPECT_EQ(w.gBoxVal(c.choice + 1), solved[c.choice]);
+    EXPECT_EQ(w.gBoxEntry(c.choice + 1), 1);
+  }
+}
+
+TEST_F(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
+  struct Rate {
+    const char* what;
+    Int64 choice;
+    double years, wealth, ret, growth, spending;
+    double root;  // the exact root (40-digit bisection)
+  };
+  const Rate cases[] = {
+      {"prompt examples, return", kReturn, 20, 500000, 0, 2, 3000, 6.07482507449481},
+      {"prompt examples, growth", kGrowth, 20, 500000, 7, 0, 3000, 2.88963467378104},
+      // The plain iteration's first step lands at a monthly return of -133%.
+      {"return near -100%", kReturn, 1, 100000, 0, 0, 1000, -97.1996397661706},
+      {"steep growth", kGrowth, 1, 100000, 0, 0, 1000, 3470.96914861033},
+      {"growth near -100%", kGrowth, 1, 1500, 5, 0, 1000, -99.9998024150524},
+  };
+  for (const Rate& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
+    spendingResults(w);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const double rate = c.choice == kReturn ? w.gR : w.gRR;
+    EXPECT_EQ(w.gBoxVal(c.choice + 1), rate);
+    EXPECT_GT(rate, -100);
+    const long double needed = wealthNeeded(c.spending, c.choice == kReturn ? rate : c.ret,
+                                            c.choice == kGrowth ? rate : c.growth, 12 * c.years);
+    EXPECT_LE(std::abs(needed - c.wealth), 0.0001L * c.wealth);
+    EXPECT_NEAR(rate, c.root, 0.01 * std::max(1.0, std::abs(c.root)));
+  }
+  // The worked figures as shown: 6.07% and 2.89%.
+  fill(kReturn, {20, 500000, 0, 2, 3000});
+  spendingResults(w);
+  EXPECT_NEAR(w.gR, 6.07, 0.005);
+  fill(kGrowth, {20, 500000, 7, 0, 3000});
+  spendingResults(w);
+  EXPECT_NEAR(w.gRR, 2.89, 0.005);
+}
+
+TEST(SpendingFactor, ClosedFormsMatchTheSumsTermByTerm) {
+  const double rates[][2] = {{0.005, 0.002}, {0.002, 0.005}, {0.003, 0.003}, {0, 0}, {-0.3, 0.1},
+                             {0.01, 0.01 + 1e-13}};
+  for (const auto& rg : rates) {
+    for (double n : {1.0, 2.0, 12.0, 480.0}) {
+      const long double q = (1.0L + rg[1]) / (1.0L + rg[0]);
+      long double a = 0, slope = 0;
+      for (long double k = 0; k < n; k += 1) {
+        a += std::pow(q, k);
+        if (k >= 1) slope += k * std::pow(q, k - 1);
+      }
+      SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
+      const double sum = static_cast<double>(a), dq = static_cast<double>(slope);
+      EXPECT_NEAR(spendingFactor(rg[0], rg[1], n), sum, 1e-12 * sum);
+      EXPECT_NEAR(spendingFactorSlope(rg[0], rg[1], n), dq, 1e-8 * dq + 1e-300);
+    }
+  }
+  EXPECT_EQ(spendingFactor(0.004, 0.004, 240), 240);
+}
+
+struct Refused {
+  Int64 choice;
+  double years, wealth, ret, growth, spending;
+  Int64 box;
+  const char* warning;
+};
+
+TEST_F(SpendingResults, RefusesTheFirstBadBox) {
+  const Refused cases[] = {
+      {kSpending, -3, 500000, 7, 2, 0, 1, "The planning horizon cannot be negative!"},
+      {kSpending, 0.5, 500000, 7, 2, 0, 1, "Please plan over a horizon of at least one year."},
+      {kSpending, -0.5, 500000, 7, 2, 0, 1, "Please plan over a horizon of at least one year."},
+      {kSpending, 2.5, 500000, 7, 2, 0, 1, "Please choose an integer (whole) number for the horizon."},
+      {kSpending, 0, 0, 7, 2, 0, 1, "Please plan over a horizon of at least one year."},
+      {kSpending, 20, 0, 7, 2, 0, 2, "Please choose a positive value for current wealth."},
+      {kSpending, 20, 500000, -100, 2, 0, 3, "Please choose a rate of return larger than -100%."},
+      {kSpending, 20, 500000, 7, -100, 0, 4, "Please choose a spending growth rate larger than -100%."},
+      {kWealth, 20, 0, 7, 2, 0, 5, "Please choose a positive value for monthly spending."},
+      {kWealth, 20, 0, -99.5, -99.5, 3000, -1, ""},
+      {kHorizon, -4, 500000, 7, 2, 3000, -1, ""},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.warning);
+    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
+    w.gWarning.clear();
+    spendingResults(w);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+  }
+}
+
+TEST_F(SpendingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
+  const Refused cases[] = {
+      // The earnings, 600,000 x 0.565% a month, exceed the 3,000 spent.
+      {kHorizon, 0, 600000, 7, 0, 3000, 2, "The earnings on this wealth pay for this spending for ever."},
+      {kHorizon, 0, 9999999999, 0, 0, 0.000000001, 2, "This wealth lasts more than 9,999,999,999 years."},
+      {kReturn, 20, 2000, 0, 2, 3000, 2, "No rate of return above -100% fits a wealth this small."},
+      {kReturn, 20, 3000, 0, 2, 3000, 2, "No rate of return above -100% fits a wealth this small."},
+      {kGrowth, 20, 2000, 7, 0, 3000, 2, "No spending growth rate above -100% fits a wealth this small."},
+      {kReturn, 1, 9999999999, 0, 0, 0.000000001, 2, "The rate of return needed is too close to -100% to compute."},
+      {kGrowth, 1, 1000.000001, 5, 0, 1000, 2, "The spending growth rate needed is too close to -100% to compute."},
+      {kWealth, 9999999999, 0, 0, 99999999, 1, 1, "The wealth needed for this horizon is too large to compute."},
+      {kSpending, 9999999999, 100, 0, 99999999, 0, 1,
+       "The monthly spending for this horizon is too small or too large to compute."},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.warning);
+    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
+    spendingResults(w);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+  }
+  // Very long horizons that still have an answer.
+  fill(kSpending, {9999999999, 1000000, 7, 2, 0});
+  spendingResults(w);
+  ASSERT_EQ(w.gCheck, -1);
+  // A perpetuity growing 2% at 7%: 1,000,000 (1 - q), q = (1.02 / 1.07)^(1/12).
+  EXPECT_NEAR(w.gX, 1000000 * (1 - std::pow(1.02 / 1.07, 1.0 / 12)), 1e-6);
+  fill(kReturn, {9999999999, 1000000, 0, 2, 3000});
+  spendingResults(w);
+  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+}
+
+}  // namespace

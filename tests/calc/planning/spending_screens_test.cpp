@@ -1,0 +1,128 @@
+// Spending Wealth driven from the menu: the entry screen, the results of
+// each choice with the solved line highlighted, Data, the refusals on the
+// warning line and the printed results.
+
+#include <string>
+
+#include "planning_screen_checks.h"
+
+namespace {
+
+class SpendingScreens : public CalculatorScreens {
+ protected:
+  SpendingScreens() : CalculatorScreens("Spending") {}
+
+  // Chooses the solved quantity, then types the other four boxes.
+  void solve(Int64 choice, const char* years, const char* wealth, const char* ret, const char* growth,
+             const char* spending) {
+    choiceButtonClicked(p.w, choice);
+    const char* texts[5] = {years, wealth, ret, growth, spending};
+    for (Int64 i = 1; i <= 5; ++i) {
+      if (i != choice + 1) fill({{i, texts[i - 1]}});
+    }
+    press();
+  }
+};
+
+TEST_F(SpendingScreens, EntryScreenPromptsBesideTheRadioButtons) {
+  MainWindow& m = w();
+  EXPECT_EQ(m.gProgram, 4);
+  EXPECT_EQ(m.controls.window.title, "Spending Wealth");
+  EXPECT_EQ(m.gChoice, 4);
+  EXPECT_EQ(m.gBoxVisible(5), 0);
+  EXPECT_EQ(m.controls.editBox.limitText, 10);
+  const char* prompts[5] = {"Horizon (if 20 years, enter 20):", "Current wealth (if $500,000, enter 500000):",
+                            "Annual rate of return earned on wealth (if 7%, enter 7):",
+                            "Annual rate of increase in spending (if 2%, enter 2):",
+                            "Current monthly spending (if $3000, enter 3000):"};
+  RecordingContext& g = paint();
+  for (Int64 k = 0; k < 5; ++k) {
+    const Control& b = m.controls.choiceButton[static_cast<std::size_t>(k)];
+    EXPECT_EQ(b.left, 70);
+    EXPECT_EQ(b.top, m.gMinY + 30 * k);
+    EXPECT_EQ(b.value, k == 4);
+    const DrawOp* op = g.findText(prompts[k]);
+    ASSERT_NE(op, nullptr) << prompts[k];
+    EXPECT_EQ(op->x1, 100);
+    EXPECT_EQ(op->y1, m.gMinY + 12 + 30 * k);
+  }
+  EXPECT_EQ(countOps(g, DrawOp::Rect), 4);
+}
+
+TEST_F(SpendingScreens, ResultsOfEachChoiceFromThePromptExamples) {
+  struct Case {
+    Int64 choice;
+    const char* shown[5];
+  };
+  const Case cases[] = {
+      {4, {"20 years", "$500,000.00", "7.00%", "2.00%", "$3,230.55"}},
+      {1, {"20 years", "$464,316.81", "7.00%", "2.00%", "$3,000.00"}},
+      {0, {"22 years", "$500,000.00", "7.00%", "2.00%", "$3,000.00"}},
+      {2, {"20 years", "$500,000.00", "6.07%", "2.00%", "$3,000.00"}},
+      {3, {"20 years", "$500,000.00", "7.00%", "2.89%", "$3,000.00"}},
+  };
+  const char* labels[5] = {"Horizon:", "Current Wealth:", "Annual rate of return earned on wealth:",
+                           "Annual rate of increase in spending:", "Current monthly spending:"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown[c.choice]);
+    p.app.choose("Spending");
+    MainWindow& m = w();
+    solve(c.choice, "20", "500000", "7", "2", "3000");
+    ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+    EXPECT_EQ(m.controls.okayButton.caption, "Data");
+    for (const Control& b : m.controls.choiceButton) EXPECT_FALSE(b.visible);
+    RecordingContext& g = paint();
+    std::vector<ExpectedLine> lines;
+    for (Int64 k = 0; k < 5; ++k) lines.push_back({labels[k], c.shown[k], k == c.choice});
+    EXPECT_EQ(expectResultLines(g, lines, 82, 25, 610), 5);
+
+    // Data: back with the solved value in its hidden box.
+    press();
+    EXPECT_EQ(m.gWindow, 1);
+    EXPECT_EQ(m.gBoxEntry(c.choice + 1), 1);
+    if (c.choice == 0) {
+      EXPECT_EQ(m.gBoxVal(1), 22);  // whole years
+    }
+    EXPECT_EQ(m.gBoxVisible(c.choice + 1), 0);
+    for (Int64 k = 0; k <= 4; ++k) EXPECT_TRUE(m.controls.choiceButton[static_cast<std::size_t>(k)].visible);
+    EXPECT_TRUE(m.controls.choiceButton[static_cast<std::size_t>(c.choice)].value);
+  }
+}
+
+TEST_F(SpendingScreens, RefusalsReopenTheirBox) {
+  struct Case {
+    Int64 choice;
+    const char *years, *wealth, *ret, *growth, *spending;
+    Int64 box;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {4, "2.5", "500000", "7", "2", "", 1, "Please choose an integer (whole) number for the horizon."},
+      {4, "20", "500000", "-100", "2", "", 3, "Please choose a rate of return larger than -100%."},
+      {0, "", "600000", "7", "0", "3000", 2, "The earnings on this wealth pay for this spending for ever."},
+      {2, "20", "2000", "", "2", "3000", 2, "No rate of return above -100% fits a wealth this small."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    p.app.choose("Spending");
+    solve(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending);
+    expectRefusedUnderBoxes(p, c.box, c.warning);
+  }
+}
+
+TEST_F(SpendingScreens, PrintedResultsAndAHelpRoundTrip) {
+  MainWindow& m = w();
+  solve(1, "20", "", "7", "7", "3000");
+  ASSERT_EQ(m.gCheck, -1);
+  p.app.choose("WindowHelp");
+  press();
+  EXPECT_EQ(m.gProgram, 4);
+  RecordingContext& page = print();
+  const ShownLine wealth = shownLine(page, "Current Wealth:");
+  EXPECT_EQ(wealth.value, "$720,000.00");
+  EXPECT_EQ(wealth.valueRight, 490);
+  EXPECT_EQ(wealth.labelColor, ResultHighlightColor);
+  EXPECT_EQ(shownLine(page, "Horizon:").value, "20 years");
+}
+
+}  // namespace
