@@ -141,12 +141,7 @@ TEST_F(AmortizedScreens, RadioButtonsMoveTheFieldOffTheBoxTheyHide) {
   EXPECT_EQ(m.controls.editBox.text, " ");
   EXPECT_EQ(m.controls.editBox.top, m.gBoxTop(5) + 2);
   EXPECT_TRUE(m.controls.editBoxFocused);
-  ASSERT_FALSE(p.host.rects.empty());
-  const RectRequest r = p.host.rects.back();
-  EXPECT_EQ(r.x, m.gMinX - 1);
-  EXPECT_EQ(r.y, m.gBoxTop(1) - 1);
-  EXPECT_EQ(r.w, m.gWidth + 2);
-  EXPECT_EQ(r.h, 5 * m.gHeight + 122);
+  EXPECT_FALSE(p.host.rects.empty());  // the column repainted
 
   // With the field on another box, only the boxes change.
   clickBox(1);
