@@ -91,6 +91,20 @@ const std::vector<TypicalInput>& typicalInputs() {
        {field("3"), press(), box(1, "5"), box(2, "10"), box(3, "15"), box(4, "10"), box(5, "20"), box(6, "30"),
         box(7, ".2"), box(8, "0"), box(9, "-.1"), box(10, "2"), press(), press(), press()}},
       {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame()},
+      {14, "a 30-year mortgage's payment, then its schedule",
+       {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
+      {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},
+      {14, "the payments a year of a loan at a negative rate",
+       {radio(2), box(1, "1300"), box(2, "-5"), box(4, "12"), box(5, "100"), press()}},
+      {14, "the number of payments barely above the interest",
+       {radio(3), box(1, "1000"), box(2, "12"), box(3, "12"), box(5, "10.01"), press(), press()}},
+      {14, "ten digits of payments, their schedule",
+       {box(1, "9999999999"), box(2, "0"), box(3, "12"), box(4, "9999999999"), press(), press()}},
+      {10, "a 30-year mortgage with fees and a penalty, then back to the data",
+       {box(1, "200000"), box(2, "6.75"), box(3, "30"), box(4, "12"), box(5, "4500"), box(6, "5000"), press(),
+        press()}},
+      {10, "daily payments over 100 years", {box(1, "1000"), box(2, "5"), box(3, "100"), box(4, "365"), box(5, "10"),
+                                            box(6, "-2000"), press()}},
   };
   return inputs;
 }

@@ -4,6 +4,7 @@
 #include "calc/cashflow/cashflow_family.h"
 #include "calc/equity/equity_family.h"
 #include "calc/equity/multistage_family.h"
+#include "calc/loans/loans_family.h"
 #include "calc/planning/planning_family.h"
 #include "calc/planning/retirement_lease_family.h"
 #include "calc/portfolio/portfolio_family.h"
@@ -19,4 +20,5 @@ void registerAllCalculators() {
   registerRetirementAndLease();
   registerPortfolioFamily();
   registerPlanningFamily();
+  registerLoansFamily();
 }

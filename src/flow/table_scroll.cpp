@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/draw_context.h"
+#include "render/numeric.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
@@ -53,6 +54,18 @@ void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t
   if (!t.rules) return;
   g.drawLine(0, t.top, w.width(), t.top);
   g.drawLine(0, t.bottom, w.width(), t.bottom);
+}
+
+Int64 scrollToControl(Int64 value, Int64 maximum, Int64 limit) {
+  if (maximum <= limit) return value;
+  const double share = static_cast<double>(std::clamp<Int64>(value, 1, maximum) - 1) / static_cast<double>(maximum - 1);
+  return 1 + roundToInt64(share * static_cast<double>(limit - 1));
+}
+
+Int64 scrollFromControl(Int64 position, Int64 maximum, Int64 limit) {
+  if (maximum <= limit) return position;
+  const double share = static_cast<double>(std::clamp<Int64>(position, 1, limit) - 1) / static_cast<double>(limit - 1);
+  return 1 + roundToInt64(share * static_cast<double>(maximum - 1));
 }
 
 void ResultsScrollBar_ValueChanged(MainWindow& w) { w.host->refresh(); }

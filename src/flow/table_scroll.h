@@ -39,5 +39,12 @@ TableRowWindow tableRowWindow(const MainWindow& w, Int64 headingBlock, Int64 row
 // rows all fit.
 void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t);
 
+// A scroll bar whose maximum is more than a platform control can count (up to
+// `limit`) is shown scaled: 1 stays 1, the maximum becomes `limit`, and the
+// values between are spread evenly, so the last row can still be reached.
+Int64 scrollToControl(Int64 value, Int64 maximum, Int64 limit);
+// The scroll bar's value for a control's position on that scale.
+Int64 scrollFromControl(Int64 position, Int64 maximum, Int64 limit);
+
 // The user moved the scroll bar: repaint, the table follows its value.
 void ResultsScrollBar_ValueChanged(MainWindow& w);

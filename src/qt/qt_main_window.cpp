@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "app/app.h"
 #include "flow/okay_button.h"
@@ -27,6 +28,10 @@
 #include "window/window_events.h"
 
 namespace {
+
+// What a Qt scroll bar counts to.
+constexpr Int64 kControlCountLimit = std::numeric_limits<int>::max();
+
 QFont controlFont(const char* family) {
   QFont f = family != nullptr ? QFont(family) : QApplication::font();
   f.setPixelSize(12);
@@ -129,7 +134,8 @@ void QtMainWindow::createWidgets() {
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
     if (syncing_) return;
     handle([&] {
-      model_.controls.resultsScrollBar.value = v;
+      ScrollBar& bar = model_.controls.resultsScrollBar;
+      bar.value = scrollFromControl(v, bar.maximum, kControlCountLimit);
       ResultsScrollBar_ValueChanged(model_);
     });
   });
@@ -193,8 +199,9 @@ void QtMainWindow::sync() {
   place(okay_, c.okayButton);
 
   ScrollBar& sb = c.resultsScrollBar;
-  scroll_->setRange(static_cast<int>(sb.minimum), static_cast<int>(std::max(sb.minimum, sb.maximum)));
-  scroll_->setValue(static_cast<int>(sb.value));
+  const Int64 top = std::max(sb.minimum, sb.maximum);
+  scroll_->setRange(static_cast<int>(sb.minimum), static_cast<int>(scrollToControl(top, top, kControlCountLimit)));
+  scroll_->setValue(static_cast<int>(scrollToControl(sb.value, top, kControlCountLimit)));
   place(scroll_, sb);
 
   edit_->setTypingLimit(static_cast<int>(std::max<Int64>(0, c.editBox.limitText)));

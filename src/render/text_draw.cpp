@@ -5,24 +5,22 @@
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
-void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify) {
-  if (text == LayoutKeyword) return;
-  Int64 w = g.textWidth(text);
-  Int64 x = 0;
+std::optional<Int64> textStart(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 justify) {
   switch (justify) {
     case JustifyLeft:
-      x = left;
-      break;
+      return left;
     case JustifyCentre:
-      x = roundToInt64(static_cast<double>(left + right - w) / 2.0);
-      break;
+      return roundToInt64(static_cast<double>(left + right - g.textWidth(text)) / 2.0);
     case JustifyRight:
-      x = right - w;
-      break;
+      return right - g.textWidth(text);
     default:
-      return;
+      return std::nullopt;
   }
-  g.drawString(text, x, y);
+}
+
+void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y, Int64 justify) {
+  if (text == LayoutKeyword) return;
+  if (const std::optional<Int64> x = textStart(g, text, left, right, justify)) g.drawString(text, *x, y);
 }
 
 void printWarning(MainWindow& w, DrawContext& g, Int64 y) {
@@ -62,4 +60,15 @@ void drawDurationNote(MainWindow& w, DrawContext& g) {
     if (!Array1<std::string, 5>::inRange(i)) break;
     textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
   }
+}
+
+Int64 placeTextBlock(MainWindow& w, Int64 k, Int64 firstBaseline, Int64 lineHeight) {
+  Int64 y = firstBaseline - lineHeight;
+  if (!Array1<Int64, 5>::inRange(k)) return y;
+  for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
+    if (!Array1<Int64, 50>::inRange(i)) break;
+    y += lineHeight;
+    w.gY(i) = y;
+  }
+  return y;
 }

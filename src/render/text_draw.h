@@ -1,12 +1,17 @@
 #pragma once
 // Drawing one line of text by its justification, and the warning line.
 
+#include <optional>
 #include <string>
 
 #include "window/array1.h"
 
 class DrawContext;
 struct MainWindow;
+
+// Where `text` starts when placed by its justification between left and
+// right (see textPrinter); nothing for an unknown justification code.
+std::optional<Int64> textStart(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 justify);
 
 // Draws `text` on one line with its baseline at y, left-aligned at `left`
 // (justify 0), centred between left and right (1) or right-aligned at `right`
@@ -28,3 +33,8 @@ void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k);
 Int64 placeDurationNote(MainWindow& w, Int64 base);
 // Draws the duration note's lines where they stand.
 void drawDurationNote(MainWindow& w, DrawContext& g);
+
+// Moves the lines of text block k (1..5) to baselines firstBaseline,
+// + lineHeight, ...; gives the last line's baseline (firstBaseline -
+// lineHeight for a block without lines).
+Int64 placeTextBlock(MainWindow& w, Int64 k, Int64 firstBaseline, Int64 lineHeight = 15);

@@ -146,3 +146,19 @@ TEST_F(TableScrollTest, HeadingBlocksKeepToTheMessageTable) {
 }
 
 }  // namespace
+
+TEST(TableScrollScale, LongTablesAreScaledOntoTheControlsRange) {
+  // Within the control's range the values pass unchanged.
+  EXPECT_EQ(scrollToControl(17, 38, 100), 17);
+  EXPECT_EQ(scrollFromControl(17, 38, 100), 17);
+  // A 9,999,999,979-position bar on a control counting to 1,000: the first
+  // and last positions stay reachable, the middle maps to the middle.
+  const Int64 max = 9999999979;
+  EXPECT_EQ(scrollToControl(1, max, 1000), 1);
+  EXPECT_EQ(scrollToControl(max, max, 1000), 1000);
+  EXPECT_EQ(scrollToControl(max + 5, max, 1000), 1000);
+  EXPECT_EQ(scrollFromControl(1, max, 1000), 1);
+  EXPECT_EQ(scrollFromControl(1000, max, 1000), max);
+  EXPECT_EQ(scrollFromControl(500, max, 1000), 1 + 4994994984);  // 499/999 of the way
+  EXPECT_EQ(scrollToControl(scrollFromControl(500, max, 1000), max, 1000), 500);
+}

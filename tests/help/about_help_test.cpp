@@ -17,6 +17,7 @@ void showSomeCalculatorScreen(TestProgram& p) {
   c.resultsScrollBar.visible = true;
   c.resultsScrollBar.value = 7;
   c.colorButton[0].visible = false;
+  for (Control& b : c.choiceButton) b.visible = false;
   c.choiceButton[1].visible = true;
   c.choiceButton[1].value = true;
   c.editBox.visible = true;

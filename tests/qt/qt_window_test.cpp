@@ -2,7 +2,8 @@
 // menu actions start calculators, the canvas paints with the machine's fonts,
 // Return presses the main button, the field's length limit applies to typing
 // only and a reopened box selects its text, radio buttons clear each other by
-// the program's sets, and a printed page is one page.
+// the program's sets, a printed page is one page, and a table longer than a
+// scroll bar counts still scrolls to its end.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "app/app.h"
 #include "calc/all_calculators.h"
+#include "flow/okay_button.h"
 #include "input/boxes.h"
 #include "input/setup.h"
 #include "support/frame_calculator.h"
@@ -292,4 +295,30 @@ TEST_F(QtWindowTest, PrintsAnAcceptedResultOnOnePage) {
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
   EXPECT_EQ(w().gPrinting, 0);
   EXPECT_EQ(w().gWindow, 2);
+}
+
+TEST_F(QtWindowTest, ATenDigitScheduleScrollsToItsTotalsRow) {
+  window->menuAction("AmortizedLoans")->trigger();
+  // 9,999,999,999 monthly payments of $1 on $9,999,999,999 at 0%.
+  window->handle([&] {
+    MainWindow& m = w();
+    const double boxes[4] = {9999999999, 0, 12, 9999999999};
+    for (Int64 i = 1; i <= 4; ++i) {
+      m.gBoxVal(i) = boxes[i - 1];
+      m.gBoxEntry(i) = 1;
+    }
+    m.gBoxNumber = 1;
+    m.controls.editBox.text = "9999999999";
+  });
+  QTest::keyClick(window->editBox(), Qt::Key_Return);  // results
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  window->handle([&] { OkayButton_Action(w()); });  // the table
+  const ScrollBar& bar = w().controls.resultsScrollBar;
+  ASSERT_GT(bar.maximum, std::numeric_limits<int>::max());
+  QScrollBar* qt = window->scrollBar();
+  EXPECT_EQ(qt->maximum(), std::numeric_limits<int>::max());
+  qt->setValue(qt->maximum());
+  EXPECT_EQ(bar.value, bar.maximum);
+  qt->setValue(1);
+  EXPECT_EQ(bar.value, 1);
 }

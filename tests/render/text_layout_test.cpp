@@ -198,3 +198,16 @@ TEST(TextDraw, WarningLineIsCentredOverTheWindowAndLeavesTwelvePoints) {
     EXPECT_EQ(g.textSize(), 12);
   }
 }
+
+TEST(TextDraw, ABlockMovesUnderWhatPrecedesIt) {
+  Block b;
+  b.layout({"one", "two"}, 20, 40, 32, 20, 40, 3, 5);  // one word a line
+  ASSERT_EQ(b.w.gLast(3), 6);
+  EXPECT_EQ(placeTextBlock(b.w, 3, 200), 215);
+  EXPECT_EQ(b.w.gY(5), 200);
+  EXPECT_EQ(b.w.gY(6), 215);
+  // A block without lines ends one line above where it would begin.
+  b.w.gFirst(4) = 7;
+  b.w.gLast(4) = 6;
+  EXPECT_EQ(placeTextBlock(b.w, 4, 100, 10), 90);
+}

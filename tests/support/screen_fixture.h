@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -68,6 +69,34 @@ class CalculatorScreens : public ::testing::Test {
   RecordingContext& print() {
     p.app.choose("Print");
     return p.host.page;
+  }
+
+  // After a refused Okay: still the entry screen, the field back on `box`
+  // with the focus, the caption "Okay", the full-width warning band from
+  // `bandTop` repainted, and the warning drawn at `warningBaseline` in the
+  // highlight colour.
+  void expectEntryRefused(Int64 box, const std::string& warning, Int64 bandTop, Int64 warningBaseline) {
+    MainWindow& m = p.w;
+    EXPECT_EQ(m.gCheck, box);
+    EXPECT_EQ(m.gWarning, warning);
+    EXPECT_EQ(m.gWindow, 1);
+    EXPECT_EQ(m.gBoxNumber, box);
+    EXPECT_EQ(m.controls.editBox.top, m.gBoxTop(box) + 2);
+    EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+    EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+    ASSERT_FALSE(p.host.rects.empty());
+    const RectRequest band = p.host.rects.back();
+    EXPECT_EQ(band.x, 0);
+    EXPECT_EQ(band.y, bandTop);
+    EXPECT_EQ(band.w, m.width());
+    EXPECT_EQ(band.h, 25);
+    const DrawOp* shown = paint().findText(warning);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->y1, warningBaseline);
+    EXPECT_EQ(shown->color, ResultHighlightColor);
+    // 14 points, or smaller for a message wider than the window.
+    EXPECT_EQ(shown->size, std::max<Int64>(9, std::min<Int64>(14, 2 * m.width() / static_cast<Int64>(warning.size()))));
+    EXPECT_GE(shown->x1, 0);
   }
 
   TestProgram p;

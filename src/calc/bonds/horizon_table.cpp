@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/reinvestment.h"
@@ -7,28 +8,19 @@
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/numeric.h"
+#include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
 namespace {
 
-// One column: its heading (two lines, centred in its own span) and its
-// cells (in the cell span, with the cell justification), relative to the
-// table's left edge.
-struct Column {
-  Int64 headLeft, headRight;
-  const char* head1;
-  const char* head2;
-  Int64 cellLeft, cellRight, cellJustify;
-};
-
-constexpr Column kColumns[5] = {
+const std::vector<TableColumn> kColumns = {
     {0, 59, "coupon", "number", 0, 59, JustifyCentre},
-    {90, 179, "future value", "of coupons ($)", 60, 169, JustifyRight},
-    {210, 279, "bond", "price ($)", 170, 279, JustifyRight},
-    {310, 399, "total", "future value ($)", 280, 389, JustifyRight},
-    {420, 509, "realized rate", "of return (%)", 390, 499, JustifyRight},
+    {90, 179, "future value", "of coupons ($)", 60, 169},
+    {210, 279, "bond", "price ($)", 170, 279},
+    {310, 399, "total", "future value ($)", 280, 389},
+    {420, 509, "realized rate", "of return (%)", 390, 499},
 };
 
 // A cell without a real value shows "-".
@@ -46,11 +38,7 @@ void paintHorizonTable(MainWindow& w, DrawContext& g) {
   // On paper the columns move left; the heading stays.
   const Int64 x = w.gPrinting == 1 ? w.gXpixel - 75 : w.gXpixel;
 
-  const Int64 headY = w.gY(w.gLast(5)) + 30;
-  for (const Column& c : kColumns) {
-    textPrinter(g, c.head1, x + c.headLeft, x + c.headRight, headY, JustifyCentre);
-    textPrinter(g, c.head2, x + c.headLeft, x + c.headRight, headY + 15, JustifyCentre);
-  }
+  drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
 
   // Every row is computed on its own, so only the rows shown are computed.
   const Int64 n = w.graphModule.gN;
@@ -58,12 +46,9 @@ void paintHorizonTable(MainWindow& w, DrawContext& g) {
   drawTableRules(w, g, rows);
   for (Int64 t = rows.first; t <= rows.last; ++t) {
     const HorizonRow row = horizonRow(w, t);
-    const std::string cells[5] = {numberText(t), cellText(row.futureValue), cellText(row.bondPrice),
-                                  cellText(row.total), cellText(row.realizedRate)};
-    for (std::size_t k = 0; k < 5; ++k) {
-      const Column& c = kColumns[k];
-      textPrinter(g, cells[k], x + c.cellLeft, x + c.cellRight, rows.baseline(t), c.cellJustify);
-    }
+    drawTableRow(g, x, rows.baseline(t), kColumns,
+                 {numberText(t), cellText(row.futureValue), cellText(row.bondPrice), cellText(row.total),
+                  cellText(row.realizedRate)});
   }
   w.gFV = horizonFutureValue(w);
 }

@@ -27,6 +27,7 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
     const double fx = s.value(x);
     if (fx == 0) return {true, x, r.steps};
     if (std::isnan(fx)) return r;
+    if (s.accepted && s.accepted(x, fx)) return {true, x, r.steps};
     if (signOf(fx) == loSign) {
       lo = x;
       fLo = fx;

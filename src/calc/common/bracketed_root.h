@@ -13,13 +13,16 @@ struct BracketedSearch {
   std::function<double(double)> value;
   // The calculator's own next iterate from x (e.g. x - f/f'); NaN or an
   // infinity when it has none. Unset: bisection only.
-  std::function<double(double x)> next;
+  std::function<double(double x)> next{};
   // The calculator's own stop test between an iterate and the next one
   // (e.g. |next - x| < 1e-7). Unset: only an exact zero or a bracket that
   // cannot be split any further ends the search.
-  std::function<bool(double x, double next)> settled;
+  std::function<bool(double x, double next)> settled{};
   double lo = 0, hi = 0;  // the bracket: value(lo) and value(hi) of opposite signs (or one of them 0)
   int maxSteps = 400;
+  // The calculator's own stop test on an iterate and its value (e.g.
+  // |f(x)| <= tolerance): the search ends at that iterate itself. Unset: none.
+  std::function<bool(double x, double fx)> accepted{};
 };
 
 struct BracketedRoot {
@@ -29,7 +32,8 @@ struct BracketedRoot {
 };
 
 // Starts at `start` (the midpoint when it lies outside the open bracket).
-// Each step evaluates the function at x, narrows the bracket with its sign,
+// Each step evaluates the function at x (ending there when `accepted` says
+// so), narrows the bracket with its sign,
 // and moves to the calculator's next iterate when that lies strictly inside
 // the bracket, else to the bracket's midpoint. The search ends with the
 // iterate that the stop test accepts, at an exact zero, or where the bracket

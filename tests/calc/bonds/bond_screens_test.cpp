@@ -87,26 +87,8 @@ TEST_F(BondScreens, RefusedEntriesReopenTheBoxUnderTheirWarning) {
     } else {
       priceBond(c.m, c.n, c.c, c.f, c.last);
     }
-    EXPECT_EQ(m.gCheck, c.box);
-    EXPECT_EQ(m.gWarning, c.warning);
-    EXPECT_EQ(m.gWindow, 1);
-    EXPECT_EQ(m.gBoxNumber, c.box);
-    EXPECT_EQ(m.controls.editBox.top, m.gBoxTop(c.box) + 2);
-    EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
-    EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+    expectEntryRefused(c.box, c.warning, m.gY(m.gLast(1)) + 205, m.gY(m.gLast(1)) + 220);
     EXPECT_EQ(m.gPrint, 0);
-    ASSERT_FALSE(p.host.rects.empty());
-    const RectRequest band = p.host.rects.back();
-    EXPECT_EQ(band.x, 0);
-    EXPECT_EQ(band.y, m.gY(m.gLast(1)) + 205);
-    EXPECT_EQ(band.w, 640);
-    EXPECT_EQ(band.h, 25);
-
-    const DrawOp* shown = paint().findText(c.warning);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->y1, m.gY(m.gLast(1)) + 220);
-    EXPECT_EQ(shown->color, ResultHighlightColor);
-    EXPECT_EQ(shown->size, 14);
   }
 }
 

@@ -23,6 +23,25 @@ TEST(BracketedRoot, KeepsTheCallersNewtonIterationWhileItStaysInside) {
   EXPECT_LE(r.steps, 6);
 }
 
+TEST(BracketedRoot, EndsAtTheFirstIterateTheCallerAccepts) {
+  // Newton on x^2 - 2 from 2 gives 1.5, 1.41667, 1.414216: with a stop test
+  // on the value (|f| <= 0.01) the search ends at 1.41667 itself, not at the
+  // step after it.
+  BracketedSearch s{.value = [](double x) { return x * x - 2; },
+                    .next = [](double x) { return x - (x * x - 2) / (2 * x); },
+                    .settled = {},
+                    .lo = 1,
+                    .hi = 3,
+                    .maxSteps = 400,
+                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; }};
+  const BracketedRoot r = bracketedRoot(s, 2);
+  ASSERT_TRUE(r.found);
+  EXPECT_DOUBLE_EQ(r.x, 17.0 / 12.0);
+  EXPECT_EQ(r.steps, 3);
+  // A start that already passes ends at once.
+  EXPECT_DOUBLE_EQ(bracketedRoot(s, 1.415).x, 1.415);
+}
+
 TEST(BracketedRoot, BisectsWhereNewtonLeavesTheBracket) {
   // Newton on atan from 3 jumps far outside; the bracket keeps the search in.
   BracketedSearch s{.value = [](double x) { return std::atan(x); },

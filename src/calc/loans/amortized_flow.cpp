@@ -1,0 +1,99 @@
+#include "calc/loans/amortized_screens.h"
+#include "calc/loans/loan_results.h"
+#include "flow/compute_step.h"
+#include "flow/data_return.h"
+#include "flow/screen_switch.h"
+#include "input/buttons.h"
+#include "input/setup.h"
+#include "render/number_format.h"
+#include "render/text_draw.h"
+#include "window/main_window.h"
+
+namespace {
+
+// The band of the entry screen's warning, under the boxes.
+Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 180; }
+
+HeadingBlock resultsBlock(Int64 block, std::vector<std::string> fragments) {
+  return {.block = block, .after = block - 1, .fragments = std::move(fragments), .firstY = block == 2 ? 32 : 20};
+}
+
+void pressOnEntry(MainWindow& w) {
+  if (!computeStep(w, loanResults, entryWarningTop(w))) return;
+  // Blocks 3 and 4 are moved under the results by placeLoanNotes.
+  switchToResults(
+      w, {.screen = kLoanResultsScreen,
+          .headings = {resultsBlock(2, {"A conventional amortized loan (or other constant cash flow) has",
+                                        "several numerical attributes.  For the loan that you analyzed,"}),
+                       resultsBlock(3, {"If you want to see how increased monthly payments will repay the loan "
+                                        "early, click the Data",
+                                        "button to return to the previous window.  Then click the radio button for "
+                                        "the total number",
+                                        "of payments and enter a larger amount in the box for the size of the "
+                                        "monthly payment."}),
+                       resultsBlock(4, {"If you want to see a table showing the periodic interest payments,",
+                                        "principal payments, and unpaid balance, click the Table button."})},
+          .caption = "Table"});
+  placeLoanNotes(w);
+  setChoiceButtonsVisible(w, 0, 4, false);
+  w.controls.colorButton[0].visible = true;
+}
+
+void pressOnResults(MainWindow& w) {
+  const HeadingBlock table{.block = 5,
+                           .after = 4,
+                           .fragments = {"A " + dollarText(w.gPV) + " loan at a " + formatNumber(w.gR, 2) +
+                                             "% annual percentage rate,",
+                                         "repaid in " + numberText(w.graphModule.gN) + " " + w.gName1 + "installments:"},
+                           .left = 10,
+                           .rightInset = 10,
+                           .firstY = 24};
+  enterTableScreen(w, table, w.graphModule.gN + 1, "Results");
+  w.controls.colorButton[0].visible = false;
+}
+
+void pressOnTable(MainWindow& w) {
+  leaveTableScreen(w, kLoanResultsScreen, "Table");
+  w.controls.colorButton[0].visible = true;
+}
+
+}  // namespace
+
+void setUpAmortized(MainWindow& w) {
+  setUpBoxColumn(w,
+                 {"This program calculates the periodic payments and other attributes",
+                  "of conventional amortized loans (and other constant cash flows).  These",
+                  "loans have five attributes.  Please select the attribute you want",
+                  "calculated, and enter numerical values for the other four attributes:"},
+                 30, 5);
+  w.gBoxVisible(5) = 0;
+  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, 30, w.gMinY + 30 * i, i == kSolvePayment);
+  w.gChoice = kSolvePayment;
+}
+
+void amortizedPress(MainWindow& w) {
+  if (w.gWindow == EntryScreen) {
+    pressOnEntry(w);
+  } else if (w.gWindow == kLoanResultsScreen) {
+    pressOnResults(w);
+  } else if (w.gWindow == TableScreen) {
+    pressOnTable(w);
+  }
+}
+
+void amortizedRadio(MainWindow& w, Int64 index) {
+  if (index < 0 || index > 4) return;
+  chooseVariable(w, index);
+}
+
+void amortizedExtraButton(MainWindow& w, Int64 index) {
+  if (index != 0 || w.gWindow != kLoanResultsScreen) return;
+  returnToEntry(w, 0, 4);
+}
+
+void placeLoanNotes(MainWindow& w) {
+  const Int64 noteBottom = placeDurationNote(w, w.gY(w.gLast(2)) + 155);
+  if (w.gPrinting == 1) return;
+  const Int64 y3 = placeTextBlock(w, 3, noteBottom + 40);
+  placeTextBlock(w, 4, y3 + 40);
+}

@@ -1,0 +1,63 @@
+#include <vector>
+
+#include "calc/loans/amortized_screens.h"
+#include "calc/loans/loan_results.h"
+#include "input/entry_screen.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/result_lines.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  // Each prompt labels its box and the radio button beside it.
+  paintEntryScreen(w, g,
+                   {.texts = {"Amount borrowed (if $100,000, enter 100000):",
+                              "Annual interest rate on loan (if 14.25%, enter 14.25):",
+                              "Number of payments per year (if monthly, enter 12):",
+                              "Total number of payments (if 60 monthly payments, enter 60):",
+                              "Size of periodic payments (if $1,000/month, enter 1000):"},
+                    .left = 60,
+                    .firstBaseline = w.gMinY + 12,
+                    .toMargin = true},
+                   w.gY(w.gLast(1)) + 195);
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+
+  const Int64 c = w.gChoice;
+  const std::vector<ResultRow> rows = {
+      {"Amount borrowed:", dollarText(w.gPV), c == kSolveAmount},
+      {"Annual interest rate on loan:", formatNumber(w.gR, 2) + "%", c == kSolveRate},
+      {"Number of payments per year:", numberText(w.gK), c == kSolvePerYear},
+      {"Total number of " + w.gName1 + "payments:", numberText(w.graphModule.gN), c == kSolveCount},
+      {"Size of " + w.gName1 + "payments:", dollarText(w.gX), c == kSolvePayment},
+      {"Duration of this loan:", formatNumber(w.gDuration, 2) + " years"},
+  };
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
+
+  placeLoanNotes(w);
+  drawDurationNote(w, g);
+  // The hints speak of buttons: the page leaves them out.
+  if (w.gPrinting == 1) return;
+  drawTextBlock(w, g, 3);
+  g.setColor(ResultHighlightColor);
+  drawTextBlock(w, g, 4);
+  g.setColor(kBlack);
+}
+
+}  // namespace
+
+void paintAmortized(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kLoanResultsScreen) {
+    paintResults(w, g);
+  } else if (w.gWindow == TableScreen) {
+    paintAmortizationTable(w, g);
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The Amortized Loans screens: the entry screen with five boxes and a radio
+// button beside each choosing the attribute to calculate, the main button's
+// steps (Okay, Table, Results), the Data button, and the paint of all three
+// screens.
+//
+// Screens: 1 entry, 2 results (the loan, its duration, the duration note and
+// two hints), 5 the amortization schedule with its totals row.
+
+#include "window/array1.h"
+
+class DrawContext;
+struct MainWindow;
+
+inline constexpr Int64 kAmortizedCode = 14;
+inline constexpr Int64 kLoanResultsScreen = 2;
+
+void setUpAmortized(MainWindow& w);
+void amortizedPress(MainWindow& w);
+// Radio button i (0..4) makes box i + 1 the one calculated.
+void amortizedRadio(MainWindow& w, Int64 index);
+// ColorButton 0 on the results screen: back to the boxes.
+void amortizedExtraButton(MainWindow& w, Int64 index);
+
+void paintAmortized(MainWindow& w, DrawContext& g);
+
+// The results screen's lower half follows the duration line: the duration
+// note, then (on screen only) the early-repayment hint (block 3) and the
+// Table hint (block 4), each 40 pixels below what precedes it. Placed by the
+// handler that shows the screen and again by every paint.
+void placeLoanNotes(MainWindow& w);
+
+// The schedule of the table screen (rows chosen by the scroll bar).
+void paintAmortizationTable(MainWindow& w, DrawContext& g);

@@ -1,0 +1,36 @@
+#include "calc/loans/loan_shop_results.h"
+#include "calc/loans/loan_shop_screens.h"
+#include "flow/compute_step.h"
+#include "flow/screen_switch.h"
+#include "input/setup.h"
+#include "window/main_window.h"
+#include "window/snapshot.h"
+
+void setUpLoanShop(MainWindow& w) {
+  setUpBoxColumn(w,
+                 {"This program calculates the implicit loan rate (on a mortgage, for example) based on information",
+                  "about the loan rate, fees, and prepayment penalties, using different possible assumptions about",
+                  "the timing of the prepayment of the loan before it matures."},
+                 20, 6);
+  w.gXpixel = 20;
+}
+
+void loanShopPress(MainWindow& w) {
+  if (w.gWindow == EntryScreen) {
+    if (!computeStep(w, loanShopResults, w.gMaxY + 10)) return;
+    w.controls.editBox.visible = false;
+    switchToResults(w, {.screen = kLoanShopResultsScreen,
+                        .headings = {{.block = 2,
+                                      .after = 1,
+                                      .fragments = {"Here, for different horizons, are the annual loan payments, "
+                                                    "loan balance (before penalty),",
+                                                    "and implicit annual loan rate taking into account any initial "
+                                                    "fees and final penalties:"},
+                                      .left = 20,
+                                      .rightInset = 20,
+                                      .paraLeft = 20}},
+                        .caption = "Data"});
+  } else if (w.gWindow == kLoanShopResultsScreen) {
+    doAgain(w);
+  }
+}

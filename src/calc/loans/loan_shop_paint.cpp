@@ -1,0 +1,67 @@
+#include <string>
+#include <vector>
+
+#include "calc/loans/loan_shop_results.h"
+#include "calc/loans/loan_shop_screens.h"
+#include "input/entry_screen.h"
+#include "render/draw_context.h"
+#include "render/number_format.h"
+#include "render/table_columns.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
+#include "window/main_window.h"
+
+namespace {
+
+// On paper the table stands this much further left; the heading stays.
+constexpr Int64 kPrintShift = 75;
+
+// Headings and cells right-aligned at each column's right edge.
+const std::vector<TableColumn> kColumns = {
+    {0, 99, "year", "repaid", 0, 99, JustifyRight, JustifyRight},
+    {0, 229, "annual", "payment ($)", 0, 229, JustifyRight, JustifyRight},
+    {0, 359, "loan", "balance ($)", 0, 359, JustifyRight, JustifyRight},
+    {0, 489, "implicit loan", "rate (%)", 0, 489, JustifyRight, JustifyRight},
+};
+
+void paintEntry(MainWindow& w, DrawContext& g) {
+  paintEntryScreen(w, g,
+                   {.texts = {"Amount borrowed (e.g., 100000):",
+                              "Annual interest rate on loan (if 7.75%, enter 7.75):",
+                              "Length of loan, in years (e.g., 30):",
+                              "Number of payments per year (if monthly, enter 12):",
+                              "Points, closing costs, and other loan fees (e.g., 4500):",
+                              "Prepayment penalty on loan (e.g., 5000):"},
+                    .left = w.gXpixel,
+                    .firstBaseline = w.gY(w.gLast(1)) + 35},
+                   w.gMaxY + 30);
+}
+
+void paintResults(MainWindow& w, DrawContext& g) {
+  drawTextBlock(w, g, 2);
+  const Int64 x = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
+  const Int64 headY = w.gY(w.gLast(2)) + 30;
+  drawColumnHeads(g, x, headY, kColumns);
+
+  const GraphModule& gm = w.graphModule;
+  const double perYear = static_cast<double>(loanShopPerYear(w));
+  Int64 y = headY + 30;
+  for (Int64 k = gm.gFirstObs; k <= gm.gLastObs && k <= kMaxHorizons; ++k) {
+    const bool rated = gm.gXToGraph(k + kLoanShopStride, 1) == 1;
+    drawTableRow(g, x, y, kColumns,
+                 {formatNumber(gm.gXToGraph(k, 1) / perYear, 2), formatNumber(gm.gYToGraph(k, 1), 2),
+                  formatNumber(gm.gYToGraph(k + kLoanShopStride, 1), 2),
+                  rated ? formatNumber(gm.gYToGraph(k + 2 * kLoanShopStride, 1), 2) : "-"});
+    y += 15;
+  }
+}
+
+}  // namespace
+
+void paintLoanShop(MainWindow& w, DrawContext& g) {
+  if (w.gWindow == EntryScreen) {
+    paintEntry(w, g);
+  } else if (w.gWindow == kLoanShopResultsScreen) {
+    paintResults(w, g);
+  }
+}

@@ -1,0 +1,26 @@
+#include "render/table_columns.h"
+
+#include <algorithm>
+
+#include "render/draw_context.h"
+#include "render/text_draw.h"
+
+void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns) {
+  for (const TableColumn& c : columns) {
+    textPrinter(g, c.head1, x + c.headLeft, x + c.headRight, y, c.headJustify);
+    textPrinter(g, c.head2, x + c.headLeft, x + c.headRight, y + 15, c.headJustify);
+  }
+}
+
+void drawTableRow(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns,
+                  const std::vector<std::string>& cells) {
+  const std::size_t n = std::min(columns.size(), cells.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    if (cells[k].empty()) continue;
+    const TableColumn& c = columns[k];
+    // The page uses window coordinates: a wide cell of a table moved left
+    // for printing starts no further left than its edge.
+    const std::optional<Int64> start = textStart(g, cells[k], x + c.cellLeft, x + c.cellRight, c.cellJustify);
+    if (start) g.drawString(cells[k], std::max<Int64>(0, *start), y);
+  }
+}

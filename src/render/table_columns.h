@@ -1,0 +1,28 @@
+#pragma once
+// The columns of a result table: two heading lines over each column and one
+// cell a column in every row, placed relative to the table's left edge.
+
+#include <string>
+#include <vector>
+
+#include "render/text_layout.h"
+#include "window/array1.h"
+
+class DrawContext;
+
+struct TableColumn {
+  Int64 headLeft = 0, headRight = 0;  // the heading's span
+  const char* head1 = "";
+  const char* head2 = "";
+  Int64 cellLeft = 0, cellRight = 0;  // the cells' span
+  Int64 cellJustify = JustifyRight;
+  Int64 headJustify = JustifyCentre;
+};
+
+// The two heading lines of every column at baselines y and y + 15.
+void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns);
+
+// One row: cell k in column k at baseline y; empty cells draw nothing, and
+// no cell starts left of x 0.
+void drawTableRow(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns,
+                  const std::vector<std::string>& cells);

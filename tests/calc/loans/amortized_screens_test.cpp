@@ -1,0 +1,408 @@
+// The Amortized Loans screens driven from the menu: the entry screen and its
+// radio buttons, refused entries, the results with the solved line
+// highlighted, the schedule with its scroll bar and totals row, the Data
+// button, a Help round trip, and the printed layouts. Money values were
+// worked out independently (level-payment formulas and a cent-rounded
+// schedule walked payment by payment).
+
+#include <string>
+#include <vector>
+
+#include "flow/table_scroll.h"
+#include "loan_screen_fixture.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+const std::vector<std::string> kLoan = {"500", "14.25", "12", "60", "11.70"};
+
+TEST_F(AmortizedScreens, EntryScreenHasFiveBoxesWithThePaymentSolved) {
+  MainWindow& m = w();
+  EXPECT_EQ(m.gProgram, 14);
+  EXPECT_EQ(m.controls.window.title, "Amortized Loans");
+  EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 30);
+  EXPECT_EQ(m.graphModule.gNumBoxes, 5);
+  EXPECT_EQ(m.gWidth, 100);
+  for (Int64 i = 1; i <= 5; ++i) {
+    EXPECT_EQ(m.gBoxLeft(i), 510);
+    EXPECT_EQ(m.gBoxTop(i), m.gMinY + 30 * (i - 1));
+    EXPECT_EQ(m.gBoxVisible(i), i == 5 ? 0 : 1);
+    const Control& b = m.controls.choiceButton[static_cast<std::size_t>(i - 1)];
+    EXPECT_TRUE(b.visible);
+    EXPECT_EQ(b.left, 30);
+    EXPECT_EQ(b.top, m.gBoxTop(i));
+    EXPECT_EQ(b.value, i == 5);
+  }
+  EXPECT_EQ(m.gChoice, 4);
+  EXPECT_EQ(m.controls.editBox.limitText, 10);
+  EXPECT_EQ(m.gBoxNumber, 1);
+  EXPECT_FALSE(m.controls.colorButton[0].visible);
+
+  RecordingContext& g = paint();
+  const char* prompts[] = {"Amount borrowed (if $100,000, enter 100000):",
+                           "Annual interest rate on loan (if 14.25%, enter 14.25):",
+                           "Number of payments per year (if monthly, enter 12):",
+                           "Total number of payments (if 60 monthly payments, enter 60):",
+                           "Size of periodic payments (if $1,000/month, enter 1000):"};
+  for (Int64 k = 0; k < 5; ++k) {
+    const DrawOp* op = g.findText(prompts[k]);
+    ASSERT_NE(op, nullptr) << prompts[k];
+    EXPECT_EQ(op->x1, 60);
+    EXPECT_EQ(op->y1, m.gMinY + 12 + 30 * k);
+  }
+  Int64 frames = 0;
+  for (const DrawOp& op : g.ops) frames += op.kind == DrawOp::Rect ? 1 : 0;
+  EXPECT_EQ(frames, 4);  // box 5 hidden
+}
+
+TEST_F(AmortizedScreens, RefusedEntriesReopenTheBoxUnderTheirWarning) {
+  struct Case {
+    Int64 choice;
+    std::vector<std::string> boxes;
+    Int64 box;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {4, {"", "14.25", "12", "60", ""}, 1, "The amount borrowed must be a positive number."},
+      {4, {"500", "14.25", "2.5", "60", ""}, 3, "The number of payments per year must be an integer (whole) number."},
+      {3, {"1000", "12", "12", "", "10"}, 5,
+       "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"},
+      {2, {"1000", "0", "", "4", "250"}, 4,
+       "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    p.app.choose("AmortizedLoans");
+    MainWindow& m = w();
+    solve(c.choice, c.boxes);
+    expectEntryRefused(c.box, c.warning, m.gY(m.gLast(1)) + 180, m.gY(m.gLast(1)) + 195);
+    EXPECT_TRUE(m.controls.choiceButton[0].visible);
+    EXPECT_EQ(m.gPrint, 0);
+  }
+}
+
+TEST_F(AmortizedScreens, EachRadioChoiceSolvesItsBoxAndHighlightsItsLine) {
+  // The loan of 60 monthly payments on $500 at 14.25%, each attribute solved
+  // from the other four.
+  struct Case {
+    Int64 choice;
+    const char* label;
+    const char* value;
+    const char* duration;
+  };
+  const Case cases[] = {
+      {0, "Amount borrowed:", "$500.04", "2.25 years"},
+      {1, "Annual interest rate on loan:", "14.25%", "2.25 years"},
+      {2, "Number of payments per year:", "12", "2.25 years"},
+      {3, "Total number of monthly payments:", "60", "2.25 years"},
+      {4, "Size of monthly payments:", "$11.70", "2.25 years"},
+  };
+  const char* labels[] = {"Amount borrowed:", "Annual interest rate on loan:", "Number of payments per year:",
+                          "Total number of monthly payments:", "Size of monthly payments:"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    p.app.choose("AmortizedLoans");
+    MainWindow& m = w();
+    solve(c.choice, kLoan);
+    ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+    EXPECT_EQ(m.gWindow, 2);
+    EXPECT_EQ(m.gBoxEntry(c.choice + 1), 1);
+    RecordingContext& g = paint();
+    const Int64 y1 = m.gY(m.gLast(2)) + 30;
+    for (Int64 k = 0; k < 5; ++k) {
+      const ShownLine s = shownLine(g, labels[k]);
+      ASSERT_TRUE(s.found) << labels[k];
+      EXPECT_EQ(s.y, y1 + 25 * k);
+      EXPECT_EQ(s.labelX, 30);
+      EXPECT_EQ(s.valueRight, 610);
+      const Rgb colour = k == c.choice ? ResultHighlightColor : kBlack;
+      EXPECT_EQ(s.labelColor, colour) << labels[k];
+      EXPECT_EQ(s.valueColor, colour) << labels[k];
+    }
+    EXPECT_EQ(shownLine(g, c.label).value, c.value);
+    const ShownLine duration = shownLine(g, "Duration of this loan:");
+    EXPECT_EQ(duration.value, c.duration);
+    EXPECT_EQ(duration.y, y1 + 125);
+    EXPECT_EQ(duration.valueColor, kBlack);
+  }
+}
+
+TEST_F(AmortizedScreens, RadioButtonsMoveTheFieldOffTheBoxTheyHide) {
+  MainWindow& m = w();
+  fill({{4, "60"}});
+  p.host.rects.clear();
+  choiceButtonClicked(m, 3);  // the field stands on box 4, about to be hidden
+  EXPECT_EQ(m.gChoice, 3);
+  EXPECT_EQ(m.gBoxVal(4), 60);
+  EXPECT_EQ(m.gBoxEntry(4), 1);
+  EXPECT_EQ(m.gBoxVisible(4), 0);
+  EXPECT_EQ(m.gBoxVisible(5), 1);
+  EXPECT_EQ(m.gBoxNumber, 5);  // the box hidden until now, never given a value
+  EXPECT_EQ(m.controls.editBox.text, " ");
+  EXPECT_EQ(m.controls.editBox.top, m.gBoxTop(5) + 2);
+  EXPECT_TRUE(m.controls.editBoxFocused);
+  EXPECT_FALSE(p.host.rects.empty());  // the column repainted
+
+  // With the field on another box, only the boxes change.
+  clickBox(1);
+  type("500");
+  choiceButtonClicked(m, 1);
+  EXPECT_EQ(m.gBoxNumber, 1);
+  EXPECT_EQ(m.gChoice, 1);
+  EXPECT_EQ(m.gBoxVisible(2), 0);
+  EXPECT_EQ(m.gBoxVisible(4), 1);
+  EXPECT_EQ(m.controls.editBox.text, "500");  // not committed yet
+  EXPECT_EQ(m.gBoxEntry(1), 0);
+}
+
+TEST_F(AmortizedScreens, ResultsScreenPlacesTheNoteAndTheHints) {
+  solve(4, kLoan);
+  MainWindow& m = w();
+  ASSERT_EQ(m.gCheck, -1);
+  EXPECT_EQ(m.gBoxShow, 0);
+  EXPECT_EQ(m.controls.okayButton.caption, "Table");
+  EXPECT_TRUE(m.controls.colorButton[0].visible);
+  for (const Control& b : m.controls.choiceButton) EXPECT_FALSE(b.visible);
+  EXPECT_EQ(m.gPrint, 1);
+
+  RecordingContext& g = paint();
+  const DrawOp* heading = g.findText(m.gMsg(m.gFirst(2)));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->y1, 32);
+  EXPECT_EQ(heading->x1, 30);
+  // The note's first line 15 pixels under the duration line.
+  const Int64 durationY = m.gY(m.gLast(2)) + 155;
+  const DrawOp* note = g.findText(m.gDurMsg(1));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->y1, durationY + 15);
+  EXPECT_EQ(note->x1, 30);
+  EXPECT_EQ(note->color, kBlack);
+  const Int64 noteBottom = durationY + 15 * m.gDurLast;
+  const DrawOp* early = g.findText(m.gMsg(m.gFirst(3)));
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->y1, noteBottom + 40);
+  EXPECT_EQ(early->color, kBlack);
+  const Int64 earlyBottom = noteBottom + 40 + 15 * (m.gLast(3) - m.gFirst(3));
+  const DrawOp* tableHint = g.findText(m.gMsg(m.gFirst(4)));
+  ASSERT_NE(tableHint, nullptr);
+  EXPECT_EQ(tableHint->y1, earlyBottom + 40);
+  EXPECT_EQ(tableHint->color, ResultHighlightColor);
+  EXPECT_EQ(m.gY(m.gLast(4)), earlyBottom + 40 + 15 * (m.gLast(4) - m.gFirst(4)));
+}
+
+TEST_F(AmortizedScreens, TableScrollsToTheTotalsRowAndBack) {
+  solve(4, kLoan);
+  MainWindow& m = w();
+  press();  // Table
+  ASSERT_EQ(m.gWindow, 5);
+  EXPECT_EQ(m.controls.okayButton.caption, "Results");
+  EXPECT_FALSE(m.controls.colorButton[0].visible);
+  EXPECT_EQ(headingOf(5), "A $500.00 loan at a 14.25% annual percentage rate, repaid in 60 monthly installments: ");
+
+  // 61 rows in pages of gNumLines.
+  const ScrollBar& bar = m.controls.resultsScrollBar;
+  const Int64 lines = m.gNumLines;
+  ASSERT_EQ(lines, (480 - 90 - m.gY(m.gLast(5))) / 15);
+  ASSERT_LT(lines, 61);
+  ASSERT_TRUE(bar.visible);
+  EXPECT_EQ(bar.top, m.gY(m.gLast(5)) + 50);
+  EXPECT_EQ(bar.height, 15 * lines + 5);
+  EXPECT_EQ(bar.maximum, 62 - lines);
+  EXPECT_EQ(bar.value, 1);
+
+  RecordingContext& g = paint();
+  EXPECT_EQ(rulesOf(g), (std::vector<Int64>{bar.top, bar.top + bar.height}));
+  const Int64 headY = m.gY(m.gLast(5)) + 30;
+  EXPECT_EQ(textsAt(g, headY), (Row{"payment", "total", "interest", "principal", "unpaid"}));
+  EXPECT_EQ(textsAt(g, headY + 15), (Row{"number", "payment ($)", "payment ($)", "payment ($)", "balance ($)"}));
+  EXPECT_EQ(textsAt(g, rowY(1)), (Row{"1", "11.70", "5.94", "5.76", "494.24"}));
+  EXPECT_EQ(textsAt(g, rowY(2)), (Row{"2", "11.70", "5.87", "5.83", "488.41"}));
+  EXPECT_EQ(textsAt(g, rowY(lines)).front(), std::to_string(lines));
+  EXPECT_TRUE(textsAt(g, rowY(lines + 1)).empty());
+  EXPECT_FALSE(g.hasText("Total"));
+
+  m.controls.resultsScrollBar.value = bar.maximum;
+  ResultsScrollBar_ValueChanged(m);
+  RecordingContext& end = paint();
+  EXPECT_EQ(textsAt(end, rowY(1)).front(), std::to_string(62 - lines));
+  EXPECT_EQ(textsAt(end, rowY(lines - 2)), (Row{"59", "11.70", "0.27", "11.43", "11.49"}));
+  EXPECT_EQ(textsAt(end, rowY(lines - 1)), (Row{"60", "11.63", "0.14", "11.49", "0.00"}));
+  EXPECT_EQ(textsAt(end, rowY(lines)), (Row{"Total", "701.93", "201.93", "500.00"}));
+  // Column places: the number centred in 70..129, amounts right-aligned.
+  const DrawOp* total = end.findText("701.93");
+  EXPECT_EQ(textRight(*total), 70 + 169);
+  EXPECT_EQ(end.findText("Total")->x1, 70 + (59 - 30) / 2 + 1);
+
+  // A value beyond the last page shows the last page.
+  m.controls.resultsScrollBar.value = bar.maximum + 5;
+  EXPECT_EQ(textsAt(paint(), rowY(lines)).front(), "Total");
+
+  press();  // Results
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_FALSE(bar.visible);
+  EXPECT_TRUE(m.controls.colorButton[0].visible);
+  EXPECT_EQ(m.controls.okayButton.caption, "Table");
+  const Int64 lastEntry = m.gLast(5);
+  press();  // Table again: the heading rebuilt in place, row 1 first
+  EXPECT_EQ(m.gLast(5), lastEntry);
+  EXPECT_EQ(bar.value, 1);
+  EXPECT_TRUE(bar.visible);
+}
+
+TEST_F(AmortizedScreens, HelpOverTheTableKeepsItsRows) {
+  solve(4, kLoan);
+  MainWindow& m = w();
+  press();
+  m.controls.resultsScrollBar.value = 10;
+  p.app.choose("WindowHelp");
+  EXPECT_EQ(m.gProgram, 2);
+  EXPECT_FALSE(m.controls.resultsScrollBar.visible);
+  press();
+  EXPECT_EQ(m.gProgram, 14);
+  EXPECT_EQ(m.gWindow, 5);
+  EXPECT_TRUE(m.controls.resultsScrollBar.visible);
+  EXPECT_EQ(m.controls.resultsScrollBar.value, 10);
+  EXPECT_EQ(m.controls.okayButton.caption, "Results");
+  EXPECT_EQ(textsAt(paint(), rowY(1)), (Row{"10", "11.70", "5.29", "6.41", "439.20"}));
+}
+
+TEST_F(AmortizedScreens, ShortTablesShowEveryRowWithoutAScrollBar) {
+  // 12 payments: 13 rows fit. The rows that just fit and one more.
+  solve(4, {"1200", "0", "12", "12", ""});
+  MainWindow& m = w();
+  press();
+  EXPECT_FALSE(m.controls.resultsScrollBar.visible);
+  RecordingContext& g = paint();
+  EXPECT_TRUE(rulesOf(g).empty());
+  EXPECT_EQ(textsAt(g, rowY(1)), (Row{"1", "100.00", "0.00", "100.00", "1,100.00"}));
+  EXPECT_EQ(textsAt(g, rowY(12)), (Row{"12", "100.00", "0.00", "100.00", "0.00"}));
+  EXPECT_EQ(textsAt(g, rowY(13)), (Row{"Total", "1,200.00", "0.00", "1,200.00"}));
+
+  const Int64 lines = m.gNumLines;
+  for (Int64 n : {lines - 1, lines}) {
+    p.app.choose("AmortizedLoans");
+    solve(4, {"1000", "5", "12", std::to_string(n), ""});
+    press();
+    SCOPED_TRACE(n);
+    EXPECT_EQ(m.controls.resultsScrollBar.visible, n == lines);
+    if (n == lines) {
+      EXPECT_EQ(m.controls.resultsScrollBar.maximum, 2);
+    }
+    EXPECT_EQ(textsAt(paint(), rowY(lines)).front(), n == lines ? std::to_string(lines) : "Total");
+  }
+}
+
+TEST_F(AmortizedScreens, DataButtonKeepsTheValuesAndTheChoice) {
+  solve(4, kLoan);
+  MainWindow& m = w();
+  const Int64 fieldBox = m.gBoxNumber;
+  ColorButton_Action(m, 0);
+  EXPECT_EQ(m.gWindow, 1);
+  EXPECT_EQ(m.gBoxShow, 1);
+  EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+  EXPECT_FALSE(m.controls.colorButton[0].visible);
+  EXPECT_FALSE(m.controls.resultsScrollBar.visible);
+  for (Int64 i = 0; i < 5; ++i) EXPECT_TRUE(m.controls.choiceButton[static_cast<std::size_t>(i)].visible);
+  EXPECT_TRUE(m.controls.choiceButton[4].value);
+  EXPECT_EQ(m.gChoice, 4);
+  EXPECT_EQ(m.gBoxNumber, fieldBox);
+  EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+  const double kept[5] = {500, 14.25, 12, 60, 11.70};
+  for (Int64 i = 1; i <= 5; ++i) {
+    EXPECT_EQ(m.gBoxEntry(i), 1) << i;
+    EXPECT_DOUBLE_EQ(m.gBoxVal(i), kept[i - 1]) << i;
+  }
+  EXPECT_EQ(m.gPrint, 1);
+
+  // Repaying early: the number of payments solved for a larger payment. At
+  // 20.00 a month, ln(1 - 500 x 0.011875 / 20) / ln(1.011875) is 29.8.
+  choiceButtonClicked(m, 3);
+  EXPECT_EQ(m.gBoxVisible(5), 1);
+  EXPECT_TRUE(paint().hasText("11.7"));  // the solved payment, now an input
+  fill({{5, "20"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(m.gBoxVal(4), 30);
+  EXPECT_EQ(shownLine(paint(), "Total number of monthly payments:").value, "30");
+}
+
+TEST_F(AmortizedScreens, PeriodWordsNegativeAndZeroRates) {
+  MainWindow& m = w();
+  solve(4, {"1000", "6", "24", "24", ""});
+  ASSERT_EQ(m.gCheck, -1);
+  RecordingContext& g = paint();
+  EXPECT_EQ(shownLine(g, "Total number of payments:").value, "24");
+  EXPECT_EQ(shownLine(g, "Size of payments:").value, "$42.98");
+  press();
+  EXPECT_NE(headingOf(5).find(" repaid in 24 installments: "), std::string::npos);
+
+  p.app.choose("AmortizedLoans");
+  solve(1, {"1300", "", "12", "12", "100"});
+  ASSERT_EQ(m.gCheck, -1);
+  EXPECT_EQ(shownLine(paint(), "Annual interest rate on loan:").value, "-14.53%");
+  press();
+  EXPECT_NE(headingOf(5).find("A $1,300.00 loan at a -14.53% annual"), std::string::npos);
+
+  // A rate within a hair of zero is shown without a sign.
+  p.app.choose("AmortizedLoans");
+  solve(1, {"1200", "", "12", "12", "100.00001"});
+  ASSERT_EQ(m.gCheck, -1);
+  ASSERT_LT(m.gR, 0);
+  EXPECT_EQ(shownLine(paint(), "Annual interest rate on loan:").value, "0.00%");
+}
+
+TEST_F(AmortizedScreens, TenDigitPaymentCountsAnswerAtOnce) {
+  MainWindow& m = w();
+  solve(4, {"9999999999", "0", "12", "9999999999", ""});
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_DOUBLE_EQ(m.gX, 1.0);
+  press();
+  m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
+  RecordingContext& g = paint();
+  const Int64 lines = m.gNumLines;
+  EXPECT_EQ(textsAt(g, rowY(lines - 1)), (Row{"9999999999", "1.00", "0.00", "1.00", "0.00"}));
+  EXPECT_EQ(textsAt(g, rowY(lines)), (Row{"Total", "9,999,999,999.00", "0.00", "9,999,999,999.00"}));
+}
+
+TEST_F(AmortizedScreens, PrintedLayouts) {
+  MainWindow& m = w();
+  fill({{1, "500"}});
+  RecordingContext& entry = print();
+  Int64 frames = 0;
+  for (const DrawOp& op : entry.ops) {
+    if (op.kind == DrawOp::Rect) {
+      ++frames;
+      EXPECT_EQ(op.x1, 510 - 120);
+    }
+  }
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(entry.findText("Amount borrowed (if $100,000, enter 100000):")->size, 9);
+
+  solve(4, kLoan);
+  RecordingContext& results = print();
+  EXPECT_EQ(m.gPrinting, 0);
+  const ShownLine payment = shownLine(results, "Size of monthly payments:");
+  EXPECT_EQ(payment.value, "$11.70");
+  EXPECT_EQ(payment.valueRight, 640 - 150);
+  EXPECT_TRUE(results.hasText(m.gDurMsg(1)));
+  EXPECT_FALSE(results.hasText(m.gMsg(m.gFirst(3))));  // no hints on paper
+  EXPECT_FALSE(results.hasText(m.gMsg(m.gFirst(4))));
+
+  press();
+  m.controls.resultsScrollBar.value = 3;
+  RecordingContext& table = print();
+  EXPECT_EQ(m.gXpixel, 70);  // back for the window
+  const DrawOp* heading = table.findText(m.gMsg(m.gFirst(5)));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->x1, 10);
+  // The rows then on screen, 80 pixels further left.
+  const std::vector<std::string> row = textsAt(table, rowY(1));
+  ASSERT_FALSE(row.empty());
+  EXPECT_EQ(row.front(), "3");
+  const DrawOp* balance = table.findText("482.51");
+  ASSERT_NE(balance, nullptr);
+  EXPECT_EQ(textRight(*balance), 70 - 80 + 499);
+  EXPECT_EQ(rulesOf(table).size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The Loan Shopper compute step: horizon lists, the level payment, balances
+// and implicit rates against a script that follows the same steps (Newton's
+// method stopped within 0.1% of the net amount), each rate also within 0.1
+// point of the exact rate of the flows shown; refusals; guarded inputs.
+
+#include "calc/loans/loan_shop_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/fake_host.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Boxes 1..6: amount, annual rate %, years, payments a year, fees, penalty.
+struct Shop {
+  FakeHost host;
+  MainWindow w{host};
+  explicit Shop(const std::vector<double>& boxes) {
+    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = boxes[static_cast<std::size_t>(i - 1)];
+    loanShopResults(w);
+  }
+  Int64 rows() const { return w.graphModule.gLastObs; }
+  double years(Int64 k) const { return w.graphModule.gXToGraph(k, 1) / static_cast<double>(loanShopPerYear(w)); }
+  double annual(Int64 k) const { return w.graphModule.gYToGraph(k, 1); }
+  double balance(Int64 k) const { return w.graphModule.gYToGraph(k + kLoanShopStride, 1); }
+  bool rated(Int64 k) const { return w.graphModule.gXToGraph(k + kLoanShopStride, 1) == 1; }
+  double rate(Int64 k) const { return w.graphModule.gYToGraph(k + 2 * kLoanShopStride, 1); }
+};
+
+TEST(LoanShop, HorizonListsRunEveryYearOrWidenAfterYear15) {
+  struct Case {
+    Int64 m, n;
+    std::vector<double> years;
+  };
+  const Case cases[] = {
+      {12, 360, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 20, 25, 30}},
+      {12, 60, {1, 2, 3, 4, 5}},
+      {1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {4, 60, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {12, 240, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {12, 252, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 20, 21}},
+      {12, 780, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65}},
+      {12, 792, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 25, 35, 45, 55, 65, 66}},
+      {12, 1200, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 25, 35, 45, 55, 65, 75, 85, 95, 100}},
+      {12, 30, {1, 2, 2.5}},
+      {12, 6, {0.5}},
+      {12, 0, {}},
+      // Ten digits of payments: ten widening steps at most.
+      {99999999, 9999999900, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 25, 35, 45, 55, 65, 75, 85, 95, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const std::vector<Int64> h = repaymentHorizons(c.m, c.n);
+    ASSERT_EQ(h.size(), c.years.size());
+    for (std::size_t k = 0; k < h.size(); ++k) {
+      EXPECT_DOUBLE_EQ(static_cast<double>(h[k]) / static_cast<double>(c.m), c.years[k]);
+    }
+  }
+}
+
+struct Row {
+  double years, annual, balance, rate, exactRate;
+};
+
+void expectTable(const Shop& s, const std::vector<Row>& rows) {
+  ASSERT_EQ(s.w.gCheck, -1) << s.w.gWarning;
+  ASSERT_EQ(s.rows(), static_cast<Int64>(rows.size()));
+  EXPECT_EQ(s.w.graphModule.gFirstObs, 1);
+  for (Int64 k = 1; k <= s.rows(); ++k) {
+    const Row& r = rows[static_cast<std::size_t>(k - 1)];
+    SCOPED_TRACE(r.years);
+    EXPECT_DOUBLE_EQ(s.years(k), r.years);
+    EXPECT_NEAR(s.annual(k), r.annual, 1e-9);
+    EXPECT_NEAR(s.balance(k), r.balance, 1e-8);
+    ASSERT_TRUE(s.rated(k));
+    EXPECT_NEAR(s.rate(k), r.rate, 1e-7);
+    EXPECT_NEAR(s.rate(k), r.exactRate, 0.1);
+  }
+}
+
+TEST(LoanShop, FeesAndPenaltyRaiseTheEarlyRates) {
+  // Payment 7.16; 9.69% after 5 years, 8.49% after 15, 8.23% after 30.
+  expectTable(Shop({1000, 7.75, 30, 12, 45, 50}),
+              {{1, 85.92, 990.6527362004225, 17.276392195242853, 17.277487254971412},
+               {2, 85.92, 981.1764108269733, 12.526509107396366, 12.527050864424936},
+               {3, 85.92, 970.9390133549124, 10.914566490420617, 10.951377830623123},
+               {4, 85.92, 959.8794198024788, 10.156346877694792, 10.167105476735138},
+               {5, 85.92, 947.9315971377008, 9.694126858743735, 9.699051931331189},
+               {7, 85.92, 921.080189864692, 9.160514971871205, 9.16929315128528},
+               {9, 85.92, 889.7425522206344, 8.877219222899699, 8.880308424628316},
+               {11, 85.92, 853.1691420032333, 8.699381805742162, 8.700819734408713},
+               {13, 85.92, 810.4851863674155, 8.57961317746087, 8.580356015931955},
+               {15, 85.92, 760.6697587687706, 8.494956254800417, 8.495367911316176},
+               {20, 85.92, 596.6138109120703, 8.367450667113308, 8.36855570168741},
+               {25, 85.92, 355.2122983053058, 8.305513805526324, 8.305801807892875},
+               {30, 85.92, 0, 8.227790117759586, 8.22825163376172}});
+  // Quarterly over 15 years: one row a year. In year 14 the start (year 13's
+  // rate) already lies within 0.1%.
+  expectTable(Shop({100000, 6.5, 15, 4, 3000, 2000}),
+              {{1, 10486.56, 95915.02609355346, 11.713622554167651, 11.713771788080056},
+               {2, 10486.56, 91558.17088191496, 9.174274193702212, 9.174325762276608},
+               {3, 10486.56, 86911.14210390969, 8.324878479867046, 8.335578481066399},
+               {4, 10486.56, 81954.61373318887, 7.9171046258026205, 7.920287561741099},
+               {5, 10486.56, 76667.97259895728, 7.672914402757519, 7.674297786231408},
+               {6, 10486.56, 71029.23266008253, 7.5123940577810036, 7.513090102292466},
+               {7, 10486.56, 65014.94356972185, 7.400123229585204, 7.400508514049263},
+               {8, 10486.56, 58600.09315020591, 7.318286278520611, 7.318512920832109},
+               {9, 10486.56, 51758.00337259336, 7.256972800795751, 7.2571111949850415},
+               {10, 10486.56, 44460.21940829592, 7.210250221789975, 7.210336358340926},
+               {11, 10486.56, 36676.39129136343, 7.174366166752703, 7.174419919525405},
+               {12, 10486.56, 28374.14769928669, 7.146846699085035, 7.146879747451251},
+               {13, 10486.56, 19518.961327398665, 7.1260103743449985, 7.126029955107506},
+               {14, 10486.56, 10074.005296994294, 7.1260103743449985, 7.11070187001469},
+               {15, 10486.56, 0, 6.983577067917546, 6.984504480295067}});
+}
+
+TEST(LoanShop, WithoutFeesTheRateIsTheLoanRateAfterOneEvaluation) {
+  const Shop plain({1000, 7.75, 30, 12, 0, 0});
+  ASSERT_EQ(plain.rows(), 13);
+  for (Int64 k = 1; k <= 13; ++k) EXPECT_NEAR(plain.rate(k), 7.75, 1e-12);
+  // At 0%: payment 8.33 (1000 / 120), balance 1000 - 12 x 8.33 after a year.
+  const Shop zero({1000, 0, 10, 12, 0, 0});
+  ASSERT_EQ(zero.rows(), 10);
+  EXPECT_NEAR(zero.annual(1), 99.96, 1e-9);
+  EXPECT_NEAR(zero.balance(1), 900.04, 1e-9);
+  EXPECT_NEAR(zero.balance(9), 100.36, 1e-9);
+  EXPECT_EQ(zero.balance(10), 0);
+  for (Int64 k = 1; k <= 10; ++k) EXPECT_EQ(zero.rate(k), 0);
+}
+
+TEST(LoanShop, CountsPaymentsWithoutLosingOneToRounding) {
+  // 365 x 1.4 is 510.99999999999994 in doubles: still 511 payments.
+  const Shop s({1000, 5, 1.4, 365, 10, 5});
+  ASSERT_EQ(s.w.gCheck, -1);
+  ASSERT_EQ(s.rows(), 2);
+  EXPECT_EQ(s.w.graphModule.gXToGraph(2, 1), 511);
+  // 12.9 payments a year count as 12.
+  const Shop t({1000, 7.75, 30, 12.9, 0, 0});
+  EXPECT_EQ(t.w.graphModule.gXToGraph(13, 1), 360);
+}
+
+TEST(LoanShop, RefusesTheFirstBadBoxOnly) {
+  struct Refusal {
+    std::vector<double> boxes;
+    Int64 box;
+    const char* warning;
+  };
+  const char* kPerYear = "Please choose a positive value for the number of payments each year.";
+  const char* kYears = "Please choose a positive value for the length of the mortgage.";
+  const Refusal cases[] = {
+      {{0, 7.75, 30, 12, 0, 0}, 1, "The size of the loan must be a positive number."},
+      {{1000, -100, 30, 12, 0, 0}, 2, "Please choose a loan rate larger than -100%."},
+      {{1000, 7.75, 0, 12, 0, 0}, 3, kYears},
+      {{1000, 7.75, 100.01, 12, 0, 0}, 3, "Please choose a mortgage of no more than 100 years."},
+      {{1000, 7.75, 30, 0.5, 0, 0}, 4, kPerYear},
+      {{1000, 7.75, 30, -3, 0, 0}, 4, kPerYear},
+      {{1000, 7.75, 30, 100000000, 0, 0}, 4, "Please choose at most 99,999,999 payments each year."},
+      {{-5, -200, -1, 0, 0, 0}, 1, "The size of the loan must be a positive number."},
+      // 0.05 years of monthly payments holds none.
+      {{1000, 7.75, 0.05, 12, 0, 0}, 3, "Please choose a loan that lasts at least one payment period."},
+      // Nothing is left to repay: the search could never end.
+      {{1000, 7.75, 30, 12, 1000, 0}, 5, "The fees must be smaller than the amount borrowed."},
+      {{1000, 7.75, 30, 12, 1500, 0}, 5, "The fees must be smaller than the amount borrowed."},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.warning);
+    FakeHost host;
+    MainWindow w(host);
+    w.graphModule.gLastObs = 7;  // a table from before
+    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = c.boxes[static_cast<std::size_t>(i - 1)];
+    loanShopResults(w);
+    EXPECT_EQ(w.gCheck, c.box);
+    EXPECT_EQ(w.gWarning, c.warning);
+    EXPECT_EQ(w.graphModule.gLastObs, 7);
+  }
+  // The edges that pass: 100 years, -99.9%, negative fees and penalty.
+  for (const std::vector<double>& ok : {std::vector<double>{1000, 7.75, 100, 12, 0, 0},
+                                        std::vector<double>{1000, -99.9, 30, 12, 0, 0},
+                                        std::vector<double>{1000, 7.75, 30, 12, -50, -20}}) {
+    EXPECT_EQ(Shop(ok).w.gCheck, -1);
+  }
+}
+
+TEST(LoanShop, AHorizonWithoutARateIsMarked) {
+  // A rebate of 2,000 on early repayment exceeds every balance: no rate makes
+  // those flows worth the amount received; the full term pays no penalty.
+  const Shop s({1000, 7.75, 30, 12, 0, -2000});
+  ASSERT_EQ(s.w.gCheck, -1);
+  ASSERT_EQ(s.rows(), 13);
+  for (Int64 k = 1; k <= 12; ++k) EXPECT_FALSE(s.rated(k)) << k;
+  EXPECT_TRUE(s.rated(13));
+  EXPECT_NEAR(s.rate(13), 7.75, 0.1);
+}
+
+TEST(LoanShop, ExtremeInputsEndWithATableOrARefusal) {
+  const std::vector<double> cases[] = {
+      {99999999, 99999999, 100, 99999999, 99999998, 99999999},
+      {99999999, -99.99999, 100, 99999999, -99999999, -99999999},
+      {1000, -99.9, 2, 1, 0, 0},
+      {.01, 99999999, 100, 1, 0, 0},
+      {99999999, .000001, 100, 99999999, 0, 99999999},
+      {1e308, 5, 30, 12, 0, 0},
+      {1000, 5, 30, 12, -1e308, 1e308},
+  };
+  for (const std::vector<double>& c : cases) {
+    SCOPED_TRACE(testing::Message() << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3] << ", " << c[4] << ", "
+                                    << c[5]);
+    const Shop s(c);
+    if (s.w.gCheck >= 0) {
+      EXPECT_FALSE(s.w.gWarning.empty());
+      continue;
+    }
+    ASSERT_GE(s.rows(), 1);
+    ASSERT_LE(s.rows(), kMaxHorizons);
+    for (Int64 k = 1; k <= s.rows(); ++k) {
+      EXPECT_TRUE(std::isfinite(s.years(k)) && std::isfinite(s.annual(k)) && std::isfinite(s.balance(k)));
+      EXPECT_TRUE(std::isfinite(s.rate(k)));
+    }
+  }
+}
+
+}  // namespace
