@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "calc/planning/retirement_screens.h"
 #include "flow/table_scroll.h"
@@ -6,6 +7,7 @@
 #include "render/chart_drawing.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -15,17 +17,12 @@ namespace {
 // The table moves this far left on paper.
 constexpr Int64 kPrintShift = 75;
 
-struct Column {
-  Int64 right;  // right edge, from the table's origin
-  const char* head1;
-  const char* head2;
-};
-
-constexpr Column kColumns[4] = {
-    {99, "your", "age"},
-    {229, "annual", "income ($)"},
-    {359, "annual", "spending ($)"},
-    {489, "end-of-year", "wealth ($)"},
+// Headings and cells right-aligned at each column's right edge.
+const std::vector<TableColumn> kColumns = {
+    {0, 99, "your", "age", 0, 99, JustifyRight, JustifyRight},
+    {0, 229, "annual", "income ($)", 0, 229, JustifyRight, JustifyRight},
+    {0, 359, "annual", "spending ($)", 0, 359, JustifyRight, JustifyRight},
+    {0, 489, "end-of-year", "wealth ($)", 0, 489, JustifyRight, JustifyRight},
 };
 
 void paintEntry(MainWindow& w, DrawContext& g) {
@@ -50,21 +47,17 @@ void paintTable(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, kRetirementTable);
   const Int64 x0 = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
   const Int64 yh = w.gY(w.gLast(kRetirementTable)) + 30;
-  for (const Column& c : kColumns) {
-    textPrinter(g, c.head1, x0, x0 + c.right, yh, JustifyRight);
-    textPrinter(g, c.head2, x0, x0 + c.right, yh + 15, JustifyRight);
-  }
+  drawColumnHeads(g, x0, yh, kColumns);
 
   const GraphModule& gm = w.graphModule;
   const TableRowWindow rows = tableRowWindow(w, kRetirementTable, gm.gN);
   drawTableRules(w, g, rows);
   for (Int64 i = rows.first; i <= rows.last; ++i) {
     if (!gm.gYToGraph.inRange(i + 2 * RetirementStride, 1)) break;
-    const double cells[4] = {gm.gXToGraph(i, 1), gm.gYToGraph(i, 1), gm.gYToGraph(i + RetirementStride, 1),
-                             gm.gYToGraph(i + 2 * RetirementStride, 1)};
-    for (std::size_t k = 0; k < 4; ++k) {
-      textPrinter(g, formatNumber(cells[k], 0), x0, x0 + kColumns[k].right, rows.baseline(i), JustifyRight);
-    }
+    drawTableRow(g, x0, rows.baseline(i), kColumns,
+                 {formatNumber(gm.gXToGraph(i, 1), 0), formatNumber(gm.gYToGraph(i, 1), 0),
+                  formatNumber(gm.gYToGraph(i + RetirementStride, 1), 0),
+                  formatNumber(gm.gYToGraph(i + 2 * RetirementStride, 1), 0)});
   }
 }
 
