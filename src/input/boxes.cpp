@@ -166,6 +166,11 @@ void setFieldText(MainWindow& w, const std::string& text) {
   field.programValue = 0;
 }
 
+void writeSolvedBox(MainWindow& w, Int64 n, double value) {
+  w.gBoxVal(n) = value;
+  w.gBoxEntry(n) = 1;
+}
+
 void refreshBox(MainWindow& w, Int64 n) {
   if (!BoxIndex::inRange(n)) return;
   w.host->refreshRect(w.gBoxLeft(n) - 1, w.gBoxTop(n) - 1, w.gWidth + 2, w.gHeight + 2);

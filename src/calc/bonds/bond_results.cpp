@@ -1,4 +1,5 @@
 #include "calc/bonds/bond_results.h"
+#include "input/boxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,8 +106,7 @@ void solveYield(MainWindow& w, const BondTerms& b) {
   }
   w.gDuration = duration;
   w.gR = annual;
-  w.gBoxEntry(kYieldBox) = 1;
-  w.gBoxVal(kYieldBox) = w.gR;
+  writeSolvedBox(w, kYieldBox, w.gR);
 }
 
 void solvePrice(MainWindow& w, const BondTerms& b) {
@@ -144,8 +144,7 @@ void solvePrice(MainWindow& w, const BondTerms& b) {
   w.gPV = price;
   w.gDuration = duration;
   w.gR = 100 * y * k;
-  w.gBoxEntry(kPriceBox) = 1;
-  w.gBoxVal(kPriceBox) = w.gPV;
+  writeSolvedBox(w, kPriceBox, w.gPV);
 }
 
 }  // namespace

@@ -111,8 +111,7 @@ void solvePrice(MainWindow& w, const DividendStages& s, double perYear) {
     return;
   }
   w.gPV = v.value;
-  w.gBoxVal(kPriceBox) = w.gPV;
-  w.gBoxEntry(kPriceBox) = 1;
+  writeSolvedBox(w, kPriceBox, w.gPV);
   w.gDuration = duration;
 }
 
@@ -139,8 +138,7 @@ void solveReturn(MainWindow& w, const DividendStages& s, double perYear, Int64 s
     return;
   }
   w.gR = annual;
-  w.gBoxVal(kReturnBox) = w.gR;
-  w.gBoxEntry(kReturnBox) = 1;
+  writeSolvedBox(w, kReturnBox, w.gR);
   w.gDuration = duration;
 }
 

@@ -1,4 +1,5 @@
 #include "calc/loans/loan_results.h"
+#include "input/boxes.h"
 
 #include <cmath>
 
@@ -270,6 +271,5 @@ void loanResults(MainWindow& w) {
   if (!representable(w, periods / k)) return;
   w.gDuration = periods / k;
   w.gName1 = periodWord(w.gK);
-  w.gBoxEntry(c + 1) = 1;
-  w.gBoxVal(c + 1) = solvedValue(w);
+  writeSolvedBox(w, c + 1, solvedValue(w));
 }

@@ -1,4 +1,5 @@
 #include "calc/planning/accumulating_results.h"
+#include "input/boxes.h"
 
 #include <cmath>
 #include <string>

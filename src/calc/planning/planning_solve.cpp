@@ -1,4 +1,5 @@
 #include "calc/planning/planning_solve.h"
+#include "input/boxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +76,6 @@ bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& mes
 bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message) {
   if (!finiteOrRefuse(w, box, amount)) return false;
   return amount > 0 || refuseEntry(w, box, message);
-}
-
-void writeSolvedBox(MainWindow& w, Int64 box, double value) {
-  w.gBoxVal(box) = value;
-  w.gBoxEntry(box) = 1;
 }
 
 void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,

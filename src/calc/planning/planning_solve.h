@@ -23,9 +23,6 @@ bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed);
 bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message);
 bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message);
 
-// The solved value into its box, entry flag set.
-void writeSolvedBox(MainWindow& w, Int64 box, double value);
-
 // A solved amount (a wealth, or a monthly saving or spending) into its
 // property and its box; a refusal on `refuseBox` with `message` when it is
 // not a positive number the program can hold.

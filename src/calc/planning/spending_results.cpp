@@ -1,4 +1,5 @@
 #include "calc/planning/spending_results.h"
+#include "input/boxes.h"
 
 #include <cmath>
 #include <string>
