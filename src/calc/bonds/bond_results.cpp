@@ -1,5 +1,4 @@
 #include "calc/bonds/bond_results.h"
-#include "input/boxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "calc/bonds/bond_math.h"
 #include "calc/bonds/bond_yield.h"
 #include "calc/common/period_word.h"
+#include "input/boxes.h"
 #include "render/numeric.h"
 #include "flow/compute_step.h"
 #include "window/main_window.h"

@@ -1,5 +1,4 @@
 #include "calc/loans/loan_results.h"
-#include "input/boxes.h"
 
 #include <cmath>
 
@@ -7,6 +6,7 @@
 #include "calc/loans/amortization_schedule.h"
 #include "calc/loans/loan_math.h"
 #include "flow/compute_step.h"
+#include "input/boxes.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 

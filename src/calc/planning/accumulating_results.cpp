@@ -1,5 +1,4 @@
 #include "calc/planning/accumulating_results.h"
-#include "input/boxes.h"
 
 #include <cmath>
 #include <string>
@@ -9,6 +8,7 @@
 #include "calc/planning/planning_solve.h"
 #include "calc/planning/planning_series.h"
 #include "flow/compute_step.h"
+#include "input/boxes.h"
 #include "window/main_window.h"
 
 namespace {

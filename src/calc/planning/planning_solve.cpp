@@ -1,5 +1,4 @@
 #include "calc/planning/planning_solve.h"
-#include "input/boxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "calc/common/bracketed_root.h"
 #include "calc/planning/planning_series.h"
 #include "flow/compute_step.h"
+#include "input/boxes.h"
 #include "window/main_window.h"
 
 namespace {
