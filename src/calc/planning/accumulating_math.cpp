@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Relative error of the wealth's closed form, and then some.
+constexpr double kReachedTolerance = 1e-12;
 
 }  // namespace
 
@@ -34,13 +36,20 @@ double accumulationSlopeInGrowth(double r, double g, double n) {
 }
 
 double wealthWithNextDeposit(double saving, double r, double g, double m) {
+  // Without growth or return: m + 1 deposits, to one rounding.
+  if (r == 0 && g == 0) return saving * (m + 1);
   const double x = logRatio(r, g);
   return saving * std::exp(m * std::log1p(g) + logGeometricSum(m + 1, x));
 }
 
 MonthCount monthsToReach(double target, double saving, double r, double g) {
-  if (!(target > saving)) return {MonthCount::Found, 0};
-  auto reached = [&](Int64 m) { return !(target > wealthWithNextDeposit(saving, r, g, static_cast<double>(m))); };
+  // A wealth that meets the target up to rounding reaches it: the closed
+  // form's last digits must not cost a month that the sums month by month
+  // reach exactly.
+  auto reached = [&](Int64 m) {
+    return !(target > wealthWithNextDeposit(saving, r, g, static_cast<double>(m)) * (1 + kReachedTolerance));
+  };
+  if (reached(0)) return {MonthCount::Found, 0};
 
   // The wealth rises for ever when either rate is positive or both are 0,
   // tends to saving / (1 - (1 + min rate)) when the larger rate is 0, and

@@ -31,6 +31,8 @@ constexpr Int64 kSpendingBox = 5;
 constexpr double kWealthTolerance = 0.0001;
 // The longest horizon solved: the most the horizon box holds.
 constexpr double kMostYears = 9999999999.0;
+// What a month count may fall short of a whole number by rounding alone.
+constexpr double kWholeSlack = 1e-9;
 
 bool inputsPass(MainWindow& w, double typedHorizon) {
   const Int64 solved = w.gChoice + 1;
@@ -57,7 +59,8 @@ void solveHorizon(MainWindow& w, double r, double g) {
     refuseEntry(w, kWealthBox, "The earnings on this wealth pay for this spending for ever.");
     return;
   }
-  const double years = std::trunc(std::trunc(months) / 12);
+  // A count that is whole up to rounding keeps its last month.
+  const double years = std::trunc(std::trunc(months + kWholeSlack) / 12);
   if (!(years <= kMostYears)) {
     refuseEntry(w, kWealthBox, "This wealth lasts more than 9,999,999,999 years.");
     return;

@@ -192,6 +192,38 @@ TEST_F(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
   }
 }
 
+TEST_F(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
+  // Without growth or return the wealth with the next deposit made is
+  // saving x (m + 1) after m months, so a target of k savings is met after
+  // k - 1 months. Amounts in cents, typed as decimals.
+  for (const Int64 cents : {10000, 70, 1234, 1, 3333, 999999}) {
+    for (Int64 k = 1; k <= 240; ++k) {
+      SCOPED_TRACE(testing::Message() << cents << " cents x " << k);
+      fill(kHorizon, {0, static_cast<double>(cents) / 100, 0, 0, static_cast<double>(k * cents) / 100});
+      accumulatingResults(w);
+      ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+      EXPECT_EQ(w.gFV, static_cast<double>(k - 1) / 12);
+    }
+  }
+  // With growth and return: the month's own wealth, summed month by month in
+  // long double and rounded to a double, is reached that month.
+  const double rates[][2] = {{3, 5}, {4, 0}, {0, 6}, {-5, -5}, {2, 2}};
+  for (const auto& gr : rates) {
+    for (const Int64 m : {11, 119, 200}) {
+      SCOPED_TRACE(testing::Message() << gr[0] << "% growth, " << gr[1] << "% return, " << m << " months");
+      const long double next = 100 * std::pow(1 + monthlyRate(gr[0]), static_cast<long double>(m));
+      const double target = static_cast<double>(savedWealth(100, gr[0], gr[1], static_cast<long double>(m)) + next);
+      fill(kHorizon, {0, 100, gr[0], gr[1], target});
+      accumulatingResults(w);
+      ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+      EXPECT_EQ(w.gFV, static_cast<double>(m) / 12);
+      fill(kHorizon, {0, 100, gr[0], gr[1], target * (1 + 1e-9)});
+      accumulatingResults(w);
+      EXPECT_EQ(w.gFV, static_cast<double>(m + 1) / 12);
+    }
+  }
+}
+
 TEST(MonthSearch, FindsTheFirstMonthWithoutWalking) {
   // Without growth or return the wealth after m months is 100 (m + 1).
   const MonthCount c = monthsToReach(1.2e12, 100, 0, 0);

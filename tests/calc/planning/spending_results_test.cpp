@@ -52,6 +52,43 @@ TEST_F(SpendingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
   }
 }
 
+TEST_F(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
+  // The wealth solved for a horizon, solved back into a horizon: the month
+  // count is a whole number of years up to rounding and keeps its last month.
+  const double rates[][2] = {{7, 2}, {2, 7}, {5, 5}, {0, 3}, {3, 0}, {-10, 4}, {12, -3}};
+  for (const double years : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
+    for (const auto& rg : rates) {
+      for (const double spending : {3000.0, 1234.56, 0.07}) {
+        SCOPED_TRACE(testing::Message() << years << " years, " << rg[0] << "% return, " << rg[1] << "% growth, "
+                                        << spending);
+        fill(kWealth, {years, 0, rg[0], rg[1], spending});
+        spendingResults(w);
+        ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+        w.gChoice = kHorizon;
+        spendingResults(w);
+        ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+        EXPECT_EQ(w.gM, static_cast<Int64>(years));
+        EXPECT_EQ(w.gBoxVal(1), years);
+      }
+    }
+  }
+  // Without return or growth a wealth of 12 k spendings lasts k years, and
+  // a cent less lasts k - 1. Amounts in cents, typed as decimals.
+  for (const Int64 cents : {10, 70, 123456, 300000}) {
+    for (Int64 k = 1; k <= 40; ++k) {
+      SCOPED_TRACE(testing::Message() << cents << " cents, " << k << " years");
+      const double spending = static_cast<double>(cents) / 100;
+      fill(kHorizon, {0, static_cast<double>(12 * k * cents) / 100, 0, 0, spending});
+      spendingResults(w);
+      ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+      EXPECT_EQ(w.gM, k);
+      fill(kHorizon, {0, static_cast<double>(12 * k * cents - 1) / 100, 0, 0, spending});
+      spendingResults(w);
+      EXPECT_EQ(w.gM, k - 1);
+    }
+  }
+}
+
 TEST_F(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   struct Rate {
     const char* what;

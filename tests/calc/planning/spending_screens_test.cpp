@@ -89,6 +89,18 @@ TEST_F(SpendingScreens, ResultsOfEachChoiceFromThePromptExamples) {
   }
 }
 
+TEST_F(SpendingScreens, AWealthSolvedForAYearLastsAYear) {
+  MainWindow& m = w();
+  solve(1, "1", "", "7", "2", "3000");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  press();  // "Data"
+  choiceButtonClicked(m, 0);
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Horizon:").value, "1 years");
+  EXPECT_EQ(m.gBoxVal(1), 1);
+}
+
 TEST_F(SpendingScreens, RefusalsReopenTheirBox) {
   struct Case {
     Int64 choice;
