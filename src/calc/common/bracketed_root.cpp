@@ -8,6 +8,24 @@ int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 }  // namespace
 
+BracketedRoot ownIteration(const BracketedSearch& s, double start) {
+  BracketedRoot r;
+  if (!s.value || !s.next) return r;
+  const auto inDomain = [&s](double x) { return std::isfinite(x) && s.lo < x && x < s.hi; };
+  double x = start;
+  while (inDomain(x) && r.steps < s.maxSteps) {
+    ++r.steps;
+    const double fx = s.value(x);
+    if (!std::isfinite(fx)) break;
+    if (fx == 0 || (s.accepted && s.accepted(x, fx))) return {true, x, r.steps};
+    const double nx = s.next(x);
+    if (!inDomain(nx)) break;
+    if (s.settled && s.settled(x, nx)) return {true, nx, r.steps};
+    x = nx;
+  }
+  return r;
+}
+
 BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
   BracketedRoot r;
   double lo = s.lo, hi = s.hi;

@@ -1,10 +1,11 @@
 #pragma once
 // A root search that keeps a calculator's own iteration (usually Newton's
-// method with its own stop test) while that iteration behaves, inside a
-// bracket where the function changes sign, and falls back on bisection when
-// it does not. Several calculators solve for a rate this way: their ordinary
-// results are those of their own iteration, and no input can make the search
-// run away, leave the bracket (a rate at or below -100%, say) or run forever.
+// method with its own stop test) while that iteration behaves, and otherwise
+// searches inside a bracket where the function changes sign, falling back on
+// bisection where a step leaves it. Several calculators solve for a rate this
+// way: their ordinary results are those of their own iteration, and no input
+// can make the search run away, leave its domain (a rate at or below -100%,
+// say) or run forever.
 
 #include <functional>
 
@@ -30,6 +31,18 @@ struct BracketedRoot {
   double x = 0;
   int steps = 0;
 };
+
+// The calculator's own iteration alone, before any bracket is sought: from
+// `start`, each step evaluates the function at x (ending there when
+// `accepted` says so, or at an exact zero), takes the calculator's next
+// iterate, and ends at it when `settled` says so. Here s.lo and s.hi bound
+// the domain where the calculator's formulas hold, not a sign change: the
+// iteration gives up (not found) as soon as an iterate leaves the open
+// interval (lo, hi), a value or an iterate is not a finite number, or
+// maxSteps steps have not settled. The caller then brackets the root and
+// runs bracketedRoot, so the results are the calculator's own wherever its
+// iteration settles and stays in its domain.
+BracketedRoot ownIteration(const BracketedSearch& s, double start);
 
 // Starts at `start` (the midpoint when it lies outside the open bracket).
 // Each step evaluates the function at x (ending there when `accepted` says

@@ -22,6 +22,11 @@ constexpr Int64 kPenaltyBox = 6;
 constexpr double kMaxPerYear = 99999999.0;
 // Rates above this many times the periodic rate of 100% are not searched.
 constexpr double kHighestRate = 1e12;
+// Newton's method settles within a few steps from the previous horizon's
+// rate; one that has not after this many is searched again in a bracket,
+// with this many more at most.
+constexpr int kOwnSteps = 100;
+constexpr int kBracketedSteps = 400;
 
 struct Inputs {
   double amount, rate, years, fees, penalty;
@@ -60,9 +65,11 @@ struct RowRate {
 };
 
 // The periodic rate at which the payments and the final payment are worth
-// `target`: Newton's method from `start`, stopped within 0.1% of the target,
-// inside a bracket above -100% where it changes sign, bisecting where a step
-// leaves it.
+// `target`: Newton's method from `start` (the previous horizon's rate),
+// stopped within 0.1% of the target. Its own steps are kept while they stay
+// where the worth can be computed and settle within the step bound;
+// otherwise the search runs again inside a bracket above -100% where the
+// worth changes sign, bisecting where a step leaves it.
 RowRate horizonRate(double payment, double last, double j, double target, double start) {
   BracketedSearch s;
   s.value = [&](double r) { return worthAt(payment, last, j, r) - target; };
@@ -78,8 +85,14 @@ RowRate horizonRate(double payment, double last, double j, double target, double
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
   // (1 + r)^-j no larger than e^600, and 1 + r itself no smaller than e^-36.
   s.lo = std::expm1(std::max(-600.0 / j, -36.0));
+  s.hi = kHighestRate;
+  s.maxSteps = kOwnSteps;
+  const BracketedRoot own = ownIteration(s, start);
+  if (own.found) return {true, own.x};
+
   s.hi = findUpperBracket(s.value, s.lo, 1, kHighestRate);
   if (std::isnan(s.hi)) return {};
+  s.maxSteps = kBracketedSteps;
   const BracketedRoot root = bracketedRoot(s, start);
   return {root.found, root.x};
 }

@@ -66,8 +66,25 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
   const double tolerance = std::abs(0.0001 * financed);
   const double start = (t.residual / t.count + t.payment) / financed;
 
-  // The bracket. The worth falls to 0 as the rate grows, so a worth above
-  // the amount at the lowest rate means one root above it. Below the amount
+  // Newton keeps the first rate whose worth is within the tolerance, not the
+  // step after it.
+  BracketedSearch s;
+  s.value = excess;
+  s.next = [&](double r) {
+    const LeaseWorth v = leaseWorth(t, r);
+    return r - (v.value - financed) / v.slope;
+  };
+  s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
+  s.lo = -1;
+  s.hi = kHighestRate;
+  s.maxSteps = kSearchSteps;
+  // Newton's own steps wherever they stay above -100% and settle: with two
+  // roots, the one they reach.
+  const BracketedRoot own = ownIteration(s, start);
+  if (own.found) return {LeaseRateOutcome::Found, own.x};
+
+  // Otherwise the bracket. The worth falls to 0 as the rate grows, so a
+  // worth above the amount at the lowest rate means one root above it. Below the amount
   // there, the worth can still rise above it in between, and only when a
   // positive payment comes with a residual more negative than the payment:
   // the worth then has a single peak (in ln(1 + r)), searched by golden
@@ -77,7 +94,7 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
   std::optional<double> hi;
   const double fLow = excess(lo);
   if (fLow < 0) {
-    const auto atLog = [&](double s) { return excess(std::expm1(s)); };
+    const auto atLog = [&](double y) { return excess(std::expm1(y)); };
     const double phi = (std::sqrt(5.0) - 1) / 2;
     double a = std::log1p(kLowestRate);
     double b = std::log(kHighestRate);
@@ -115,28 +132,10 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
     if (std::isnan(*hi)) return {};
   }
 
-  // Newton keeps the first rate whose worth is within the tolerance, not the
-  // step after it.
-  bool kept = false;
-  double keptRate = 0;
-  BracketedSearch s;
-  s.value = excess;
-  s.next = [&](double r) {
-    const LeaseWorth v = leaseWorth(t, r);
-    return r - (v.value - financed) / v.slope;
-  };
-  s.settled = [&](double r, double) {
-    if (std::abs(excess(r)) > tolerance) return false;
-    kept = true;
-    keptRate = r;
-    return true;
-  };
   s.lo = lo;
   s.hi = *hi;
-  s.maxSteps = kSearchSteps;
   const BracketedRoot root = bracketedRoot(s, start);
   if (!root.found) return {LeaseRateOutcome::NotSettled, 0};
-  if (kept) return {LeaseRateOutcome::Found, keptRate};
   // A root pinned between two neighbouring doubles that still misses the
   // tolerance lies so close to -100% that no rate a double can hold fits.
   if (std::abs(excess(root.x)) > tolerance) return {};

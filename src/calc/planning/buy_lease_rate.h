@@ -34,8 +34,9 @@ struct LeaseRate {
 
 // The periodic rate r > -1 with V(r) = financed (financed > 0). Newton's
 // method from (Res / n + X) / financed, stopping at the first rate whose
-// worth lies within 0.0001 x financed of the amount, inside a bracket of the
-// root; a step that would leave the bracket bisects it instead, and the
-// number of steps is bounded. NoRate: no rate above -100% gives the amount
-// (to the tolerance, among the rates a double holds).
+// worth lies within 0.0001 x financed of the amount. Its own steps are kept
+// while they stay above -100% and settle within the step bound; otherwise
+// the search runs again inside a bracket of a root, where a step that would
+// leave the bracket bisects it instead. NoRate: no rate above -100% gives
+// the amount (to the tolerance, among the rates a double holds).
 LeaseRate leaseRate(const LeaseTerms& t, double financed);

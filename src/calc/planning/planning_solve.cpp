@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "calc/common/bracketed_root.h"
 #include "calc/planning/planning_series.h"
@@ -15,13 +14,24 @@ namespace {
 // Newton's method from above on a value as steep as (1 + x)^N, N up to
 // 1.2e11, lowers the value's logarithm by about one a step: up to some 710
 // steps from the largest double down to the target, and as many halvings
-// again across the bracket where the steps leave it. Every step is a few
-// closed forms, so even the whole budget stays far below a millisecond.
+// again across the bracket where the steps leave it. The calculator's own
+// steps and the bracketed search each have this budget; every step is a few
+// closed forms, so even both budgets stay well below a millisecond.
 constexpr int kRateSearchSteps = 2000;
 
 }  // namespace
 
 MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
+  BracketedSearch search{.value = s.gap,
+                         .next = s.next,
+                         .lo = -1,
+                         .hi = kHighestMonthlyRate,
+                         .maxSteps = kRateSearchSteps,
+                         .accepted = s.closeEnough};
+  // The calculator's own steps, as long as they stay above -100%.
+  const BracketedRoot own = ownIteration(search, s.start);
+  if (own.found && own.x >= kLowestMonthlyRate) return {RateOutcome::Found, own.x};
+
   const double lo = kLowestMonthlyRate;
   const double atLo = s.gap(lo);
   if (std::isnan(atLo)) return {};
@@ -42,22 +52,11 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
     hi = findUpperBracket(s.gap, start, step, kHighestMonthlyRate);
     if (std::isnan(hi)) return {RateOutcome::TooLarge, 0};
   }
-
-  std::optional<double> accepted;
-  const BracketedSearch search{.value = s.gap,
-                               .next = s.next,
-                               .settled =
-                                   [&](double x, double) {
-                                     if (!s.closeEnough(x)) return false;
-                                     accepted = x;
-                                     return true;
-                                   },
-                               .lo = lo,
-                               .hi = hi,
-                               .maxSteps = kRateSearchSteps};
+  search.lo = lo;
+  search.hi = hi;
   const BracketedRoot r = bracketedRoot(search, start);
   if (!r.found) return {};
-  return {RateOutcome::Found, accepted.value_or(r.x)};
+  return {RateOutcome::Found, r.x};
 }
 
 bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed) {
@@ -93,7 +92,7 @@ bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual) 
   const MonthlyRate rate =
       solveMonthlyRate({.gap = gap,
                         .next = [&](double x) { return x - gap(x) / p.slope(x); },
-                        .closeEnough = [&](double x) { return std::abs(gap(x)) <= p.tolerance * p.target; },
+                        .closeEnough = [&](double, double g) { return std::abs(g) <= p.tolerance * p.target; },
                         .increasing = p.increasing,
                         .start = p.start});
   const std::string& name = p.name;

@@ -2,9 +2,10 @@
 // Steps shared by the saving and spending plans' compute steps: the
 // horizon's checks, writing a solved value into its box, and the search for
 // a monthly rate that makes a plan's value meet its target. For the search a
-// calculator gives its own Newton step and stop test; they run inside a
-// bracket of monthly rates, with bisection wherever a step would leave it, so
-// no estimate reaches -100% or below and the search always ends.
+// calculator gives its own start, Newton step and stop test; they run as they
+// are while every estimate stays above -100% and the search settles, and
+// otherwise inside a bracket of monthly rates, with bisection wherever a step
+// would leave it, so the search always ends.
 
 #include <functional>
 #include <string>
@@ -40,8 +41,8 @@ struct MonthlyRateSearch {
   std::function<double(double x)> gap;
   // The calculator's next estimate from x (its Newton step).
   std::function<double(double x)> next;
-  // The calculator's stop test at x.
-  std::function<bool(double x)> closeEnough;
+  // The calculator's stop test at x, whose gap is `gap`.
+  std::function<bool(double x, double gap)> closeEnough;
   bool increasing = true;  // the value rises with the rate
   double start = 0;        // the calculator's first estimate
 };
@@ -61,7 +62,9 @@ struct MonthlyRate {
 // Runs the search. A caller that knows the value's limits at -100% and at
 // infinity refuses targets beyond them first; this finds where in the
 // searched range the target lies. The estimate returned is the first one at
-// which the stop test held (or the bisection's end).
+// which the stop test held: the calculator's own iterate when its steps stay
+// above -100% and settle within the step bound at a rate in the searched
+// range, else that of the bracketed search (or the bisection's end).
 MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s);
 
 // A plan's rate solved with the calculator's own Newton iteration: the

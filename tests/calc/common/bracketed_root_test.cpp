@@ -75,6 +75,47 @@ TEST(BracketedRoot, EndsWithoutAStopTestAndWithoutASignChange) {
   EXPECT_TRUE(bracketedRoot(flat, 0.9).found);
 }
 
+TEST(OwnIteration, KeepsItsIteratesWhereverTheySettleInTheDomain) {
+  // x^2 - 2 from 4 (exact iterates 2.25, 1.56944, 1.42189, 1.4142343): with
+  // no bracket the first step goes all the way to 2.25, and the stop on the
+  // value (|f| <= 0.01) ends at the fifth iterate itself.
+  BracketedSearch s{.value = [](double x) { return x * x - 2; },
+                    .next = [](double x) { return x - (x * x - 2) / (2 * x); },
+                    .lo = 0,
+                    .hi = 100,
+                    .maxSteps = 50,
+                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; }};
+  const BracketedRoot r = ownIteration(s, 4);
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(r.x, 1.4142342859400734, 1e-15);
+  EXPECT_EQ(r.steps, 5);
+}
+
+TEST(OwnIteration, GivesUpOutsideTheDomainOrWithoutSettling) {
+  // Newton on atan from 3 jumps to -9.49, outside (-5, 5).
+  BracketedSearch leaves{.value = [](double x) { return std::atan(x); },
+                         .next = [](double x) { return x - std::atan(x) * (1 + x * x); },
+                         .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
+                         .lo = -5,
+                         .hi = 5};
+  EXPECT_FALSE(ownIteration(leaves, 3).found);
+  EXPECT_TRUE(ownIteration(leaves, 1).found);
+  // x^3 - 2x + 2 from 0: Newton cycles 0, 1, 0, 1, ... and never settles.
+  BracketedSearch cycles{.value = [](double x) { return x * x * x - 2 * x + 2; },
+                         .next = [](double x) { return x - (x * x * x - 2 * x + 2) / (3 * x * x - 2); },
+                         .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
+                         .lo = -10,
+                         .hi = 10,
+                         .maxSteps = 100};
+  const BracketedRoot c = ownIteration(cycles, 0);
+  EXPECT_FALSE(c.found);
+  EXPECT_EQ(c.steps, 100);
+  // A value that is not a number ends it too.
+  BracketedSearch undefined{.value = [](double) { return std::nan(""); }, .next = [](double x) { return x; },
+                            .lo = 0, .hi = 1};
+  EXPECT_FALSE(ownIteration(undefined, 0.5).found);
+}
+
 TEST(BracketedRoot, FindsAnUpperEndThatChangesSign) {
   auto f = [](double x) { return 100 - x; };
   EXPECT_EQ(findUpperBracket(f, 0, 1, 1e6), 128);

@@ -66,6 +66,9 @@ TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   const Rate cases[] = {
       {"worked example, growth", kGrowth, 50, 100, 0, 7, 1000000, 4.307671043013417},
       {"worked example, return", kReturn, 50, 100, 5, 0, 1000000, 6.4918485134839},
+      // The first step, to a monthly 1.377%, is kept: 14.76%, not 14.79%.
+      {"first step far from the start", kReturn, 5, 100, 2, 0, 9068, 14.75886246064011},
+      {"seven steps to the stop", kGrowth, 40, 10, 0, 6, 181440.89, 12.035474801918689},
       {"growth toward -100%", kGrowth, 1, 1000, 0, 0, 2000, NAN},
       {"negative return", kReturn, 20, 100, 3, 0, 20000, NAN},
       {"long horizon", kReturn, 99999, 100, 0, 0, 1000000, NAN},

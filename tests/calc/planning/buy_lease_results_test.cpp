@@ -41,6 +41,9 @@ TEST_F(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
       {{10000, 0, 4, 8, 1500, 0}, 16.95785088295583, "quarterly "},
       // 99,999,999 payments: the start value is already within the tolerance.
       {{25000, 1000, 12, 99999999, 500, 12500}, 25.000006250000062, "monthly "},
+      // Two rates fit (6.15% and 64.19%): Newton's steps, which pass through
+      // negative rates on the way, reach the lower one.
+      {{25000, 1000, 12, 36, 2000, -50000}, 6.147303971761622, "monthly "},
       // A negative immediate payment raises the amount financed.
       {{25000, -1000, 12, 36, 500, 12500}, std::nan(""), "monthly "},
   };
@@ -55,7 +58,9 @@ TEST_F(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
     EXPECT_EQ(w.gWealth, c.in.immediate);
     EXPECT_EQ(w.gX, c.in.payment);
     EXPECT_EQ(w.gFV, c.in.residual);
-    if (!std::isnan(c.rate)) EXPECT_NEAR(w.gR, c.rate, 1e-9);
+    if (!std::isnan(c.rate)) {
+      EXPECT_NEAR(w.gR, c.rate, 1e-9);
+    }
     // Whatever the passes, the rate kept is a root of the lease equation to
     // the tolerance: V(r) within 0.0001 x the amount financed.
     if (c.in.count > 1e4) continue;

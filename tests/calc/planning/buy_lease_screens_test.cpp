@@ -134,6 +134,7 @@ TEST_F(BuyLeaseScreens, PeriodWordsCountsAndNegativeAmounts) {
       {"30000", "2000", "1", "3", "5000", "20000", "Total number of annual payments:", "3", "$2,000.00", "9.15%"},
       {"25000", "1000", "3", "9", "2000", "12500", "Total number of payments:", "9", "$1,000.00", "11.28%"},
       {"25000", "", "12", "36", "400", "10000", "Total number of monthly payments:", "36", "$0.00", "-1.13%"},
+      {"25000", "1000", "12", "36", "2000", "-50000", "Total number of monthly payments:", "36", "$1,000.00", "6.15%"},
       // 1200 payments: counts without separators.
       {"900000", "-1000", "12", "1200", "1000", "", "Total number of monthly payments:", "1200", "$-1,000.00",
        nullptr},
@@ -146,7 +147,9 @@ TEST_F(BuyLeaseScreens, PeriodWordsCountsAndNegativeAmounts) {
     RecordingContext& g = paint();
     EXPECT_EQ(shownLine(g, c.countLabel).value, c.count_);
     EXPECT_EQ(shownLine(g, "Immediate lease payment:").value, c.immediateShown);
-    if (c.rate != nullptr) EXPECT_EQ(shownLine(g, "Implicit interest rate on lease:").value, c.rate);
+    if (c.rate != nullptr) {
+      EXPECT_EQ(shownLine(g, "Implicit interest rate on lease:").value, c.rate);
+    }
   }
   EXPECT_EQ(shownLine(paint(), "Price of car:").value, "$900,000.00");
 }
