@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "render/numeric.h"
 
 // The shortest decimal text of a double: significant digits d1 d2 ... dn (no
 // leading zero, no trailing zero, empty for zero) and the power p with

@@ -299,7 +299,8 @@ TEST_F(QtWindowTest, PrintsAnAcceptedResultOnOnePage) {
 
 TEST_F(QtWindowTest, ATenDigitTableScrollsToItsLastRow) {
   window->menuAction("Annuities")->trigger();
-  // 9,999,999,999 monthly payments of $1 at 0%.
+  // 9,999,999,999 monthly payments of $1 at 0%, put in the boxes directly
+  // (typing stops at eight digits): more rows than the Qt control counts.
   window->handle([&] {
     MainWindow& m = w();
     const double boxes[5] = {1, 0, 12, 9999999999, 0};
