@@ -177,6 +177,15 @@ void registerTypical(const TypicalInput& t) {
         benchmark::RegisterBenchmark(repaint.c_str(), benchRepaint, after)->Unit(benchmark::kMicrosecond);
         break;
       }
+      case TypicalAction::Scroll: {
+        ScrollBar& bar = w.controls.resultsScrollBar;
+        bar.value = a.index > 0 ? std::min(a.index, bar.maximum) : bar.maximum;
+        const Saved scrolled{d, w, 0, t.name};
+        const std::string repaint = "repaint " + calculatorName(t.code) + ": " + t.name + ", screen " +
+                                    std::to_string(w.gWindow) + " from row " + std::to_string(bar.value);
+        benchmark::RegisterBenchmark(repaint.c_str(), benchRepaint, scrolled)->Unit(benchmark::kMicrosecond);
+        break;
+      }
     }
   }
 }

@@ -8,8 +8,8 @@
 #include "window/array1.h"
 
 struct TypicalAction {
-  enum Kind { Box, Field, Radio, Press } kind = Press;
-  Int64 index = 0;   // the box (Box) or radio button (Radio)
+  enum Kind { Box, Field, Radio, Press, Scroll } kind = Press;
+  Int64 index = 0;   // the box (Box), radio button (Radio) or first row shown (Scroll; 0: the last page)
   std::string text;  // what is typed (Box, Field)
 };
 
@@ -27,3 +27,6 @@ inline TypicalAction box(Int64 n, const char* text) { return {TypicalAction::Box
 inline TypicalAction field(const char* text) { return {TypicalAction::Field, 0, text}; }
 inline TypicalAction radio(Int64 i) { return {TypicalAction::Radio, i, ""}; }
 inline TypicalAction press() { return {TypicalAction::Press, 0, ""}; }
+// Moves the table's scroll bar; its repaint is measured.
+inline TypicalAction scroll(Int64 firstRow) { return {TypicalAction::Scroll, firstRow, ""}; }
+inline TypicalAction scrollToEnd() { return {TypicalAction::Scroll, 0, ""}; }

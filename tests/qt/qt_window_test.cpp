@@ -297,18 +297,19 @@ TEST_F(QtWindowTest, PrintsAnAcceptedResultOnOnePage) {
   EXPECT_EQ(w().gWindow, 2);
 }
 
-TEST_F(QtWindowTest, ATenDigitScheduleScrollsToItsTotalsRow) {
-  window->menuAction("AmortizedLoans")->trigger();
-  // 9,999,999,999 monthly payments of $1 on $9,999,999,999 at 0%.
+TEST_F(QtWindowTest, ATenDigitTableScrollsToItsLastRow) {
+  window->menuAction("Annuities")->trigger();
+  // 9,999,999,999 monthly payments of $1 at 0%, put in the boxes directly
+  // (typing stops at eight digits): more rows than the Qt control counts.
   window->handle([&] {
     MainWindow& m = w();
-    const double boxes[4] = {9999999999, 0, 12, 9999999999};
-    for (Int64 i = 1; i <= 4; ++i) {
+    const double boxes[5] = {1, 0, 12, 9999999999, 0};
+    for (Int64 i = 1; i <= 5; ++i) {
       m.gBoxVal(i) = boxes[i - 1];
       m.gBoxEntry(i) = 1;
     }
     m.gBoxNumber = 1;
-    m.controls.editBox.text = "9999999999";
+    m.controls.editBox.text = "1";
   });
   QTest::keyClick(window->editBox(), Qt::Key_Return);  // results
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;

@@ -7,6 +7,7 @@
 #include "calc/bonds/bond_yield.h"
 #include "calc/common/period_word.h"
 #include "input/boxes.h"
+#include "render/decimal_round.h"
 #include "render/numeric.h"
 #include "flow/compute_step.h"
 #include "window/main_window.h"
@@ -124,8 +125,7 @@ void solvePrice(MainWindow& w, const BondTerms& b) {
     return;
   }
 
-  const double price = y == 0 ? 0.01 * roundHalfAway(100 * b.coupon * n + 100 * b.face)
-                              : 0.01 * roundHalfAway(100 * bondPrice(b, y));
+  const double price = toCents(y == 0 ? b.coupon * n + b.face : bondPrice(b, y));
   if (!std::isfinite(price)) {
     refuseEntry(w, std::abs(b.coupon) * n >= std::abs(b.face) ? kCouponBox : kFaceBox,
            "The bond's price is too large to compute.");

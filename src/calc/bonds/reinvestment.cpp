@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input/number_parse.h"
+#include "render/decimal_round.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -27,7 +28,7 @@ ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 cou
     const bool negative = first != std::string::npos && text[first] == '-';
     return {false, 0, negative ? kAboveMinus100 : kSmaller, false};
   }
-  const double rate = 0.01 * roundHalfAway(100 * *typed);
+  const double rate = toCents(*typed);
   if (!std::isfinite(rate)) return {false, 0, *typed < 0 ? kAboveMinus100 : kSmaller, false};
   if (rate <= -100) return {false, rate, kAboveMinus100};
 

@@ -1,86 +1,88 @@
 #include "calc/loans/amortization_schedule.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
-#include "calc/loans/loan_math.h"
+#include "render/decimal_round.h"
 #include "render/numeric.h"
 
 namespace {
 
-double toCents(double v) { return 0.01 * roundHalfAway(100 * v); }
+// An amount in whole cents, when it lies within the listed range.
+std::optional<Int64> listedCents(double amount) {
+  const double cents = 100 * toCents(amount);
+  if (!(std::fabs(cents) <= static_cast<double>(kMaxListedCents))) return std::nullopt;
+  return roundToInt64(cents);
+}
 
-// The balance after payment k >= from, in closed form from the balance
-// `start` after payment `from`, rounded to the cent.
-class ClosedBalance {
- public:
-  ClosedBalance(const LoanTerms& t, Int64 from, double start)
-      : from_(from), start_(start), i_(0.01 * t.rate / static_cast<double>(t.perYear)), payment_(t.payment) {}
-  double after(Int64 k) const {
-    if (k == from_) return start_;
-    // The first payment's principal, then growing by (1 + i) each payment.
-    const double principal = payment_ - start_ * i_;
-    if (principal == 0) return start_;
-    return toCents(start_ - principal * accumulationFactor(static_cast<double>(k - from_), i_));
-  }
-
- private:
-  Int64 from_;
-  double start_, i_, payment_;
-};
+bool listed(Int64 cents) { return std::abs(cents) <= kMaxListedCents; }
 
 }  // namespace
 
-SchedulePage amortizationPage(const LoanTerms& t, Int64 first, Int64 last) {
+AmortizationWalk::AmortizationWalk(const LoanTerms& terms) : terms_(terms), interest_(terms.rate, terms.perYear) {
+  const Int64 n = terms.payments;
+  if (n > kMaxListedPayments) {
+    listing_ = ScheduleListing::TooLong;
+    return;
+  }
+  const std::optional<Int64> amount = listedCents(terms.amount);
+  const std::optional<Int64> payment = listedCents(terms.payment);
+  if (n < 1 || terms.perYear < 1 || !std::isfinite(terms.rate) || !amount || !payment) {
+    listing_ = ScheduleListing::TooLarge;
+    return;
+  }
+  payment_ = *payment;
+  totals_.principal = *amount;
+
+  checkpoints_.reserve(static_cast<std::size_t>((n - 1) / kCheckpointStride + 1));
+  Int64 balance = *amount, paid = 0, interest = 0;
+  for (Int64 k = 1, nextCheckpoint = 1; k <= n; ++k) {
+    if (k == nextCheckpoint) {
+      checkpoints_.push_back(balance);
+      nextCheckpoint += kCheckpointStride;
+    }
+    const std::optional<ScheduleRow> r = row(k, balance);
+    if (!r || __builtin_add_overflow(paid, r->payment, &paid) ||
+        __builtin_add_overflow(interest, r->interest, &interest)) {
+      listing_ = ScheduleListing::TooLarge;
+      checkpoints_.clear();
+      return;
+    }
+    balance = r->balance;
+  }
+  totals_.payments = paid;
+  totals_.interest = interest;
+}
+
+std::optional<ScheduleRow> AmortizationWalk::row(Int64 k, Int64 before) const {
+  const std::optional<Int64> interest = interest_.on(before, kMaxListedCents);
+  if (!interest) return std::nullopt;
+  const Int64 payment = k == terms_.payments ? before + *interest : payment_;
+  const Int64 principal = payment - *interest;
+  const Int64 after = before - principal;
+  if (!listed(payment) || !listed(after)) return std::nullopt;
+  return ScheduleRow{k, payment, *interest, principal, after};
+}
+
+SchedulePage AmortizationWalk::page(Int64 first, Int64 last) const {
   SchedulePage page;
-  const Int64 n = t.payments;
-  if (n < 1 || t.perYear < 1) return page;
+  if (listing_ != ScheduleListing::Listed) return page;
+  const Int64 n = terms_.payments;
   first = std::max<Int64>(first, 1);
   last = std::min(last, n + 1);
-  const bool withTotals = last == n + 1;
-  const Int64 needed = withTotals ? n : last;
-  const Int64 walked = std::min(needed, kWalkedPayments);
+  if (last == n + 1) page.totals = totals_;
+  const Int64 end = std::min(last, n);
+  if (first > end) return page;
 
-  const double perYear = static_cast<double>(t.perYear);
-  const auto interestOn = [&](double balance) { return roundHalfAway(100 * ((balance * 0.01) * t.rate / perYear)) * 0.01; };
-  const auto lastRow = [&](double before) {
-    const double interest = interestOn(before);
-    const double payment = before + interest;
-    const double principal = payment - interest;
-    return ScheduleRow{n, payment, interest, principal, before - principal};
-  };
-
-  double balance = t.amount, paid = 0, interestPaid = 0;
-  for (Int64 k = 1; k <= walked; ++k) {
-    const double interest = interestOn(balance);
-    interestPaid += interest;
-    const double payment = k == n ? balance + interest : t.payment;
-    paid += payment;
-    const double principal = payment - interest;
-    balance -= principal;
+  const Int64 slot = (first - 1) / kCheckpointStride;
+  Int64 balance = checkpoints_[static_cast<std::size_t>(slot)];
+  for (Int64 k = slot * kCheckpointStride + 1; k <= end; ++k) {
+    const std::optional<ScheduleRow> r = row(k, balance);
     ++page.paymentsComputed;
-    if (k >= first) page.rows.push_back({k, payment, interest, principal, balance});
+    if (!r) break;  // not met: the walk went through every payment
+    if (k >= first) page.rows.push_back(*r);
+    balance = r->balance;
   }
-
-  if (needed > walked) {
-    const ClosedBalance closed(t, walked, balance);
-    const auto row = [&](Int64 k) {
-      ++page.paymentsComputed;
-      const double before = closed.after(k - 1);
-      if (k == n) return lastRow(before);
-      const double after = closed.after(k);
-      const double principal = before - after;
-      return ScheduleRow{k, t.payment, t.payment - principal, principal, after};
-    };
-    for (Int64 k = std::max(first, walked + 1); k <= std::min(last, n); ++k) page.rows.push_back(row(k));
-    if (withTotals) {
-      // The level payments between the walked ones and the last, whose
-      // principals add up to the fall of the balance.
-      const ScheduleRow closing = row(n);
-      const double between = static_cast<double>(n - 1 - walked) * t.payment;
-      paid += between + closing.payment;
-      interestPaid += between - (balance - closed.after(n - 1)) + closing.interest;
-    }
-  }
-  if (withTotals) page.totals = ScheduleTotals{paid, interestPaid, t.amount};
   return page;
 }

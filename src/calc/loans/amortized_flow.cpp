@@ -1,3 +1,6 @@
+#include <string>
+
+#include "calc/loans/amortization_schedule.h"
 #include "calc/loans/amortized_screens.h"
 #include "calc/loans/loan_results.h"
 #include "flow/compute_step.h"
@@ -18,8 +21,12 @@ HeadingBlock resultsBlock(Int64 block, std::vector<std::string> fragments) {
   return {.block = block, .after = block - 1, .fragments = std::move(fragments), .firstY = block == 2 ? 32 : 20};
 }
 
+// The warning band of the results screen, around tableWarningBaseline.
+Int64 tableWarningTop(const MainWindow& w) { return tableWarningBaseline(w) - 15; }
+
 void pressOnEntry(MainWindow& w) {
   if (!computeStep(w, loanResults, entryWarningTop(w))) return;
+  w.gType = kNoTableWarning;
   // Blocks 3 and 4 are moved under the results by placeLoanNotes.
   switchToResults(
       w, {.screen = kLoanResultsScreen,
@@ -39,7 +46,29 @@ void pressOnEntry(MainWindow& w) {
   w.controls.colorButton[0].visible = true;
 }
 
+// Why a schedule is not listed ("" when it is).
+std::string unlistedReason(ScheduleListing listing) {
+  switch (listing) {
+    case ScheduleListing::TooLong:
+      return "This loan has more than " + formatNumber(static_cast<double>(kMaxListedPayments), 0) +
+             " payments: too many to list in a table.";
+    case ScheduleListing::TooLarge:
+      return "The amounts of this loan are too large to list in a table.";
+    default:
+      return "";
+  }
+}
+
 void pressOnResults(MainWindow& w) {
+  if (const std::string reason = unlistedReason(walkAmortization(w).listing()); !reason.empty()) {
+    // The results stay; the warning is drawn under the hints.
+    w.gType = kTableWarning;
+    w.gWarning = reason;
+    placeLoanNotes(w);
+    refreshWarningBand(w, tableWarningTop(w));
+    return;
+  }
+  w.gType = kNoTableWarning;
   const HeadingBlock table{.block = 5,
                            .after = 4,
                            .fragments = {"A " + dollarText(w.gPV) + " loan at a " + formatNumber(w.gR, 2) +
@@ -67,6 +96,7 @@ void setUpAmortized(MainWindow& w) {
                   "calculated, and enter numerical values for the other four attributes:"},
                  30, 5);
   w.gBoxVisible(5) = 0;
+  w.gType = kNoTableWarning;
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, 30, w.gMinY + 30 * i, i == kSolvePayment);
   w.gChoice = kSolvePayment;
 }
@@ -88,8 +118,11 @@ void amortizedRadio(MainWindow& w, Int64 index) {
 
 void amortizedExtraButton(MainWindow& w, Int64 index) {
   if (index != 0 || w.gWindow != kLoanResultsScreen) return;
+  w.gType = kNoTableWarning;
   returnToEntry(w, 0, 4);
 }
+
+Int64 tableWarningBaseline(const MainWindow& w) { return w.gY(w.gLast(4)) + 35; }
 
 void placeLoanNotes(MainWindow& w) {
   const Int64 noteBottom = placeDurationNote(w, w.gY(w.gLast(2)) + 155);

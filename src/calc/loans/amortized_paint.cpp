@@ -48,6 +48,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
   g.setColor(ResultHighlightColor);
   drawTextBlock(w, g, 4);
   g.setColor(kBlack);
+  if (w.gType == kTableWarning) printWarning(w, g, tableWarningBaseline(w));
 }
 
 }  // namespace

@@ -6,14 +6,23 @@
 //
 // Screens: 1 entry, 2 results (the loan, its duration, the duration note and
 // two hints), 5 the amortization schedule with its totals row.
+//
+// A schedule that is not listed (too long, or amounts too large) keeps the
+// results screen on Table, with gWarning under the hints while gType is
+// kTableWarning; Data and an accepted Table clear it.
 
 #include "window/array1.h"
 
+class AmortizationWalk;
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAmortizedCode = 14;
 inline constexpr Int64 kLoanResultsScreen = 2;
+
+// gType of this calculator.
+inline constexpr Int64 kNoTableWarning = 0;
+inline constexpr Int64 kTableWarning = 1;
 
 void setUpAmortized(MainWindow& w);
 void amortizedPress(MainWindow& w);
@@ -29,6 +38,17 @@ void paintAmortized(MainWindow& w, DrawContext& g);
 // Table hint (block 4), each 40 pixels below what precedes it. Placed by the
 // handler that shows the screen and again by every paint.
 void placeLoanNotes(MainWindow& w);
+
+// Baseline of the results screen's warning: under the Table hint, which
+// placeLoanNotes has placed.
+Int64 tableWarningBaseline(const MainWindow& w);
+
+// The schedule of the loan the results step stored, walked now and kept
+// (the Table button walks it once for every table).
+const AmortizationWalk& walkAmortization(const MainWindow& w);
+// The same schedule: the one kept when it belongs to that loan (amount, rate,
+// payments a year, number of payments and payment), else walked now.
+const AmortizationWalk& amortizationWalk(const MainWindow& w);
 
 // The schedule of the table screen (rows chosen by the scroll bar).
 void paintAmortizationTable(MainWindow& w, DrawContext& g);

@@ -1,3 +1,5 @@
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/loans/amortization_schedule.h"
@@ -24,7 +26,25 @@ const std::vector<TableColumn> kColumns = {
 // On paper the columns stand this much further left; the heading stays.
 constexpr Int64 kPrintShift = 80;
 
+std::string dollars(Int64 cents) { return formatNumber(static_cast<double>(cents) / 100, 2); }
+
+// The last schedule walked, with the loan it belongs to.
+std::optional<AmortizationWalk>& lastWalk() {
+  static std::optional<AmortizationWalk> walk;
+  return walk;
+}
+
+LoanTerms storedLoan(const MainWindow& w) { return {w.gPV, w.gR, w.gK, w.graphModule.gN, w.gX}; }
+
 }  // namespace
+
+const AmortizationWalk& walkAmortization(const MainWindow& w) { return lastWalk().emplace(storedLoan(w)); }
+
+const AmortizationWalk& amortizationWalk(const MainWindow& w) {
+  const std::optional<AmortizationWalk>& kept = lastWalk();
+  if (kept && kept->terms() == storedLoan(w)) return *kept;
+  return walkAmortization(w);
+}
 
 void paintAmortizationTable(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 5);
@@ -36,15 +56,15 @@ void paintAmortizationTable(MainWindow& w, DrawContext& g) {
   const Int64 n = w.graphModule.gN;
   const TableRowWindow rows = tableRowWindow(w, 5, n + 1);
   drawTableRules(w, g, rows);
-  const SchedulePage page = amortizationPage({w.gPV, w.gR, w.gK, n, w.gX}, rows.first, rows.last);
+  const SchedulePage page = amortizationWalk(w).page(rows.first, rows.last);
   for (const ScheduleRow& r : page.rows) {
     drawTableRow(g, x, rows.baseline(r.number), kColumns,
-                 {numberText(r.number), formatNumber(r.payment, 2), formatNumber(r.interest, 2),
-                  formatNumber(r.principal, 2), formatNumber(r.balance, 2)});
+                 {numberText(r.number), dollars(r.payment), dollars(r.interest), dollars(r.principal),
+                  dollars(r.balance)});
   }
   if (page.totals) {
     drawTableRow(g, x, rows.baseline(n + 1), kColumns,
-                 {"Total", formatNumber(page.totals->payments, 2), formatNumber(page.totals->interest, 2),
-                  formatNumber(page.totals->principal, 2)});
+                 {"Total", dollars(page.totals->payments), dollars(page.totals->interest),
+                  dollars(page.totals->principal)});
   }
 }

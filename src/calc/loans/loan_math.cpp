@@ -43,11 +43,6 @@ double annuityFactor(double n, double i) {
   return -std::expm1(-growthLog(n, i)) / i;
 }
 
-double accumulationFactor(double k, double i) {
-  if (i == 0) return k;
-  return std::expm1(growthLog(k, i)) / i;
-}
-
 double loanDurationPeriods(double n, double i, double payment, double amount) {
   return n + (payment / amount) * laterPaymentWeights(n, i);
 }

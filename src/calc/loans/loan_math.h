@@ -1,9 +1,9 @@
 #pragma once
 // Level-payment loan arithmetic shared by Amortized Loans and the Loan
-// Shopper: annuity and accumulation factors that stay accurate for tiny rates
-// and do not overflow early for long loans, the duration of a loan repaid by
-// level payments, and the searches for the periodic rate and for the number
-// of payments per year. Powers are taken as exp(n * log1p(i)).
+// Shopper: the annuity factor, which stays accurate for tiny rates and does
+// not overflow early for long loans, the duration of a loan repaid by level
+// payments, and the searches for the periodic rate and for the number of
+// payments per year. Powers are taken as exp(n * log1p(i)).
 
 #include <cmath>
 
@@ -21,9 +21,6 @@ double growthLog(double n, double i);
 // (1 - (1 + i)^-n) / i, n at i = 0: the present value of n payments of 1 at
 // the periodic rate i > -1. +infinity where it exceeds the double range.
 double annuityFactor(double n, double i);
-
-// ((1 + i)^k - 1) / i, k at i = 0: what k payments of 1 grow to.
-double accumulationFactor(double k, double i);
 
 // Duration in periods of `amount` lent now and repaid by n payments of
 // `payment` at the periodic rate i, the last payment carrying whatever

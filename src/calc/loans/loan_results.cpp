@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "calc/common/period_word.h"
-#include "calc/loans/amortization_schedule.h"
 #include "calc/loans/loan_math.h"
 #include "flow/compute_step.h"
 #include "input/boxes.h"
+#include "render/decimal_round.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -19,8 +19,6 @@ constexpr Int64 kCountBox = 4;
 constexpr Int64 kPaymentBox = 5;
 
 const char* const kRateTooLarge = "The annual interest rate is larger than 10,000%!";
-
-double toCents(double v) { return 0.01 * roundHalfAway(100 * v); }
 
 bool wholeCountPasses(MainWindow& w, Int64 box, double v, const char* notPositive, const char* notWhole,
                       const char* tooMany) {
@@ -214,13 +212,9 @@ Int64 sizeBox(Int64 choice) {
   }
 }
 
-// The duration and the schedule's totals of the solved loan must be numbers.
+// The duration of the solved loan must be a number.
 bool representable(MainWindow& w, double duration) {
   if (!std::isfinite(duration)) return refuseEntry(w, sizeBox(w.gChoice), "The duration of this loan is too large to compute.");
-  const Int64 n = w.graphModule.gN;
-  const SchedulePage end = amortizationPage({w.gPV, w.gR, w.gK, n, w.gX}, n + 1, n + 1);
-  const bool finite = end.totals && std::isfinite(end.totals->payments) && std::isfinite(end.totals->interest);
-  if (!finite) return refuseEntry(w, sizeBox(w.gChoice), "The payment schedule of this loan is too large to compute.");
   return true;
 }
 

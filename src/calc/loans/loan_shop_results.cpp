@@ -6,6 +6,7 @@
 #include "calc/common/bracketed_root.h"
 #include "calc/loans/loan_math.h"
 #include "flow/compute_step.h"
+#include "render/decimal_round.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -151,7 +152,7 @@ void loanShopResults(MainWindow& w) {
 
   const double i = in.rate / (100 * m);
   const double count = static_cast<double>(n);
-  const double payment = 0.01 * roundHalfAway(100 * (i == 0 ? in.amount / count : in.amount / annuityFactor(count, i)));
+  const double payment = toCents(i == 0 ? in.amount / count : in.amount / annuityFactor(count, i));
   if (!std::isfinite(m * payment)) {
     refuseEntry(w, kAmountBox, "The payments of this loan are too large to compute.");
     return;

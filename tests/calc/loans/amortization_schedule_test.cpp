@@ -1,19 +1,29 @@
-// The amortization schedule against an independent cent-rounded schedule
-// (a short script walking the loan payment by payment: interest on the
-// balance rounded to the cent, the last payment the balance plus its
-// interest), only the rows asked for computed, and ten-digit payment counts.
+// The amortization schedule against an independent schedule in exact decimal
+// arithmetic (a short Python script with the fractions and decimal modules:
+// the balance in whole cents, each interest the balance times the rate's
+// decimal text over 100 times the payments a year, rounded half away from
+// zero, the last payment the balance plus its interest), pages computed from
+// the checkpoints of one walk, and the schedules that are not listed.
 
 #include "calc/loans/amortization_schedule.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
+// A row in cents: number, payment, interest, principal, balance.
 struct Expected {
-  Int64 number;
-  double payment, interest, principal, balance;
+  Int64 number, payment, interest, principal, balance;
+};
+
+struct Schedule {
+  const char* what;
+  LoanTerms loan;
+  std::vector<Expected> rows;
+  Int64 totalPaid, totalInterest;
 };
 
 void expectRow(const SchedulePage& page, const Expected& e) {
@@ -23,117 +33,164 @@ void expectRow(const SchedulePage& page, const Expected& e) {
     if (r.number == e.number) found = &r;
   }
   ASSERT_NE(found, nullptr);
-  EXPECT_NEAR(found->payment, e.payment, 1e-6);
-  EXPECT_NEAR(found->interest, e.interest, 1e-6);
-  EXPECT_NEAR(found->principal, e.principal, 1e-6);
-  EXPECT_NEAR(found->balance, e.balance, 1e-6);
+  EXPECT_EQ(found->payment, e.payment);
+  EXPECT_EQ(found->interest, e.interest);
+  EXPECT_EQ(found->principal, e.principal);
+  EXPECT_EQ(found->balance, e.balance);
 }
 
-struct Schedule {
-  const char* what;
-  LoanTerms loan;
-  Expected rows[4];
-  double totalPaid, totalInterest;
-};
-
-TEST(AmortizationSchedule, MatchesTheCentRoundedScheduleRowByRowAndInTotal) {
-  const Schedule cases[] = {
+const std::vector<Schedule>& references() {
+  static const std::vector<Schedule> cases = {
       {"60 monthly payments",
        {500, 14.25, 12, 60, 11.70},
-       {{1, 11.70, 5.94, 5.76, 494.24},
-        {2, 11.70, 5.87, 5.83, 488.41},
-        {59, 11.70, 0.27, 11.43, 11.49},
-        {60, 11.63, 0.14, 11.49, 0.00}},
-       701.93,
-       201.93},
+       {{1, 1170, 594, 576, 49424}, {2, 1170, 587, 583, 48841}, {59, 1170, 27, 1143, 1149}, {60, 1163, 14, 1149, 0}},
+       70193,
+       20193},
       {"a smaller last payment",
        {500, 12, 12, 11, 50},
-       {{1, 50, 5.00, 45.00, 455.00},
-        {2, 50, 4.55, 45.45, 409.55},
-        {10, 50, 0.78, 49.22, 29.19},
-        {11, 29.48, 0.29, 29.19, 0.00}},
-       529.48,
-       29.48},
-      {"zero rate", {1000, 0, 12, 4, 300}, {{1, 300, 0, 300, 700}, {2, 300, 0, 300, 400}, {3, 300, 0, 300, 100},
-                                          {4, 100, 0, 100, 0}}, 1000, 0},
-      // Payments a year rounded from 0.66 to 1: the balance turns negative
-      // and the last payment is a refund.
-      {"payments a year rounded",
+       {{1, 5000, 500, 4500, 45500}, {2, 5000, 455, 4545, 40955}, {10, 5000, 78, 4922, 2919}, {11, 2948, 29, 2919, 0}},
+       52948,
+       2948},
+      {"zero rate",
+       {1000, 0, 12, 4, 300},
+       {{1, 30000, 0, 30000, 70000}, {3, 30000, 0, 30000, 10000}, {4, 10000, 0, 10000, 0}},
+       100000,
+       0},
+      // The balance runs through 597.00, whose interest is 2.985.
+      {"a 30-year mortgage",
+       {100000, 6, 12, 360, 599.55},
+       {{1, 59955, 50000, 9955, 9990045},
+        {2, 59955, 49950, 10005, 9980040},
+        {359, 59955, 595, 59360, 59701},
+        {360, 60000, 299, 59701, 0}},
+       21583845,
+       11583845},
+      // Payments rounded to 1 a year: the balance turns negative and the last
+      // payment is a refund.
+      {"a negative last payment",
        {1000, 10, 1, 10, 200},
-       {{1, 200, 100, 100, 900}, {5, 200, 53.59, 146.41, 389.49}, {9, 200, -14.36, 214.36, -357.95},
-        {10, -393.75, -35.80, -357.95, 0}},
-       1406.25,
-       406.25},
+       {{1, 20000, 10000, 10000, 90000},
+        {5, 20000, 5359, 14641, 38949},
+        {9, 20000, -1436, 21436, -35795},
+        {10, -39375, -3580, -35795, 0}},
+       140625,
+       40625},
+      {"a negative rate",
+       {1300, -14.53, 12, 12, 100},
+       {{1, 10000, -1574, 11574, 118426}, {12, 9997, -123, 10120, 0}},
+       119997,
+       -10003},
+      // The interest of 833.333... rounds to the payment: the balance never
+      // moves, past the 10,000th payment too.
+      {"20,000 payments of the interest alone",
+       {1000000, 1, 12, 20000, 833.33},
+       {{1, 83333, 83333, 0, 100000000},
+        {10000, 83333, 83333, 0, 100000000},
+        {10001, 83333, 83333, 0, 100000000},
+        {19999, 83333, 83333, 0, 100000000},
+        {20000, 100083333, 83333, 100000000, 0}},
+       1766660000,
+       1666660000},
+      {"fifty years of daily payments",
+       {1000, 1, 365, 18250, 0.07},
+       {{1, 7, 3, 4, 99996}, {18249, 7, 0, 7, -495}, {18250, -495, 0, -495, 0}},
+       127248,
+       27248},
+      {"20,000 weekly payments",
+       {1000000, 1, 52, 20000, 196.51},
+       {{1, 19651, 19231, 420, 99999580},
+        {1000, 19651, 19142, 509, 99536692},
+        {1001, 19651, 19142, 509, 99536183},
+        {10000, 19651, 16777, 2874, 87236903},
+        {10001, 19651, 16776, 2875, 87234028},
+        {15000, 19651, 12134, 7517, 63088258},
+        {19999, 19651, -6, 19657, -52255},
+        {20000, -52265, -10, -52255, 0}},
+       392948084,
+       292948084},
+      {"the longest schedule listed",
+       {1000000, 0.1, 52, kMaxListedPayments, 22.52},
+       {{1, 2252, 1923, 329, 99999671},
+        {1000, 2252, 1917, 335, 99667904},
+        {1001, 2252, 1917, 335, 99667569},
+        {50000, 2252, 1392, 860, 72365217},
+        {99999, 2252, 2, 2250, 83311},
+        {100000, 83313, 2, 83311, 0}},
+       225281061,
+       125281061},
   };
-  for (const Schedule& c : cases) {
+  return cases;
+}
+
+TEST(AmortizationSchedule, MatchesTheExactDecimalScheduleRowByRowAndInTotal) {
+  for (const Schedule& c : references()) {
     SCOPED_TRACE(c.what);
+    const AmortizationWalk walk(c.loan);
+    ASSERT_EQ(walk.listing(), ScheduleListing::Listed);
     const Int64 n = c.loan.payments;
-    const SchedulePage page = amortizationPage(c.loan, 1, n + 1);
+    const SchedulePage page = walk.page(1, n + 1);
     ASSERT_EQ(static_cast<Int64>(page.rows.size()), n);
     for (const Expected& e : c.rows) expectRow(page, e);
     ASSERT_TRUE(page.totals.has_value());
-    EXPECT_NEAR(page.totals->payments, c.totalPaid, 1e-6);
-    EXPECT_NEAR(page.totals->interest, c.totalInterest, 1e-6);
-    EXPECT_EQ(page.totals->principal, c.loan.amount);
-    double balance = c.loan.amount;
+    EXPECT_EQ(page.totals->payments, c.totalPaid);
+    EXPECT_EQ(page.totals->interest, c.totalInterest);
+    Int64 balance = page.totals->principal;
     for (const ScheduleRow& r : page.rows) {
-      EXPECT_NEAR(r.payment, r.interest + r.principal, 1e-9);
-      EXPECT_NEAR(r.balance, balance - r.principal, 1e-9);
+      ASSERT_EQ(r.payment, r.interest + r.principal) << r.number;
+      ASSERT_EQ(r.balance, balance - r.principal) << r.number;
       balance = r.balance;
     }
   }
 }
 
-TEST(AmortizationSchedule, ComputesOnlyTheRowsAskedForAndWhatTheTotalsNeed) {
-  const LoanTerms loan{500, 14.25, 12, 60, 11.70};
-  const SchedulePage middle = amortizationPage(loan, 24, 46);
-  ASSERT_EQ(middle.rows.size(), 23u);
-  EXPECT_EQ(middle.rows.front().number, 24);
-  EXPECT_EQ(middle.rows.back().number, 46);
-  EXPECT_FALSE(middle.totals.has_value());
-  EXPECT_EQ(middle.paymentsComputed, 46);  // every payment up to the last row shown
-  // The same rows as a page from the start.
-  const SchedulePage whole = amortizationPage(loan, 1, 61);
-  EXPECT_EQ(middle.rows[0].balance, whole.rows[23].balance);
-
-  // The last page: rows 39 to 60 and the totals.
-  const SchedulePage end = amortizationPage(loan, 39, 61);
-  EXPECT_EQ(end.rows.size(), 22u);
-  ASSERT_TRUE(end.totals.has_value());
-  EXPECT_NEAR(end.totals->payments, 701.93, 1e-6);
-}
-
-TEST(AmortizationSchedule, TenDigitPaymentCountsAreComputedAtOnce) {
-  // 9,999,999,999 monthly payments of 0.01 on $1 at 0.0000001%: the first
-  // and the last page walk at most the first payments and a page.
-  const LoanTerms loan{1, 0.0000001, 12, 9999999999, 0.01};
-  const SchedulePage first = amortizationPage(loan, 1, 23);
-  EXPECT_EQ(first.paymentsComputed, 23);
-  const SchedulePage last = amortizationPage(loan, 9999999978, 10000000000);
-  EXPECT_LE(last.paymentsComputed, kWalkedPayments + 23);
-  ASSERT_EQ(last.rows.size(), 22u);
-  EXPECT_EQ(last.rows.back().number, 9999999999);
-  ASSERT_TRUE(last.totals.has_value());
-  for (const ScheduleRow& r : last.rows) EXPECT_TRUE(std::isfinite(r.balance));
-  EXPECT_TRUE(std::isfinite(last.totals->payments) && std::isfinite(last.totals->interest));
-  EXPECT_EQ(last.rows.back().balance, 0);
-}
-
-TEST(AmortizationSchedule, RowsBeyondTheWalkedPaymentsFollowTheLastWalkedBalance) {
-  // 20,000 weekly payments: the first 10,000 walked, the rest in closed form
-  // from the 10,000th balance, each balance to the cent (the same rule worked
-  // out by a script), within a dollar of walking all 20,000.
+TEST(AmortizationSchedule, PagesStartFromTheCheckpointBeforeThem) {
   const LoanTerms loan{1000000, 1, 52, 20000, 196.51};
-  const SchedulePage page = amortizationPage(loan, 9999, 20001);
-  expectRow(page, {10000, 196.51, 167.77, 28.74, 872369.03});
-  expectRow(page, {10001, 196.51, 167.76, 28.75, 872340.28});
-  expectRow(page, {15000, 196.51, 121.33, 75.18, 630882.91});
-  expectRow(page, {19999, 196.51, -0.07, 196.58, -521.56});
-  expectRow(page, {20000, -521.66, -0.10, -521.56, 0});
-  ASSERT_TRUE(page.totals.has_value());
-  EXPECT_NEAR(page.totals->payments, 3929481.83, 1e-4);
-  EXPECT_NEAR(page.totals->interest, 2929481.83, 1e-4);
-  EXPECT_NEAR(page.totals->payments, 3929480.84, 1.0);  // all walked
+  const AmortizationWalk walk(loan);
+  const SchedulePage whole = walk.page(1, 20001);
+  // Pages anywhere: across a checkpoint, on one, and the last with the totals.
+  for (const Int64 first : {1, 990, 1000, 1001, 14990, 19979}) {
+    SCOPED_TRACE(first);
+    const SchedulePage page = walk.page(first, first + 22);
+    ASSERT_EQ(static_cast<Int64>(page.rows.size()), std::min<Int64>(first + 22, 20000) - first + 1);
+    EXPECT_EQ(page.rows.front().number, first);
+    EXPECT_LE(page.paymentsComputed, kCheckpointStride + 23);
+    for (const ScheduleRow& r : page.rows) {
+      const ScheduleRow& same = whole.rows[static_cast<std::size_t>(r.number - 1)];
+      EXPECT_EQ(r.balance, same.balance);
+      EXPECT_EQ(r.interest, same.interest);
+    }
+    EXPECT_EQ(page.totals.has_value(), first + 22 == 20001);
+  }
+  expectRow(walk.page(9995, 10005), {10001, 19651, 16776, 2875, 87234028});
+  const SchedulePage end = walk.page(19979, 20001);
+  ASSERT_TRUE(end.totals.has_value());
+  EXPECT_EQ(end.totals->payments, 392948084);
+  EXPECT_EQ(end.totals->principal, 100000000);
+}
+
+TEST(AmortizationSchedule, SchedulesTooLongOrTooLargeAreNotListed) {
+  struct Case {
+    const char* what;
+    LoanTerms loan;
+    ScheduleListing listing;
+  };
+  const Case cases[] = {
+      {"one payment more than listed", {1000000, 0.1, 52, kMaxListedPayments + 1, 22.52}, ScheduleListing::TooLong},
+      {"ten digits of payments", {9999999999, 0, 12, 9999999999, 1}, ScheduleListing::TooLong},
+      {"an amount of more than 10^13 dollars", {1.00000000000001e13, 5, 12, 12, 1}, ScheduleListing::TooLarge},
+      {"a payment of more than 10^13 dollars", {1, 5, 12, 12, 2e13}, ScheduleListing::TooLarge},
+      // 100% a month with payments of $1: the balance doubles every month.
+      {"a balance that outgrows the table", {1000, 1200, 12, 60, 1}, ScheduleListing::TooLarge},
+      {"payments of the interest alone", {1000000, 1, 12, 20000, 833.33}, ScheduleListing::Listed},
+      {"10^13 dollars", {1e13, 0, 1, 1, 1e13}, ScheduleListing::Listed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AmortizationWalk walk(c.loan);
+    EXPECT_EQ(walk.listing(), c.listing);
+    const SchedulePage page = walk.page(1, 24);
+    EXPECT_EQ(page.rows.empty(), c.listing != ScheduleListing::Listed);
+  }
 }
 
 }  // namespace

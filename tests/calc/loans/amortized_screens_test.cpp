@@ -351,17 +351,102 @@ TEST_F(AmortizedScreens, PeriodWordsNegativeAndZeroRates) {
   EXPECT_EQ(shownLine(paint(), "Annual interest rate on loan:").value, "0.00%");
 }
 
-TEST_F(AmortizedScreens, TenDigitPaymentCountsAnswerAtOnce) {
+TEST_F(AmortizedScreens, TheMortgageScheduleIsExactToTheCent) {
+  // $100,000 at 6% over 360 months; the balance before the last payment is
+  // 597.01, whose interest 2.98505 rounds up (worked out with exact
+  // fractions).
+  MainWindow& m = w();
+  solve(4, {"100000", "6", "12", "360", ""});
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Size of monthly payments:").value, "$599.55");
+  press();
+  ASSERT_EQ(m.gWindow, 5);
+  EXPECT_EQ(lastRows(3), (std::vector<Row>{{"359", "599.55", "5.95", "593.60", "597.01"},
+                                           {"360", "600.00", "2.99", "597.01", "0.00"},
+                                           {"Total", "215,838.45", "115,838.45", "100,000.00"}}));
+}
+
+TEST_F(AmortizedScreens, ATableAfterNewDataShowsTheNewLoan) {
+  MainWindow& m = w();
+  solve(4, kLoan);
+  press();
+  EXPECT_EQ(textsAt(paint(), rowY(1)), (Row{"1", "11.70", "5.94", "5.76", "494.24"}));
+  press();  // Results
+  ColorButton_Action(m, 0);
+  // The same count and payment at 12%.
+  fill({{2, "12"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Size of monthly payments:").value, "$11.12");
+  press();
+  EXPECT_EQ(textsAt(paint(), rowY(1)), (Row{"1", "11.12", "5.00", "6.12", "493.88"}));
+}
+
+TEST_F(AmortizedScreens, ASchedulePastTheLongestListedWarnsAndTheResultsStay) {
   MainWindow& m = w();
   solve(4, {"9999999999", "0", "12", "9999999999", ""});
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
   EXPECT_DOUBLE_EQ(m.gX, 1.0);
-  press();
-  m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
+  p.host.rects.clear();
+  press();  // Table
+  const std::string warning = "This loan has more than 100,000 payments: too many to list in a table.";
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_EQ(m.gWarning, warning);
+  EXPECT_EQ(m.controls.okayButton.caption, "Table");
+  EXPECT_TRUE(m.controls.colorButton[0].visible);
+  EXPECT_FALSE(m.controls.resultsScrollBar.visible);
+  EXPECT_EQ(m.gCheck, -1);  // no box to correct
+
+  // The band under the Table hint is repainted, above the buttons.
+  const Int64 baseline = m.gY(m.gLast(4)) + 35;
+  ASSERT_FALSE(p.host.rects.empty());
+  const RectRequest band = p.host.rects.back();
+  EXPECT_EQ(band.x, 0);
+  EXPECT_EQ(band.y, baseline - 15);
+  EXPECT_EQ(band.w, m.width());
+  EXPECT_EQ(band.h, 25);
+  EXPECT_LT(band.y + band.h, m.controls.okayButton.top);
   RecordingContext& g = paint();
-  const Int64 lines = m.gNumLines;
-  EXPECT_EQ(textsAt(g, rowY(lines - 1)), (Row{"9999999999", "1.00", "0.00", "1.00", "0.00"}));
-  EXPECT_EQ(textsAt(g, rowY(lines)), (Row{"Total", "9,999,999,999.00", "0.00", "9,999,999,999.00"}));
+  const DrawOp* shown = g.findText(warning);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->y1, baseline);
+  EXPECT_EQ(shown->color, ResultHighlightColor);
+  EXPECT_GE(shown->x1, 0);
+  EXPECT_LE(textRight(*shown), m.width());
+  EXPECT_EQ(shownLine(g, "Total number of monthly payments:").value, "9999999999");
+  EXPECT_TRUE(g.hasText(m.gMsg(m.gFirst(4))));
+
+  // It stays over Help, is left off the page, and Data clears it.
+  p.app.choose("WindowHelp");
+  press();
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_TRUE(paint().hasText(warning));
+  EXPECT_FALSE(print().hasText(warning));
+  ColorButton_Action(m, 0);
+  EXPECT_FALSE(paint().hasText(warning));
+
+  // The longest schedule listed: 100,000 payments of $100,000.00, the last
+  // one the $99,999.00 left.
+  fill({{4, "100000"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_FALSE(paint().hasText(warning));
+  press();
+  ASSERT_EQ(m.gWindow, 5);
+  EXPECT_EQ(lastRows(3), (std::vector<Row>{{"99999", "100,000.00", "0.00", "100,000.00", "99,999.00"},
+                                           {"100000", "99,999.00", "0.00", "99,999.00", "0.00"},
+                                           {"Total", "9,999,999,999.00", "0.00", "9,999,999,999.00"}}));
+}
+
+TEST_F(AmortizedScreens, AmountsTooLargeForTheTableWarn) {
+  MainWindow& m = w();
+  // The amount solved: 100,000 payments of $9,999,999,999 at 0%.
+  solve(0, {"", "0", "1", "100000", "9999999999"});
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  ASSERT_DOUBLE_EQ(m.gPV, 999999999900000);
+  press();
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_TRUE(paint().hasText("The amounts of this loan are too large to list in a table."));
 }
 
 TEST_F(AmortizedScreens, PrintedLayouts) {

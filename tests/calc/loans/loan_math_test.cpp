@@ -43,9 +43,8 @@ TEST(LoanMath, DurationMatchesTheExplicitSumAcrossItsTwoForms) {
 
 TEST(LoanMath, RatesTooSmallToAddToOneKeepTheirEffect) {
   // 1 + 1e-20 is 1 in doubles, yet over 10^10 payments the rate still counts:
-  // to first order n - n(n + 1)/2 i, n + n(n - 1)/2 i.
+  // to first order n - n(n + 1)/2 i.
   EXPECT_NEAR(annuityFactor(1e10, 1e-20), 1e10 - 0.5, 1e-5);
-  EXPECT_NEAR(accumulationFactor(1e10, 1e-20), 1e10 + 0.5, 1e-5);
   // A ten-digit count at a zero rate: n - n(n - 1)/2 * (payment / amount).
   const double n = 9999999999;
   EXPECT_DOUBLE_EQ(loanDurationPeriods(n, 0, 1, n), (n + 1) / 2);

@@ -169,10 +169,6 @@ TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
        "More than 9,999,999,999 payments would be needed to repay this loan!"},
       {"amount of less than half a cent", kSolveAmount, {0, 10, 1, 1, .001}, 5,
        "The amount borrowed rounds to $0.00: its duration cannot be computed."},
-      // 120.0001% a year: ten digits of payments a ten-thousandth of a dollar
-      // above the interest grow the balance beyond every number.
-      {"a schedule beyond the numbers", kSolveRate, {1000, 0, 12, 9999999999, 100.0001}, 4,
-       "The payment schedule of this loan is too large to compute."},
       {"a duration beyond the numbers", kSolveRate, {1e300, 0, 1, 9999999999, 1e-300}, 4,
        "The duration of this loan is too large to compute."},
       {"an amount beyond the numbers", kSolveAmount, {0, 0, 1, 9999999999, 1e300}, 5,

@@ -52,6 +52,15 @@ class AmortizedScreens : public CalculatorScreens {
   }
   // Baseline of the k-th table row shown.
   Int64 rowY(Int64 shown) { return w().gY(w().gLast(5)) + 50 + 15 * shown; }
+  // The table scrolled to its end: the texts of its last `count` rows, the
+  // totals row last.
+  std::vector<std::vector<std::string>> lastRows(Int64 count) {
+    w().controls.resultsScrollBar.value = w().controls.resultsScrollBar.maximum;
+    const RecordingContext& g = paint();
+    std::vector<std::vector<std::string>> rows;
+    for (Int64 k = w().gNumLines - count + 1; k <= w().gNumLines; ++k) rows.push_back(textsAt(g, rowY(k)));
+    return rows;
+  }
 };
 
 class LoanShopScreens : public CalculatorScreens {

@@ -1,0 +1,120 @@
+#include "calc/loans/cent_interest.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "render/decimal_round.h"
+
+namespace {
+
+// Beyond these the fraction is not kept: a numerator past 2^100 (over a
+// denominator of at most the payments a year, below 2^34) makes every cent
+// earn more than 2^66 cents; a denominator past 2^121 (over a numerator of at
+// most 17 digits, below 2^57) makes a balance of 2^60 cents earn less than
+// 2^-4 cents.
+constexpr int kNumeratorBits = 100;
+constexpr int kDenominatorBits = 121;
+// A whole part of the rate from 2^60 on makes every cent earn more than 2^60.
+constexpr int kWholeBits = 60;
+
+// Multiplies the fraction `up` / `down` by ten, keeping it reduced: each of
+// 2 and 5 divides `down` when it can, else multiplies `up`.
+template <typename Whole>
+void timesTen(Whole& up, Whole& down) {
+  for (const unsigned p : {2u, 5u}) {
+    if (down % p == 0) {
+      down /= p;
+    } else {
+      up *= p;
+    }
+  }
+}
+
+}  // namespace
+
+CentInterest::CentInterest(double annualPercent, Int64 perYear) {
+  if (!std::isfinite(annualPercent) || perYear < 1) {
+    zero_ = true;
+    return;
+  }
+  const DecimalDigits d = decimalDigits(annualPercent);
+  if (d.digits.empty()) {
+    zero_ = true;
+    return;
+  }
+  negative_ = d.negative;
+  std::uint64_t mantissa = 0;
+  for (const char c : d.digits) mantissa = 10 * mantissa + static_cast<std::uint64_t>(c - '0');
+  // rate / (100 perYear) = mantissa x 10^power / perYear
+  int power = d.pointPos - static_cast<int>(d.digits.size()) - 2;
+
+  const auto years = static_cast<std::uint64_t>(perYear);
+  const std::uint64_t common = std::gcd(mantissa, years);
+  num_ = mantissa / common;
+  den_ = years / common;
+  const Wide numCap = Wide{1} << kNumeratorBits;
+  const Wide denCap = Wide{1} << kDenominatorBits;
+  for (; power > 0 && !huge_; --power) {
+    timesTen(num_, den_);
+    huge_ = num_ >= numCap;
+  }
+  for (; power < 0 && !zero_; ++power) {
+    timesTen(den_, num_);
+    zero_ = den_ >= denCap;
+  }
+  if (huge_ || zero_) return;
+
+  const Wide whole = num_ / den_;
+  huge_ = whole >= (Wide{1} << kWholeBits);
+  whole_ = static_cast<std::uint64_t>(whole);
+  // Long division of the remainder, one bit at a time.
+  Wide rest = num_ % den_;
+  for (int bit = 0; bit < 64; ++bit) {
+    rest <<= 1;
+    const bool one = rest >= den_;
+    if (one) rest -= den_;
+    fraction_ = (fraction_ << 1) | (one ? 1u : 0u);
+  }
+}
+
+std::uint64_t CentInterest::roundedExactly(std::uint64_t size, std::uint64_t whole) const {
+  // The whole cents below size x num / den and the remainder.
+  const Wide product = Wide{size} * num_;
+  Wide below = Wide{whole} * den_;
+  while (below > product) {
+    --whole;
+    below -= den_;
+  }
+  Wide rest = product - below;
+  while (rest >= den_) {
+    ++whole;
+    rest -= den_;
+  }
+  // Half a cent or more rounds away from zero.
+  return rest >= den_ - rest ? whole + 1 : whole;
+}
+
+std::optional<Int64> CentInterest::on(Int64 balance, Int64 limit) const {
+  if (balance == 0 || zero_) return 0;
+  if (huge_) return std::nullopt;
+  const auto size = static_cast<std::uint64_t>(balance < 0 ? -balance : balance);
+
+  // size x (whole + fraction / 2^64) is at most size / 2^64 below the
+  // product: below it by less than a 2^-4 cent.
+  const Wide low = Wide{size} * fraction_;
+  std::uint64_t cents = 0;
+  if (__builtin_mul_overflow(size, whole_, &cents) ||
+      __builtin_add_overflow(cents, static_cast<std::uint64_t>(low >> 64), &cents)) {
+    return std::nullopt;
+  }
+  const auto after = static_cast<std::uint64_t>(low);  // the cents' fraction, in units of 2^-64
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  if (after >= kHalf) {
+    ++cents;
+  } else if (after >= kHalf - size) {
+    cents = roundedExactly(size, cents);  // within size / 2^64 of a half cent
+  }
+  if (cents > static_cast<std::uint64_t>(limit)) return std::nullopt;
+  const auto signedCents = static_cast<Int64>(cents);
+  return negative_ != (balance < 0) ? -signedCents : signedCents;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// One period's interest on a balance held in whole cents, exactly: the
+// balance times the periodic rate (the annual percentage, by its decimal
+// value, divided by 100 and by the payments a year), rounded half away from
+// zero to the cent. The periodic rate is kept as a reduced fraction of whole
+// numbers, so a half cent is told from binary noise (a balance of 597.00 at
+// 0.5% a period earns 2.985, rounded to 2.99).
+
+#include <cstdint>
+#include <optional>
+
+#include "window/array1.h"
+
+class CentInterest {
+ public:
+  // `annualPercent` finite, `perYear` >= 1.
+  CentInterest(double annualPercent, Int64 perYear);
+
+  // The interest on `balance` cents, or nothing when its magnitude exceeds
+  // `limit` cents. |balance| and `limit` must not exceed 2^60.
+  std::optional<Int64> on(Int64 balance, Int64 limit) const;
+
+ private:
+  __extension__ typedef unsigned __int128 Wide;
+
+  // size x num / den rounded half up, by whole-number arithmetic, from a
+  // guess of the whole cents below it that is low by a unit at most.
+  std::uint64_t roundedExactly(std::uint64_t size, std::uint64_t whole) const;
+
+  bool negative_ = false;
+  bool zero_ = false;  // no balance within 2^60 cents earns half a cent
+  bool huge_ = false;  // every balance but zero earns more than 2^60 cents
+  Wide num_ = 0, den_ = 1;
+  // num / den in binary: its whole part, and its first 64 bits after the
+  // point (the rest dropped).
+  std::uint64_t whole_ = 0, fraction_ = 0;
+};

@@ -1,0 +1,110 @@
+#include "render/decimal_round.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+char digitAt(const std::string& digits, long long index) {
+  if (index < 0 || index >= static_cast<long long>(digits.size())) return '0';
+  return digits[static_cast<std::size_t>(index)];
+}
+
+// Adds one unit in the last place of a string of decimal digits; returns true
+// when the carry runs out of the front (999 -> 000).
+bool incrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '9') {
+      digits[i] = '0';
+    } else {
+      ++digits[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+}  // namespace
+
+DecimalDigits decimalDigits(double value) {
+  DecimalDigits d;
+  d.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return d;
+
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+  // text has the shape d[.ddd]e(+|-)dd
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != 'e'; ++i) {
+    if (text[i] != '.') d.digits.push_back(text[i]);
+  }
+  int exponent = 0;
+  bool expNegative = false;
+  for (++i; i < text.size(); ++i) {
+    if (text[i] == '-') {
+      expNegative = true;
+    } else if (text[i] >= '0' && text[i] <= '9') {
+      exponent = exponent * 10 + (text[i] - '0');
+    }
+  }
+  if (expNegative) exponent = -exponent;
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  d.pointPos = exponent + 1;
+  return d;
+}
+
+FixedText roundFixed(double value, int decimals) {
+  const DecimalDigits d = decimalDigits(value);
+  std::string all;  // integer digits, then `decimals` fraction digits
+  for (long long i = 0; i < d.pointPos; ++i) all.push_back(digitAt(d.digits, i));
+  const std::size_t wholeLen = all.size();
+  for (long long j = 0; j < decimals; ++j) all.push_back(digitAt(d.digits, d.pointPos + j));
+  const char next = digitAt(d.digits, static_cast<long long>(d.pointPos) + decimals);
+
+  std::size_t wholeDigits = wholeLen;
+  if (next >= '5' && incrementDigits(all)) {
+    all.insert(all.begin(), '1');
+    ++wholeDigits;
+  }
+  FixedText f;
+  f.whole = all.substr(0, wholeDigits);
+  f.fraction = all.substr(wholeDigits);
+  const std::size_t firstNonZero = f.whole.find_first_not_of('0');
+  f.whole.erase(0, firstNonZero == std::string::npos ? f.whole.size() : firstNonZero);
+  f.negative = d.negative && !(f.whole.empty() && allZero(f.fraction));
+  return f;
+}
+
+ScientificText roundScientific(double value) {
+  const DecimalDigits d = decimalDigits(value);
+  ScientificText s;
+  s.negative = d.negative && !d.digits.empty();
+  if (d.digits.empty()) {
+    s.mantissa = std::string(9, '0');
+    return s;
+  }
+  s.exponent = d.pointPos - 1;
+  for (long long i = 0; i < 9; ++i) s.mantissa.push_back(digitAt(d.digits, i));
+  if (digitAt(d.digits, 9) >= '5' && incrementDigits(s.mantissa)) {
+    s.mantissa = "1" + std::string(8, '0');  // 9.99999999|5 -> 1.00000000 x 10
+    ++s.exponent;
+  }
+  return s;
+}
+
+double toCents(double amount) {
+  if (!std::isfinite(amount)) return amount;
+  // Its count of cents would not be a number.
+  if (!std::isfinite(100 * amount)) return std::copysign(std::numeric_limits<double>::infinity(), amount);
+  const FixedText f = roundFixed(amount, 2);
+  const std::string text = (f.negative ? "-" : "") + (f.whole.empty() ? "0" : f.whole) + "." + f.fraction;
+  double cents = 0;
+  std::from_chars(text.data(), text.data() + text.size(), cents);
+  return cents;
+}
