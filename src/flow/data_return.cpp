@@ -5,10 +5,23 @@
 #include "window/main_window.h"
 #include "window/snapshot.h"
 
-void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
+namespace {
+
+void leaveResults(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
   setChoiceButtonsVisible(w, firstRadio, lastRadio, true);
   w.controls.resultsScrollBar.visible = false;
   w.controls.colorButton[0].visible = false;
+}
+
+}  // namespace
+
+void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
+  leaveResults(w, firstRadio, lastRadio);
+  doAgain(w);
+}
+
+void returnToEntryOnBox(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
+  leaveResults(w, firstRadio, lastRadio);
   putFieldOnBox(w, w.gBoxNumber);
   doAgain(w);
 }

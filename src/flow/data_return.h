@@ -8,7 +8,13 @@ struct MainWindow;
 
 // Back to data entry with every value kept: radio buttons firstRadio..lastRadio
 // shown again (none when first > last), the table scroll bar and the Data
-// button hidden, the field back on the box it last stood on with that box's
-// text (one blank for an empty box), then doAgain (the entry screen, live
-// boxes, caption "Okay", the field shown and focused, a full repaint).
+// button hidden, then doAgain (the entry screen, live boxes, caption "Okay",
+// the field shown and focused where it stands, with the text it has, so an
+// unchanged second press commits what the first one did).
 void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio);
+
+// The same for a results screen that used the field for an entry of its own:
+// before doAgain the field goes back on the box it last stood on with that
+// box's text (its value in the box format, which commits that exact value
+// while unchanged; one blank for an empty box).
+void returnToEntryOnBox(MainWindow& w, Int64 firstRadio, Int64 lastRadio);

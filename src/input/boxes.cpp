@@ -1,6 +1,7 @@
 #include "input/boxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "input/number_parse.h"
 #include "render/draw_context.h"
@@ -23,12 +24,11 @@ struct Commit {
 
 // What the field's text commits into its box. A click treats one blank like
 // an empty text (the blank the field shows on an empty box); the main button
-// and the radio action count it as an entry of 0. A value the program wrote in
-// scientific form commits back to that value while the text is unchanged: the
-// character filter would drop its exponent.
+// and the radio action count it as an entry of 0. A text the program wrote
+// with a value commits that exact value while the field still holds it, so an
+// unchanged field gives back what its box held, not the rounding shown.
 Commit readField(const TextField& f, bool blankIsEmpty) {
-  const bool scientific = f.programText.find('e') != std::string::npos;
-  if (f.programWritten && scientific && f.text == f.programText) return {1, f.programValue};
+  if (f.holdsProgramValue()) return {1, f.programValue};
   if (f.text.empty()) return {0, 0.0};
   if (f.text == " " && blankIsEmpty) return {0, 0.0};
   return {1, Val(textCheck(f.text))};
@@ -152,6 +152,11 @@ void putFieldOnBox(MainWindow& w, Int64 n) {
 
 void setFieldValue(MainWindow& w, double value) {
   TextField& field = w.controls.editBox;
+  // A value that is not a number shows as nothing and stands for nothing.
+  if (!std::isfinite(value)) {
+    setFieldText(w, "");
+    return;
+  }
   field.text = formatBox(value, w.gProgram);
   field.programWritten = true;
   field.programText = field.text;

@@ -61,7 +61,8 @@ void badEntry(MainWindow& w);
 void putFieldOnBox(MainWindow& w, Int64 n);
 
 // Writes a value into the field in the box format; committing the field
-// unchanged gives back exactly this value.
+// unchanged gives back exactly this value (a value that is not a number
+// leaves the field empty).
 void setFieldValue(MainWindow& w, double value);
 // Writes a text into the field that stands for no value of the program's
 // (empty, one blank, or text the calculator reads itself).

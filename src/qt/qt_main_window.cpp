@@ -143,7 +143,7 @@ void QtMainWindow::createWidgets() {
   edit_ = new FieldEdit(canvas_);
   edit_->setFont(controlFont(nullptr));
   edit_->onReturn = [this] { pressDefaultButton(); };
-  edit_->onUserEdit = [this](const QString& text) { model_.controls.editBox.text = text.toStdString(); };
+  edit_->onUserEdit = [this](const QString& text) { model_.controls.editBox.userEdit(text.toStdString()); };
 
   for (int i = 0; i < 9; ++i) {
     QRadioButton* r = new QRadioButton(canvas_);

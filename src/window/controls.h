@@ -22,12 +22,12 @@ struct TextField : Control {
   Int64 limitText = 2;  // maximum number of typed characters; program-written text is never cut
 
   // The last value the program wrote into the field, with the exact text it
-  // wrote. While `text` is still that text, committing the field gives back
-  // `programValue` itself rather than re-reading the text (a value shown in
-  // scientific form would lose its exponent to the character filter). Other
-  // texts, typed or written by the program, are read by the usual rules.
-  // The Qt layer may clear `programWritten` when the user edits the field;
-  // comparing the texts already covers that.
+  // wrote (a box's value in the box format, a solved value, scientific form).
+  // While `text` is still that text, committing the field gives back
+  // `programValue` itself rather than re-reading the text, which is rounded
+  // to the box format or, in scientific form, would lose its exponent to the
+  // character filter. A user edit clears `programWritten`: typed text commits
+  // as typed.
   bool programWritten = false;
   std::string programText;
   double programValue = 0;
@@ -35,6 +35,15 @@ struct TextField : Control {
   // focus. Each time, the Qt field selects its whole text (the one blank of an
   // empty box included), so whatever the user types replaces it.
   Int64 selectAllCount = 0;
+
+  // The field still shows the text the program wrote with `programValue`.
+  bool holdsProgramValue() const { return programWritten && text == programText; }
+  // What the user typed or pasted replaces the text, and the text is no
+  // longer the program's.
+  void userEdit(const std::string& typed) {
+    text = typed;
+    programWritten = false;
+  }
   friend bool operator==(const TextField&, const TextField&) = default;
 };
 

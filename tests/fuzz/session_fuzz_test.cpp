@@ -1,8 +1,10 @@
 // Seeded random sessions on every calculator in the table: whatever a user
 // types and presses, nothing throws, nothing painted shows a value that is not
-// a number or lies outside the window, the field stays on a visible box, and
-// Help and About give back every box and control. A failure prints the seed
-// and the shortest list of steps that still fails.
+// a number or lies outside the window, the field stays on a visible box,
+// Help and About give back every box and control, and after an accepted
+// result Data and the main button with nothing changed show that result
+// again. A failure prints the seed and the shortest list of steps that still
+// fails.
 //
 // FINPACK_FUZZ_SEED, FINPACK_FUZZ_SESSIONS (per calculator) and
 // FINPACK_FUZZ_STEPS (per session) set a longer run, e.g.
@@ -20,6 +22,7 @@
 #include "flow/screen_switch.h"
 #include "input/boxes.h"
 #include "input/setup.h"
+#include "render/number_format.h"
 #include "render/text_draw.h"
 #include "support/session_driver.h"
 #include "window/snapshot.h"
@@ -107,11 +110,17 @@ void registerPlantedCalculator() {
   registerCalculator(kPlantedCode, e);
 }
 
-TEST(SessionFuzzHarness, FindsAndShortensPlantedFaults) {
-  registerPlantedCalculator();
-  const std::optional<FuzzFailure> failure = fuzzCalculator(kPlantedCode, 1, 500, 40);
+// Fuzzes a planted calculator with seed 1, then puts the real ones back.
+std::optional<FuzzFailure> fuzzPlanted(void (*registerIt)(), Int64 code) {
+  registerIt();
+  const std::optional<FuzzFailure> failure = fuzzCalculator(code, 1, 500, 40);
   clearCalculators();
   registerAllCalculators();
+  return failure;
+}
+
+TEST(SessionFuzzHarness, FindsAndShortensPlantedFaults) {
+  const std::optional<FuzzFailure> failure = fuzzPlanted(registerPlantedCalculator, kPlantedCode);
   ASSERT_TRUE(failure.has_value());
   const std::string report = failure->report();
   EXPECT_NE(report.find("calculator 91, seed 1"), std::string::npos) << report;
@@ -122,6 +131,47 @@ TEST(SessionFuzzHarness, FindsAndShortensPlantedFaults) {
   // needed to reach the second box.
   EXPECT_LE(failure->steps.size(), 3u) << report;
   EXPECT_GE(failure->steps.size(), 2u) << report;
+}
+
+// A calculator whose Data button writes its box back as plain text with two
+// decimals, so a second press with nothing changed reads the rounded text.
+constexpr Int64 kRoundingDataCode = 92;
+
+void registerRoundingDataCalculator() {
+  CalculatorEntry e;
+  e.setUp = [](MainWindow& w) { setUpBoxColumn(w, {"One number."}, 20, 1); };
+  e.press = [](MainWindow& w) {
+    if (w.gWindow != 1) return;
+    const ResultsRoutine results = [](MainWindow& m) {
+      m.gCheck = -1;
+      m.gPV = 3 * m.gBoxVal(1);
+    };
+    if (!computeStep(w, results, w.gMaxY + 10)) return;
+    switchToResults(w, {.screen = 2, .caption = "Okay"});
+    w.controls.okayButton.visible = false;
+    w.controls.colorButton[0].visible = true;
+  };
+  e.extraButton = [](MainWindow& w, Int64 index) {
+    if (index != 0 || w.gWindow != 2) return;
+    w.controls.okayButton.visible = true;
+    w.controls.colorButton[0].visible = false;
+    setFieldText(w, formatNumber(w.gBoxVal(1), 2));
+    doAgain(w);
+  };
+  e.paint = [](MainWindow& w, DrawContext& g) {
+    if (w.gWindow == 1) showBoxes(w, g);
+    if (w.gWindow == 2) textPrinter(g, "Result: " + formatNumber(w.gPV, 4), 30, w.width(), 100, 0);
+  };
+  registerCalculator(kRoundingDataCode, e);
+}
+
+TEST(SessionFuzzHarness, FindsADataButtonThatChangesTheEntries) {
+  const std::optional<FuzzFailure> failure = fuzzPlanted(registerRoundingDataCalculator, kRoundingDataCode);
+  ASSERT_TRUE(failure.has_value());
+  const std::string report = failure->report();
+  EXPECT_NE(failure->message.find("Data, then the main button with nothing changed"), std::string::npos) << report;
+  // Typing a number with more than two decimals and pressing is enough.
+  EXPECT_LE(failure->steps.size(), 2u) << report;
 }
 
 }  // namespace

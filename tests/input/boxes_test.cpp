@@ -216,7 +216,7 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
   }
 }
 
-TEST_F(BoxesTest, ValuesShownInScientificFormCommitBackUnchanged) {
+TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
   type("15000000000000");
   clickBox(2);
   EXPECT_EQ(w.gBoxVal(1), 1.5e13);
@@ -245,12 +245,19 @@ TEST_F(BoxesTest, ValuesShownInScientificFormCommitBackUnchanged) {
   clickBox(2);
   EXPECT_DOUBLE_EQ(w.gBoxVal(3), -1.23456789);
 
-  // A value shown in ordinary form commits as shown, as typed text would.
+  // A value shown rounded to two decimals commits back exactly as well, by a
+  // click and by the main button, until the user types, even the same text.
   w.gBoxVal(4) = 7.123456;
   w.gBoxEntry(4) = 1;
   w.gBoxVisible(4) = 1;
   clickBox(4);
   EXPECT_EQ(w.controls.editBox.text, "7.12");
+  clickBox(1);
+  EXPECT_EQ(w.gBoxVal(4), 7.123456);
+  clickBox(4);
+  getValue(w);
+  EXPECT_EQ(w.gBoxVal(4), 7.123456);
+  type("7.12");
   getValue(w);
   EXPECT_EQ(w.gBoxVal(4), 7.12);
 

@@ -235,6 +235,29 @@ TEST_F(QtWindowTest, FieldLimitAppliesToTypingOnly) {
   EXPECT_EQ(w().controls.editBox.text, "-1.23456789e+1");
 }
 
+TEST_F(QtWindowTest, AValueTheProgramWroteCommitsExactlyUntilTheUserTypes) {
+  startFrameCalculator();
+  auto showValue = [&] {
+    window->handle([&] {
+      setFieldValue(w(), 7.123456);
+      w().controls.editBox.visible = true;
+      w().controls.editBoxFocused = true;
+    });
+  };
+  showValue();
+  EXPECT_EQ(window->editBox()->text(), "7.12");
+  window->handle([&] { getValue(w()); });
+  EXPECT_EQ(w().gBoxVal(1), 7.123456);
+
+  // Typing the text shown, even unchanged, is the user's entry.
+  showValue();
+  window->editBox()->selectAll();
+  QTest::keyClicks(window->editBox(), "7.12");
+  EXPECT_EQ(w().controls.editBox.text, "7.12");
+  window->handle([&] { getValue(w()); });
+  EXPECT_EQ(w().gBoxVal(1), 7.12);
+}
+
 TEST_F(QtWindowTest, RadioButtonsClearEachOtherAndReachTheirHandler) {
   startFrameCalculator();
   QRadioButton* years = window->choiceButton(0);

@@ -128,7 +128,7 @@ void frameRadio(MainWindow& w, Int64 i) {
 
 void frameDataButton(MainWindow& w, Int64 i) {
   if (i != 0 || w.gWindow != 2) return;
-  returnToEntry(w, 0, 1);
+  returnToEntryOnBox(w, 0, 1);
 }
 
 }  // namespace

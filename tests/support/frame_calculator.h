@@ -32,7 +32,7 @@ class FrameTest : public ::testing::Test {
   // Starts the frame calculator afresh (as its menu command does).
   void start();
   // The user types `text` into the field (the Qt window writes it back).
-  void type(const std::string& text) { w.controls.editBox.text = text; }
+  void type(const std::string& text) { w.controls.editBox.userEdit(text); }
   // A click in the middle of box n, through the window's mouse event.
   void clickBox(Int64 n);
   // A full paint of the window into `page`.

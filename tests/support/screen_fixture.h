@@ -52,7 +52,7 @@ class CalculatorScreens : public ::testing::Test {
   explicit CalculatorScreens(const char* menuItem) { p.app.choose(menuItem); }
 
   MainWindow& w() { return p.w; }
-  void type(const std::string& text) { p.w.controls.editBox.text = text; }
+  void type(const std::string& text) { p.w.controls.editBox.userEdit(text); }
   void clickBox(Int64 n) {
     Event_MouseDown(p.w, p.w.gBoxLeft(n) + p.w.gWidth / 2, p.w.gBoxTop(n) + p.w.gHeight / 2);
   }

@@ -122,6 +122,29 @@ std::string compareKept(const Kept& a, const Kept& b, const char* what) {
   return "";
 }
 
+bool sameOp(const DrawOp& a, const DrawOp& b) {
+  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.text == b.text &&
+         a.color == b.color && a.font == b.font && a.size == b.size && a.pen == b.pen;
+}
+
+// The first difference between two paints of what must be the same screen.
+std::string comparePaints(const std::vector<DrawOp>& first, const std::vector<DrawOp>& again) {
+  const std::size_t n = std::min(first.size(), again.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (sameOp(first[i], again[i])) continue;
+    if (first[i].kind == DrawOp::Text && again[i].kind == DrawOp::Text) {
+      return "shows \"" + again[i].text + "\" where the first press showed \"" + first[i].text + "\"";
+    }
+    return "draws " + opText(again[i]) + " where the first press drew " + opText(first[i]);
+  }
+  if (first.size() != again.size()) {
+    return "draws " + std::to_string(again.size()) + " things where the first press drew " + std::to_string(first.size());
+  }
+  return "";
+}
+
+bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 template <typename Controls>
 std::vector<std::size_t> shownIndices(const Controls& controls) {
   std::vector<std::size_t> shown;
@@ -216,7 +239,7 @@ std::string SessionDriver::act(const SessionStep& step) {
     if (!c.editBox.visible) return;
     std::string text = step.text;
     if (static_cast<Int64>(text.size()) > c.editBox.limitText) text.resize(static_cast<std::size_t>(c.editBox.limitText));
-    c.editBox.text = text;
+    c.editBox.userEdit(text);
   };
   switch (step.kind) {
     case StepKind::TypeInBox: {
@@ -245,9 +268,14 @@ std::string SessionDriver::act(const SessionStep& step) {
       if (!shown.empty()) ColorButton_Action(w, static_cast<Int64>(shown[step.pick % shown.size()]));
       break;
     }
-    case StepKind::Main:
-      if (c.okayButton.visible && c.okayButton.enabled) OkayButton_Action(w);
+    case StepKind::Main: {
+      if (!c.okayButton.visible || !c.okayButton.enabled) break;
+      const bool computes = c.okayButton.caption == "Okay";
+      OkayButton_Action(w);
+      const Control& data = c.colorButton[0];
+      if (computes && w.gCheck < 0 && data.visible && data.enabled && data.caption == "Data") return repressAfterData();
       break;
+    }
     case StepKind::Scroll: {
       ScrollBar& bar = c.resultsScrollBar;
       if (!bar.visible) break;
@@ -294,6 +322,28 @@ std::string SessionDriver::roundTrip(bool help) {
     Event_KeyDown(w, "x");
   }
   return compareKept(before, keep(w), help ? "Help" : "About");
+}
+
+std::string SessionDriver::repressAfterData() {
+  MainWindow& w = p_.w;
+  const std::vector<DrawOp> first = p_.paint().ops;
+  const Array1<double, 50> values = w.gBoxVal;
+  const std::string where = "Data, then the main button with nothing changed: ";
+  ColorButton_Action(w, 0);
+  const Control& okay = w.controls.okayButton;
+  if (!okay.visible || !okay.enabled || okay.caption != "Okay") return where + "no main button to compute with";
+  OkayButton_Action(w);
+  if (w.gCheck >= 0) return where + "refused the entries: " + w.gWarning;
+  for (Int64 i = 1; i <= boxCount(w); ++i) {
+    if (!sameValue(values(i), w.gBoxVal(i))) {
+      char buf[128];
+      std::snprintf(buf, sizeof buf, "box %lld holds %.17g where the first press left %.17g", static_cast<long long>(i),
+                    w.gBoxVal(i), values(i));
+      return where + buf;
+    }
+  }
+  if (std::string differs = comparePaints(first, p_.paint().ops); !differs.empty()) return where + differs;
+  return "";
 }
 
 std::string SessionDriver::checkScreen() {

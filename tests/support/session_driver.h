@@ -5,7 +5,8 @@
 // About and back, print), chosen by random numbers that are interpreted
 // against the screen at the time, so any list of steps can be replayed from a
 // fresh program. After every step the driver paints the screen and checks
-// what a user must be able to rely on.
+// what a user must be able to rely on; after an accepted compute press that
+// shows the Data button, it also goes back by Data and presses again.
 
 #include <cstdint>
 #include <random>
@@ -63,6 +64,10 @@ class SessionDriver {
  private:
   std::string act(const SessionStep& step);
   std::string roundTrip(bool help);
+  // After a compute press that showed a screen with the Data button: Data and
+  // the main button again, with nothing changed, must leave every box and the
+  // painted screen exactly as the first press did.
+  std::string repressAfterData();
   std::string checkScreen();
   std::string checkPage();
 

@@ -112,7 +112,7 @@ void bondsExtraButton(MainWindow& w, Int64 index) {
   if (index != 0 || w.gWindow != kBondResultsScreen) return;
   // A refused reinvestment rate names no box: its warning stays on this screen.
   if (w.gCheck >= 0) w.gCheck = -1;
-  returnToEntry(w, 0, 1);
+  returnToEntryOnBox(w, 0, 1);
 }
 
 Int64 placeReinvestPrompt(MainWindow& w) {

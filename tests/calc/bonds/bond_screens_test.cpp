@@ -290,6 +290,41 @@ TEST_F(BondScreens, DataButtonKeepsEveryValueAndPutsTheFieldBack) {
   EXPECT_EQ(m.gBoxNumber, 3);
 }
 
+// Data writes the yield back rounded, 7.13, but while that text stands
+// unchanged it commits the 7.125 typed, also over Help and About: the price
+// is 1,203.15 every time (50 x (1 - v^20) / y + 1,000 v^20 with y = 0.035625,
+// v = 1 / (1 + y), is 1,203.1527). Typing 7.13 over it prices 7.13%:
+// 1,202.7537.
+TEST_F(BondScreens, DataThenOkayWithNothingChangedPricesTheBondAgain) {
+  MainWindow& m = w();
+  priceBond("2", "20", "50", "1000", "7.125");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Price of bond:").value, "$1,203.15");
+
+  for (const char* detour : {"", "WindowHelp", "AboutTVX"}) {
+    SCOPED_TRACE(detour);
+    ColorButton_Action(m, 0);
+    EXPECT_EQ(m.controls.editBox.text, "7.13");
+    if (std::string(detour) == "WindowHelp") {
+      p.app.choose(detour);
+      press();  // back from Help
+    } else if (std::string(detour) == "AboutTVX") {
+      p.app.choose(detour);
+      Event_KeyDown(m, "x");  // back from About
+    }
+    EXPECT_EQ(m.controls.editBox.text, "7.13");
+    press();
+    ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+    EXPECT_EQ(m.gBoxVal(5), 7.125);
+    EXPECT_EQ(shownLine(paint(), "Price of bond:").value, "$1,203.15");
+  }
+
+  ColorButton_Action(m, 0);
+  type("7.13");
+  press();
+  EXPECT_EQ(shownLine(paint(), "Price of bond:").value, "$1,202.75");
+}
+
 TEST_F(BondScreens, ChoosingBondsAgainStartsOver) {
   MainWindow& m = w();
   yieldBond("2", "20", "50", "1000", "986.75");

@@ -257,6 +257,51 @@ TEST_F(AnnuityTable, OnlyTheRowsShownAreComputedForTheLongestTable) {
   EXPECT_FALSE(showsNonNumber(g));
 }
 
+// Data keeps the field as it stood, so Okay with nothing changed shows the
+// same values: the rate typed last commits as 7.125, not the 7.13 its box
+// shows, and a growth box left empty stays empty. Values of the growing sum
+// X / (1 + r) x (1 - q^n) / (1 - q), r = 1.07125^(1/12) - 1,
+// q = 1.05^(1/12) / (1 + r), and (1 + r)^n times it, worked to 50 digits
+// (at 7.13% the present value would be 269,088.31).
+TEST_F(AnnuityScreens, DataThenOkayWithNothingChangedShowsTheSameValues) {
+  const struct {
+    const char* growth;
+    Int64 lastBox;
+    const char* pv;
+    const char* fv;
+  } cases[] = {
+      {"5", 5, "$269,258.49", "$2,122,728.53"},
+      {"", 2, "$151,800.28", "$1,196,733.99"},
+  };
+  MainWindow& m = w();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastBox);
+    p.app.choose("Annuities");
+    fill({{1, "1000"}, {3, "12"}, {4, "360"}});
+    if (c.lastBox == 5) {
+      fill({{2, c.growth}, {5, "7.125"}});
+    } else {
+      fill({{5, "7.125"}, {2, c.growth}});
+    }
+    const std::string lastText = m.controls.editBox.text;
+    for (int pressNo = 1; pressNo <= 2; ++pressNo) {
+      SCOPED_TRACE(pressNo);
+      if (pressNo == 2) {
+        ColorButton_Action(m, 0);
+        EXPECT_EQ(m.gBoxNumber, c.lastBox);
+        EXPECT_EQ(m.controls.editBox.text, lastText);
+      }
+      press();
+      ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+      RecordingContext& g = paint();
+      EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, c.pv);
+      EXPECT_EQ(shownLine(g, "Future value of this cash flow in 30 years:").value, c.fv);
+      EXPECT_EQ(m.gBoxVal(5), 7.125);
+      EXPECT_EQ(m.gBoxEntry(2), c.growth[0] == '\0' ? 0 : 1);
+    }
+  }
+}
+
 TEST_F(AnnuityTable, ResultsTableResultsAndDataKeepEveryValue) {
   annuity("10", "0", "12", "60", "7.25");
   MainWindow& m = w();

@@ -326,6 +326,25 @@ TEST_F(AmortizedScreens, DataButtonKeepsTheValuesAndTheChoice) {
   EXPECT_EQ(shownLine(paint(), "Total number of monthly payments:").value, "30");
 }
 
+// Data keeps the field as it stood, so Okay with nothing changed commits the
+// rate as typed, not the 7.13 its box shows: 100,000 x i / (1 - (1 + i)^-360)
+// with i = 0.07125 / 12 is 673.7185 both times (at 7.13% it is 674.0560).
+TEST_F(AmortizedScreens, DataThenOkayWithNothingChangedShowsThePaymentAgain) {
+  MainWindow& m = w();
+  fill({{1, "100000"}, {3, "12"}, {4, "360"}, {2, "7.125"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Size of monthly payments:").value, "$673.72");
+
+  ColorButton_Action(m, 0);
+  EXPECT_EQ(m.gBoxNumber, 2);
+  EXPECT_EQ(m.controls.editBox.text, "7.125");
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(m.gBoxVal(2), 7.125);
+  EXPECT_EQ(shownLine(paint(), "Size of monthly payments:").value, "$673.72");
+}
+
 TEST_F(AmortizedScreens, PeriodWordsNegativeAndZeroRates) {
   MainWindow& m = w();
   solve(4, {"1000", "6", "24", "24", ""});
