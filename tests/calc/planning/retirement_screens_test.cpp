@@ -293,7 +293,7 @@ TEST_F(RetirementScreens, ChartsOfTinyAndHugeAmountsAreDrawn) {
       {{"5", "0", "0", "0", "0", "0", "70", "65", "80", "0"}, "5"},
       // Every amount 0: the axis runs to 1,000.
       {{"0", "0", "0", "0", "0", "0", "30", "60", "90", "5"}, "1,000"},
-      // A 100,000-fold return a year, up to 90,000,000,000: the longest labels.
+      // A 100,000-fold return a year, up to 90,000,000,000.
       {{"9", "0", "0", "0", "0", "0", "0", "65", "1", "9999900"}, "96,000,000,000"},
       // Spending 9,999,999,900 in the second year: wealth -10,099,999,899.
       {{"0", "0", "99999999", "0", "9900", "0", "0", "65", "1", "0"}, "-100,000,000,000"},
