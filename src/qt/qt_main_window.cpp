@@ -77,6 +77,9 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   canvas_->onMouseDown = [this](int x, int y) { handle([&] { Event_MouseDown(model_, x, y); }); };
   canvas_->onKeyDown = [this](const QString& key) { handle([&] { Event_KeyDown(model_, key.toStdString()); }); };
   canvas_->onReturn = [this] { pressDefaultButton(); };
+  // About is left by any key: none of them presses the hidden main button or
+  // moves the focus meanwhile.
+  canvas_->takesEveryKey = [this] { return model_.gProgram == kAboutCode; };
 
   Event_Open(model_);
   // The field and the radio buttons are set in "Geneva"; where it is missing

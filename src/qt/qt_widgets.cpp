@@ -21,7 +21,24 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
   if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
+bool Canvas::event(QEvent* event) {
+  // Tab and Backtab never reach keyPressEvent while Qt can move the focus
+  // with them: take them first when every key is the window's.
+  if (event->type() == QEvent::KeyPress && takesEveryKey && takesEveryKey()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
 void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (takesEveryKey && takesEveryKey()) {
+    if (onKeyDown) onKeyDown(event->text());
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (onReturn) onReturn();
     return;

@@ -15,8 +15,13 @@ class Canvas : public QWidget {
   std::function<void(int x, int y)> onMouseDown;
   std::function<void(const QString& key)> onKeyDown;
   std::function<void()> onReturn;
+  // While this answers true every key goes to onKeyDown, Return, Enter and
+  // Tab included (the About screen, which any key leaves); otherwise Return
+  // and Enter go to onReturn and Tab moves the focus.
+  std::function<bool()> takesEveryKey;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -29,6 +29,14 @@ void drawText(DrawContext& g, const std::string& s, Int64 x, Int64 y) {
   if (!s.empty()) g.drawString(s, x, y);
 }
 
+// The value at tick t of n: (max - min) t / n + min. One within a trillionth
+// of the span of zero is zero: spans far beyond the exact whole numbers leave
+// such remainders where a tick stands on zero, and its label would show them.
+double tickValue(double minValue, double maxValue, double t, double n) {
+  const double value = (maxValue - minValue) * t / n + minValue;
+  return std::abs(value) < 1e-12 * std::abs(maxValue - minValue) ? 0.0 : value;
+}
+
 // Left end of a text of width `width` centred between a and b.
 Int64 centredLeft(Int64 a, Int64 b, Int64 width) {
   return roundToInt64(static_cast<double>(a + b - width) / 2.0);
@@ -42,7 +50,7 @@ void drawYTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame
   const double nd = static_cast<double>(n);
   for (Int64 t = 0; t <= n; ++t) {
     const double td = static_cast<double>(t);
-    const double value = (gm.gMaxPlotY(k) - gm.gMinPlotY(k)) * td / nd + gm.gMinPlotY(k);
+    const double value = tickValue(gm.gMinPlotY(k), gm.gMaxPlotY(k), td, nd);
     const double tickRow = static_cast<double>(f.y0) - (td * plotHeight) / nd;
     const Int64 y = truncToInt64(tickRow);
     g.drawLine(f.x0 - 5, y, f.x0, y);
@@ -64,7 +72,7 @@ void drawXTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame
   const double nd = static_cast<double>(n);
   for (Int64 t = 0; t <= n; ++t) {
     const double td = static_cast<double>(t);
-    const double value = (gm.gMaxPlotX(k) - gm.gMinPlotX(k)) * td / nd + gm.gMinPlotX(k);
+    const double value = tickValue(gm.gMinPlotX(k), gm.gMaxPlotX(k), td, nd);
     const Int64 x = truncToInt64((td * plotWidth) / nd + static_cast<double>(f.x0));
     g.drawLine(x, f.y0, x, f.y0 + 5);
     // The label is centred on a slot half an interval wide on either side.

@@ -22,12 +22,32 @@ Int64 intervalsToReach(Int64 base, double maxValue, Int64 step) {
   return n;
 }
 
+// The same count for ranges beyond the whole-number limit, in doubles: the
+// step and the top are then as near the whole numbers as doubles come.
+MajorMarks wideMarksFor(double minValue, double maxValue, double startStep) {
+  const double base = std::trunc(minValue);
+  if (!(maxValue > base)) return {0, base};
+  double step = std::max(1.0, std::trunc(startStep));
+  const auto reached = [&](double n) { return !(maxValue > base + n * step); };
+  for (; std::isfinite(step); step *= 2) {
+    const double estimate = std::ceil((maxValue - base) / step);
+    if (!(estimate <= kMaxMajorIntervals + 1)) continue;
+    double n = std::max(1.0, estimate);
+    while (n > 1 && reached(n - 1)) --n;
+    while (n <= kMaxMajorIntervals && !reached(n)) ++n;
+    const double top = base + n * step;
+    if (n <= kMaxMajorIntervals && std::isfinite(top)) return {static_cast<Int64>(n), top};
+  }
+  return {0, maxValue};
+}
+
 }  // namespace
 
 MajorMarks majorMarksFor(double minValue, double maxValue, double startStep) {
-  const bool scalable = std::isfinite(minValue) && std::isfinite(maxValue) && std::abs(minValue) <= kAxisScaleLimit &&
-                        std::abs(maxValue) <= kAxisScaleLimit && !(startStep > kAxisScaleLimit);
-  if (!scalable) return {0, maxValue};
+  if (!std::isfinite(minValue) || !std::isfinite(maxValue)) return {0, maxValue};
+  const bool whole = std::abs(minValue) <= kAxisScaleLimit && std::abs(maxValue) <= kAxisScaleLimit &&
+                     !(startStep > kAxisScaleLimit);
+  if (!whole) return wideMarksFor(minValue, maxValue, startStep);
 
   const Int64 base = truncToInt64(minValue);
   // A step below 1 (or NaN) would never reach the maximum: take 1.

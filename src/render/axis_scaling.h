@@ -11,8 +11,10 @@ struct MajorMarks {
   double top = 0;   // value at the top (right) end of the axis
 };
 
-// Values whose magnitude exceeds this (and any NaN or infinity) are not scaled:
-// they give no major intervals and keep the caller's maximum as the top.
+// Within this magnitude the count is made in exact whole numbers; beyond it
+// in doubles, as near the whole numbers as they come. A NaN or infinite
+// minimum or maximum gives no major intervals and keeps the caller's maximum
+// as the top, and so does a range or step that doubles cannot hold.
 inline constexpr double kAxisScaleLimit = 1.0e15;
 
 // Counting starts at minValue truncated to a whole number and uses the step

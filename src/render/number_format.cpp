@@ -14,6 +14,16 @@ std::string exponentText(int exponent) {
   return std::string("e") + (negative ? "-" : "+") + digits;
 }
 
+// The scientific form with the mantissa's trailing zeros left out;
+// `keepPoint` writes the point also where no decimal digit follows (3.e+13).
+std::string trimmedScientific(double value, bool keepPoint) {
+  const ScientificText s = roundScientific(value);
+  std::string decimalsText = s.mantissa.substr(1);
+  while (!decimalsText.empty() && decimalsText.back() == '0') decimalsText.pop_back();
+  const std::string point = keepPoint || !decimalsText.empty() ? "." : "";
+  return std::string(s.negative ? "-" : "") + s.mantissa[0] + point + decimalsText + exponentText(s.exponent);
+}
+
 std::string groupThousands(const std::string& whole) {
   std::string out;
   const std::size_t n = whole.size();
@@ -36,6 +46,11 @@ std::string groupedMask(double value, int decimals) {
 
 constexpr double kScientificAbove = 1.0e12;
 
+// A tick label with more whole digits than this is written in exponent form:
+// 1,000,000,000,000 at the chart text size is wider than the room left of a
+// chart's Y axis.
+constexpr std::size_t kAxisWholeDigits = 12;
+
 }  // namespace
 
 std::string formatNumber(double value, Int64 decimals) {
@@ -52,10 +67,7 @@ std::string formatNumber(double value, Int64 decimals) {
 std::string formatBox(double value, Int64 program) {
   if (!std::isfinite(value)) return "";
   if (std::fabs(value) > kScientificAbove) {
-    const ScientificText s = roundScientific(value);
-    std::string decimalsText = s.mantissa.substr(1);
-    while (!decimalsText.empty() && decimalsText.back() == '0') decimalsText.pop_back();
-    return std::string(s.negative ? "-" : "") + s.mantissa[0] + "." + decimalsText + exponentText(s.exponent);
+    return trimmedScientific(value, true);
   }
   const FixedText f = roundFixed(value, program == 21 ? 4 : 2);
   std::string fraction = f.fraction;
@@ -67,6 +79,9 @@ std::string formatBox(double value, Int64 program) {
 
 std::string axisValue(double value, Int64 decimals) {
   if (!std::isfinite(value) || decimals < 0 || decimals > 8) return "";
+  if (roundFixed(value, static_cast<int>(decimals)).whole.size() > kAxisWholeDigits) {
+    return trimmedScientific(value, false);
+  }
   return groupedMask(value, static_cast<int>(decimals));
 }
 

@@ -24,8 +24,10 @@ std::string formatNumber(double value, Int64 decimals);
 std::string formatBox(double value, Int64 program);
 
 // Tick label: `decimals` 0 to 8, all integer digits grouped by thousands,
-// trailing zeros kept; 0 decimals and a value rounding to 0 give "". Other
-// decimal counts, NaN and infinity give "".
+// trailing zeros kept; 0 decimals and a value rounding to 0 give "". A value
+// that rounds to 10^12 or more in magnitude is written in exponent form with
+// the mantissa to at most 8 decimals and no trailing zeros (2e+12, -1.5e+13).
+// Other decimal counts, NaN and infinity give "".
 std::string axisValue(double value, Int64 decimals);
 
 // The value rounded to a whole number without separators (1999.6 -> "2000");

@@ -45,6 +45,9 @@ void restoreWindow(MainWindow& w) {
   if (w.gControlStatus(16) == 1) {
     c.editBox.visible = true;
     c.editBoxFocused = true;
+    // Its text comes back selected, as the program left it on its box, so
+    // what the user types next replaces it.
+    ++c.editBox.selectAllCount;
   }
   c.okayButton.left = w.gControlStatus(17);
   c.okayButton.width = w.gControlStatus(18);

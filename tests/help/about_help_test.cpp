@@ -27,8 +27,11 @@ void showSomeCalculatorScreen(TestProgram& p) {
   p.w.gPrint = 1;
 }
 
-void expectCalculatorScreenBack(TestProgram& p) {
+// `selections` is the field's selectAllCount before About or Help covered it:
+// the field comes back with its text selected once more.
+void expectCalculatorScreenBack(TestProgram& p, Int64 selections) {
   const Controls& c = p.w.controls;
+  EXPECT_EQ(c.editBox.selectAllCount, selections + 1);
   EXPECT_EQ(p.w.gProgram, 14);
   EXPECT_EQ(c.window.title, "Amortized Loans");
   EXPECT_EQ(c.okayButton.caption, "Results");
@@ -55,6 +58,7 @@ TEST(About, CoversACalculatorAndAnyKeyOrClickOutsideTheLinkGivesItBack) {
   for (bool byKey : {true, false}) {
     TestProgram p;
     showSomeCalculatorScreen(p);
+    const Int64 selections = p.w.controls.editBox.selectAllCount;
     p.app.choose("AboutTVX");
     EXPECT_EQ(p.w.gProgram, 1);
     EXPECT_EQ(p.w.gPrevProgram, 14);
@@ -67,7 +71,7 @@ TEST(About, CoversACalculatorAndAnyKeyOrClickOutsideTheLinkGivesItBack) {
     } else {
       Event_MouseDown(p.w, 5, 470);
     }
-    expectCalculatorScreenBack(p);
+    expectCalculatorScreenBack(p, selections);
   }
 }
 
@@ -112,13 +116,14 @@ TEST(About, LinkZoneIsStrictAndOpensTheHomePageWithoutLeaving) {
 TEST(About, DoesNothingWhileHelpShows) {
   TestProgram p;
   showSomeCalculatorScreen(p);
+  const Int64 selections = p.w.controls.editBox.selectAllCount;
   p.app.choose("WindowHelp");
   ASSERT_EQ(p.w.gProgram, 2);
   p.app.AboutTVX_Action();  // as a shortcut or code would, past the disabled item
   EXPECT_EQ(p.w.gProgram, 2);
   EXPECT_EQ(p.w.gPrevProgram, 14);
   OkayButton_Action(p.w);
-  expectCalculatorScreenBack(p);
+  expectCalculatorScreenBack(p, selections);
 }
 
 TEST(About, AtStartupOrChosenAgainHasNoWayBack) {
@@ -174,6 +179,7 @@ TEST(About, PaintsTheTitleTheTextAndTheUnderline) {
 TEST(Help, CoversTheCalculatorAndIsLeftOnlyByTheMainButton) {
   TestProgram p;
   showSomeCalculatorScreen(p);
+  const Int64 selections = p.w.controls.editBox.selectAllCount;
   p.app.choose("WindowHelp");
   EXPECT_EQ(p.w.gProgram, 2);
   EXPECT_EQ(p.w.gPrevProgram, 14);
@@ -188,7 +194,7 @@ TEST(Help, CoversTheCalculatorAndIsLeftOnlyByTheMainButton) {
   EXPECT_EQ(p.w.gProgram, 2);
 
   restoreWindow(p.w);  // what the main button does on the Help screen
-  expectCalculatorScreenBack(p);
+  expectCalculatorScreenBack(p, selections);
 }
 
 TEST(Help, IsDisabledOutsideACalculatorAndAddsTheInvalidEntryLine) {

@@ -10,34 +10,16 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
-#include "app/app.h"
-#include "calc/all_calculators.h"
 #include "calc/technical/random_series.h"
-#include "qt/qt_main_window.h"
 #include "qt/qt_widgets.h"
-#include "window/screen_table.h"
+#include "qt_window_fixture.h"
 
 namespace {
 
-class TechnicalQt : public ::testing::Test {
+class TechnicalQt : public QtWindowFixture {
  protected:
-  void SetUp() override {
-    clearCalculators();
-    registerAllCalculators();
-    window = std::make_unique<QtMainWindow>(app);
-    window->show();
-  }
-  void TearDown() override {
-    window.reset();
-    clearCalculators();
-  }
-  MainWindow& w() { return window->model(); }
   Int64 cents(Int64 i, Int64 k) { return std::llround(w().graphModule.gYToGraph(i, k) * 100.0); }
-
-  App app;
-  std::unique_ptr<QtMainWindow> window;
 };
 
 TEST_F(TechnicalQt, TheProgramsSourceKeepsEveryTurnChartValid) {

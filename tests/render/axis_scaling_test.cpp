@@ -84,10 +84,11 @@ TEST(SetMajorMarks, StoresCountAndTopForTheAxisAndKeepsTheMinimum) {
   }
 }
 
-TEST(SetMajorMarks, NonFiniteOrEnormousRangesGiveNoIntervals) {
+TEST(SetMajorMarks, NonFiniteRangesGiveNoIntervals) {
   const std::vector<ScaleCase> cases = {
-      {0, kInf, 1, 0, kInf}, {-kInf, 10, 1, 0, 10}, {kNaN, 10, 1, 0, 10},      {0, 1e300, 1, 0, 1e300},
-      {-1e16, 0, 5, 0, 0},   {0, 2e15, 1, 0, 2e15}, {0, 30, 1e300, 0, 30},      {0, 30, kInf, 0, 30},
+      {0, kInf, 1, 0, kInf},  {-kInf, 10, 1, 0, 10}, {kNaN, 10, 1, 0, 10}, {0, 30, kInf, 0, 30},
+      // A range doubles cannot hold.
+      {-1.5e308, 1.5e308, 1, 0, 1.5e308},
   };
   for (const ScaleCase& c : cases) {
     const MajorMarks m = majorMarksFor(c.minValue, c.maxValue, c.startStep);
@@ -97,6 +98,24 @@ TEST(SetMajorMarks, NonFiniteOrEnormousRangesGiveNoIntervals) {
   const MajorMarks nan = majorMarksFor(0, kNaN, 1);
   EXPECT_EQ(nan.count, 0);
   EXPECT_TRUE(std::isnan(nan.top));
+}
+
+TEST(SetMajorMarks, RangesBeyondTheWholeNumbersAreCountedTheSameWay) {
+  // Worked in exact rational arithmetic: the first step start x 2^k that
+  // reaches the maximum in at most 8 intervals.
+  const std::vector<ScaleCase> cases = {
+      {0, 2e15, 1, 8, 2251799813685248.0},          // step 2^48
+      {-1e16, 0, 5, 8, 1258999068426240.0},         // step 5 x 2^48
+      {0, 1.2345e20, 1e18, 8, 1.28e20},             // step 1.6e19
+      {-3e17, 5e17, 1e16, 5, 5e17},                 // step 1.6e17
+      {0, 1e300, 1, 6, 1.0045393192371256e300},     // step 2^993
+      {0, 30, 1e300, 1, 1e300},                     // one step of the caller's size
+  };
+  for (const ScaleCase& c : cases) {
+    const MajorMarks m = majorMarksFor(c.minValue, c.maxValue, c.startStep);
+    EXPECT_EQ(m.count, c.count) << c.minValue << " to " << c.maxValue << " step " << c.startStep;
+    EXPECT_EQ(m.top, c.top) << c.minValue << " to " << c.maxValue << " step " << c.startStep;
+  }
 }
 
 TEST(SetMajorMarks, DirectCountMatchesTheSteppingLoopOnRandomRanges) {

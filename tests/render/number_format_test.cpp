@@ -174,7 +174,7 @@ TEST(AxisValue, LabelsByDecimalCount) {
             axisValue);
 }
 
-TEST(AxisValue, GroupsUpToFifteenDigitsAndNeverGoesScientific) {
+TEST(AxisValue, GroupsUpToTwelveDigitsThenGoesScientific) {
   expectAll({{1500, 0, "1,500"},
              {999.6, 0, "1,000"},
              {2000, 0, "2,000"},
@@ -182,10 +182,18 @@ TEST(AxisValue, GroupsUpToFifteenDigitsAndNeverGoesScientific) {
              {-123456, 0, "-123,456"},
              {1234567.25, 2, "1,234,567.25"},
              {-123456789012.0, 0, "-123,456,789,012"},
-             {1234567890123.0, 0, "1,234,567,890,123"},
-             {-12345678901234.0, 0, "-12,345,678,901,234"},
-             {123456789012345.0, 0, "123,456,789,012,345"},
-             {2e12, 1, "2,000,000,000,000.0"}},
+             {999999999999.4, 0, "999,999,999,999"},
+             // Thirteen whole digits and more: the mantissa to at most 8
+             // decimals without trailing zeros, 10^12 itself included.
+             {999999999999.5, 0, "1e+12"},
+             {1e12, 0, "1e+12"},
+             {2e12, 1, "2e+12"},
+             {1234567890123.0, 0, "1.23456789e+12"},
+             {-12345678901234.0, 0, "-1.23456789e+13"},
+             {1.5e13, 0, "1.5e+13"},
+             {-1.6e301, 0, "-1.6e+301"},
+             {1.00000000049e20, 0, "1e+20"},
+             {-9.999999996e307, 0, "-1e+308"}},
             axisValue);
 }
 

@@ -100,8 +100,10 @@ std::string compareKept(const Kept& a, const Kept& b, const char* what) {
   if (a.program != b.program) return where + "another program code";
   if (a.window != b.window) return where + "another screen";
   Controls ca = a.controls, cb = b.controls;
-  // Coming back focuses a shown field; whether it held the focus is not kept.
+  // Coming back focuses a shown field and selects its text; whether it held
+  // the focus, or how often it was selected, is not kept.
   ca.editBoxFocused = cb.editBoxFocused = false;
+  ca.editBox.selectAllCount = cb.editBox.selectAllCount = 0;
   if (!(ca.okayButton == cb.okayButton)) return where + "the main button changed";
   if (!(ca.resultsScrollBar == cb.resultsScrollBar)) return where + "the scroll bar changed";
   if (ca.editBox.text != cb.editBox.text) return where + "the field's text changed";

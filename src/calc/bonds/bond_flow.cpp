@@ -44,7 +44,8 @@ void pressOnEntry(MainWindow& w) {
 }
 
 void pressOnResults(MainWindow& w) {
-  const ReinvestRate r = checkReinvestRate(w.controls.editBox.text, w.gK, w.graphModule.gN);
+  const ReinvestRate r =
+      checkReinvestRate(w.controls.editBox.text, BondTerms{w.gK, w.graphModule.gN, w.gX, w.gWealth}, w.gPV);
   // A number beyond the range of numbers leaves the text as typed and gRR
   // unchanged.
   if (r.readable) {
@@ -60,11 +61,12 @@ void pressOnResults(MainWindow& w) {
   }
   w.gCheck = -1;
   w.gName2 = formatNumber(w.gPV, 2);
+  // The amounts follow the "$" as formatNumber writes them: "a $-454.38 bond".
   const HeadingBlock table{.block = 5,
                            .after = 3,
-                           .fragments = {"The future value of a " + dollarText(w.gPV) + " bond with " +
+                           .fragments = {"The future value of a $" + formatNumber(w.gPV, 2) + " bond with " +
                                              numberText(w.graphModule.gN) + " " + w.gName1 + "coupons",
-                                         "and a " + dollarText(w.gWealth) + " maturation value, at a " +
+                                         "and a $" + formatNumber(w.gWealth, 2) + " maturation value, at a " +
                                              formatNumber(w.gRR, 2) + "% future interest rate:"},
                            .left = 10,
                            .rightInset = 10,

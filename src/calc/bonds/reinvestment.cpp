@@ -19,9 +19,21 @@ std::optional<double> finiteOrNone(double v) {
   return std::nullopt;
 }
 
+// Whether total / price is positive: the realized rate has a real value.
+bool realizedRateExists(double total, double price) {
+  return (total > 0 && price > 0) || (total < 0 && price < 0);
+}
+
+// Every value of the row is a number; only a realized rate without a real
+// value may be missing.
+bool rowFinite(const HorizonRow& row, double price) {
+  if (!row.futureValue || !row.bondPrice || !row.total) return false;
+  return row.realizedRate.has_value() || !realizedRateExists(*row.total, price);
+}
+
 }  // namespace
 
-ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 coupons) {
+ReinvestRate checkReinvestRate(const std::string& text, const BondTerms& b, double price) {
   const std::optional<double> typed = leadingNumber(text);
   if (!typed) {
     const auto first = text.find_first_not_of(" \t");
@@ -32,12 +44,13 @@ ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 cou
   if (!std::isfinite(rate)) return {false, 0, *typed < 0 ? kAboveMinus100 : kSmaller, false};
   if (rate <= -100) return {false, rate, kAboveMinus100};
 
-  // The table compounds over the whole life of the bond; keep (1 + j)^n in
-  // the range every other rate of the bond screens keeps.
-  const double j = 0.01 * rate / static_cast<double>(std::max<Int64>(perYear, 1));
-  const double growth = static_cast<double>(coupons) * std::log1p(j);
-  if (growth > kCompoundingLogLimit) return {false, rate, kSmaller};
-  if (-growth > kCompoundingLogLimit) return {false, rate, kLarger};
+  // Every column of the table moves one way from the first coupon to the
+  // last (the total is today's price at the rate, compounded t periods), so
+  // its largest values stand in the first or the last row.
+  const Int64 n = std::max<Int64>(b.coupons, 1);
+  for (const Int64 t : {Int64{1}, n}) {
+    if (!rowFinite(horizonRow(b, price, rate, t), price)) return {false, rate, rate > 0 ? kSmaller : kLarger};
+  }
   return {true, rate, ""};
 }
 
@@ -66,9 +79,13 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
   row.futureValue = finiteOrNone(fv);
   row.bondPrice = finiteOrNone(p);
   if (row.futureValue && row.bondPrice) row.total = finiteOrNone(p + fv);
-  if (row.total && price != 0) {
+  if (row.total && realizedRateExists(*row.total, price)) {
+    // ln(total / price); from the two logarithms where the quotient itself
+    // leaves the range of numbers and its root does not.
     const double ratio = *row.total / price;
-    if (ratio > 0 && std::isfinite(ratio)) row.realizedRate = finiteOrNone(100 * k * std::expm1(std::log(ratio) / td));
+    const double logRatio =
+        std::isnormal(ratio) ? std::log(ratio) : std::log(std::abs(*row.total)) - std::log(std::abs(price));
+    row.realizedRate = finiteOrNone(100 * k * std::expm1(logRatio / td));
   }
   return row;
 }

@@ -21,15 +21,17 @@ struct ReinvestRate {
 };
 
 // Reads and checks the reinvestment rate (annual percent, compounded
-// perYear times a year) for a bond of `coupons` coupons. Refused: a rate of
-// -100% or less, and a rate whose compounding over the bond's life leaves
-// 10^-30 .. 10^30.
-ReinvestRate checkReinvestRate(const std::string& text, Int64 perYear, Int64 coupons);
+// b.perYear times a year) for the bond b bought at `price`. Refused: a rate of
+// -100% or less, and a rate at which a value of the horizon table is beyond
+// the range of numbers. Large values are accepted: they are shown in
+// exponent form.
+ReinvestRate checkReinvestRate(const std::string& text, const BondTerms& b, double price);
 
 // Row t (1..n) of the horizon table at the annual reinvestment rate
 // `ratePercent`. A value that has no real number (the realized rate when
 // total / price is not positive) or that is too large to hold is
-// std::nullopt, shown as "-".
+// std::nullopt, shown as "-"; a rate that checkReinvestRate accepts leaves
+// only the first kind.
 struct HorizonRow {
   Int64 coupon = 0;                   // t
   std::optional<double> futureValue;  // coupons 1..t reinvested, at date t

@@ -1,6 +1,8 @@
 #include "calc/equity/option_results.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/equity/option_price.h"
 #include "flow/compute_step.h"
@@ -20,6 +22,16 @@ constexpr double kFirstStep = 32;
 constexpr double kLastStep = 0.01;
 
 const char* const kTooLarge = "This option cannot be valued with numbers this large.";
+
+// Whether a typed call price is S - K up to the binary rounding of the three
+// typed numbers (1.10 - 1 is 0.10000000000000009, not 0.1): within a few
+// units in the last place of the larger of S and K. Only for S > K, where
+// S - K is the value at a standard deviation of 0.
+bool equalsStockLessStrike(double S, double K, double price) {
+  if (!(S > K)) return false;
+  const double scale = std::max(std::abs(S), std::abs(K));
+  return std::abs(price - (S - K)) <= 4 * std::numeric_limits<double>::epsilon() * scale;
+}
 
 // The checks in box order; the first failure refuses.
 bool inputsPass(MainWindow& w, double typedCall) {
@@ -50,7 +62,7 @@ bool inputsPass(MainWindow& w, double typedCall) {
     if (typedCall > w.gPV) {
       return refuseEntry(w, kCallBox, "The price of a call option cannot be higher than the stock's price.");
     }
-    if (w.gPV > w.gX && typedCall < w.gPV - w.gX) {
+    if (w.gPV > w.gX && typedCall < w.gPV - w.gX && !equalsStockLessStrike(w.gPV, w.gX, typedCall)) {
       return refuseEntry(w, kCallBox,
                          "The price of a call option cannot be lower than the stock's price less the exercise price.");
     }
@@ -74,7 +86,8 @@ bool refuseKeeping(MainWindow& w, const Kept& k, Int64 box, const char* message)
 // Steps the standard deviation from 0 in stages of 32, 16, ... 0.015625:
 // each stage values the call where the last one stopped and, unless that
 // matches the price exactly, moves in one direction until the value reaches
-// or passes the price.
+// or passes the price. At a standard deviation of 0 the value is S - K, which
+// a typed price matches up to the rounding of the typed numbers.
 bool searchDeviation(MainWindow& w, double target, const Kept& kept) {
   int valuations = 0;
   bool positiveValued = false;
@@ -92,7 +105,9 @@ bool searchDeviation(MainWindow& w, double target, const Kept& kept) {
   double step = kFirstStep;
   while (step > kLastStep) {
     if (!value()) return refuseKeeping(w, kept, kCallBox, notFound);
-    if (w.gFV == target) {
+    const bool matched =
+        w.gFV == target || (w.gSD(1) <= 0 && equalsStockLessStrike(w.gPV, w.gX, target));
+    if (matched) {
       step = 0;
     } else if (w.gFV < target) {
       while (w.gFV < target) {

@@ -97,10 +97,9 @@ void stockDivResults(MainWindow& w) {
     }
   } else {
     // Solving a rate, r - g stands for the dividend yield D/P. A yield far
-    // below the precision of the rates leaves nothing of it.
-    const double yield = dividend / price;
-    if (!std::isfinite(growth) || !std::isfinite(required) || !(r - g > 0) || !std::isfinite(duration) ||
-        std::abs((r - g) - yield) > 1e-9 * yield) {
+    // below the precision of the rates can leave nothing of it; whatever
+    // positive difference is left gives the duration shown.
+    if (!std::isfinite(growth) || !std::isfinite(required) || !(r - g > 0) || !std::isfinite(duration)) {
       refuseEntry(w, kPriceBox, "The dividend is too small beside this price to compute the stock's duration.");
       return;
     }

@@ -106,14 +106,12 @@ Projection project(const Assumptions& a) {
   return p;
 }
 
-bool chartable(double v) { return std::isfinite(v) && std::abs(v) < kLargestProjectedAmount; }
-
-bool allChartable(const Projection& p) {
+bool allFinite(const Projection& p) {
   for (Int64 k = 0; k < p.count; ++k) {
     const Year& y = p.years[static_cast<std::size_t>(k)];
-    if (!chartable(y.income) || !chartable(y.spending) || !chartable(y.wealth)) return false;
+    if (!std::isfinite(y.income) || !std::isfinite(y.spending) || !std::isfinite(y.wealth)) return false;
   }
-  return chartable(p.lo) && chartable(p.hi);
+  return std::isfinite(p.lo) && std::isfinite(p.hi);
 }
 
 void storeSeries(GraphModule& gm, const Projection& p) {
@@ -129,12 +127,11 @@ void storeSeries(GraphModule& gm, const Projection& p) {
   gm.gLastObs = p.count;
 }
 
-void setUpChart(GraphModule& gm, const Assumptions& a, const Projection& p) {
+void setUpChart(GraphModule& gm, const Assumptions& a, const DollarAxis& y) {
   gm.gMinPlotX(1) = a.age - std::fmod(a.age, 10.0);
   gm.gMaxPlotX(1) = a.deathAge;
   setMajorMarks(gm, gm.gMinPlotX(1), gm.gMaxPlotX(1), 5.0, 1, 1);
 
-  const DollarAxis y = dollarAxis(p.lo, p.hi);
   gm.gMinPlotY(1) = y.bottom;
   gm.gMaxPlotY(1) = y.top;
   setMajorMarks(gm, y.bottom, y.top, y.startStep, 0, 1);
@@ -185,11 +182,18 @@ void retirementResults(MainWindow& w) {
   if (!checksPass(w, a)) return;
 
   const Projection p = project(a);
-  if (!allChartable(p)) {
+  if (!allFinite(p)) {
+    refuseEntry(w, kReturnBox, kProjectionTooLarge);
+    return;
+  }
+  // The chart spans the dollar axis from its bottom to its top: the span must
+  // be a number too.
+  const DollarAxis y = dollarAxis(p.lo, p.hi);
+  if (!std::isfinite(y.top - y.bottom)) {
     refuseEntry(w, kReturnBox, kProjectionTooLarge);
     return;
   }
   GraphModule& gm = w.graphModule;
   storeSeries(gm, p);
-  setUpChart(gm, a, p);
+  setUpChart(gm, a, y);
 }

@@ -19,13 +19,10 @@ struct MainWindow;
 
 void retirementResults(MainWindow& w);
 
-// Projected amounts stay below this magnitude: the dollar axis then ends
-// within -100,000,000,000 and 112,000,000,000, whose tick labels fit left of
-// the axis, far inside the whole-number range of the axis steps. Larger
-// amounts (or amounts that are not numbers) refuse the projection.
-inline constexpr double kLargestProjectedAmount = 1.0e11;
-
-inline constexpr const char* kProjectionTooLarge = "These assumptions make the projected amounts too large to show.";
+// Every projection whose amounts are numbers is shown, in exponent form past
+// 10^12; amounts beyond the range of numbers (or a dollar axis whose span is)
+// refuse it with this message.
+inline constexpr const char* kProjectionTooLarge = "These assumptions make the projected amounts too large to compute.";
 
 // The bottom and the start step of the dollar axis for the extremes lo and
 // hi of the projection (whole numbers after rounding out): 0 when lo >= 0,

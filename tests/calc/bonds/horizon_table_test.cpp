@@ -91,6 +91,23 @@ TEST_F(HorizonTable, WorkedExampleRows) {
   EXPECT_NEAR(m.gFV, 150.84, 0.005);
 }
 
+TEST_F(HorizonTable, HeadingWritesTheDollarSignBeforeANegativeAmount) {
+  // Three coupons of 10 a year, 9 in all, -100 at maturity, at 6%: -$2.05 on
+  // the results screen, "$-2.05" in the table's heading.
+  p.app.choose("Bonds");
+  priceBond("3", "9", "10", "-100", "6");
+  MainWindow& m = w();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Price of bond:").value, "-$2.05");
+  reinvest("5");
+  ASSERT_EQ(m.gWindow, 5);
+  std::string heading;
+  for (Int64 i = m.gFirst(5); i <= m.gLast(5); ++i) heading += m.gMsg(i);
+  EXPECT_EQ(heading,
+            "The future value of a $-2.05 bond with 9 coupons and a $-100.00 maturation value, at a 5.00% future "
+            "interest rate: ");
+}
+
 TEST_F(HorizonTable, RateOfZeroAddsUpTheCoupons) {
   MainWindow& m = w();
   reinvest("abc");  // no leading number reads as 0
@@ -117,7 +134,6 @@ TEST_F(HorizonTable, RefusedRatesRightAfterTheResults) {
       {"-99.999", "-100", below},
       {"-250%", "-250", below},
       {"1e999", "1e999", "Please choose a smaller future interest rate."},
-      {"30000", "30000", "Please choose a smaller future interest rate."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -242,6 +258,55 @@ TEST_F(HorizonTable, RealizedRateWithoutARealValueShowsADash) {
   EXPECT_EQ(rowAt(g, rowY(5)), (Row{"5", "-131.88", "100.00", "-31.88", "-"}));
 }
 
+TEST_F(HorizonTable, LargeValuesAreShownInExponentFormInsideTheirColumns) {
+  // 50 annual coupons of 100 and 1000 at maturity, priced at 10%: $1,000.00.
+  // At 300% the coupons grow to 100 (4^50 - 1) / 3 = 4.2255020008e31.
+  p.app.choose("Bonds");
+  priceBond("1", "50", "100", "1000", "10");
+  MainWindow& m = w();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  reinvest("300");
+  ASSERT_EQ(m.gWindow, 5) << m.gWarning;
+  EXPECT_NEAR(m.gFV, 4.225502000760765e31, 1e-12 * m.gFV);
+  m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
+  RecordingContext& g = paint();
+  EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"50", "4.22550200e+31", "1,000.00", "4.22550200e+31", "273.70"}));
+
+  // Exponent forms with a sign and three exponent digits, at both ends of
+  // long tables, stay inside their cells (60..169, 170..279, 280..389,
+  // 390..499 from the table's left edge).
+  const BondTerms huge[] = {{1, 50, -99999999, 0}, {1, 51, 99999999, 99999999}};
+  const Int64 cellEdges[] = {60, 170, 280, 390, 500};
+  Int64 cellsChecked = 0;
+  bool longestSeen = false;  // "-d.dddddddde+ddd"
+  for (const BondTerms& b : huge) {
+    m.gK = b.perYear;
+    m.graphModule.gN = b.coupons;
+    m.gX = b.coupon;
+    m.gWealth = b.face;
+    m.gRR = 99999999;
+    for (const Int64 scroll : {Int64{1}, b.coupons}) {
+      m.controls.resultsScrollBar.value = scroll;
+      RecordingContext& s = paint();
+      for (Int64 shown = 1; shown <= m.gNumLines; ++shown) {
+        std::vector<const DrawOp*> cells;
+        for (const DrawOp& op : s.ops)
+          if (op.kind == DrawOp::Text && op.y1 == rowY(shown)) cells.push_back(&op);
+        ASSERT_EQ(cells.size(), 5u);
+        for (std::size_t c = 1; c < 5; ++c) {
+          SCOPED_TRACE(cells[c]->text);
+          EXPECT_GE(cells[c]->x1, 70 + cellEdges[c - 1]);
+          EXPECT_LE(textRight(*cells[c]), 70 + cellEdges[c] - 1);
+          ++cellsChecked;
+          longestSeen = longestSeen || (cells[c]->text.size() == 16 && cells[c]->text[0] == '-');
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cellsChecked, 4 * 4 * m.gNumLines);
+  EXPECT_TRUE(longestSeen);
+}
+
 TEST_F(HorizonTable, VeryManyCouponsComputeOnlyTheRowsShown) {
   MainWindow& m = w();
   // The bond the table follows, as bondResults would leave it for 99,999,999
@@ -252,7 +317,7 @@ TEST_F(HorizonTable, VeryManyCouponsComputeOnlyTheRowsShown) {
   m.gWealth = 100;
   m.gPV = 100;
   m.gName1 = "monthly ";
-  reinvest("0.01");  // compounds past 10^30 over that many coupons
+  reinvest("0.01");  // the coupons grown over that many months pass the range of numbers
   EXPECT_EQ(m.gCheck, 6);
   EXPECT_EQ(m.gWarning, "Please choose a smaller future interest rate.");
   reinvest("0");

@@ -29,7 +29,8 @@ TEST(Reinvestment, ReadsTheLeadingNumberNeverNaNOrInfinity) {
 TEST(Reinvestment, ChecksTheRateRoundedToHundredths) {
   struct Case {
     const char* text;
-    Int64 perYear, coupons;
+    BondTerms bond;
+    double price;
     bool accepted;
     double rate;
     const char* warning;
@@ -37,24 +38,35 @@ TEST(Reinvestment, ChecksTheRateRoundedToHundredths) {
   const char* const below = "Please choose a future interest rate that is larger than -100%.";
   const char* const smaller = "Please choose a smaller future interest rate.";
   const char* const larger = "Please choose a larger future interest rate.";
+  const BondTerms worked{2, 20, 5, 100};
+  const BondTerms fifty{1, 50, 100, 1000};
+  const BondTerms hundred{1, 100, 100, 1000};
   const Case cases[] = {
-      {"8.25", 2, 20, true, 8.25, ""},
-      {"8.256", 2, 20, true, 8.26, ""},
-      {"abc", 2, 20, true, 0, ""},
-      {"-99.994", 2, 20, true, -99.99, ""},
-      {"-100", 2, 20, false, -100, below},
-      {"-99.999", 2, 20, false, -100, below},
-      {"-1e999", 2, 20, false, 0, below},
-      {"1e999", 2, 20, false, 0, smaller},
-      {"1e307", 2, 20, false, 0, smaller},  // 100 x rate is beyond the double range
-      // (1 + j)^n kept within 1e-30 .. 1e30: 100% a year for 99 years passes, 100 do not.
-      {"100", 1, 99, true, 100, ""},
-      {"100", 1, 100, false, 100, smaller},
-      {"-50", 1, 99, true, -50, ""},
-      {"-50", 1, 100, false, -50, larger},
+      {"8.25", worked, 77.70, true, 8.25, ""},
+      {"8.256", worked, 77.70, true, 8.26, ""},
+      {"abc", worked, 77.70, true, 0, ""},
+      {"-99.994", worked, 77.70, true, -99.99, ""},
+      {"-100", worked, 77.70, false, -100, below},
+      {"-99.999", worked, 77.70, false, -100, below},
+      {"-1e999", worked, 77.70, false, 0, below},
+      {"1e999", worked, 77.70, false, 0, smaller},
+      {"1e307", worked, 77.70, false, 0, smaller},  // 100 x rate is beyond the double range
+      // Large but finite values are shown in exponent form: 4^50 compounds
+      // past 10^30, and 10^6 a period over 50 coupons reaches about 10^296.
+      {"300", fifty, 1000, true, 300, ""},
+      {"99999999", fifty, 1000, true, 99999999, ""},
+      {"-99.99", fifty, 1000, true, -99.99, ""},  // today's price about 10^199
+      // Beyond the range of numbers: the coupons grown over 100 years, or the
+      // bond discounted back over 99.
+      {"99999999", hundred, 1000, false, 99999999, smaller},
+      {"-99.99", hundred, 1000, false, -99.99, larger},
+      // Finite values whose realized rate over the first coupon is not: a
+      // price of 0.0000001 against a total of 10^304.
+      {"-99.99", BondTerms{1, 77, 0, 1}, 0.0000001, false, -99.99, larger},
+      {"-99.99", BondTerms{1, 77, 0, 1}, 1, true, -99.99, ""},
   };
   for (const Case& c : cases) {
-    const ReinvestRate r = checkReinvestRate(c.text, c.perYear, c.coupons);
+    const ReinvestRate r = checkReinvestRate(c.text, c.bond, c.price);
     SCOPED_TRACE(c.text);
     EXPECT_EQ(r.accepted, c.accepted);
     EXPECT_DOUBLE_EQ(r.rate, c.rate);
@@ -79,6 +91,9 @@ TEST(Reinvestment, HorizonRowsMatchTheStandardFormulas) {
       {{2, 20, 5, 100}, 77.70, 0, 7, 35.0, 165.0, 200.0, 28.922468824742},  // t C and F + (n - t) C
       {{1, 5, 10, 100}, 90, -20, 3, 24.4, 184.375, 208.775, 32.3768352998141},
       {{12, 360, 10, 1000}, 1500, 12, 180, 4995.80197535617, 1000.0, 5995.80197535617, 9.27294088996271},
+      // 300% a year: 100 (4^50 - 1) / 3 at maturity.
+      {{1, 50, 100, 1000}, 1000, 300, 1, 100, 33.3333333333333, 133.333333333333, -86.6666666666667},
+      {{1, 50, 100, 1000}, 1000, 300, 50, 4.225502000760765e31, 1000, 4.225502000760765e31, 273.695240207172},
   };
   for (const Case& c : cases) {
     const HorizonRow r = horizonRow(c.b, c.price, c.rate, c.t);

@@ -487,7 +487,10 @@ TEST_F(MultiStageScreens, HelpComesBackToEachScreen) {
     press();
     EXPECT_EQ(m.gProgram, 18);
     EXPECT_EQ(m.gWindow, screen);
-    EXPECT_EQ(m.controls, before);
+    // Everything as it was; a shown field has its text selected once more.
+    Controls expected = before;
+    if (before.editBox.visible) ++expected.editBox.selectAllCount;
+    EXPECT_EQ(m.controls, expected);
   };
   roundTrip();  // questions
   toGrid(3, 6);

@@ -124,6 +124,34 @@ TEST_F(OptionResults, PricesAtTheEndsOfTheRangeEndTheSearch) {
   EXPECT_EQ(w.gFV, 10);
   EXPECT_EQ(w.gRR, 1);
 
+  // S - K up to the rounding of the typed decimals (1.10 - 1 is
+  // 0.10000000000000009, 100 - 99.99999 is 1.0000000003174e-05): the same.
+  const Boxes roundedAway[] = {
+      {1.10, 1, 30, 5, 0, 0.10},
+      {100, 99.99999, 30, 5, 0, 0.00001},
+      {0.3, 0.1, 30, 5, 0, 0.2},
+      {99999999, 99999998.9, 30, 5, 0, 0.1},
+  };
+  for (const Boxes& b : roundedAway) {
+    SCOPED_TRACE(b.call);
+    ASSERT_NE(b.S - b.K, b.call);
+    w.gRR = 0.123;
+    run(kSolveDeviation, b);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_EQ(w.gSD(1), 0);
+    EXPECT_EQ(w.gFV, b.call);
+    EXPECT_EQ(w.gRR, 1);
+  }
+  // A price truly below S - K, however little, is still refused.
+  const Boxes below[] = {{1.10, 1, 30, 5, 0, 0.0999999}, {100, 99.99999, 30, 5, 0, 0.0000099}};
+  for (const Boxes& b : below) {
+    SCOPED_TRACE(b.call);
+    run(kSolveDeviation, b);
+    EXPECT_EQ(w.gCheck, 6);
+    EXPECT_EQ(w.gWarning,
+              "The price of a call option cannot be lower than the stock's price less the exercise price.");
+  }
+
   // Between S - K and the floor S - K e^(-rt): the search ends on 0 with the
   // hedge ratio of its last positive deviation.
   run(kSolveDeviation, {100, 90, 30, 5, 0, 10.2});

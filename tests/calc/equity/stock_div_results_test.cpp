@@ -55,6 +55,33 @@ TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
   }
 }
 
+TEST_F(StockDivResults, ATinyDividendYieldStillGivesItsDuration) {
+  // r - g keeps only a few digits of a yield this far below the rates, but it
+  // is positive and the duration finite: shown, not refused. By hand, the
+  // duration is (1 + r) P / D periods and the growth 100 n (r - D/P).
+  struct Case {
+    Int64 choice;
+    Boxes in;
+    double solved, duration, durationTolerance;
+  };
+  const Case cases[] = {
+      // 1.1 x 99,999,999 / 0.5; the growth 10 - 50 / 99,999,999.
+      {kSolveGrowth, {1, 0.5, 0, 10, 99999999}, 9.99999950000000500, 219999997.8, 1e-8},
+      {kSolveReturn, {1, 0.5, 9.9999995, 0, 99999999}, 10.0000000000000005, 219999997.8, 1e-8},
+      // A yield of 1e-15 beside a rate of 1 a period: 2 P / D, about 2e15
+      // years, of which r - g keeps the first three digits.
+      {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 99.9999999999999, 1.99999998e15, 1e-2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.duration);
+    run(c.choice, c.in);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const double solved = c.choice == kSolveGrowth ? w.gRR : w.gR;
+    EXPECT_NEAR(solved, c.solved, 1e-13 * c.solved);
+    EXPECT_NEAR(w.gDuration, c.duration, c.durationTolerance * c.duration);
+  }
+}
+
 TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
   struct Case {
     Int64 choice;
@@ -80,8 +107,6 @@ TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
       // A yield of 1e-14 below a required return of 99,999,999%: r - g is 0.
       {kSolveGrowth, {1, 0.000001, 0, 99999999, 99999999}, 5, kTinyYield},
       {kSolveReturn, {1, 0.000001, 99999999, 0, 99999999}, 5, kTinyYield},
-      // Not 0 but meaningless: a yield of 1e-15 below a rate of 1 per period.
-      {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 5, kTinyYield},
       // Neighbouring doubles pass the typed test but give equal rates per quarter.
       {kSolvePrice, {4, 1, 7, std::nextafter(7.0, 8.0), 0}, 4, kInfinite},
       // Beyond what the field holds.

@@ -189,10 +189,9 @@ TEST_F(Retirement, RefusesTheFirstBadBoxAndKeepsTheLastProjection) {
       // Only the first failing check is reported.
       {{0, -1, -1, -100, 0, 0, -1, 65, 80, -100}, 2, "Your current income must be a nonegative number."},
       {{0, 0, 0, 0, 0, 0, 30, 65, 20.5, 7}, 9, "Are you already dead?"},
-      // Projected amounts beyond what the chart's whole-number steps hold.
+      // Projected amounts beyond the range of numbers.
       {{100000, 40000, 30000, 5, 5, 5, 25, 65, 225, 99999999}, 10, kProjectionTooLarge},
       {{0, 40000, 0, 99999999, 0, 0, 0, 299, 299, 0}, 10, kProjectionTooLarge},
-      {{-99999999, 0, 0, 0, 0, 0, 0, 65, 3, 99999999}, 10, kProjectionTooLarge},
       {{0, 0, 99999999, 0, 99999999, 0, 0, 299, 299, 99999999}, 10, kProjectionTooLarge},
   };
   run(kExample);
@@ -211,18 +210,42 @@ TEST_F(Retirement, RefusesTheFirstBadBoxAndKeepsTheLastProjection) {
   }
 }
 
-TEST_F(Retirement, AcceptsAmountsJustBelowTheLimit) {
-  // A return of 9,999,900% multiplies wealth by 100,000 a year: 9 becomes
-  // 900,000 and then 90,000,000,000.
-  run({9, 0, 0, 0, 0, 0, 0, 65, 1, 9999900});
-  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_NEAR(wealth(2), 9.0e10, 1);
-  EXPECT_EQ(w.graphModule.gMaxPlotY(1), 96000000000);
-  EXPECT_EQ(w.graphModule.gMajorYMarks(1), 6);
-  // Ten times as much is refused.
-  run({90, 0, 0, 0, 0, 0, 0, 65, 1, 9999900});
-  EXPECT_EQ(w.gCheck, 10);
-  EXPECT_EQ(w.gWarning, kProjectionTooLarge);
+TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    Int64 years;
+    double lastWealth;
+    double bottom, top;
+    Int64 intervals;
+  };
+  // Worked out independently in 50-digit decimal arithmetic; the axes by the
+  // rules of the dollar axis (bottom, start step 10^(L - 2), doubled until
+  // at most 8 intervals reach the top).
+  const Case cases[] = {
+      // The example's amounts from birth to 299 at 7%: wealth 1.04e13, L = 14,
+      // steps 1e12 (11 intervals) then 2e12.
+      {"300 years at 7%", {100000, 40000, 30000, 5, 5, 5, 0, 65, 299, 7}, 300, 10438042660852.686, 0, 1.2e13, 6},
+      // A millionfold return a year on a debt of 99,999,999: -1.000004e32 at
+      // the fourth year, L = 34 with the sign, so the axis starts at -1e33
+      // and steps 2e32 up to 0.
+      {"a millionfold debt", {-99999999, 0, 0, 0, 0, 0, 0, 65, 3, 99999999}, 4, -1.000003950005841e32, -1e33, 0, 5},
+      // 100,000-fold a year: 9 becomes 90,000,000,000 (the former limit),
+      // and 90 ten times as much.
+      {"9 at 9,999,900%", {9, 0, 0, 0, 0, 0, 0, 65, 1, 9999900}, 2, 9.0e10, 0, 96000000000, 6},
+      {"90 at 9,999,900%", {90, 0, 0, 0, 0, 0, 0, 65, 1, 9999900}, 2, 9.0e11, 0, 9.6e11, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(c.in);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const GraphModule& gm = w.graphModule;
+    EXPECT_EQ(gm.gN, c.years);
+    EXPECT_NEAR(wealth(c.years), c.lastWealth, 1e-12 * std::abs(c.lastWealth));
+    EXPECT_EQ(gm.gMinPlotY(1), c.bottom);
+    EXPECT_NEAR(gm.gMaxPlotY(1), c.top, 1e-12 * std::abs(c.bottom - c.top));
+    EXPECT_EQ(gm.gMajorYMarks(1), c.intervals);
+  }
 }
 
 TEST_F(Retirement, ExtremeEntriesGiveAChartOrARefusal) {

@@ -84,12 +84,12 @@ TEST_F(RetirementScreens, RefusedEntryReopensItsBoxUnderTheWarning) {
   EXPECT_EQ(warning->y1, m.gMaxY + 30);
   EXPECT_EQ(warning->color, ResultHighlightColor);
 
-  // The projection too large to chart is refused on the rate of return.
+  // A projection beyond the range of numbers is refused on the rate of return.
   fill({{9, "225"}, {10, "99999999"}});
   press();
   EXPECT_EQ(m.gCheck, 10);
   EXPECT_EQ(m.gWindow, 1);
-  EXPECT_TRUE(paint().hasText("These assumptions make the projected amounts too large to show."));
+  EXPECT_TRUE(paint().hasText("These assumptions make the projected amounts too large to compute."));
 }
 
 TEST_F(RetirementScreens, OkayShowsTheFirstPageOfAPagedTable) {
@@ -293,10 +293,16 @@ TEST_F(RetirementScreens, ChartsOfTinyAndHugeAmountsAreDrawn) {
       {{"5", "0", "0", "0", "0", "0", "70", "65", "80", "0"}, "5"},
       // Every amount 0: the axis runs to 1,000.
       {{"0", "0", "0", "0", "0", "0", "30", "60", "90", "5"}, "1,000"},
-      // A 100,000-fold return a year, up to 90,000,000,000: the longest labels.
+      // A 100,000-fold return a year, up to 90,000,000,000.
       {{"9", "0", "0", "0", "0", "0", "0", "65", "1", "9999900"}, "96,000,000,000"},
       // Spending 9,999,999,900 in the second year: wealth -10,099,999,899.
       {{"0", "0", "99999999", "0", "9900", "0", "0", "65", "1", "0"}, "-100,000,000,000"},
+      // From birth to 299 at 7%: wealth 1.04e13, ticks every 2e12 up to 1.2e13.
+      {{"100000", "40000", "30000", "5", "5", "5", "0", "65", "299", "7"}, "1.2e+13"},
+      // A millionfold debt: -1.000004e32, ticks every 2e32 from -1e33.
+      {{"-99999999", "0", "0", "0", "0", "0", "0", "65", "3", "99999999"}, "-1e+33"},
+      // A millionfold return over 41 years: 1.00004e254, ticks up to 1.2e254.
+      {{"99999999", "0", "0", "0", "0", "0", "0", "65", "40", "99999999"}, "1.2e+254"},
   };
   for (const Case& c : cases) {
     p.app.choose("Retirement");
