@@ -36,7 +36,7 @@ MajorMarks wideMarksFor(double minValue, double maxValue, double startStep) {
     while (n > 1 && reached(n - 1)) --n;
     while (n <= kMaxMajorIntervals && !reached(n)) ++n;
     const double top = base + n * step;
-    if (n <= kMaxMajorIntervals && std::isfinite(top)) return {static_cast<Int64>(n), top};
+    if (n <= kMaxMajorIntervals && std::isfinite(top)) return {truncToInt64(n), top};
   }
   return {0, maxValue};
 }
