@@ -50,21 +50,21 @@ class PrintFit : public QtSession {
   // standard deviations 10 to 17 and every correlation 0.25: the table.
   void eightAssets() {
     start(21);
-    radio(1);
+    clickRadio(1);
     act(field("8"));
-    press();
+    pressMain();
     ASSERT_EQ(w().gWindow, 2) << w().gWarning;
     for (Int64 i = 1; i <= 8; ++i) typeInto(i, std::to_string(i));
     for (Int64 i = 1; i <= 8; ++i) typeInto(8 + i, std::to_string(9 + i));
     for (Int64 k = 17; k <= 44; ++k) typeInto(k, "0.25");
-    press();
+    pressMain();
     ASSERT_EQ(w().gWindow, 3) << w().gWarning;
   }
 };
 
 TEST_F(PrintFit, TheWindowFitsThePrintableWidthAtOneScale) {
   start(3);
-  for (const TypicalAction& a : {box(1, "10"), box(2, "100"), box(3, "0"), box(4, "5"), ::press()}) act(a);
+  for (const TypicalAction& a : {box(1, "10"), box(2, "100"), box(3, "0"), box(4, "5"), press()}) act(a);
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
   struct Case {
     QPageSize::PageSizeId paper;

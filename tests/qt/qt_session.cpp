@@ -16,6 +16,14 @@
 #include "window/screen_table.h"
 #include "window/window_events.h"
 
+namespace {
+QString artifactsDir() {
+  const QString dir = QCoreApplication::applicationDirPath() + "/artifacts";
+  QDir().mkpath(dir);
+  return dir;
+}
+}  // namespace
+
 void QtSession::SetUp() {
   clearCalculators();
   registerAllCalculators();
@@ -43,11 +51,11 @@ void QtSession::typeInto(Int64 box, const std::string& text) {
   });
 }
 
-void QtSession::radio(Int64 index) {
+void QtSession::clickRadio(Int64 index) {
   window->handle([&] { choiceButtonClicked(w(), index); });
 }
 
-void QtSession::press() {
+void QtSession::pressMain() {
   window->handle([&] { OkayButton_Action(w()); });
 }
 
@@ -60,10 +68,10 @@ void QtSession::act(const TypicalAction& a) {
       window->handle([&] { w().controls.editBox.text = a.text; });
       break;
     case TypicalAction::Radio:
-      radio(a.index);
+      clickRadio(a.index);
       break;
     case TypicalAction::Press:
-      press();
+      pressMain();
       break;
   }
 }
@@ -82,15 +90,18 @@ const PrintedPage& QtSession::print(QPageSize::PageSizeId paper, QPageLayout::Or
   return window->lastPrintedPage();
 }
 
-DeviceTrace QtSession::paintScreen() {
+DeviceTrace QtSession::paintScreen(const QString& keepAs) {
   QImage image(static_cast<int>(w().width()), static_cast<int>(w().height()), QImage::Format_RGB32);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  QtDrawContext g(painter);
   DeviceTrace trace;
-  g.traceInto(&trace);
-  g.setColor(kBlack);
-  Event_Paint(w(), g);
+  {
+    QPainter painter(&image);
+    QtDrawContext g(painter);
+    g.traceInto(&trace);
+    g.setColor(kBlack);
+    Event_Paint(w(), g);
+  }
+  if (!keepAs.isEmpty()) image.save(artifactsDir() + "/" + keepAs + ".png", "PNG");
   return trace;
 }
 
@@ -108,9 +119,7 @@ bool meets(const QRectF& box, const QLineF& line) {
 }
 
 void keepPdf(const QString& from, const QString& name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/artifacts";
-  QDir().mkpath(dir);
-  const QString to = dir + "/" + name + ".pdf";
+  const QString to = artifactsDir() + "/" + name + ".pdf";
   QFile::remove(to);
   QFile::copy(from, to);
 }

@@ -27,8 +27,8 @@ class QtSession : public ::testing::Test {
   // The calculator of program code `code`, by its menu command.
   void start(Int64 code);
   void typeInto(Int64 box, const std::string& text);
-  void radio(Int64 index);
-  void press();
+  void clickRadio(Int64 index);
+  void pressMain();
   void act(const TypicalAction& a);
   // Moves the table's scroll bar to `value`, as the user does.
   void scrollTo(Int64 value);
@@ -37,8 +37,9 @@ class QtSession : public ::testing::Test {
   const PrintedPage& print(QPageSize::PageSizeId paper,
                            QPageLayout::Orientation orientation = QPageLayout::Portrait);
   QString pdfPath() const { return dir.filePath("page.pdf"); }
-  // The window's own paint of the current screen, onto an image of its size.
-  DeviceTrace paintScreen();
+  // The window's own paint of the current screen, onto an image of its size;
+  // kept as artifacts/<keepAs>.png next to the test executable when named.
+  DeviceTrace paintScreen(const QString& keepAs = {});
 
   App app;
   std::unique_ptr<QtMainWindow> window;
