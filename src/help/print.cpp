@@ -7,7 +7,7 @@
 
 void printCommand(MainWindow& w) {
   if (w.gProgram < 3) return;
-  w.host->printPage([&w](DrawContext& page) {
+  w.host->printPage(w.width(), w.height(), [&w](DrawContext& page) {
     page.setColor(kBlack);
     page.setFont(w.gFont);
     page.setTextSize(9);

@@ -55,15 +55,28 @@ double QtDrawContext::stringWidth(const std::string& text) {
   return fm.horizontalAdvance(QString::fromStdString(text));
 }
 
+double QtDrawContext::textAscent() { return QFontMetricsF(programFont(font(), textSize()), p_.device()).ascent(); }
+
+double QtDrawContext::textDescent() { return QFontMetricsF(programFont(font(), textSize()), p_.device()).descent(); }
+
 void QtDrawContext::drawString(const std::string& text, Int64 x, Int64 y) {
   applyPen();
   applyFont();
-  p_.drawText(QPointF(clampCoord(x), clampCoord(y)), QString::fromStdString(text));
+  const QPointF at(clampCoord(x), clampCoord(y));
+  const QString s = QString::fromStdString(text);
+  p_.drawText(at, s);
+  if (trace_ != nullptr) {
+    const QFontMetricsF fm(p_.font(), p_.device());
+    const QRectF box(at.x(), at.y() - fm.ascent(), fm.horizontalAdvance(s), fm.ascent() + fm.descent());
+    trace_->texts.push_back({text, p_.transform().mapRect(box)});
+  }
 }
 
 void QtDrawContext::drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) {
   applyPen();
-  p_.drawLine(clampCoord(x1), clampCoord(y1), clampCoord(x2), clampCoord(y2));
+  const QLineF line(clampCoord(x1), clampCoord(y1), clampCoord(x2), clampCoord(y2));
+  p_.drawLine(line.toLine());
+  if (trace_ != nullptr) trace_->lines.push_back(p_.transform().map(line));
 }
 
 void QtDrawContext::drawRect(Int64 x, Int64 y, Int64 w, Int64 h) {
@@ -71,6 +84,9 @@ void QtDrawContext::drawRect(Int64 x, Int64 y, Int64 w, Int64 h) {
   applyPen();
   // A 1-pixel pen covers (w+1) by (h+1) pixels; draw one less for exactly w by h.
   p_.drawRect(clampCoord(x), clampCoord(y), clampCoord(w - 1), clampCoord(h - 1));
+  if (trace_ != nullptr) {
+    trace_->frames.push_back(p_.transform().mapRect(QRectF(clampCoord(x), clampCoord(y), clampCoord(w), clampCoord(h))));
+  }
 }
 
 void QtDrawContext::fillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
@@ -90,3 +106,7 @@ double QtMeasureContext::stringWidth(const std::string& text) {
   QFontMetricsF fm(programFont(font(), textSize()));
   return fm.horizontalAdvance(QString::fromStdString(text));
 }
+
+double QtMeasureContext::textAscent() { return QFontMetricsF(programFont(font(), textSize())).ascent(); }
+
+double QtMeasureContext::textDescent() { return QFontMetricsF(programFont(font(), textSize())).descent(); }

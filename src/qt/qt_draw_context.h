@@ -4,7 +4,11 @@
 // system (window pixels on screen; 1/72 inch on the page, which is scaled).
 
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
+#include <QRectF>
+#include <string>
+#include <vector>
 
 #include "render/draw_context.h"
 
@@ -16,11 +20,29 @@ QString installedFamily(const std::string& family);
 // The font the program's font names and sizes stand for.
 QFont programFont(const std::string& family, Int64 pixelSize);
 
+// Where a paint's texts, frames and lines landed on the painter's device, in
+// device units: the extent of each text (its advance across, its ascent and
+// descent down), each frame's rectangle and each line's ends.
+struct DeviceText {
+  std::string text;
+  QRectF box;
+};
+struct DeviceTrace {
+  std::vector<DeviceText> texts;
+  std::vector<QRectF> frames;
+  std::vector<QLineF> lines;
+};
+
 class QtDrawContext : public DrawContext {
  public:
   explicit QtDrawContext(QPainter& painter);
 
+  // From now on, also notes in `trace` where everything drawn lands.
+  void traceInto(DeviceTrace* trace) { trace_ = trace; }
+
   double stringWidth(const std::string& text) override;
+  double textAscent() override;
+  double textDescent() override;
   void drawString(const std::string& text, Int64 x, Int64 y) override;
   void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override;
   void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
@@ -31,6 +53,7 @@ class QtDrawContext : public DrawContext {
   void applyPen();
   void applyFont();
   QPainter& p_;
+  DeviceTrace* trace_ = nullptr;
 };
 
 // Measures text without a painter, in the font and size set on it; the window
@@ -38,6 +61,8 @@ class QtDrawContext : public DrawContext {
 class QtMeasureContext : public DrawContext {
  public:
   double stringWidth(const std::string& text) override;
+  double textAscent() override;
+  double textDescent() override;
   void drawString(const std::string&, Int64, Int64) override {}
   void drawLine(Int64, Int64, Int64, Int64) override {}
   void drawRect(Int64, Int64, Int64, Int64) override {}

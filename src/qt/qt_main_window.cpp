@@ -276,25 +276,16 @@ double QtMainWindow::rnd() { return std::uniform_real_distribution<double>(0.0, 
 
 void QtMainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
 
-void QtMainWindow::printPage(const std::function<void(DrawContext&)>& paint) {
+void QtMainWindow::printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
-  if (printFile_.isEmpty()) {
+  if (printFile_.path.isEmpty()) {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
   } else {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printFile_);
+    printer.setOutputFileName(printFile_.path);
+    printer.setPageSize(printFile_.pageSize);
+    printer.setPageOrientation(printFile_.orientation);
   }
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  // Window coordinates become 1/72 inch on the page.
-  const double scale = printer.resolution() / 72.0;
-  painter.scale(scale, scale);
-  QtDrawContext page(painter);
-  try {
-    paint(page);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "print: %s\n", e.what());
-  }
-  painter.end();
+  paintPrinterPage(printer, width, height, paint, &printed_);
 }

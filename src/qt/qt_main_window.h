@@ -12,6 +12,7 @@
 #include <random>
 
 #include "qt/qt_draw_context.h"
+#include "qt/qt_print_page.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
@@ -59,10 +60,12 @@ class QtMainWindow : public QMainWindow, public Host {
   Int64 nowSeconds() override;
   double rnd() override;
   void openHomePage() override;
-  void printPage(const std::function<void(DrawContext&)>& paint) override;
+  void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override;
 
   // Where printing goes: the printer dialog, or (tests) a PDF file.
-  void setPrintToFile(const QString& pdfPath) { printFile_ = pdfPath; }
+  void setPrintToFile(const PdfTarget& target) { printFile_ = target; }
+  // The last page printed.
+  const PrintedPage& lastPrintedPage() const { return printed_; }
 
  private:
   void buildMenus();
@@ -81,7 +84,8 @@ class QtMainWindow : public QMainWindow, public Host {
   std::map<std::string, QAction*> actions_;
   QtMeasureContext measure_;
   std::mt19937_64 random_;
-  QString printFile_;
+  PdfTarget printFile_;
+  PrintedPage printed_;
   bool syncing_ = false;
   Int64 selectAllSeen_ = 0;  // the field's selectAllCount at the last sync
 };

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "render/draw_context.h"
+#include "render/end_labels.h"
 #include "window/main_window.h"
 
 namespace {
@@ -18,11 +20,13 @@ Int64 shiftedIndex(Int64 i, Int64 d) {
   return i + d;
 }
 
-// A label 5 pixels right of point `index` of chart 1, baseline 2 pixels below.
-void labelPoint(DrawContext& g, const GraphModule& gm, const ChartMapping& m, const char* text, Int64 index) {
+// The label of the series ending at point `index` of chart 1, if that point
+// exists and has a pixel.
+void addEndLabel(std::vector<EndLabel>& labels, const GraphModule& gm, const ChartMapping& m, const char* text,
+                 Int64 index) {
   if (!gm.gXToGraph.inRange(index, 1)) return;
-  const auto p = m.map(gm.gXToGraph(index, 1), gm.gYToGraph(index, 1));
-  if (p) g.drawString(text, p->x + 5, p->y + 2);
+  const double y = gm.gYToGraph(index, 1);
+  if (const auto p = m.map(gm.gXToGraph(index, 1), y)) labels.push_back({text, *p, y});
 }
 
 // One end of the capital-market line: the point at x, slid along the line to
@@ -43,9 +47,11 @@ std::optional<Pixel> capitalMarketEnd(const ChartMapping& m, double x, double r,
 
 void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m) {
   const GraphModule& gm = w.graphModule;
-  labelPoint(g, gm, m, "income", gm.gN);
-  labelPoint(g, gm, m, "spending", shiftedIndex(gm.gLastObs, 300));
-  labelPoint(g, gm, m, "wealth", shiftedIndex(gm.gN, 600));
+  std::vector<EndLabel> labels;
+  addEndLabel(labels, gm, m, "income", gm.gN);
+  addEndLabel(labels, gm, m, "spending", shiftedIndex(gm.gLastObs, 300));
+  addEndLabel(labels, gm, m, "wealth", shiftedIndex(gm.gN, 600));
+  drawEndLabels(g, m.frame, labels);
 }
 
 void drawPriceLine(MainWindow& w, DrawContext& g, const ChartMapping& m) {

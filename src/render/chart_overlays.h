@@ -7,7 +7,8 @@ class DrawContext;
 struct MainWindow;
 
 // Retirement Planner: "income", "spending" and "wealth" beside the last point
-// of each series (points gN, gLastObs + 300 and gN + 600 of chart 1).
+// of each series (points gN, gLastObs + 300 and gN + 600 of chart 1), kept
+// apart from each other and off the X axis.
 void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m);
 
 // Implicit Return: a horizontal line across the X axis at the price gPV.

@@ -39,6 +39,10 @@ class DrawContext {
   virtual double stringWidth(const std::string& text) = 0;
   // Width truncated toward zero to whole pixels, as layout and placement use it.
   Int64 textWidth(const std::string& text);
+  // How far text in the current font and size reaches above its baseline and
+  // below it.
+  virtual double textAscent() = 0;
+  virtual double textDescent() = 0;
 
   virtual void drawString(const std::string& text, Int64 x, Int64 y) = 0;
   virtual void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) = 0;

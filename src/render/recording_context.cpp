@@ -9,6 +9,9 @@ double RecordingContext::stringWidth(const std::string& text) {
   return static_cast<double>(chars) * static_cast<double>(textSize()) / 2.0;
 }
 
+double RecordingContext::textAscent() { return static_cast<double>(textSize()); }
+double RecordingContext::textDescent() { return static_cast<double>(textSize()) / 4.0; }
+
 void RecordingContext::record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text) {
   DrawOp op{};
   op.kind = kind;

@@ -2,7 +2,8 @@
 // A drawing context that draws nothing and records every operation with the
 // colour, font, size and pen in force. Text metrics are fixed so layouts are
 // exact in tests: every character is half the text size wide (6 pixels at 12,
-// 4.5 at 9), blanks included.
+// 4.5 at 9), blanks included; text reaches the text size above its baseline
+// and a quarter of it below.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct DrawOp {
 class RecordingContext : public DrawContext {
  public:
   double stringWidth(const std::string& text) override;
+  double textAscent() override;
+  double textDescent() override;
   void drawString(const std::string& text, Int64 x, Int64 y) override;
   void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override;
   void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override;

@@ -33,6 +33,8 @@ class Host {
   // Opens the program's home page in the user's browser.
   virtual void openHomePage() = 0;
   // Opens the printer dialog; unless the user cancels, calls `paint` with the
-  // drawing context of one page and prints that page.
-  virtual void printPage(const std::function<void(DrawContext&)>& paint) = 0;
+  // drawing context of one page and prints that page. The page's context
+  // takes window coordinates: a drawing area `width` by `height` units fits
+  // the printable part of the paper chosen, at one scale across and down.
+  virtual void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) = 0;
 };

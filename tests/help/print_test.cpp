@@ -41,6 +41,9 @@ TEST_F(PrintedBond, PageHasNoTopRuleSmallBlackTextAndValuesAtTheMargin) {
   const int refreshes = p.host.refreshes;
   RecordingContext& page = print();
   ASSERT_FALSE(page.ops.empty());
+  // The printer fits the window's drawing area to its page.
+  EXPECT_EQ(p.host.pageArea.w, m.width());
+  EXPECT_EQ(p.host.pageArea.h, m.height());
   EXPECT_EQ(m.gPrinting, 0);
   EXPECT_EQ(m.graphModule.gRightMargin, 150);  // until the next screen paint
   EXPECT_EQ(p.host.refreshes, refreshes);     // the window is not repainted

@@ -310,7 +310,7 @@ TEST_F(QtWindowTest, PrintsAnAcceptedResultOnOnePage) {
 
   QTemporaryDir dir;
   const QString pdf = dir.filePath("page.pdf");
-  window->setPrintToFile(pdf);
+  window->setPrintToFile({pdf});
   window->menuAction("Print")->trigger();
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -38,8 +38,9 @@ class FakeHost : public Host {
   }
   void openHomePage() override { ++homePageOpens; }
   // Prints onto `page` unless `cancelPrint` is set.
-  void printPage(const std::function<void(DrawContext&)>& paint) override {
+  void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override {
     ++printDialogs;
+    pageArea = {0, 0, width, height};
     if (cancelPrint) return;
     page.clear();
     paint(page);
@@ -57,5 +58,6 @@ class FakeHost : public Host {
   int homePageOpens = 0;
   int printDialogs = 0;
   bool cancelPrint = false;
+  RectRequest pageArea{0, 0, 0, 0};  // the drawing area the last print fitted to its page
   RecordingContext page;
 };

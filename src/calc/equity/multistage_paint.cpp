@@ -66,7 +66,9 @@ void paintStageGrid(MainWindow& w, DrawContext& g) {
   prompt("this stage (if 8.50%, enter 8.50):", promptY + 115);
   if (stages >= 1 && stages <= 5) paintColumnCaptions(g, stages, promptY);
 
-  showBoxes(w, g);
+  // The grid's prompts, captions and boxes keep their places together on
+  // paper too: the boxes stay under their captions and clear of the prompts.
+  showBoxes(w, g, 0);
 
   const Int64 lowerLeft = stageTableLeft(w) + 30;
   const Int64 right = w.width() - w.graphModule.gRightMargin;

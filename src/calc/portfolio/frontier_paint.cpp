@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr Int64 kMaxColumnWidth = 70;
-// On paper the table moves this far left, less where it would start left of
-// the page.
+// On paper the table moves this far left; less only where a number too wide
+// for its column would then start left of the page.
 constexpr Int64 kPrintTableShift = 50;
 constexpr Int64 kFirstRowY = 90;
 constexpr Int64 kRowHeight = 16;
@@ -28,15 +29,36 @@ struct TableColumns {
   Int64 weightsLeft = 0;  // left edge of the first weight column
 };
 
+// Columns `width` wide from `left`.
+TableColumns columnsFrom(Int64 left, Int64 width) {
+  TableColumns t;
+  t.width = width;
+  t.left = left;
+  t.weightsLeft = truncToInt64(static_cast<double>(left) + 2.5 * static_cast<double>(width));
+  return t;
+}
+
+// The columns as the window lays them out.
 TableColumns tableColumns(const MainWindow& w, Int64 n) {
   const double span = static_cast<double>(n) + 2.5;
   const Int64 width = w.width();
-  TableColumns t;
-  t.width = std::min(kMaxColumnWidth, floorToInt64(static_cast<double>(width - 40) / span));
-  t.left = floorToInt64((static_cast<double>(width) - span * static_cast<double>(t.width)) / 2.0);
-  if (w.gPrinting == 1) t.left -= std::clamp<Int64>(t.left, 0, kPrintTableShift);
-  t.weightsLeft = truncToInt64(static_cast<double>(t.left) + 2.5 * static_cast<double>(t.width));
-  return t;
+  const Int64 column = std::min(kMaxColumnWidth, floorToInt64(static_cast<double>(width - 40) / span));
+  return columnsFrom(floorToInt64((static_cast<double>(width) - span * static_cast<double>(column)) / 2.0), column);
+}
+
+// How far the columns c can move left before a text of the mean and
+// standard-deviation columns (headings and rows `rows`) would start left of
+// x 0: none at all when one already does.
+Int64 roomOnTheLeft(MainWindow& w, DrawContext& g, const TableColumns& c, Int64 n, const std::vector<Int64>& rows) {
+  const Int64 meanRight = c.left + c.width;
+  const Int64 deviationRight = c.left + 2 * c.width;
+  Int64 room = std::min({meanRight - g.textWidth("mean"), deviationRight - g.textWidth("portfolio"),
+                         deviationRight - g.textWidth("std. dev.")});
+  for (Int64 r : rows) {
+    room = std::min(room, meanRight - g.textWidth(formatNumber(w.gResults(r, n + 1), 3)));
+    room = std::min(room, deviationRight - g.textWidth(formatNumber(w.gResults(r, n + 2), 3)));
+  }
+  return std::max<Int64>(room, 0);
 }
 
 // Row r of gResults at baseline y: mean and deviation, or the weights.
@@ -63,7 +85,14 @@ void paintFrontierTable(MainWindow& w, DrawContext& g) {
                   : "Here are some portfolios on the Markowitz frontier for your " + numberText(n) + " risky assets:";
   textPrinter(g, heading, 30, right, 25, JustifyLeft);
 
-  const TableColumns c = tableColumns(w, n);
+  const bool safeRow = w.gChoice == kSafeAssetYes && rows >= 1;
+  TableColumns c = tableColumns(w, n);
+  if (w.gPrinting == 1) {
+    std::vector<Int64> shown;
+    for (Int64 r = 1; r <= rows; ++r) shown.push_back(r);
+    if (safeRow) shown.push_back(rows + 2);
+    c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(w, g, c, n, shown)), c.width);
+  }
   textPrinter(g, "portfolio", c.left, c.left + 2 * c.width, 59, JustifyRight);
   textPrinter(g, "mean", c.left, c.left + c.width, 74, JustifyRight);
   textPrinter(g, "std. dev.", c.left + c.width, c.left + 2 * c.width, 74, JustifyRight);
@@ -76,7 +105,7 @@ void paintFrontierTable(MainWindow& w, DrawContext& g) {
   for (Int64 r = 1; r <= rows; ++r) drawStatistics(w, g, c, n, r, kFirstRowY + kRowHeight * (r - 1));
   for (Int64 r = 1; r <= rows; ++r) drawWeights(w, g, c, n, r, kFirstRowY + kRowHeight * (r - 1));
 
-  if (w.gChoice == kSafeAssetYes && rows >= 1) {
+  if (safeRow) {
     const Int64 y = kFirstRowY + kRowHeight * rows + 20;
     textPrinter(g, "The optimal portfolio to combine with a safe asset with a " + numberText(w.gR) + "% return:", 30,
                 right, y, JustifyLeft);

@@ -555,10 +555,17 @@ TEST_F(MultiStageScreens, PrintedGridAndResults) {
 
   press();  // back to the grid, which can now be printed
   RecordingContext& grid = print();
-  // The boxes move 120 pixels left on paper.
+  // The boxes stay under their captions on paper, clear of every text.
   std::set<std::pair<Int64, Int64>> frames;
   for (const DrawOp& op : grid.ops) {
-    if (op.kind == DrawOp::Rect) frames.insert({op.x1 + 120, op.y1});
+    if (op.kind != DrawOp::Rect) continue;
+    frames.insert({op.x1, op.y1});
+    for (const DrawOp& t : grid.texts()) {
+      if (t.x1 >= op.x1 && t.x1 < op.x1 + op.x2 && t.y1 == op.y1 + op.y2 - 3) continue;  // its own value
+      const bool apart = textRight(t) <= op.x1 || t.x1 >= op.x1 + op.x2 || t.y1 + t.size / 4 < op.y1 ||
+                         t.y1 - t.size > op.y1 + op.y2;
+      EXPECT_TRUE(apart) << "\"" << t.text << "\" on the box at " << op.x1 << ", " << op.y1;
+    }
   }
   std::set<std::pair<Int64, Int64>> boxes;
   for (Int64 i = 1; i <= 12; ++i) {

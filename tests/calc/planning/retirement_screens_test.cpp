@@ -212,10 +212,13 @@ TEST_F(RetirementScreens, GraphAndBackKeepThePageAndTheScrollBar) {
   EXPECT_TRUE(g.hasText("Age"));
   EXPECT_TRUE(g.hasText("Dollars"));
   EXPECT_TRUE(g.hasText("9,600,000"));
-  // Labels 5 right of and 2 below the last point of each line: age 80 at
-  // x 560; income 0 at y 420, spending 439,069 and wealth 8,122,667 mapped
-  // onto the 360 pixels of 0 to 9,600,000.
-  const std::pair<const char*, Int64> labels[] = {{"income", 422}, {"spending", 406}, {"wealth", 117}};
+  // Labels 5 right of the last point of each line: age 80 at x 560; income 0
+  // at y 420, spending 439,069 at 404 and wealth 8,122,667 at 115 on the 360
+  // pixels of 0 to 9,600,000. Wealth's label stands 2 below its point; the
+  // income label leaves the axis (its text reaches 2.25 below the baseline,
+  // and a pixel stays clear: baseline 416, not 422), and spending's keeps the
+  // 12 pixels a 9-point label needs above it (404, not 406).
+  const std::pair<const char*, Int64> labels[] = {{"income", 416}, {"spending", 404}, {"wealth", 117}};
   for (const auto& [text, y] : labels) {
     const DrawOp* op = g.findText(text);
     ASSERT_NE(op, nullptr) << text;

@@ -326,7 +326,7 @@ TEST_F(MeanVarScreens, PrintedColumnsStartOnThePage) {
   };
   const Case cases[] = {
       {2, 70, 162, 112, 337, 287}, {3, 70, 127, 77, 302, 252}, {4, 70, 92, 42, 267, 217}, {5, 70, 57, 7, 232, 182},
-      {6, 70, 22, 0, 197, 175},    {7, 63, 20, 0, 177, 157},   {8, 57, 20, 0, 162, 142},
+      {6, 70, 22, -28, 197, 147},  {7, 63, 20, -30, 177, 127}, {8, 57, 20, -30, 162, 112},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -344,6 +344,7 @@ TEST_F(MeanVarScreens, PrintedColumnsStartOnThePage) {
     Int64 texts = 0;
     for (const DrawOp& op : table.ops) {
       EXPECT_GE(op.x1, 0) << op.text;
+      EXPECT_LE(textRight(op), 640) << op.text;
       texts += op.kind == DrawOp::Text ? 1 : 0;
     }
     EXPECT_EQ(texts, 1 + 4 + c.n + 11 * (2 + c.n));
@@ -366,6 +367,27 @@ TEST_F(MeanVarScreens, PrintedColumnsStartOnThePage) {
       }
     }
   }
+}
+
+TEST_F(MeanVarScreens, PrintedTableMovesLessWhereAWideMeanWouldLeaveThePage) {
+  // Eight assets with means of 100 to 107: "107.000" is 31 pixels wide at 9
+  // points, so the mean column, right-aligned at 77 on the window, can move
+  // 46 pixels left, not 50.
+  MainWindow& m = w();
+  answer("8", {1});
+  std::vector<std::string> data = someAssets(8);
+  for (std::size_t i = 0; i < 8; ++i) data[i] = std::to_string(100 + i);
+  enterGrid(data);
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  RecordingContext& table = print();
+  EXPECT_EQ(textRight(*table.findText("mean")), 77 - 46);
+  EXPECT_EQ(textRight(*table.findText("asset 1")), 162 - 46 + 57);
+  Int64 atTheEdge = 0;
+  for (const DrawOp& op : table.texts()) {
+    EXPECT_GE(op.x1, 0) << op.text;
+    atTheEdge += op.x1 == 0 ? 1 : 0;
+  }
+  EXPECT_GE(atTheEdge, 1);  // the widest mean starts at the page's edge
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// Every screen the benchmark's representative sessions reach (the entry
+// screens as typed, the results, each table at its first and its last page,
+// each chart), printed through the window's printer seam to PDF on A4 and on
+// Letter with the machine's real fonts: every text lies on the printable part
+// of the page. With FINPACK_KEEP_PAGES set, the A4 pages are kept as
+// artifacts/pages/*.pdf next to the test executable, for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <string>
+
+#include "qt_session.h"
+#include "window/main_window.h"
+
+namespace {
+
+class EveryPrintedScreen : public QtSession {
+ protected:
+  void printHere(const std::string& where) {
+    ++screens;
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+      const std::string on = where + (paper == QPageSize::A4 ? " on A4" : " on Letter");
+      const PrintedPage& page = print(paper);
+      EXPECT_FALSE(page.trace.texts.empty()) << on;
+      for (const DeviceText& t : page.trace.texts) {
+        EXPECT_TRUE(within(t.box, page.printable))
+            << on << ": \"" << t.text << "\" from (" << t.box.left() << ", " << t.box.top() << ") to ("
+            << t.box.right() << ", " << t.box.bottom() << ") on " << page.printable.width() << " by "
+            << page.printable.height();
+      }
+      texts += static_cast<Int64>(page.trace.texts.size());
+      if (paper == QPageSize::A4 && qEnvironmentVariableIsSet("FINPACK_KEEP_PAGES")) {
+        QDir().mkpath(QCoreApplication::applicationDirPath() + "/artifacts/pages");
+        keepPdf(pdfPath(), QString("pages/%1").arg(screens, 3, 10, QChar('0')));
+      }
+    }
+  }
+
+  // The screen shown; a table at its first and its last page, then back to
+  // the page it showed.
+  void printScreen(const std::string& where) {
+    const ScrollBar bar = w().controls.resultsScrollBar;
+    if (!bar.visible) {
+      printHere(where);
+      return;
+    }
+    scrollTo(bar.minimum);
+    printHere(where + ", first page");
+    scrollTo(bar.maximum);
+    printHere(where + ", last page");
+    scrollTo(bar.value);
+  }
+
+  int screens = 0;
+  Int64 texts = 0;
+};
+
+TEST_F(EveryPrintedScreen, TextsLieOnThePrintablePart) {
+  for (const TypicalInput& t : typicalInputs()) {
+    start(t.code);
+    int presses = 0;
+    auto where = [&] {
+      return std::to_string(t.code) + " " + t.name + ", screen " + std::to_string(w().gWindow) + " after " +
+             std::to_string(presses) + " presses";
+    };
+    for (const TypicalAction& a : t.actions) {
+      if (a.kind == TypicalAction::Press) {
+        printScreen(where());
+        ++presses;
+      }
+      act(a);
+    }
+    printScreen(where());
+  }
+  EXPECT_GT(screens, 80);
+  EXPECT_GT(texts, 5000);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// No text lands on another, measured with the machine's real fonts: the
+// printed stage grid of Stocks (Multi-Stage), and the Retirement Planner's
+// "income", "spending" and "wealth" beside their lines' ends, on the window
+// and on A4 and Letter paper.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "qt_session.h"
+
+namespace {
+
+const QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::Letter};
+
+const DeviceText* findText(const DeviceTrace& trace, const std::string& text) {
+  for (const DeviceText& t : trace.texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+std::string describe(const DeviceText& t) {
+  return "\"" + t.text + "\" (" + std::to_string(t.box.left()) + ", " + std::to_string(t.box.top()) + ", " +
+         std::to_string(t.box.right()) + ", " + std::to_string(t.box.bottom()) + ")";
+}
+
+class PrintedStageGrid : public QtSession {};
+
+TEST_F(PrintedStageGrid, PromptsCaptionsAndBoxesStandApart) {
+  // Three stages, quarterly dividends, values typed, Okay, then Data.
+  start(18);
+  for (const TypicalAction& a : {radio(2), radio(7), press(), box(1, "0.5"), box(2, "8"), box(3, "12"), box(4, "12"),
+                                 box(5, "8"), box(7, "5"), box(11, "10"), press(), press()}) {
+    act(a);
+  }
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  ASSERT_EQ(w().gPrint, 1);
+  for (QPageSize::PageSizeId paper : kPapers) {
+    SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+    const PrintedPage& page = print(paper);
+    keepPdf(pdfPath(), paper == QPageSize::A4 ? "stage_grid_A4" : "stage_grid_Letter");
+    const DeviceTrace& t = page.trace;
+    ASSERT_EQ(t.frames.size(), 7u);  // dividend, two lengths, three rates, the required return
+    ASSERT_GE(t.texts.size(), 20u);
+    for (std::size_t i = 0; i < t.texts.size(); ++i) {
+      const DeviceText& a = t.texts[i];
+      EXPECT_TRUE(within(a.box, page.printable)) << describe(a);
+      for (std::size_t j = i + 1; j < t.texts.size(); ++j) {
+        EXPECT_FALSE(a.box.intersects(t.texts[j].box)) << describe(a) << " on " << describe(t.texts[j]);
+      }
+      // A box's own value lies inside its frame; nothing else meets one.
+      for (const QRectF& frame : t.frames) {
+        if (within(a.box, frame)) continue;
+        EXPECT_FALSE(a.box.intersects(frame)) << describe(a) << " on a box";
+      }
+    }
+    // Each stage name stands over its column of boxes.
+    for (const char* name : {"first", "second", "final"}) {
+      const DeviceText* caption = findText(t, name);
+      ASSERT_NE(caption, nullptr) << name;
+      int under = 0;
+      for (const QRectF& frame : t.frames) {
+        under += frame.left() <= caption->box.center().x() && caption->box.center().x() <= frame.right() &&
+                         frame.top() > caption->box.bottom()
+                     ? 1
+                     : 0;
+      }
+      EXPECT_GE(under, 1) << name;
+    }
+  }
+}
+
+// The Retirement Planner's chart for ten entries.
+class RetirementLabels : public QtSession {
+ protected:
+  void chart(const std::vector<std::string>& entries) {
+    start(7);
+    for (std::size_t i = 0; i < entries.size(); ++i) typeInto(static_cast<Int64>(i + 1), entries[i]);
+    pressMain();  // the table
+    ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+    pressMain();  // the chart
+    ASSERT_EQ(w().gWindow, 3);
+  }
+
+  // The three labels stand apart, off both axes, each beside its own line's
+  // last point; `toDevice` maps window units to the trace's units.
+  void expectApart(const DeviceTrace& trace, const QTransform& toDevice) {
+    const GraphModule& gm = w().graphModule;
+    const double x0 = static_cast<double>(gm.gGraphLeft(1) + gm.gXaxis);
+    const double y0 = static_cast<double>(gm.gGraphBottom(1) - gm.gYaxis);
+    const QLineF xAxis = toDevice.map(QLineF(x0, y0, static_cast<double>(gm.gGraphRight(1) - gm.gXaxis), y0));
+    const QLineF yAxis = toDevice.map(QLineF(x0, static_cast<double>(gm.gGraphTop(1) + gm.gYaxis), x0, y0));
+    const double yScale = static_cast<double>(y0 - static_cast<double>(gm.gGraphTop(1) + gm.gYaxis)) /
+                          (gm.gMaxPlotY(1) - gm.gMinPlotY(1));
+    const struct {
+      const char* text;
+      Int64 last;
+    } series[] = {{"income", gm.gN}, {"spending", gm.gLastObs + 300}, {"wealth", gm.gN + 600}};
+    std::vector<const DeviceText*> labels;
+    for (const auto& s : series) {
+      const DeviceText* label = findText(trace, s.text);
+      ASSERT_NE(label, nullptr) << s.text;
+      labels.push_back(label);
+      EXPECT_FALSE(meets(label->box, xAxis)) << describe(*label) << " on the X axis";
+      EXPECT_FALSE(meets(label->box, yAxis)) << describe(*label) << " on the Y axis";
+      // Above the X axis's row even where it stands right of the axis's end.
+      EXPECT_LT(label->box.bottom(), xAxis.y1()) << describe(*label);
+      // Beside its line's end: the point's row within two label heights of
+      // the label's middle (two labels ending on the axis's row stand one
+      // over the other, both a pixel clear of the axis).
+      const double row = toDevice.map(QPointF(x0, y0 - (gm.gYToGraph(s.last, 1) - gm.gMinPlotY(1)) * yScale)).y();
+      EXPECT_LE(std::abs(label->box.center().y() - row), 2 * label->box.height()) << describe(*label);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_FALSE(labels[i]->box.intersects(labels[j]->box)) << describe(*labels[i]) << " on " << describe(*labels[j]);
+      }
+    }
+  }
+
+  void expectApartOnScreenAndPaper(const char* name) {
+    expectApart(paintScreen(name), QTransform());
+    for (QPageSize::PageSizeId paper : kPapers) {
+      SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+      const PrintedPage& page = print(paper);
+      keepPdf(pdfPath(), QString(name) + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
+      expectApart(page.trace, page.fit);
+    }
+  }
+};
+
+TEST_F(RetirementLabels, IncomeAndSpendingEndingTogetherOnTheAxis) {
+  // Wealth grows to tens of billions by 100; income (0) and spending end on
+  // the axis's row together.
+  chart({"5000000", "500000", "45000", "3", "3", "2", "20", "65", "100", "12"});
+  expectApartOnScreenAndPaper("retirement_labels_together");
+}
+
+TEST_F(RetirementLabels, IncomeEndingAtZero) {
+  chart({"100000", "60000", "45000", "3", "3", "2", "40", "65", "85", "6"});
+  expectApartOnScreenAndPaper("retirement_labels_income_zero");
+}
+
+}  // namespace
