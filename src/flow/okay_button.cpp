@@ -4,13 +4,8 @@
 #include "window/screen_table.h"
 #include "window/snapshot.h"
 
-namespace {
-// The one code between the calculators that none uses.
-constexpr Int64 kUnusedCode = 9;
-}  // namespace
-
 void OkayButton_Action(MainWindow& w) {
-  if (w.gProgram == kAboutCode || w.gProgram == kUnusedCode) return;
+  if (w.gProgram == kAboutCode) return;
   if (w.gProgram == kHelpCode) {
     restoreWindow(w);
     return;

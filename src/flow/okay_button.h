@@ -3,6 +3,6 @@
 
 struct MainWindow;
 
-// About, code 9 and codes without a calculator: nothing. Help: back to the
+// About and codes without a calculator: nothing. Help: back to the
 // calculator it covers. Any calculator: its own press.
 void OkayButton_Action(MainWindow& w);

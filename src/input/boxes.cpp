@@ -10,12 +10,15 @@
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 
 namespace {
 
 using BoxIndex = Array1<Int64, kMaxBoxes>;
 
 bool isBox(const MainWindow& w, Int64 n) { return n >= 1 && n <= boxCount(w); }
+
+Int64 boxDecimals(const MainWindow& w) { return entryOrDefault(w.gProgram).boxDecimals; }
 
 struct Commit {
   Int64 entry;
@@ -53,13 +56,12 @@ Int64 boxCount(const MainWindow& w) { return clampCount(w.graphModule.gNumBoxes,
 
 void setUpBoxes(MainWindow& w) {
   TextField& field = w.controls.editBox;
-  const Int64 code = w.gProgram;
-  const bool wideColumn = code == 3 || code == 4 || code == 14;
+  const CalculatorEntry& calc = entryOrDefault(w.gProgram);
 
   w.graphModule.gNumBoxes = clampCount(w.graphModule.gNumBoxes, 1, kMaxBoxes);
   const Int64 n = w.graphModule.gNumBoxes;
   w.gHeight = field.height + 3;
-  w.gWidth = wideColumn ? 100 : 70;
+  w.gWidth = calc.boxWidth;
   for (Int64 i = 1; i <= n; ++i) {
     w.gBoxEntry(i) = 0;
     w.gBoxVal(i) = 0;
@@ -74,7 +76,7 @@ void setUpBoxes(MainWindow& w) {
   w.gMaxY = w.gBoxTop(n) + w.gHeight;
 
   setFieldText(w, "");
-  field.limitText = wideColumn ? 10 : (code == 5 ? 12 : 8);
+  field.limitText = calc.fieldLength;
   field.left = w.gBoxLeft(1) + 2;
   field.top = w.gBoxTop(1) + 2;
   field.width = w.gWidth - 3;
@@ -98,7 +100,7 @@ void showBoxes(MainWindow& w, DrawContext& g, Int64 printShift) {
     g.setColor(kBlack);
     g.drawRect(left, top, w.gWidth, w.gHeight);
     // An empty box (or a value that formats to nothing) has no text to draw.
-    const std::string text = w.gBoxEntry(i) == 1 ? formatBox(w.gBoxVal(i), w.gProgram) : std::string();
+    const std::string text = w.gBoxEntry(i) == 1 ? formatBox(w.gBoxVal(i), boxDecimals(w)) : std::string();
     if (!text.empty()) textPrinter(g, text, left, left + w.gWidth, top + w.gHeight - 3, JustifyCentre);
   }
   g.setColor(kBlack);
@@ -117,6 +119,10 @@ void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
     if (BoxIndex::inRange(left)) refreshBox(w, left);
     return;  // boxes never overlap: at most one is hit
   }
+}
+
+void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
+  if (w.gBoxShow == 1 && w.gMinX < x && x < w.gMaxX && w.gMinY < y && y < w.gMaxY) EditBoxes(w, x, y);
 }
 
 void getValue(MainWindow& w) {
@@ -157,7 +163,7 @@ void setFieldValue(MainWindow& w, double value) {
     setFieldText(w, "");
     return;
   }
-  field.text = formatBox(value, w.gProgram);
+  field.text = formatBox(value, boxDecimals(w));
   field.programWritten = true;
   field.programText = field.text;
   field.programValue = value;

@@ -29,7 +29,7 @@ Int64 boxCount(const MainWindow& w);
 // The box column at the window's right edge for gNumBoxes boxes (kept within
 // 1..50) from gMinY down: every box empty and visible, the field empty on box
 // 1, shown and focused, gBoxNumber = 1, gBoxShow = 1. Box width and field
-// length follow gProgram.
+// length are the current calculator's boxWidth and fieldLength.
 void setUpBoxes(MainWindow& w);
 
 // How far left the boxes stand on a printed page.
@@ -43,6 +43,12 @@ void showBoxes(MainWindow& w, DrawContext& g, Int64 printShift = kPrintBoxShift)
 // stands on and moves it onto the box hit (strictly inside its frame), if that
 // is another visible box. Anything else changes nothing.
 void EditBoxes(MainWindow& w, Int64 x, Int64 y);
+
+// A calculator's click at (x, y) unless it handles clicks itself: EditBoxes
+// while the boxes are live (gBoxShow = 1) and the point lies strictly inside
+// the box area (gMinX < x < gMaxX, gMinY < y < gMaxY); anything else changes
+// nothing.
+void clickBoxArea(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into box gBoxNumber (an empty text empties the box, any
 // other text, one blank included, is an entry), repaints that box and hides

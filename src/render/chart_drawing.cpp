@@ -5,9 +5,9 @@
 
 #include "render/axis_drawing.h"
 #include "render/chart_frame.h"
-#include "render/chart_overlays.h"
 #include "render/draw_context.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 
 namespace {
 
@@ -65,5 +65,7 @@ void drawGraph(MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last) 
   if (mapping) plotPoints(gm, g, *mapping, c, first, last);
   g.setColor(kBlack);
   DrawAxis(w, g, c, frame.plotHeight, frame.plotWidth);
-  if (mapping) drawOverlay(w, g, *mapping, c, last);
+  if (!mapping) return;
+  const CalculatorEntry& calc = entryOrDefault(w.gProgram);
+  if (calc.chartOverlay) calc.chartOverlay(w, g, *mapping, c, last);
 }

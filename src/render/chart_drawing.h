@@ -1,6 +1,6 @@
 #pragma once
 // Plotting one chart: its points by the chart's kind, then its axes, then the
-// overlay of the calculator on screen.
+// overlay of the calculator on screen (its chartOverlay hook).
 
 #include "window/array1.h"
 
@@ -9,7 +9,7 @@ struct MainWindow;
 
 // Draws points first to last of chart c (1 or 2; any other number draws
 // nothing) in the highlight colour, then the axes in black over them, then
-// the overlay that applies to gProgram. Indices outside 1 to 1000 are
-// skipped. A chart whose X or Y range is empty or not finite gets its axes
-// only: no points and no overlay.
+// the current calculator's chartOverlay, if it has one. Indices outside 1 to
+// 1000 are skipped. A chart whose X or Y range is empty or not finite gets its
+// axes only: no points and no overlay.
 void drawGraph(MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last);

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr Int64 kRetirementPlanner = 7;
-constexpr Int64 kImplicitReturn = 12;
-constexpr Int64 kMeanVariance = 21;
-
 // i + d for d >= 0, or 0 (never a point index) where the sum would overflow.
 Int64 shiftedIndex(Int64 i, Int64 d) {
   if (i > std::numeric_limits<Int64>::max() - d) return 0;
@@ -73,17 +69,4 @@ void drawCapitalMarketLine(MainWindow& w, DrawContext& g, const ChartMapping& m)
   if (!left || !right) return;
   g.setColor(OverlayLineColor);
   g.drawLine(left->x, left->y, right->x, right->y);
-}
-
-void drawOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 c, Int64 last) {
-  const GraphModule& gm = w.graphModule;
-  if (w.gProgram == kRetirementPlanner) {
-    // Only the call that ends the wealth series carries the labels.
-    const bool wealthCall = gm.gLastObs <= std::numeric_limits<Int64>::max() - 600 && last == gm.gLastObs + 600;
-    if (wealthCall) drawSeriesLabels(w, g, m);
-  } else if (w.gProgram == kImplicitReturn) {
-    drawPriceLine(w, g, m);
-  } else if (w.gProgram == kMeanVariance && w.gChoice == 1 && c == 1) {
-    drawCapitalMarketLine(w, g, m);
-  }
 }

@@ -1,25 +1,21 @@
 #pragma once
-// The calculator overlays drawn over a chart after its axes.
+// Overlays a calculator draws over its chart after the axes, from its
+// chartOverlay hook (drawGraph calls it with the chart's mapping).
 
 #include "render/chart_frame.h"
 
 class DrawContext;
 struct MainWindow;
 
-// Retirement Planner: "income", "spending" and "wealth" beside the last point
-// of each series (points gN, gLastObs + 300 and gN + 600 of chart 1), kept
-// apart from each other and off the X axis.
+// Labels of three series packed into chart 1 at strides of 300 points:
+// "income", "spending" and "wealth" beside the last point of each (points gN,
+// gLastObs + 300 and gN + 600), kept apart from each other and off the X axis.
 void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m);
 
-// Implicit Return: a horizontal line across the X axis at the price gPV.
+// A horizontal line across the X axis at the height gPV (a price).
 void drawPriceLine(MainWindow& w, DrawContext& g, const ChartMapping& m);
 
-// Mean-Variance Analysis with a safe asset: the line from the safe return
-// through the optimal risky portfolio, cut at the Y range. Not drawn when the
+// The capital-market line: from the safe return gR through the risky
+// portfolio (gTobinSD, gTobinMean), cut at the Y range. Not drawn when the
 // portfolio's standard deviation is 0 or the slope is not finite.
 void drawCapitalMarketLine(MainWindow& w, DrawContext& g, const ChartMapping& m);
-
-// The one overlay that applies to gProgram, gChoice, chart c and the last
-// index drawn, if any; the series labels only on the call that ends the
-// wealth series (last = gLastObs + 600).
-void drawOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 c, Int64 last);

@@ -46,6 +46,8 @@ std::string groupedMask(double value, int decimals) {
 
 constexpr double kScientificAbove = 1.0e12;
 
+constexpr Int64 kMaxBoxDecimals = 8;
+
 // A tick label with more whole digits than this is written in exponent form:
 // 1,000,000,000,000 at the chart text size is wider than the room left of a
 // chart's Y axis.
@@ -64,12 +66,13 @@ std::string formatNumber(double value, Int64 decimals) {
   return groupedMask(value, static_cast<int>(decimals));
 }
 
-std::string formatBox(double value, Int64 program) {
+std::string formatBox(double value, Int64 decimals) {
   if (!std::isfinite(value)) return "";
   if (std::fabs(value) > kScientificAbove) {
     return trimmedScientific(value, true);
   }
-  const FixedText f = roundFixed(value, program == 21 ? 4 : 2);
+  if (decimals < 0 || decimals > kMaxBoxDecimals) return "";
+  const FixedText f = roundFixed(value, static_cast<int>(decimals));
   std::string fraction = f.fraction;
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   std::string text = std::string(f.negative ? "-" : "") + f.whole;

@@ -17,11 +17,12 @@
 // says. Other decimal counts give "". NaN or infinity gives "-".
 std::string formatNumber(double value, Int64 decimals);
 
-// Input-box format: no separators, up to 2 decimals (4 when `program` is 21),
-// no trailing zeros, no trailing point, no digit for a zero integer part
-// (0.5 -> ".5", 0 -> ""). Magnitudes above 10^12: -d.[up to 8 digits]e+XX
-// with the point always kept (3e13 -> "3.e+13"). NaN or infinity gives "".
-std::string formatBox(double value, Int64 program);
+// Input-box format: no separators, up to `decimals` decimals (0 to 8; the
+// calculator's boxDecimals), no trailing zeros, no trailing point, no digit
+// for a zero integer part (0.5 -> ".5", 0 -> ""). Magnitudes above 10^12:
+// -d.[up to 8 digits]e+XX with the point always kept (3e13 -> "3.e+13"),
+// whatever `decimals` says. NaN or infinity, and other decimal counts, give "".
+std::string formatBox(double value, Int64 decimals);
 
 // Tick label: `decimals` 0 to 8, all integer digits grouped by thousands,
 // trailing zeros kept; 0 decimals and a value rounding to 0 give "". A value

@@ -16,6 +16,12 @@ const CalculatorEntry* findCalculator(Int64 code) {
   return it == table().end() ? nullptr : &it->second;
 }
 
+const CalculatorEntry& entryOrDefault(Int64 code) {
+  static const CalculatorEntry defaults;
+  const CalculatorEntry* calc = findCalculator(code);
+  return calc != nullptr ? *calc : defaults;
+}
+
 void clearCalculators() { table().clear(); }
 
 std::vector<Int64> registeredCodes() {

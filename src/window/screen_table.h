@@ -1,19 +1,23 @@
 #pragma once
 // The per-program-code table through which each calculator plugs into the
 // frame: its entry-screen set-up, its paint method, its main-button flow, its
-// radio and extra-button actions and its radio groups. The
-// shared dispatchers (start-up of a calculator, paint, main button, buttons,
-// help) look the current code up here; a calculator family registers itself
-// once, from the list in calc/all_calculators.cpp.
+// radio and extra-button actions and its radio groups, the measures of its
+// input boxes, the screen its data are entered on, its own handling of
+// clicks and the overlay it draws over its charts. The shared dispatchers
+// (start-up of a calculator, paint, main button, buttons, mouse, box column,
+// box format, chart drawing) look the current code up here; the frame itself
+// names no calculator. A calculator family registers itself once, from the
+// list in calc/all_calculators.cpp.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "window/array1.h"
+#include "window/main_window.h"
 
-struct MainWindow;
 class DrawContext;
+struct ChartMapping;
 
 struct CalculatorEntry {
   // Builds the calculator's own part of its entry screen (after the shared
@@ -30,12 +34,35 @@ struct CalculatorEntry {
   // The exclusive set radio button `index` belongs to on the current screen;
   // buttons of one set clear each other. Unset: all shown buttons form one set.
   std::function<Int64(const MainWindow&, Int64 index)> radioGroup;
+
+  // The box column of setUpBoxes: the width of its boxes in pixels and the
+  // most characters the field takes. Layouts of the calculator's own set
+  // theirs themselves.
+  Int64 boxWidth = 70;
+  Int64 fieldLength = 8;
+  // The most decimals an input box and the field on it show (formatBox).
+  Int64 boxDecimals = 2;
+  // The screen doAgain takes the calculator back to from its results: the one
+  // its data are entered on.
+  Int64 dataEntryScreen = EntryScreen;
+  // A mouse-down at (x, y) inside the window on any of the calculator's
+  // screens. Unset: a click inside the live box area moves the field
+  // (clickBoxArea).
+  std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown;
+  // Drawn by drawGraph over chart `chart` (1 or 2) after its axes, for the
+  // points up to `last`, wherever the chart's ranges can be mapped. Unset: no
+  // overlay.
+  std::function<void(MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay;
 };
 
 // Registers (or replaces) the entry of a program code.
 void registerCalculator(Int64 code, CalculatorEntry entry);
 // The entry of a program code, or nullptr where none is registered.
 const CalculatorEntry* findCalculator(Int64 code);
+// The entry of a program code, or an entry with no hooks and every measure at
+// its default where none is registered (About, Help, codes without a
+// calculator).
+const CalculatorEntry& entryOrDefault(Int64 code);
 // Removes every entry (tests start from a known table).
 void clearCalculators();
 // The program codes that have an entry, in increasing order.

@@ -2,6 +2,7 @@
 
 #include "window/host.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 
 void closeControls(MainWindow& w) {
   Controls& c = w.controls;
@@ -59,7 +60,7 @@ void restoreWindow(MainWindow& w) {
 }
 
 void doAgain(MainWindow& w) {
-  w.gWindow = (w.gProgram == 18 || w.gProgram == 21) ? 2 : 1;
+  w.gWindow = entryOrDefault(w.gProgram).dataEntryScreen;
   w.gBoxShow = 1;
   w.host->refresh();
   w.controls.okayButton.caption = "Okay";

@@ -8,4 +8,7 @@ struct MainWindow;
 void closeControls(MainWindow& w);
 void recordControls(MainWindow& w);
 void restoreWindow(MainWindow& w);
+// From a results screen back to data entry: the calculator's
+// dataEntryScreen, live boxes, caption "Okay", the field shown and focused
+// where it stands, and a full repaint.
 void doAgain(MainWindow& w);

@@ -23,6 +23,9 @@ bool fontAvailable(MainWindow& w, const std::string& name);
 // the current program code.
 void Event_Paint(MainWindow& w, DrawContext& g);
 
+// A click inside the window. About: the home-page link, or elsewhere back to
+// the calculator it covers. A calculator: its mouseDown hook, or without one
+// the click on its input boxes (clickBoxArea). Help: nothing. Always false.
 bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
 bool Event_KeyDown(MainWindow& w, const std::string& key);
 

@@ -104,7 +104,7 @@ TEST_F(ScreenFlowTest, DataButtonRoundTripKeepsEveryValue) {
 
   ColorButton_Action(w, 0);
 
-  EXPECT_EQ(w.gWindow, 1);
+  EXPECT_EQ(w.gWindow, kFrameDataScreen);  // the calculator's own screen for its data
   EXPECT_EQ(w.gBoxShow, 1);
   EXPECT_EQ(w.controls.okayButton.caption, "Okay");
   EXPECT_FALSE(w.controls.colorButton[0].visible);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/all_calculators.h"
+#include "flow/okay_button.h"
+#include "help/help_screen.h"
 #include "input/setup.h"
 #include "render/recording_context.h"
 #include "support/frame_calculator.h"
@@ -29,12 +32,13 @@ TEST_F(BoxesTest, SetUpBuildsTheColumnUnderTheDescription) {
   EXPECT_EQ(w.gY(1), 32);
   EXPECT_EQ(w.gMinY, w.gY(w.gLast(1)) + 20);
 
-  EXPECT_EQ(w.gWidth, 70);
+  // The frame calculator's own measures: boxes 80 wide, a field of 9.
+  EXPECT_EQ(w.gWidth, 80);
   EXPECT_EQ(w.gHeight, 18);
-  EXPECT_EQ(w.gMinX, 540);
+  EXPECT_EQ(w.gMinX, 530);
   EXPECT_EQ(w.gMaxX, 610);
   for (Int64 i = 1; i <= 4; ++i) {
-    EXPECT_EQ(w.gBoxLeft(i), 540);
+    EXPECT_EQ(w.gBoxLeft(i), 530);
     EXPECT_EQ(w.gBoxTop(i), w.gMinY + 30 * (i - 1));
     EXPECT_EQ(w.gBoxEntry(i), 0);
     EXPECT_EQ(w.gBoxVal(i), 0.0);
@@ -46,10 +50,10 @@ TEST_F(BoxesTest, SetUpBuildsTheColumnUnderTheDescription) {
   const TextField& f = w.controls.editBox;
   EXPECT_EQ(f.text, "");
   EXPECT_FALSE(f.programWritten);
-  EXPECT_EQ(f.left, 542);
+  EXPECT_EQ(f.left, 532);
   EXPECT_EQ(f.top, w.gMinY + 2);
-  EXPECT_EQ(f.width, 67);
-  EXPECT_EQ(f.limitText, 8);
+  EXPECT_EQ(f.width, 77);
+  EXPECT_EQ(f.limitText, 9);
   EXPECT_TRUE(f.visible);
   EXPECT_TRUE(w.controls.editBoxFocused);
   EXPECT_EQ(w.gBoxNumber, 1);
@@ -68,11 +72,15 @@ TEST_F(BoxesTest, SetUpBuildsTheColumnUnderTheDescription) {
   EXPECT_FALSE(w.controls.colorButton[0].visible);
 }
 
-TEST_F(BoxesTest, ColumnWidthAndFieldLengthFollowTheProgramCode) {
+TEST_F(BoxesTest, ColumnWidthAndFieldLengthAreTheCalculatorsOwn) {
+  registerAllCalculators();
   struct Case {
     Int64 code, width, limit;
   };
-  for (const Case c : {Case{3, 100, 10}, Case{4, 100, 10}, Case{14, 100, 10}, Case{5, 70, 12}, Case{15, 70, 8}}) {
+  // Accumulating and Spending Wealth, Amortized Loans, Federal Income Taxes,
+  // Bonds, the frame calculator, and a code without a calculator.
+  for (const Case c : {Case{3, 100, 10}, Case{4, 100, 10}, Case{14, 100, 10}, Case{5, 70, 12}, Case{15, 70, 8},
+                       Case{kFrameCode, 80, 9}, Case{9, 70, 8}}) {
     w.gProgram = c.code;
     w.graphModule.gNumBoxes = 5;
     w.gMinY = 100;
@@ -117,7 +125,7 @@ TEST_F(BoxesTest, ClicksHitOnlyStrictlyInsideAnotherBox) {
     Int64 dx, dy;  // from the top-left corner of box 2
     bool hit;
   };
-  const Int64 wd = 70, ht = 18;
+  const Int64 wd = kFrameBoxWidth, ht = 18;
   const std::vector<Case> cases = {
       {"left frame line", 0, 9, false},       {"just inside left", 1, 9, true},
       {"right frame line", wd, 9, false},     {"just inside right", wd - 1, 9, true},
@@ -154,9 +162,9 @@ TEST_F(BoxesTest, ClickMovesTheFieldAndRepaintsTheBoxLeft) {
   EXPECT_EQ(w.controls.editBox.left, w.gBoxLeft(3) + 2);
   EXPECT_EQ(w.controls.editBox.top, w.gBoxTop(3) + 2);
   ASSERT_EQ(host.rects.size(), 1u);
-  EXPECT_EQ(host.rects[0].x, 539);
+  EXPECT_EQ(host.rects[0].x, 529);
   EXPECT_EQ(host.rects[0].y, w.gBoxTop(1) - 1);
-  EXPECT_EQ(host.rects[0].w, 72);
+  EXPECT_EQ(host.rects[0].w, 82);
   EXPECT_EQ(host.rects[0].h, 20);
 
   // Back to box 1: its value; the blank left on box 3 keeps it empty.
@@ -173,6 +181,41 @@ TEST_F(BoxesTest, ClickMovesTheFieldAndRepaintsTheBoxLeft) {
   w.gBoxShow = 0;
   clickBox(2);
   EXPECT_EQ(w.gBoxNumber, 1);
+}
+
+TEST_F(BoxesTest, ClicksGoToTheCalculatorsOwnHandlerWhereItHasOne) {
+  // The frame calculator passes entry-screen clicks on to the boxes.
+  type("12.5");
+  clickBox(3);
+  EXPECT_EQ(w.gBoxNumber, 3);
+  EXPECT_EQ(w.gMoves, 0);
+  type("4");
+  clickBox(2);
+  type("5");
+  clickBox(1);
+  OkayButton_Action(w);
+  ASSERT_EQ(w.gWindow, 2);
+
+  // On its results screen it counts every click in the window, boxes or not.
+  const Int64 field = w.gBoxNumber;
+  Event_MouseDown(w, w.gBoxLeft(3) + 5, w.gBoxTop(3) + 5);
+  Event_MouseDown(w, 5, 5);
+  EXPECT_EQ(w.gMoves, 2);
+  EXPECT_EQ(w.gBoxNumber, field);
+  Event_MouseDown(w, 640, 5);  // outside the window: no click at all
+  EXPECT_EQ(w.gMoves, 2);
+
+  // Help over it takes no click.
+  helpCommand(w);
+  Event_MouseDown(w, 5, 5);
+  EXPECT_EQ(w.gMoves, 2);
+
+  // A code without a calculator gets the usual click on live boxes.
+  start();
+  w.gProgram = 9;
+  clickBox(2);
+  EXPECT_EQ(w.gBoxNumber, 2);
+  EXPECT_EQ(w.gMoves, 0);
 }
 
 TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
@@ -245,21 +288,22 @@ TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
   clickBox(2);
   EXPECT_DOUBLE_EQ(w.gBoxVal(3), -1.23456789);
 
-  // A value shown rounded to two decimals commits back exactly as well, by a
-  // click and by the main button, until the user types, even the same text.
+  // A value shown rounded to the calculator's three decimals commits back
+  // exactly as well, by a click and by the main button, until the user types,
+  // even the same text.
   w.gBoxVal(4) = 7.123456;
   w.gBoxEntry(4) = 1;
   w.gBoxVisible(4) = 1;
   clickBox(4);
-  EXPECT_EQ(w.controls.editBox.text, "7.12");
+  EXPECT_EQ(w.controls.editBox.text, "7.123");
   clickBox(1);
   EXPECT_EQ(w.gBoxVal(4), 7.123456);
   clickBox(4);
   getValue(w);
   EXPECT_EQ(w.gBoxVal(4), 7.123456);
-  type("7.12");
+  type("7.123");
   getValue(w);
-  EXPECT_EQ(w.gBoxVal(4), 7.12);
+  EXPECT_EQ(w.gBoxVal(4), 7.123);
 
   // A value the program wrote does not outlive the calculator's set-up.
   clickBox(1);
@@ -301,7 +345,7 @@ TEST_F(BoxesTest, ShowBoxesDrawsFillFrameAndCentredValue) {
   w.gBoxVal(1) = 1234.5;
   w.gBoxEntry(1) = 1;
   w.gBoxVal(2) = 99;  // not an entry: drawn empty
-  w.gBoxVal(3) = 7;
+  w.gBoxVal(3) = 7.0625;  // to three decimals, the half away from zero: 7.063
   w.gBoxEntry(3) = 1;
   w.gBoxVal(4) = 8;  // hidden
   w.gBoxEntry(4) = 1;
@@ -328,14 +372,14 @@ TEST_F(BoxesTest, ShowBoxesDrawsFillFrameAndCentredValue) {
       op.text = std::move(text);
       expected.push_back(op);
     };
-    const Int64 left = 540 - m.shift;
+    const Int64 left = 530 - m.shift;
     for (Int64 i : {1, 2, 3}) {
       const Int64 top = w.gBoxTop(i);
-      if (m.boxShow == 1) add(DrawOp::FillRect, left + 1, top + 1, 68, 16, kWhite);
-      add(DrawOp::Rect, left, top, 70, 18, kBlack);
-      // 6 pixels a character: "1234.5" is 36 wide, "7" is 6.
-      if (i == 1) add(DrawOp::Text, left + 17, top + 15, 0, 0, kBlack, "1234.5");
-      if (i == 3) add(DrawOp::Text, left + 32, top + 15, 0, 0, kBlack, "7");
+      if (m.boxShow == 1) add(DrawOp::FillRect, left + 1, top + 1, 78, 16, kWhite);
+      add(DrawOp::Rect, left, top, 80, 18, kBlack);
+      // 6 pixels a character: "1234.5" is 36 wide, "7.063" 30, centred in 80.
+      if (i == 1) add(DrawOp::Text, left + 22, top + 15, 0, 0, kBlack, "1234.5");
+      if (i == 3) add(DrawOp::Text, left + 25, top + 15, 0, 0, kBlack, "7.063");
     }
     ASSERT_EQ(g.ops.size(), expected.size()) << "boxShow " << m.boxShow << " printing " << m.printing;
     for (std::size_t k = 0; k < expected.size(); ++k) {

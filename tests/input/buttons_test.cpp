@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/all_calculators.h"
 #include "input/boxes.h"
 #include "support/frame_calculator.h"
 #include "window/screen_table.h"
@@ -64,7 +65,7 @@ TEST_F(ButtonsTest, SwapMovesTheFieldOffTheBoxBeingHidden) {
   EXPECT_EQ(host.rects[0].y, w.gBoxTop(3) - 1);
   EXPECT_EQ(host.rects[1].x, w.gMinX - 1);
   EXPECT_EQ(host.rects[1].y, w.gBoxTop(3) - 1);
-  EXPECT_EQ(host.rects[1].w, 72);
+  EXPECT_EQ(host.rects[1].w, kFrameBoxWidth + 2);
   EXPECT_EQ(host.rects[1].h, 2 * 18 + 32);
 
   // Back to box 4: the field is on box 4, so it moves to box 3 with its 7.
@@ -91,7 +92,9 @@ TEST_F(ButtonsTest, SwapLeavesAFieldElsewhereWithItsText) {
 }
 
 TEST_F(ButtonsTest, ChooseVariableSwapsInTheWholeColumn) {
-  // A five-box column solving for box 5, field on box 3 with a typed 7.
+  // Accumulating Wealth's five-box column of 100-pixel boxes solving for
+  // box 5, field on box 3 with a typed 7.
+  registerAllCalculators();
   w.gProgram = 3;
   w.graphModule.gNumBoxes = 5;
   w.gMinY = 100;

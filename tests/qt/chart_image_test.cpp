@@ -12,10 +12,12 @@
 #include <iostream>
 #include <random>
 
+#include "calc/all_calculators.h"
 #include "render/axis_scaling.h"
 #include "render/chart_drawing.h"
 #include "qt/qt_draw_context.h"
 #include "support/fake_host.h"
+#include "support/registered_calculators.h"
 #include "window/main_window.h"
 
 namespace {
@@ -171,6 +173,7 @@ int countColour(const QImage& image, QRgb colour, int x0, int y0) {
 }  // namespace
 
 TEST(ChartImage, OneChartOfEachKindPaintsAViewablePicture) {
+  const RegisteredCalculators table(registerAllCalculators);  // each chooses its overlay
   FakeHost host;
   MainWindow w(host);
   w.gFont = "DejaVu Sans";

@@ -219,10 +219,10 @@ TEST_F(QtWindowTest, ReturnPressesTheMainButtonOnlyWhileItIsShown) {
 
 TEST_F(QtWindowTest, FieldLimitAppliesToTypingOnly) {
   startFrameCalculator();
-  ASSERT_EQ(w().controls.editBox.limitText, 8);
+  ASSERT_EQ(w().controls.editBox.limitText, 9);  // the frame calculator's own length
   QTest::keyClicks(window->editBox(), "1234567890");
-  EXPECT_EQ(window->editBox()->text(), "12345678");
-  EXPECT_EQ(w().controls.editBox.text, "12345678");
+  EXPECT_EQ(window->editBox()->text(), "123456789");
+  EXPECT_EQ(w().controls.editBox.text, "123456789");
 
   // A value the program writes is never cut, and can still be shortened.
   window->handle([&] { setFieldValue(w(), -12345678901234.56); });
@@ -245,17 +245,17 @@ TEST_F(QtWindowTest, AValueTheProgramWroteCommitsExactlyUntilTheUserTypes) {
     });
   };
   showValue();
-  EXPECT_EQ(window->editBox()->text(), "7.12");
+  EXPECT_EQ(window->editBox()->text(), "7.123");  // the frame calculator's three decimals
   window->handle([&] { getValue(w()); });
   EXPECT_EQ(w().gBoxVal(1), 7.123456);
 
   // Typing the text shown, even unchanged, is the user's entry.
   showValue();
   window->editBox()->selectAll();
-  QTest::keyClicks(window->editBox(), "7.12");
-  EXPECT_EQ(w().controls.editBox.text, "7.12");
+  QTest::keyClicks(window->editBox(), "7.123");
+  EXPECT_EQ(w().controls.editBox.text, "7.123");
   window->handle([&] { getValue(w()); });
-  EXPECT_EQ(w().gBoxVal(1), 7.12);
+  EXPECT_EQ(w().gBoxVal(1), 7.123);
 }
 
 TEST_F(QtWindowTest, RadioButtonsClearEachOtherAndReachTheirHandler) {

@@ -7,6 +7,8 @@
 
 #include "chart_test_support.h"
 #include "support/fake_host.h"
+#include "support/frame_calculator.h"
+#include "support/registered_calculators.h"
 
 using namespace chart_test;
 
@@ -161,11 +163,11 @@ TEST(DrawGraph, OtherKindsAndEmptyCallsDrawOnlyTheAxes) {
 }
 
 TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
+  const RegisteredCalculators table([] { registerFrameCalculator(); });  // its overlay needs the scale too
   FakeHost host;
   MainWindow w(host);
   unitChart(w, ChartLine);
-  w.gProgram = 12;  // the price line needs the scale too
-  w.gPV = 4;
+  w.gProgram = kFrameCode;
   for (Int64 i = 1; i <= 10; ++i) point(w, i, static_cast<double>(i), 4);
   const struct {
     double minX, maxX, minY, maxY;
@@ -178,12 +180,36 @@ TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
     RecordingContext g;
     drawGraph(w, g, 1, 1, 10);
     EXPECT_TRUE(segments(g, ResultHighlightColor).empty()) << c.minX << " " << c.maxX << " " << c.minY << " " << c.maxY;
-    EXPECT_TRUE(segments(g, OverlayLineColor).empty());
+    EXPECT_EQ(g.findText("overlay 1 10"), nullptr);
     const std::vector<Segment> axes = segments(g, kBlack);
     ASSERT_GE(axes.size(), 2u);
     EXPECT_EQ(axes[0], (Segment{80, 60, 80, 420}));
     EXPECT_EQ(axes[1], (Segment{80, 420, 560, 420}));
   }
+}
+
+TEST(DrawGraph, TheCurrentCalculatorsOverlayComesLastWithTheChartAndItsLastPoint) {
+  const RegisteredCalculators table([] { registerFrameCalculator(); });
+  FakeHost host;
+  MainWindow w(host);
+  unitChart(w, ChartLine);
+  for (Int64 i = 1; i <= 10; ++i) point(w, i, static_cast<double>(i), 4);
+  w.gProgram = kFrameCode;
+  RecordingContext g;
+  drawGraph(w, g, 1, 1, 10);
+  ASSERT_FALSE(g.ops.empty());
+  const DrawOp& last = g.ops.back();
+  EXPECT_EQ(last.kind, DrawOp::Text);
+  EXPECT_EQ(last.text, "overlay 1 10");
+  EXPECT_EQ(last.x1, 80);  // the chart's origin
+  EXPECT_EQ(last.y1, 420);
+
+  // A code without a calculator has no overlay.
+  w.gProgram = 9;
+  RecordingContext none;
+  drawGraph(w, none, 1, 1, 10);
+  EXPECT_EQ(none.findText("overlay 1 10"), nullptr);
+  EXPECT_EQ(segments(none, ResultHighlightColor).size(), 9u);
 }
 
 TEST(DrawGraph, IndicesOutsideThePointArraysAreSkipped) {

@@ -5,8 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "calc/all_calculators.h"
 #include "chart_test_support.h"
 #include "support/fake_host.h"
+#include "support/registered_calculators.h"
 
 using namespace chart_test;
 
@@ -37,9 +39,15 @@ void retirementChart(MainWindow& w, Int64 lastObs) {
   w.graphModule.gN = lastObs;
 }
 
+// Each calculator chooses its overlay through its registered entry.
+class ChartOverlay : public ::testing::Test {
+ protected:
+  const RegisteredCalculators table{registerAllCalculators};
+};
+
 }  // namespace
 
-TEST(ChartOverlay, RetirementLabelsOnlyOnTheWealthCall) {
+TEST_F(ChartOverlay, RetirementLabelsOnlyOnTheWealthCall) {
   FakeHost host;
   MainWindow w(host);
   retirementChart(w, 3);
@@ -68,7 +76,7 @@ TEST(ChartOverlay, RetirementLabelsOnlyOnTheWealthCall) {
   EXPECT_TRUE(labelsIn(other, kBlack).empty());
 }
 
-TEST(ChartOverlay, RetirementLabelsPastThePointArraysAreSkipped) {
+TEST_F(ChartOverlay, RetirementLabelsPastThePointArraysAreSkipped) {
   FakeHost host;
   MainWindow w(host);
   retirementChart(w, 800);  // spending would end at 1100, wealth at 1400
@@ -85,7 +93,7 @@ TEST(ChartOverlay, RetirementLabelsPastThePointArraysAreSkipped) {
   EXPECT_TRUE(labelsIn(h, kBlack).empty());
 }
 
-TEST(ChartOverlay, PriceLineAcrossTheWholeXAxis) {
+TEST_F(ChartOverlay, PriceLineAcrossTheWholeXAxis) {
   FakeHost host;
   MainWindow w(host);
   screenChart(w);
@@ -112,7 +120,7 @@ TEST(ChartOverlay, PriceLineAcrossTheWholeXAxis) {
   }
 }
 
-TEST(ChartOverlay, CapitalMarketLineCutAtTheYRange) {
+TEST_F(ChartOverlay, CapitalMarketLineCutAtTheYRange) {
   FakeHost host;
   MainWindow w(host);
   screenChart(w);

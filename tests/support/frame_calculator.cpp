@@ -8,6 +8,7 @@
 #include "input/buttons.h"
 #include "input/number_parse.h"
 #include "input/setup.h"
+#include "render/chart_frame.h"
 #include "render/number_format.h"
 #include "render/text_draw.h"
 #include "render/numeric.h"
@@ -16,6 +17,8 @@
 #include "window/window_events.h"
 
 namespace {
+
+bool onEntryScreen(const MainWindow& w) { return w.gWindow == 1 || w.gWindow == kFrameDataScreen; }
 
 void frameSetUp(MainWindow& w) {
   setUpBoxColumn(w,
@@ -27,6 +30,7 @@ void frameSetUp(MainWindow& w) {
   placeChoiceButton(w, 0, 30, w.gMinY + 60, false);
   placeChoiceButton(w, 1, 30, w.gMinY + 90, true);
   w.gChoice = 2;
+  w.gMoves = 0;
 }
 
 void frameResults(MainWindow& w) {
@@ -60,7 +64,7 @@ void drawBlock(MainWindow& w, DrawContext& g, Int64 k) {
 }
 
 void framePaint(MainWindow& w, DrawContext& g) {
-  if (w.gWindow == 1) {
+  if (onEntryScreen(w)) {
     drawBlock(w, g, 1);
     showBoxes(w, g);
     if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 30);
@@ -81,7 +85,7 @@ void framePaint(MainWindow& w, DrawContext& g) {
 }
 
 void framePress(MainWindow& w) {
-  if (w.gWindow == 1) {
+  if (onEntryScreen(w)) {
     if (!computeStep(w, frameResults, w.gMaxY + 10)) return;
     const HeadingBlock heading{.block = 2, .after = 1, .fragments = {"For the values you entered,", "the result is:"}};
     const HeadingBlock advice{
@@ -116,7 +120,7 @@ void framePress(MainWindow& w) {
 }
 
 void frameRadio(MainWindow& w, Int64 i) {
-  if (w.gWindow != 1 || i > 1) return;
+  if (!onEntryScreen(w) || i > 1) return;
   swapSolvedBox(w, {.newBox = i + 3,
                     .previousBox = w.gChoice + 2,
                     .choice = &w.gChoice,
@@ -131,6 +135,18 @@ void frameDataButton(MainWindow& w, Int64 i) {
   returnToEntryOnBox(w, 0, 1);
 }
 
+void frameClick(MainWindow& w, Int64 x, Int64 y) {
+  if (w.gWindow == 2) {
+    ++w.gMoves;
+    return;
+  }
+  clickBoxArea(w, x, y);
+}
+
+void frameOverlay(MainWindow& /*w*/, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last) {
+  g.drawString("overlay " + numberText(chart) + " " + numberText(last), m.frame.x0, m.frame.y0);
+}
+
 }  // namespace
 
 void registerFrameCalculator(bool pairedRadios) {
@@ -140,6 +156,12 @@ void registerFrameCalculator(bool pairedRadios) {
   e.press = framePress;
   e.radio = frameRadio;
   e.extraButton = frameDataButton;
+  e.boxWidth = kFrameBoxWidth;
+  e.fieldLength = kFrameFieldLength;
+  e.boxDecimals = kFrameBoxDecimals;
+  e.dataEntryScreen = kFrameDataScreen;
+  e.mouseDown = frameClick;
+  e.chartOverlay = frameOverlay;
   if (pairedRadios) e.radioGroup = [](const MainWindow&, Int64 i) { return i / 2; };
   registerCalculator(kFrameCode, e);
 }

@@ -9,6 +9,14 @@
 // less, or an amount of 0 or less, is refused. Results screen (2): heading
 // blocks 2 and 3; the paint places block 3 below the result line and the
 // field asks for a number of table rows. Table screen (5): that many rows.
+// The Data button returns to screen 3, the entry screen again (drawn and
+// pressed like screen 1).
+//
+// Its measures and hooks take values no real calculator has, so a test sees
+// the frame use them: boxes 80 wide with a field of 9 characters, values
+// shown to 3 decimals, a click on the results screen counted in gMoves (a
+// click elsewhere goes to the boxes as usual), and a chart overlay that
+// writes "overlay <chart> <last>" at the chart's origin.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +27,10 @@
 
 // A program code no calculator uses; tests clear the table around it.
 inline constexpr Int64 kFrameCode = 90;
+inline constexpr Int64 kFrameBoxWidth = 80;
+inline constexpr Int64 kFrameFieldLength = 9;
+inline constexpr Int64 kFrameBoxDecimals = 3;
+inline constexpr Int64 kFrameDataScreen = 3;
 
 // Registers the frame calculator under kFrameCode. With `pairedRadios`, radio
 // buttons 0-1 and 2-3 form two exclusive sets instead of one row.

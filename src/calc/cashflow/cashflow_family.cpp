@@ -16,6 +16,7 @@ void registerCashflowFamily() {
   implicitReturn.setUp = setUpImplicitReturn;
   implicitReturn.paint = paintIRR;
   implicitReturn.press = implicitReturnPress;
+  implicitReturn.chartOverlay = implicitReturnChartOverlay;
   registerCalculator(kImplicitReturnCode, implicitReturn);
 
   CalculatorEntry annuities;

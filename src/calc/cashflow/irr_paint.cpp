@@ -4,6 +4,7 @@
 #include "calc/cashflow/cash_flow_grid.h"
 #include "calc/cashflow/irr_screens.h"
 #include "render/chart_drawing.h"
+#include "render/chart_overlays.h"
 #include "render/draw_context.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
@@ -74,4 +75,9 @@ void paintIRR(MainWindow& w, DrawContext& g) {
   } else if (w.gWindow == kIrrResultsScreen) {
     paintResults(w, g);
   }
+}
+
+void implicitReturnChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/,
+                                Int64 /*last*/) {
+  drawPriceLine(w, g, m);
 }

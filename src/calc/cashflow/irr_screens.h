@@ -10,6 +10,7 @@
 #include "window/array1.h"
 
 class DrawContext;
+struct ChartMapping;
 struct MainWindow;
 
 inline constexpr Int64 kIrrResultsScreen = 2;
@@ -17,6 +18,8 @@ inline constexpr Int64 kIrrResultsScreen = 2;
 void setUpImplicitReturn(MainWindow& w);
 void implicitReturnPress(MainWindow& w);
 void paintIRR(MainWindow& w, DrawContext& g);
+// The profile chart's overlay: the price line at gPV, on every call.
+void implicitReturnChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);
 
 // The one heading line of the results screen: the count of rates and the
 // rates shown.

@@ -10,5 +10,6 @@ void registerMultiStageStock() {
   multiStage.press = multiStagePress;
   multiStage.radio = multiStageRadio;
   multiStage.radioGroup = multiStageRadioGroup;
+  multiStage.dataEntryScreen = SecondEntryScreen;  // the stage grid; screen 1 asks the questions
   registerCalculator(kMultiStageCode, multiStage);
 }

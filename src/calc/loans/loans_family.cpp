@@ -11,6 +11,8 @@ void registerLoansFamily() {
   amortized.press = amortizedPress;
   amortized.radio = amortizedRadio;
   amortized.extraButton = amortizedExtraButton;
+  amortized.boxWidth = 100;
+  amortized.fieldLength = 10;
   registerCalculator(kAmortizedCode, amortized);
 
   CalculatorEntry shopper;

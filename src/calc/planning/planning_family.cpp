@@ -13,6 +13,8 @@ void registerPlanningFamily() {
   accumulating.paint = paintAccumulating;
   accumulating.press = accumulatingPress;
   accumulating.radio = solveForRadio;
+  accumulating.boxWidth = 100;
+  accumulating.fieldLength = 10;
   registerCalculator(kAccumulatingCode, accumulating);
 
   CalculatorEntry spending;
@@ -20,6 +22,8 @@ void registerPlanningFamily() {
   spending.paint = paintSpending;
   spending.press = spendingPress;
   spending.radio = solveForRadio;
+  spending.boxWidth = 100;
+  spending.fieldLength = 10;
   registerCalculator(kSpendingCode, spending);
 
   CalculatorEntry taxes;
@@ -27,6 +31,7 @@ void registerPlanningFamily() {
   taxes.paint = paintTaxes;
   taxes.press = taxesPress;
   taxes.radio = taxesRadio;
+  taxes.fieldLength = 12;  // an income of up to twelve characters
   registerCalculator(kTaxesCode, taxes);
 
   CalculatorEntry college;

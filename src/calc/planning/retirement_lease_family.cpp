@@ -10,6 +10,7 @@ void registerRetirementAndLease() {
   retirement.paint = paintRetirement;
   retirement.press = retirementPress;
   retirement.extraButton = retirementExtraButton;
+  retirement.chartOverlay = retirementChartOverlay;
   registerCalculator(kRetirementCode, retirement);
 
   CalculatorEntry lease;

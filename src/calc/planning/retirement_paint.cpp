@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "flow/table_scroll.h"
 #include "input/entry_screen.h"
 #include "render/chart_drawing.h"
+#include "render/chart_overlays.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/table_columns.h"
@@ -91,4 +93,11 @@ void paintRetirement(MainWindow& w, DrawContext& g) {
   } else if (w.gWindow == kRetirementGraph) {
     paintGraph(w, g);
   }
+}
+
+void retirementChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/, Int64 last) {
+  const Int64 lastObs = w.graphModule.gLastObs;
+  const bool wealthCall = lastObs <= std::numeric_limits<Int64>::max() - 2 * RetirementStride &&
+                          last == lastObs + 2 * RetirementStride;
+  if (wealthCall) drawSeriesLabels(w, g, m);
 }

@@ -9,6 +9,7 @@
 #include "window/array1.h"
 
 class DrawContext;
+struct ChartMapping;
 struct MainWindow;
 
 inline constexpr Int64 kRetirementCode = 7;
@@ -21,3 +22,6 @@ void retirementPress(MainWindow& w);
 void retirementExtraButton(MainWindow& w, Int64 index);
 
 void paintRetirement(MainWindow& w, DrawContext& g);
+// The chart's overlay: the three series' labels, drawn by the call that ends
+// the wealth series (last = gLastObs + 600), so once over all three.
+void retirementChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

@@ -5,6 +5,7 @@
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "render/chart_drawing.h"
+#include "render/chart_overlays.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/numeric.h"
@@ -129,4 +130,8 @@ void paintFrontierChart(MainWindow& w, DrawContext& g) {
   gm.gGraphRight(2) = gm.gGraphRight(1);
   gm.gGraphBottom(2) = gm.gGraphBottom(1);
   drawGraph(w, g, 2, 1, n);
+}
+
+void frontierChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 /*last*/) {
+  if (w.gChoice == 1 && chart == 1) drawCapitalMarketLine(w, g, m);
 }

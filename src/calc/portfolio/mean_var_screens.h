@@ -7,6 +7,7 @@
 #include "window/array1.h"
 
 class DrawContext;
+struct ChartMapping;
 struct MainWindow;
 
 void setUpMeanVariance(MainWindow& w);
@@ -22,3 +23,6 @@ void paintMeanVariance(MainWindow& w, DrawContext& g);
 // The table of frontier portfolios and the frontier chart.
 void paintFrontierTable(MainWindow& w, DrawContext& g);
 void paintFrontierChart(MainWindow& w, DrawContext& g);
+// The frontier chart's overlay: with a safe asset (gChoice 1), the
+// capital-market line over chart 1, under the assets' dots of chart 2.
+void frontierChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

@@ -12,5 +12,8 @@ void registerPortfolioFamily() {
   meanVariance.radio = meanVarianceRadio;
   meanVariance.radioGroup = meanVarianceRadioGroup;
   meanVariance.extraButton = meanVarianceExtraButton;
+  meanVariance.chartOverlay = frontierChartOverlay;
+  meanVariance.boxDecimals = 4;
+  meanVariance.dataEntryScreen = SecondEntryScreen;
   registerCalculator(kMeanVarianceCode, meanVariance);
 }

@@ -10,5 +10,6 @@ void registerTechnicalFamily() {
   technical.press = technicalPlay;
   technical.radio = technicalReason;
   technical.extraButton = technicalSignal;
+  technical.mouseDown = technicalChartPick;
   registerCalculator(kTechnicalCode, technical);
 }

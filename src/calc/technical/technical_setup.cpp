@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "calc/technical/example_charts.h"
 #include "calc/technical/technical_screens.h"
@@ -9,6 +11,17 @@
 namespace {
 
 constexpr std::array<const char*, kSignalButtons> kSignalCaptions = {"Bull", "Bear", "Support", "Resist"};
+
+bool captionIsOkay(const std::string& caption) {
+  std::string c = caption;
+  std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return c == "okay";
+}
+
+bool inChart(const MainWindow& w, Int64 k, Int64 x, Int64 y) {
+  const GraphModule& gm = w.graphModule;
+  return gm.gGraphLeft(k) < x && x < gm.gGraphRight(k) && gm.gGraphTop(k) < y && y < gm.gGraphBottom(k);
+}
 
 void setUpCharts(MainWindow& w) {
   GraphModule& gm = w.graphModule;
@@ -86,4 +99,16 @@ void technicalReason(MainWindow& w, Int64 index) {
   if (index < 0 || index >= kReasonButtons || w.gWindow != TurnScreen) return;
   w.gM = index + 1;
   if (w.gChoice > 0) w.controls.okayButton.visible = true;
+}
+
+void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
+  // The example screen's "Begin" caption: its chart is no pick.
+  if (!captionIsOkay(w.controls.okayButton.caption)) return;
+  for (Int64 k = 1; k <= 2; ++k) {
+    if (inChart(w, k, x, y)) {
+      w.gChoice = k;
+      w.host->refresh();
+      if (w.gM > 0) w.controls.okayButton.visible = true;
+    }
+  }
 }
