@@ -44,9 +44,9 @@ void technicalSignal(MainWindow& w, Int64 index);
 // main button shows once a chart is picked too.
 void technicalReason(MainWindow& w, Int64 index);
 
-// A click at (x, y): while the main button reads "Okay", a click strictly inside chart 1 or chart 2 picks that chart,
-// repaints, and shows the main button once a reason is picked too. No click
-// reaches any input box.
+// A click at (x, y): while the main button reads "Okay", a click strictly
+// inside chart 1 or chart 2 picks that chart, repaints, and shows the main
+// button once a reason is picked too. No click reaches any input box.
 void technicalChartPick(MainWindow& w, Int64 x, Int64 y);
 
 // One press of the main button: counts the reason of the turn just played,
