@@ -6,9 +6,10 @@
 // (1 + y)^n = e^-700 (but 1 + y no smaller than e^-36, where y would round
 // to -1) up to 1 + y = e^700.
 // Newton steps from the usual start value are taken while they stay inside
-// the bracket and keep shrinking it; otherwise the bracket is halved. The
-// price is monotone or has a single peak in x, so at most two yields exist;
-// with two, the one nearer the start value is reported.
+// the bracket and keep shrinking it; otherwise the bracket is halved (the
+// shared bracketed search). The price is monotone or has a single peak in x,
+// found by golden sections, so at most two yields exist; with two, the one
+// nearer the start value is reported.
 
 #include "calc/bonds/bond_math.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/common/period_word.h"
-#include "calc/cashflow/rate_fixer.h"
+#include "calc/common/rate_fixer.h"
 #include "flow/compute_step.h"
 #include "render/numeric.h"
 #include "window/main_window.h"

@@ -40,6 +40,8 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
   double fLo = flo, fHi = fhi;
 
   double x = (lo < start && start < hi) ? start : lo + 0.5 * (hi - lo);
+  double halvedAt = hi - lo;  // the bracket's width when it last halved
+  int ownRun = 0;             // the calculator's own steps since then
   while (r.steps < s.maxSteps) {
     ++r.steps;
     const double fx = s.value(x);
@@ -53,15 +55,23 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
       hi = x;
       fHi = fx;
     }
+    if (hi - lo <= 0.5 * halvedAt) {
+      halvedAt = hi - lo;
+      ownRun = 0;
+    }
     double nx = std::nan("");
-    if (s.next) nx = s.next(x);
+    if (s.next && (s.maxOwnRun <= 0 || ownRun < s.maxOwnRun)) nx = s.next(x);
     const bool inside = std::isfinite(nx) && lo < nx && nx < hi;
     if (inside && s.settled && s.settled(x, nx)) return {true, nx, r.steps};
-    if (!inside) {
+    if (inside) {
+      ++ownRun;
+    } else {
+      ownRun = 0;
       nx = lo + 0.5 * (hi - lo);
       if (!(lo < nx && nx < hi)) {
         // Two neighbouring doubles: the root lies between them.
-        return {true, std::abs(fLo) <= std::abs(fHi) ? lo : hi, r.steps};
+        const bool lower = s.upperOnTie ? std::abs(fLo) < std::abs(fHi) : std::abs(fLo) <= std::abs(fHi);
+        return {true, lower ? lo : hi, r.steps};
       }
       if (s.settled && s.settled(x, nx)) return {true, nx, r.steps};
     }

@@ -24,6 +24,14 @@ struct BracketedSearch {
   // The calculator's own stop test on an iterate and its value (e.g.
   // |f(x)| <= tolerance): the search ends at that iterate itself. Unset: none.
   std::function<bool(double x, double fx)> accepted{};
+  // In bracketedRoot: the most of the calculator's own steps taken in a row
+  // while the bracket has not shrunk to half its width since the last time
+  // it did; the step after them bisects. 0: no limit.
+  int maxOwnRun = 0;
+  // In bracketedRoot: where the bracket closes on two neighbouring doubles
+  // whose values lie equally far from 0, true ends at the upper one, false
+  // at the lower.
+  bool upperOnTie = false;
 };
 
 struct BracketedRoot {
@@ -46,9 +54,9 @@ BracketedRoot ownIteration(const BracketedSearch& s, double start);
 
 // Starts at `start` (the midpoint when it lies outside the open bracket).
 // Each step evaluates the function at x (ending there when `accepted` says
-// so), narrows the bracket with its sign,
-// and moves to the calculator's next iterate when that lies strictly inside
-// the bracket, else to the bracket's midpoint. The search ends with the
+// so), narrows the bracket with its sign, and moves to the calculator's next
+// iterate when that lies strictly inside the bracket (and `maxOwnRun` allows
+// another), else to the bracket's midpoint. The search ends with the
 // iterate that the stop test accepts, at an exact zero, or where the bracket
 // can no longer be split (the end with the smaller |value|). Not found: the
 // bracket has no sign change, a value on the way is NaN, or the step bound

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/cashflow/rate_fixer.h"
+#include "calc/common/rate_fixer.h"
 #include "calc/planning/accumulating_math.h"
 #include "calc/planning/planning_solve.h"
 #include "calc/planning/planning_series.h"

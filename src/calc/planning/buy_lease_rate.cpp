@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/golden_section.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr double kLowestRate = -1.0 + DBL_EPSILON;
 constexpr double kHighestRate = 1.0e300;
 // Below this |n ln(1 + r)| the worth and slope at r are those at 0 to rounding.
 constexpr double kFlatRate = 1.0e-18;
-// Golden sections towards the peak of the worth when both ends fall short.
-constexpr int kPeakSteps = 200;
 constexpr int kSearchSteps = 400;
 
 // e^z - 1 - z, without cancellation for small z.
@@ -94,31 +93,11 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
   std::optional<double> hi;
   const double fLow = excess(lo);
   if (fLow < 0) {
-    const auto atLog = [&](double y) { return excess(std::expm1(y)); };
-    const double phi = (std::sqrt(5.0) - 1) / 2;
-    double a = std::log1p(kLowestRate);
-    double b = std::log(kHighestRate);
-    double c = b - phi * (b - a);
-    double d = a + phi * (b - a);
-    double fc = atLog(c);
-    double fd = atLog(d);
-    for (int i = 0; i < kPeakSteps && fc < 0 && fd < 0; ++i) {
-      if (fc < fd) {
-        a = c;
-        c = d;
-        fc = fd;
-        d = a + phi * (b - a);
-        fd = atLog(d);
-      } else {
-        b = d;
-        d = c;
-        fd = fc;
-        c = b - phi * (b - a);
-        fc = atLog(c);
-      }
-    }
-    if (fc < 0 && fd < 0) return {};
-    const double above = std::expm1(fc >= 0 ? c : d);
+    const PeakPoint top = goldenSectionMax([&](double y) { return excess(std::expm1(y)); },
+                                           std::log1p(kLowestRate), std::log(kHighestRate),
+                                           [](double f) { return f >= 0; });
+    if (!(top.fx >= 0)) return {};
+    const double above = std::expm1(top.x);
     if (start > above) {
       lo = above;
     } else {

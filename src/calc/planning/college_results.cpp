@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/cashflow/rate_fixer.h"
+#include "calc/common/rate_fixer.h"
 #include "calc/planning/planning_solve.h"
 #include "flow/compute_step.h"
 #include "window/main_window.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "calc/cashflow/rate_fixer.h"
+#include "calc/common/rate_fixer.h"
 #include "flow/compute_step.h"
 #include "render/axis_scaling.h"
 #include "render/number_format.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,55 @@ TEST(BracketedRoot, EndsWithoutAStopTestAndWithoutASignChange) {
                        .hi = 1,
                        .maxSteps = 2000};
   EXPECT_TRUE(bracketedRoot(flat, 0.9).found);
+}
+
+TEST(BracketedRoot, BisectsAfterARunOfOwnStepsThatLeavesTheBracketWide) {
+  // Newton on e^x - 2 from 3 comes down from the right: 2.09957, 1.34459,
+  // 0.865884, 0.707243 (worked out in python3). In [-10, 10] the bracket
+  // keeps its left end, so after three of these steps it is still wider than
+  // half of 20; with a run limit of 3 the fourth step bisects [-10, 0.865884].
+  struct Case {
+    int maxOwnRun;
+    double fifthPoint;
+  };
+  const Case cases[] = {{0, 0.7072429724520415}, {3, -4.567058134246249}, {4, 0.7072429724520415}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxOwnRun);
+    std::vector<double> points;
+    BracketedSearch s{.value = [&points](double x) { points.push_back(x); return std::exp(x) - 2; },
+                      .next = [](double x) { return x - (std::exp(x) - 2) / std::exp(x); },
+                      .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
+                      .lo = -10,
+                      .hi = 10,
+                      .maxOwnRun = c.maxOwnRun};
+    const BracketedRoot r = bracketedRoot(s, 3);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.x, std::log(2.0), 1e-12);
+    ASSERT_GE(points.size(), 7u);  // the two ends, then the steps
+    EXPECT_NEAR(points[6], c.fifthPoint, 1e-12);
+  }
+}
+
+TEST(BracketedRoot, ATieBetweenNeighbouringDoublesEndsAtTheChosenSide) {
+  // A jump from -1 to `above` at 0.3: bisection closes on 0.3 and the double
+  // below it, and ends at the one whose value lies nearer 0.
+  const double below = std::nextafter(0.3, 0.0);
+  struct Case {
+    double above;
+    bool upperOnTie;
+    double x;
+  };
+  const Case cases[] = {{1, false, below}, {1, true, 0.3}, {2, false, below}, {2, true, below}, {0.5, false, 0.3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.above << " " << c.upperOnTie);
+    BracketedSearch s{.value = [&c](double x) { return x < 0.3 ? -1.0 : c.above; },
+                      .lo = 0,
+                      .hi = 1,
+                      .upperOnTie = c.upperOnTie};
+    const BracketedRoot r = bracketedRoot(s, 0.5);
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(r.x, c.x);
+  }
 }
 
 TEST(OwnIteration, KeepsItsIteratesWhereverTheySettleInTheDomain) {

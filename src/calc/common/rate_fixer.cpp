@@ -1,4 +1,4 @@
-#include "calc/cashflow/rate_fixer.h"
+#include "calc/common/rate_fixer.h"
 
 #include <cmath>
 

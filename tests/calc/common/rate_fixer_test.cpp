@@ -1,0 +1,37 @@
+#include "calc/common/rate_fixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(RateFixer, EffectiveAnnualRateBecomesAPerPeriodRate) {
+  // (1 + rate / 100)^(1 / m) - 1, worked out to 40 digits with python3's decimal
+  // module. The error left is that of forming 1 + 0.01 rate, which grows as
+  // the rate nears -100%.
+  struct Case {
+    double rate;
+    double m;
+    double perPeriod;
+    double tolerance = 1e-15;
+  };
+  const Case cases[] = {
+      {7.25, 12, 0.005849740952645654091},  // the monthly rate of 7.25% a year
+      {8, 1, 0.08},
+      {-50, 2, -0.2928932188134524756},
+      {5, 4, 0.01227223442903927074},
+      {12, 365, 0.0003105377556553767443},
+      {-99.999, 12, -0.6168813150442712301, 1e-12},
+      {1000, 12, 0.2211885503119937638},
+      {0.01, 12, 0.000008332951413289115888},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << "% with " << c.m << " periods");
+    EXPECT_NEAR(rateFixer(c.rate, c.m), c.perPeriod, c.tolerance);
+  }
+  // No rate at all is exactly no rate per period.
+  EXPECT_EQ(rateFixer(0, 12), 0.0);
+}
+
+}  // namespace
