@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/common/bracketed_root.h"
 #include "calc/common/golden_section.h"
@@ -17,6 +18,8 @@ constexpr double kLowestLogRate = -36.0;
 constexpr double kFallbackStart = 0.05;
 // Newton steps allowed in a row without the bracket halving.
 constexpr int kNewtonRunLimit = 3;
+// Newton's own steps tried over y before any bracket is sought.
+constexpr int kOwnYieldSteps = 100;
 
 int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
@@ -49,6 +52,30 @@ class Search {
     return root.found ? found(root.x) : fail(YieldOutcome::NotSettled);
   }
 
+  // Newton's own steps over y from the usual start value, with the price
+  // taken as it stands: found when they reach the price within 1e-6 of it
+  // while every iterate stays above -100% and away from 0, where the price
+  // formula holds, and every price stays a number. Otherwise the bracketed
+  // search below takes over from the start.
+  YieldSearch own() {
+    const double y0 = yieldStartValue(b_, price_);
+    if (std::isnan(y0) || !(price_ > 0)) return fail(YieldOutcome::NotSettled);
+    const BracketedSearch s{.value = [this](double y) { return bondPrice(b_, y) - price_; },
+                            .next =
+                                [this](double y) {
+                                  if (y == 0) return std::nan("");
+                                  return y - (bondPrice(b_, y) - price_) / bondPriceSlope(b_, y);
+                                },
+                            .lo = -1,
+                            .hi = std::numeric_limits<double>::infinity(),
+                            .maxSteps = std::min(kOwnYieldSteps, maxSteps_),
+                            .accepted = [this](double y, double f) { return y != 0 && close(f); }};
+    const BracketedRoot root = ownIteration(s, y0);
+    steps_ += root.steps;
+    if (!root.found || root.x == 0) return fail(YieldOutcome::NotSettled);
+    return {YieldOutcome::Found, root.x, steps_};
+  }
+
   // The top of the difference between lo and hi, or the first point found
   // on the way where the price reaches the target.
   PeakPoint peak(double lo, double hi) const {
@@ -79,6 +106,8 @@ class Search {
 
 YieldSearch solveBondYield(const BondTerms& b, double price, int maxSteps) {
   Search s(b, price, maxSteps);
+  if (const YieldSearch own = s.own(); own.outcome == YieldOutcome::Found) return own;
+
   const double n = static_cast<double>(b.coupons);
   const double lo = std::max(-kGrowthLogSpan / n, kLowestLogRate);
   const double hi = kGrowthLogSpan;

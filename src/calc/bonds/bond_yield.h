@@ -2,6 +2,9 @@
 // The yield-to-maturity search: the periodic rate y > -1 at which a bond's
 // price equals a given positive price.
 //
+// Newton's steps over y from the usual start value come first; where they
+// reach the price within 1e-6 of it, with every iterate above -100% and away
+// from 0, their last iterate is the yield. Otherwise:
 // The price is searched as a function of x = ln(1 + y) over a bracket from
 // (1 + y)^n = e^-700 (but 1 + y no smaller than e^-36, where y would round
 // to -1) up to 1 + y = e^700.

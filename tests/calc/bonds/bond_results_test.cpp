@@ -92,12 +92,33 @@ TEST(BondResults, SolvesTheYieldAboveMinus100WithDuration) {
     bondResults(w);
     SCOPED_TRACE(c.what);
     ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_NEAR(w.gR, c.yield, 1e-4 + 1e-6 * std::abs(c.yield));  // the search stops within 1e-6 of the price
+    // Newton's steps stop within 1e-6 of the price, which leaves the yield
+    // within a few millionths of itself.
+    EXPECT_NEAR(w.gR, c.yield, 1e-4 + 1e-5 * std::abs(c.yield));
     EXPECT_NEAR(w.gDuration, c.duration, 1e-4);
     EXPECT_EQ(w.gPV, c.in.price);  // the typed price is never changed
     EXPECT_EQ(w.gBoxVal(5), w.gR);
     EXPECT_EQ(w.gBoxEntry(5), 1);
     EXPECT_EQ(w.gBoxEntry(6), 0);
+  }
+}
+
+// Where Newton's steps from the start value settle, the yield is their last
+// iterate, which lies within 1e-6 of the price: 301.24% and 660.52% shown,
+// as the exact roots (301.2351347%, 660.5150411%) round too. A search that
+// bisects on the way stops elsewhere within the tolerance (301.23%, 660.51%).
+TEST(BondResults, TheYieldIsNewtonsOwnIterateWhereItSettles) {
+  const std::pair<Boxes, double> cases[] = {
+      {{4, 31, 140.24, 1000, 0, 186.22}, 301.2351346993148},
+      {{12, 33, 188.12, 1000, 0, 341.77}, 660.5150410581009},
+  };
+  for (const auto& [in, yield] : cases) {
+    FakeHost host;
+    MainWindow w(host);
+    fill(w, 1, in);
+    bondResults(w);
+    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    EXPECT_NEAR(w.gR, yield, 1e-8);
   }
 }
 
