@@ -44,7 +44,8 @@ class ReturnSearch {
     if (std::isnan(hi)) return {};
 
     // Newton's own steps from the constant-growth rate, then the log scale.
-    if (newtonSearch(hi, start) || logScaleSearch()) return {true, *answer_};
+    if (const std::optional<double> r = newtonSearch(hi, start)) return {true, *r};
+    if (const std::optional<double> r = logScaleSearch()) return {true, *r};
     return {.atFinalRate = unresolved_};
   }
 
@@ -70,14 +71,11 @@ class ReturnSearch {
   }
 
   // The stop test: the value at r within the tolerance of the price.
-  bool within(double r) {
-    if (!(std::abs(gap(r)) <= kTolerance * price_)) return false;
-    answer_ = r;
-    return true;
-  }
+  bool within(double r) { return close(gap(r)); }
+  bool close(double gapAtRate) const { return std::abs(gapAtRate) <= kTolerance * price_; }
 
   // r = (P - V)/V' + r with V' = (-1/(1 + r)) times the time-weighted sum.
-  bool newtonSearch(double hi, double start) {
+  std::optional<double> newtonSearch(double hi, double start) {
     return search({.value = [this](double r) { return gap(r); },
                    .next =
                        [this](double r) {
@@ -85,16 +83,16 @@ class ReturnSearch {
                          const double slope = (-1 / (1 + r)) * v.weighted;
                          return (price_ - v.value) / slope + r;
                        },
-                   .settled = [this](double x, double) { return within(x); },
                    .lo = s_.finalRate,
                    .hi = hi,
-                   .maxSteps = kNewtonSteps},
-                  start);
+                   .maxSteps = kNewtonSteps,
+                   .accepted = [this](double, double g) { return close(g); }},
+                  start, [](double r) { return r; });
   }
 
   // Over u = ln(r - f), Newton's step on ln V - ln P, whose slope is
   // d ln V/du = -(weighted/value)(r - f)/(1 + r).
-  bool logScaleSearch() {
+  std::optional<double> logScaleSearch() {
     const double f = s_.finalRate;
     auto rate = [f](double u) { return f + std::exp(u); };
     return search({.value = [this, rate](double u) { return gap(rate(u)); },
@@ -105,28 +103,31 @@ class ReturnSearch {
                          const double slope = -(v.weighted / v.value) * (r - f) / (1 + r);
                          return u - (std::log(v.value) - std::log(price_)) / slope;
                        },
-                   .settled = [this, rate](double u, double) { return within(rate(u)); },
                    .lo = std::log(lo_ - f),
                    .hi = std::log(hi_ - f),
-                   .maxSteps = kLogScaleSteps},
-                  std::nan(""));
+                   .maxSteps = kLogScaleSteps,
+                   .accepted = [this](double, double g) { return close(g); }},
+                  std::nan(""), rate);
   }
 
-  bool search(const BracketedSearch& b, double start) {
+  // The rate the search ends at, when its value lies within the tolerance:
+  // an accepted iterate or an exact zero. A bracket closed on two
+  // neighbouring doubles whose values both miss the tolerance leaves the
+  // search unresolved.
+  template <typename ToRate>
+  std::optional<double> search(const BracketedSearch& b, double start, ToRate toRate) {
     const BracketedRoot root = bracketedRoot(b, start);
-    if (answer_.has_value()) return true;
-    // An exact zero ends the search without the stop test; so does a bracket
-    // of two neighbouring doubles, whose values may both miss the tolerance.
-    if (root.found && b.settled(root.x, root.x)) return true;
-    unresolved_ = unresolved_ || root.found;
-    return false;
+    if (!root.found) return std::nullopt;
+    const double r = toRate(root.x);
+    if (within(r)) return r;
+    unresolved_ = true;
+    return std::nullopt;
   }
 
   const DividendStages& s_;
   double price_;
   double lo_;
   double hi_ = kInfinity;
-  std::optional<double> answer_;
   bool unresolved_ = false;
   double cachedRate_ = std::nan("");
   StageValue cached_;
