@@ -6,7 +6,7 @@
 // Screens: 1 entry, 2 results (with the reinvestment-rate field), 5 the
 // horizon table of reinvested coupons.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

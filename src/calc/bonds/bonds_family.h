@@ -1,7 +1,7 @@
 #pragma once
 // The Bonds and Term Structure calculators in the per-code table.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 inline constexpr Int64 kBondsCode = 15;
 inline constexpr Int64 kTermStructureCode = 16;

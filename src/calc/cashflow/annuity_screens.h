@@ -5,7 +5,7 @@
 // each payment, scrolled when it is longer than the window. The main button
 // reads "Okay", then "Table" and "Results" in turn.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

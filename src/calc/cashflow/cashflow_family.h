@@ -2,7 +2,7 @@
 // The cash-flow calculators in the per-code table: Present/Future Value,
 // Implicit Return and Annuities.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 inline constexpr Int64 kFutureValueCode = 11;
 inline constexpr Int64 kImplicitReturnCode = 12;

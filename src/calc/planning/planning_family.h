@@ -2,7 +2,7 @@
 // The Accumulating Wealth, Spending Wealth, Federal Income Taxes and College
 // Planner calculators in the per-code table.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 inline constexpr Int64 kAccumulatingCode = 3;
 inline constexpr Int64 kSpendingCode = 4;

@@ -3,7 +3,7 @@
 // the income box and the four filing-status radio buttons below it, and the
 // results screen with the tax, the average and the marginal rate.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

@@ -4,7 +4,7 @@
 // the frontier chart, with the main button's steps, the Data button and the
 // paint of all four.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct ChartMapping;
