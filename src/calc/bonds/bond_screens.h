@@ -11,6 +11,7 @@
 class DrawContext;
 struct MainWindow;
 
+inline constexpr Int64 kBondsCode = 15;
 inline constexpr Int64 kBondResultsScreen = 2;
 // gCheck on the results screen after a refused reinvestment rate.
 inline constexpr Int64 kRateRefused = 6;

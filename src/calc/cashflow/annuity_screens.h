@@ -10,6 +10,7 @@
 class DrawContext;
 struct MainWindow;
 
+inline constexpr Int64 kAnnuitiesCode = 13;
 inline constexpr Int64 kAnnuityResultsScreen = 2;
 
 void setUpAnnuities(MainWindow& w);

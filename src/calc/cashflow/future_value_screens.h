@@ -9,6 +9,8 @@
 class DrawContext;
 struct MainWindow;
 
+inline constexpr Int64 kFutureValueCode = 11;
+
 // gType values.
 inline constexpr Int64 kNoValueShown = 1;
 inline constexpr Int64 kValueShown = 2;

@@ -13,6 +13,7 @@ class DrawContext;
 struct ChartMapping;
 struct MainWindow;
 
+inline constexpr Int64 kImplicitReturnCode = 12;
 inline constexpr Int64 kIrrResultsScreen = 2;
 
 void setUpImplicitReturn(MainWindow& w);
