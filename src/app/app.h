@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/menu_bar.h"
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

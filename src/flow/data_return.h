@@ -2,7 +2,7 @@
 // The Data button's way back from a results screen to data entry, shared by
 // every calculator whose results screen has one.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

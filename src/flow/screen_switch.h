@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/int64.h"
 #include "flow/heading_block.h"
-#include "window/array1.h"
 
 struct MainWindow;
 

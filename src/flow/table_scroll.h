@@ -2,7 +2,7 @@
 // Result tables longer than the window: the scroll bar that chooses the first
 // row shown, and the rows one paint draws.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

@@ -3,7 +3,7 @@
 // exclusive sets, the dispatch of both to the current calculator, and the box
 // swap that a solve-for radio button performs.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

@@ -2,7 +2,7 @@
 // Plotting one chart: its points by the chart's kind, then its axes, then the
 // overlay of the calculator on screen (its chartOverlay hook).
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

@@ -6,10 +6,9 @@
 // Coordinates are whole pixels, y growing downward; text is placed by the left
 // end of its baseline. Sizes are pixels on screen and points on paper.
 
-#include <cstdint>
 #include <string>
 
-using Int64 = std::int64_t;
+#include "core/int64.h"
 
 struct Rgb {
   int r = 0, g = 0, b = 0;

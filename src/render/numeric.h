@@ -4,9 +4,8 @@
 // such conversion in the program goes through these.
 
 #include <cmath>
-#include <cstdint>
 
-using Int64 = std::int64_t;
+#include "core/int64.h"
 
 // Largest magnitude any pixel or count conversion yields.
 inline constexpr double kInt64Limit = 9.0e18;

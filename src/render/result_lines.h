@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/int64.h"
 #include "render/text_layout.h"
-#include "window/array1.h"
 
 class DrawContext;
 

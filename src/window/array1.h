@@ -5,11 +5,10 @@
 // logs it on standard error and stops that handler, so the program goes on.
 
 #include <array>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
-using Int64 = std::int64_t;
+#include "core/int64.h"
 
 template <typename T, Int64 N>
 class Array1 {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct Control {
   bool visible = false;

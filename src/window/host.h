@@ -4,13 +4,13 @@
 // fonts, the clock, uniform random numbers and the browser. The Qt window
 // provides the real ones; tests provide scripted ones.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/int64.h"
+
 class DrawContext;
-using Int64 = std::int64_t;
 
 class Host {
  public:

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "window/array1.h"
+#include "core/int64.h"
 #include "window/main_window.h"
 
 class DrawContext;
 struct ChartMapping;
 
+// The hooks come first, then the measures; a family names only those it sets,
+// in this order (registerCalculator(code, {.setUp = ..., .paint = ...})).
 struct CalculatorEntry {
   // Builds the calculator's own part of its entry screen (after the shared
   // prologue of the set-up, before its tail).
@@ -34,6 +36,14 @@ struct CalculatorEntry {
   // The exclusive set radio button `index` belongs to on the current screen;
   // buttons of one set clear each other. Unset: all shown buttons form one set.
   std::function<Int64(const MainWindow&, Int64 index)> radioGroup;
+  // A mouse-down at (x, y) inside the window on any of the calculator's
+  // screens. Unset: a click inside the live box area moves the field
+  // (clickBoxArea).
+  std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown;
+  // Drawn by drawGraph over chart `chart` (1 or 2) after its axes, for the
+  // points up to `last`, wherever the chart's ranges can be mapped. Unset: no
+  // overlay.
+  std::function<void(MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay;
 
   // The box column of setUpBoxes: the width of its boxes in pixels and the
   // most characters the field takes. Layouts of the calculator's own set
@@ -45,14 +55,6 @@ struct CalculatorEntry {
   // The screen doAgain takes the calculator back to from its results: the one
   // its data are entered on.
   Int64 dataEntryScreen = EntryScreen;
-  // A mouse-down at (x, y) inside the window on any of the calculator's
-  // screens. Unset: a click inside the live box area moves the field
-  // (clickBoxArea).
-  std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown;
-  // Drawn by drawGraph over chart `chart` (1 or 2) after its axes, for the
-  // points up to `last`, wherever the chart's ranges can be mapped. Unset: no
-  // overlay.
-  std::function<void(MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay;
 };
 
 // Registers (or replaces) the entry of a program code.

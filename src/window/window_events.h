@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

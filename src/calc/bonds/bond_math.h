@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 // A bond paying `coupon` at the end of each of `coupons` periods (one period
 // is 1 / perYear year) and `face` together with the last coupon.

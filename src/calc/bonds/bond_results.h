@@ -9,7 +9,7 @@
 // 6 price. Stores gX, gWealth, gPV, gR, gK, gN (chart module), gName1,
 // gDuration and the solved box; see bondResults in bond_results.cpp.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

@@ -6,11 +6,12 @@
 // Screens: 1 entry, 2 results (with the reinvestment-rate field), 5 the
 // horizon table of reinvested coupons.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;
 
+inline constexpr Int64 kBondsCode = 15;
 inline constexpr Int64 kBondResultsScreen = 2;
 // gCheck on the results screen after a refused reinvestment rate.
 inline constexpr Int64 kRateRefused = 6;

@@ -5,17 +5,8 @@
 #include "window/screen_table.h"
 
 void registerBondsFamily() {
-  CalculatorEntry bonds;
-  bonds.setUp = setUpBonds;
-  bonds.paint = paintBonds;
-  bonds.press = bondsPress;
-  bonds.radio = bondsRadio;
-  bonds.extraButton = bondsExtraButton;
-  registerCalculator(kBondsCode, bonds);
-
-  CalculatorEntry termStructure;
-  termStructure.setUp = setUpTermStructure;
-  termStructure.paint = paintTermStructure;
-  termStructure.press = termStructurePress;
-  registerCalculator(kTermStructureCode, termStructure);
+  registerCalculator(kBondsCode, {.setUp = setUpBonds, .paint = paintBonds, .press = bondsPress, .radio = bondsRadio,
+                                  .extraButton = bondsExtraButton});
+  registerCalculator(kTermStructureCode,
+                     {.setUp = setUpTermStructure, .paint = paintTermStructure, .press = termStructurePress});
 }

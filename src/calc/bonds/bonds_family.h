@@ -1,11 +1,6 @@
 #pragma once
-// The Bonds and Term Structure calculators in the per-code table.
+// The bonds family in the per-code table: Bonds (15) and Term Structure (16).
 
-#include "window/array1.h"
-
-inline constexpr Int64 kBondsCode = 15;
-inline constexpr Int64 kTermStructureCode = 16;
-
-// Registers both calculators: set-up, paint, main button, radio buttons and
-// the Data button.
+// Registers both calculators: set-up, paint, main button and, for Bonds, the
+// price/yield radio buttons and the Data button.
 void registerBondsFamily();

@@ -10,7 +10,7 @@
 // module), gName1 the frequency word, gPV, gFV (at the last payment) and
 // gDuration (years) change together. A refusal sets gCheck and gWarning.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

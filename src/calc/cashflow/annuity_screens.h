@@ -5,11 +5,12 @@
 // each payment, scrolled when it is longer than the window. The main button
 // reads "Okay", then "Table" and "Results" in turn.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;
 
+inline constexpr Int64 kAnnuitiesCode = 13;
 inline constexpr Int64 kAnnuityResultsScreen = 2;
 
 void setUpAnnuities(MainWindow& w);

@@ -6,23 +6,10 @@
 #include "window/screen_table.h"
 
 void registerCashflowFamily() {
-  CalculatorEntry futureValue;
-  futureValue.setUp = setUpFutureValue;
-  futureValue.paint = paintFutureValue;
-  futureValue.press = futureValuePress;
-  registerCalculator(kFutureValueCode, futureValue);
-
-  CalculatorEntry implicitReturn;
-  implicitReturn.setUp = setUpImplicitReturn;
-  implicitReturn.paint = paintIRR;
-  implicitReturn.press = implicitReturnPress;
-  implicitReturn.chartOverlay = implicitReturnChartOverlay;
-  registerCalculator(kImplicitReturnCode, implicitReturn);
-
-  CalculatorEntry annuities;
-  annuities.setUp = setUpAnnuities;
-  annuities.paint = paintAnnuities;
-  annuities.press = annuitiesPress;
-  annuities.extraButton = annuitiesExtraButton;
-  registerCalculator(kAnnuitiesCode, annuities);
+  registerCalculator(kFutureValueCode,
+                     {.setUp = setUpFutureValue, .paint = paintFutureValue, .press = futureValuePress});
+  registerCalculator(kImplicitReturnCode, {.setUp = setUpImplicitReturn, .paint = paintIRR,
+                                           .press = implicitReturnPress, .chartOverlay = implicitReturnChartOverlay});
+  registerCalculator(kAnnuitiesCode, {.setUp = setUpAnnuities, .paint = paintAnnuities, .press = annuitiesPress,
+                                      .extraButton = annuitiesExtraButton});
 }

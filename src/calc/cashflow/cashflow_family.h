@@ -1,13 +1,7 @@
 #pragma once
-// The cash-flow calculators in the per-code table: Present/Future Value,
-// Implicit Return and Annuities.
-
-#include "window/array1.h"
-
-inline constexpr Int64 kFutureValueCode = 11;
-inline constexpr Int64 kImplicitReturnCode = 12;
-inline constexpr Int64 kAnnuitiesCode = 13;
+// The cash-flow family in the per-code table: Present/Future Value (11),
+// Implicit Return (12) and Annuities (13).
 
 // Registers the three calculators: set-up, paint, main button and, for
-// Annuities, the Data button.
+// Implicit Return, its chart's price line, for Annuities the Data button.
 void registerCashflowFamily();

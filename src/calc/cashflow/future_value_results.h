@@ -8,7 +8,7 @@
 // gPV and gFV hold the entries and the two values; a refusal sets gCheck and
 // gWarning and leaves the earlier results.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

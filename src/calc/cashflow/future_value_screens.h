@@ -4,10 +4,12 @@
 // Every press of the main button computes; an accepted result is drawn under
 // the boxes, which stay live (gType = 2 while it is shown, 1 otherwise).
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;
+
+inline constexpr Int64 kFutureValueCode = 11;
 
 // gType values.
 inline constexpr Int64 kNoValueShown = 1;

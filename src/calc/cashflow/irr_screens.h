@@ -7,12 +7,13 @@
 
 #include <string>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct ChartMapping;
 struct MainWindow;
 
+inline constexpr Int64 kImplicitReturnCode = 12;
 inline constexpr Int64 kIrrResultsScreen = 2;
 
 void setUpImplicitReturn(MainWindow& w);

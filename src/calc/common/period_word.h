@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 // For m payments a year, with its trailing blank: "annual ", "semi-annual ",
 // "quarterly ", "monthly ", else "".

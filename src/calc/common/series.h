@@ -3,7 +3,7 @@
 // largest an input box can hold, in a few dozen operations and without the
 // cancellation of the textbook closed forms near a ratio of 1.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct SeriesSums {
   double geometric = 0;  // sum of r^t,     t = 1..n

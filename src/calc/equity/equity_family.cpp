@@ -1,28 +1,19 @@
 #include "calc/equity/equity_family.h"
 
+#include "calc/equity/multistage_screens.h"
 #include "calc/equity/option_screens.h"
 #include "calc/equity/stock_div_screens.h"
 #include "calc/equity/stock_pe_screens.h"
 #include "window/screen_table.h"
 
 void registerEquityFamily() {
-  CalculatorEntry stocks;
-  stocks.setUp = setUpStocks;
-  stocks.paint = paintStocks;
-  stocks.press = stocksPress;
-  stocks.radio = stocksRadio;
-  registerCalculator(kStocksCode, stocks);
-
-  CalculatorEntry priceEarnings;
-  priceEarnings.setUp = setUpStocksPE;
-  priceEarnings.paint = paintStocksPE;
-  priceEarnings.press = stocksPEPress;
-  registerCalculator(kStocksPECode, priceEarnings);
-
-  CalculatorEntry options;
-  options.setUp = setUpOptions;
-  options.paint = paintOptions;
-  options.press = optionsPress;
-  options.radio = optionsRadio;
-  registerCalculator(kOptionsCode, options);
+  registerCalculator(kStocksCode,
+                     {.setUp = setUpStocks, .paint = paintStocks, .press = stocksPress, .radio = stocksRadio});
+  // Its data are entered on the stage grid; screen 1 asks the questions.
+  registerCalculator(kMultiStageCode, {.setUp = setUpMultiStage, .paint = paintStocksMulti, .press = multiStagePress,
+                                       .radio = multiStageRadio, .radioGroup = multiStageRadioGroup,
+                                       .dataEntryScreen = SecondEntryScreen});
+  registerCalculator(kStocksPECode, {.setUp = setUpStocksPE, .paint = paintStocksPE, .press = stocksPEPress});
+  registerCalculator(kOptionsCode,
+                     {.setUp = setUpOptions, .paint = paintOptions, .press = optionsPress, .radio = optionsRadio});
 }

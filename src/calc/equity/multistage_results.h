@@ -10,7 +10,7 @@
 // box 10 for five; 11 the required return (percent a year); 12 the price.
 // gK dividends a year: an annual percentage p is 0.01 p / gK a period.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

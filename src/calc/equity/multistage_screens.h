@@ -6,7 +6,7 @@
 //
 // Screens: 1 questions, 2 stage grid, 3 results.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

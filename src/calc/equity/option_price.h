@@ -3,7 +3,7 @@
 // call on a stock that pays no dividend before expiry, its hedge ratio, and
 // the European put that simple-interest parity pairs with a call price.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

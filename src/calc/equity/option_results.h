@@ -11,7 +11,7 @@
 // Accepted: gFV (the call value, or the typed price), gRR (hedge ratio) and
 // gSD(1). Nothing is written into a box.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

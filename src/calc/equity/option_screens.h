@@ -5,7 +5,7 @@
 // the same exercise price. The main button computes ("Okay") and goes back
 // ("Data").
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

@@ -10,7 +10,7 @@
 // rates are the annual percentages divided by the dividends a year. Accepted:
 // gK, the solved quantity and gDuration (years).
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

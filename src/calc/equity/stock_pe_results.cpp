@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/equity/stock_pe_flows.h"
+#include "calc/equity/stock_pe_cash_flows.h"
 #include "flow/compute_step.h"
 #include "window/main_window.h"
 

@@ -4,7 +4,7 @@
 // the main button computes; the screen never changes and the caption stays
 // "Okay". gType is the results-shown flag: 1 none, 2 shown.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

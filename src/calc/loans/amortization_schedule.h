@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calc/loans/cent_interest.h"
-#include "window/array1.h"
+#include "core/int64.h"
 
 // The loan as stored by the results step.
 struct LoanTerms {

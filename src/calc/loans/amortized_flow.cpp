@@ -1,8 +1,8 @@
 #include <string>
 
 #include "calc/loans/amortization_schedule.h"
+#include "calc/loans/amortized_results.h"
 #include "calc/loans/amortized_screens.h"
-#include "calc/loans/loan_results.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"

@@ -1,7 +1,7 @@
 #include <vector>
 
+#include "calc/loans/amortized_results.h"
 #include "calc/loans/amortized_screens.h"
-#include "calc/loans/loan_results.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"

@@ -11,7 +11,7 @@
 // results screen on Table, with gWarning under the hints while gType is
 // kTableWarning; Data and an accepted Table clear it.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class AmortizationWalk;
 class DrawContext;

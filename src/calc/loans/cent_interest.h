@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class CentInterest {
  public:

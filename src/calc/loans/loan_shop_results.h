@@ -19,7 +19,7 @@
 
 #include <vector>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

@@ -3,7 +3,7 @@
 // button's steps (Okay, Data), and the paint of both screens, the results
 // screen being one table row per repayment horizon.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

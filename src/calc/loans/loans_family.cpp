@@ -5,19 +5,8 @@
 #include "window/screen_table.h"
 
 void registerLoansFamily() {
-  CalculatorEntry amortized;
-  amortized.setUp = setUpAmortized;
-  amortized.paint = paintAmortized;
-  amortized.press = amortizedPress;
-  amortized.radio = amortizedRadio;
-  amortized.extraButton = amortizedExtraButton;
-  amortized.boxWidth = 100;
-  amortized.fieldLength = 10;
-  registerCalculator(kAmortizedCode, amortized);
-
-  CalculatorEntry shopper;
-  shopper.setUp = setUpLoanShop;
-  shopper.paint = paintLoanShop;
-  shopper.press = loanShopPress;
-  registerCalculator(kLoanShopCode, shopper);
+  registerCalculator(kAmortizedCode, {.setUp = setUpAmortized, .paint = paintAmortized, .press = amortizedPress,
+                                      .radio = amortizedRadio, .extraButton = amortizedExtraButton, .boxWidth = 100,
+                                      .fieldLength = 10});
+  registerCalculator(kLoanShopCode, {.setUp = setUpLoanShop, .paint = paintLoanShop, .press = loanShopPress});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The Amortized Loans and Loan Shopper calculators in the per-code table.
+// The loans family in the per-code table: Loan Shopper (10) and Amortized
+// Loans (14).
 
 // Registers both calculators: set-up, paint and main button, and for
-// Amortized Loans the radio buttons and the Data button.
+// Amortized Loans the radio buttons, the Data button and its wider boxes.
 void registerLoansFamily();

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 // The accumulation factor F(r, g, N) = sum over n = 1..N of
 // (1 + r)^n (1 + g)^(N - n): the wealth at the end of month N per dollar of

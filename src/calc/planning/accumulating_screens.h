@@ -3,8 +3,12 @@
 // its five boxes and the radio buttons choosing the one solved, and the
 // results screen with the five quantities, the solved one highlighted.
 
+#include "core/int64.h"
+
 class DrawContext;
 struct MainWindow;
+
+inline constexpr Int64 kAccumulatingCode = 3;
 
 void setUpAccumulating(MainWindow& w);
 void accumulatingPress(MainWindow& w);

@@ -9,7 +9,7 @@
 // rate in percent a year (100 m r for the periodic rate r, not compounded)
 // and gName1, the period word; a refused one leaves those four as they were.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

@@ -4,7 +4,7 @@
 //
 // Screens: 1 entry, 2 results.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

@@ -1,42 +1,26 @@
 #include "calc/planning/planning_family.h"
 
 #include "calc/planning/accumulating_screens.h"
+#include "calc/planning/buy_lease_screens.h"
 #include "calc/planning/college_screens.h"
-#include "calc/planning/planning_screens.h"
+#include "calc/planning/planning_shared_screens.h"
+#include "calc/planning/retirement_screens.h"
 #include "calc/planning/spending_screens.h"
 #include "calc/planning/taxes_screens.h"
 #include "window/screen_table.h"
 
 void registerPlanningFamily() {
-  CalculatorEntry accumulating;
-  accumulating.setUp = setUpAccumulating;
-  accumulating.paint = paintAccumulating;
-  accumulating.press = accumulatingPress;
-  accumulating.radio = solveForRadio;
-  accumulating.boxWidth = 100;
-  accumulating.fieldLength = 10;
-  registerCalculator(kAccumulatingCode, accumulating);
-
-  CalculatorEntry spending;
-  spending.setUp = setUpSpending;
-  spending.paint = paintSpending;
-  spending.press = spendingPress;
-  spending.radio = solveForRadio;
-  spending.boxWidth = 100;
-  spending.fieldLength = 10;
-  registerCalculator(kSpendingCode, spending);
-
-  CalculatorEntry taxes;
-  taxes.setUp = setUpTaxes;
-  taxes.paint = paintTaxes;
-  taxes.press = taxesPress;
-  taxes.radio = taxesRadio;
-  taxes.fieldLength = 12;  // an income of up to twelve characters
-  registerCalculator(kTaxesCode, taxes);
-
-  CalculatorEntry college;
-  college.setUp = setUpCollege;
-  college.paint = paintCollege;
-  college.press = collegePress;
-  registerCalculator(kCollegeCode, college);
+  registerCalculator(kAccumulatingCode, {.setUp = setUpAccumulating, .paint = paintAccumulating,
+                                         .press = accumulatingPress, .radio = solveForRadio, .boxWidth = 100,
+                                         .fieldLength = 10});
+  registerCalculator(kSpendingCode, {.setUp = setUpSpending, .paint = paintSpending, .press = spendingPress,
+                                     .radio = solveForRadio, .boxWidth = 100, .fieldLength = 10});
+  // An income of up to twelve characters.
+  registerCalculator(kTaxesCode, {.setUp = setUpTaxes, .paint = paintTaxes, .press = taxesPress,
+                                  .radio = taxesRadio, .fieldLength = 12});
+  registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress});
+  registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
+                                       .extraButton = retirementExtraButton,
+                                       .chartOverlay = retirementChartOverlay});
+  registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress});
 }

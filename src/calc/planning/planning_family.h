@@ -1,14 +1,9 @@
 #pragma once
-// The Accumulating Wealth, Spending Wealth, Federal Income Taxes and College
-// Planner calculators in the per-code table.
+// The planning family in the per-code table: Accumulating Wealth (3),
+// Spending Wealth (4), Federal Income Taxes (5), College Planner (6),
+// Retirement Planner (7) and Buy or Lease a Car? (8).
 
-#include "window/array1.h"
-
-inline constexpr Int64 kAccumulatingCode = 3;
-inline constexpr Int64 kSpendingCode = 4;
-inline constexpr Int64 kTaxesCode = 5;
-inline constexpr Int64 kCollegeCode = 6;
-
-// Registers the four calculators: set-up, paint, main button and, for codes
-// 3 to 5, the radio buttons.
+// Registers the six calculators: set-up, paint, main button and, for codes 3
+// to 5, the radio buttons, for the Retirement Planner the Data button and
+// its chart's labels.
 void registerPlanningFamily();

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

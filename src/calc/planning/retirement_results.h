@@ -13,7 +13,7 @@
 // spending as y of point k + 300 and its end-of-year wealth as y of point
 // k + 600. A refused entry leaves the chart, gN and gLastObs as they were.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

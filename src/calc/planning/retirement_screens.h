@@ -6,7 +6,7 @@
 // Screens: 1 entry, 2 the table of income, spending and wealth by age,
 // 3 the chart of the same three series.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct ChartMapping;

@@ -3,10 +3,14 @@
 // the income box and the four filing-status radio buttons below it, and the
 // results screen with the tax, the average and the marginal rate.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;
+
+inline constexpr Int64 kTaxesCode = 5;
+// The filing statuses, one radio button each.
+inline constexpr Int64 kFilingStatuses = 4;
 
 void setUpTaxes(MainWindow& w);
 void taxesPress(MainWindow& w);
@@ -16,3 +20,8 @@ void taxesRadio(MainWindow& w, Int64 index);
 // lower row of filing-status labels at the context's text size, so the
 // warning line lies under the radio buttons.
 void paintTaxes(MainWindow& w, DrawContext& g);
+
+// Sets gMaxY 10 pixels below the baseline of the lower row of filing-status
+// labels at text size `textSize`: the bottom of the box area as the warning
+// line reads it.
+void placeTaxesWarningLine(MainWindow& w, Int64 textSize);

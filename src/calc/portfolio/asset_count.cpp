@@ -1,7 +1,6 @@
-#include "calc/portfolio/asset_count.h"
-
 #include <cmath>
 
+#include "calc/portfolio/mean_var_results.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "input/boxes.h"
 #include "input/number_parse.h"

@@ -4,7 +4,7 @@
 // below the diagonal whose entry exceeds 1e-8 in magnitude is the pivot; no
 // search for the largest), then the inverse times the right-hand side.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

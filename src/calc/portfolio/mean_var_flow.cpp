@@ -1,5 +1,4 @@
-#include "calc/portfolio/asset_count.h"
-#include "calc/portfolio/mean_var_calculation.h"
+#include "calc/portfolio/mean_var_results.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "flow/compute_step.h"

@@ -3,12 +3,22 @@
 // pairs of radio buttons), the data grid, the table of frontier portfolios and
 // the frontier chart, with the main button's steps, the Data button and the
 // paint of all four.
+//
+// Screens (gWindow): 1 the asset count and the three questions, 2 the data
+// grid, 3 the table of frontier portfolios, 4 the frontier chart.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct ChartMapping;
 struct MainWindow;
+
+inline constexpr Int64 kMeanVarianceCode = 21;
+
+inline constexpr Int64 kCountScreen = 1;
+inline constexpr Int64 kGridScreen = 2;
+inline constexpr Int64 kFrontierTableScreen = 3;
+inline constexpr Int64 kFrontierChartScreen = 4;
 
 void setUpMeanVariance(MainWindow& w);
 void meanVariancePress(MainWindow& w);

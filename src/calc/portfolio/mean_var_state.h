@@ -1,10 +1,8 @@
 #pragma once
-// Mean-Variance Analysis (program code 21): its screens, the numbering of the
-// asset data grid's boxes, and the tables one calculation shares among its
-// stages.
+// Mean-Variance Analysis: the answers to the first page's questions, the
+// numbering of the asset data grid's boxes, and the tables one calculation
+// shares among its stages.
 //
-// Screens (gWindow): 1 the asset count and the three questions, 2 the data
-// grid, 3 the table of frontier portfolios, 4 the frontier chart.
 // Answers: gChoice 1 a safe asset / 2 none, gK 1 standard deviations /
 // 2 variances, gM 1 correlation coefficients / 2 covariances.
 //
@@ -13,13 +11,6 @@
 // and with a safe asset a last box for its return.
 
 #include "window/array1.h"
-
-inline constexpr Int64 kMeanVarianceCode = 21;
-
-inline constexpr Int64 kCountScreen = 1;
-inline constexpr Int64 kGridScreen = 2;
-inline constexpr Int64 kFrontierTableScreen = 3;
-inline constexpr Int64 kFrontierChartScreen = 4;
 
 inline constexpr Int64 kSafeAssetYes = 1;
 inline constexpr Int64 kEnterDeviations = 1;

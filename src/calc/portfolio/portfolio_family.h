@@ -1,6 +1,7 @@
 #pragma once
-// The Mean-Variance Analysis calculator in the per-code table.
+// The portfolio family in the per-code table: Mean-Variance Analysis (21).
 
 // Registers code 21: set-up, paint, main button, the three independent radio
-// pairs and the Data button.
+// pairs, the Data button, the capital-market line over its chart, its
+// four-decimal boxes and the data grid as its data entry screen.
 void registerPortfolioFamily();

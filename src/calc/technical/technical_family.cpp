@@ -4,12 +4,7 @@
 #include "window/screen_table.h"
 
 void registerTechnicalFamily() {
-  CalculatorEntry technical;
-  technical.setUp = setUpTechnical;
-  technical.paint = paintTechnical;
-  technical.press = technicalPlay;
-  technical.radio = technicalReason;
-  technical.extraButton = technicalSignal;
-  technical.mouseDown = technicalChartPick;
-  registerCalculator(kTechnicalCode, technical);
+  registerCalculator(kTechnicalCode, {.setUp = setUpTechnical, .paint = paintTechnical, .press = technicalPlay,
+                                      .radio = technicalReason, .extraButton = technicalSignal,
+                                      .mouseDown = technicalChartPick});
 }

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 class DrawContext;
 struct MainWindow;

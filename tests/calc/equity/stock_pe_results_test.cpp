@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/equity/stock_pe_flows.h"
+#include "calc/equity/stock_pe_cash_flows.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
 

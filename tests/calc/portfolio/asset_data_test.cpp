@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/portfolio/mean_var_calculation.h"
+#include "calc/portfolio/mean_var_results.h"
 #include "portfolio_data.h"
 #include "support/fake_host.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/portfolio/mean_var_calculation.h"
+#include "calc/portfolio/mean_var_results.h"
 #include "portfolio_data.h"
 #include "support/fake_host.h"
 

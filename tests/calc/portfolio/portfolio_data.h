@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "window/main_window.h"
 

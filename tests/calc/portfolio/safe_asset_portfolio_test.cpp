@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/portfolio/mean_var_calculation.h"
+#include "calc/portfolio/mean_var_results.h"
 #include "portfolio_data.h"
 #include "support/fake_host.h"
 

@@ -67,24 +67,3 @@ void implicitReturnPress(MainWindow& w) {
     doAgain(w);
   }
 }
-
-std::string implicitReturnHeading(const MainWindow& w) {
-  const Int64 k = w.gK;
-  const std::string count = numberText(k);
-  std::string text;
-  if (k <= 0) return "There is no solution for the implicit (or internal) rate of return!";
-  if (k == 1) {
-    text = "The implicit (or internal) rate of return: ";
-  } else if (k <= 5) {
-    text = "The " + count + " implicit (or internal) rates of return: ";
-  } else if (k <= 10) {
-    text = "The " + count + " implicit returns: ";
-  } else {
-    text = "Here are 10 of the " + count + " implicit (or internal) rates of return: ";
-  }
-  for (Int64 i = 1; i <= k && i <= 10; ++i) {
-    if (i > 1) text += "; ";
-    text += formatNumber(w.gAlph(i), 2) + "%";
-  }
-  return text;
-}

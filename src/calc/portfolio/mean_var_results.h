@@ -1,5 +1,8 @@
 #pragma once
-// The first page's asset count and the data grid it lays out.
+// The two compute steps of Mean-Variance Analysis: the first page's asset
+// count, which lays out the data grid (asset_count.cpp), and the data grid's
+// checks, efficient frontier, portfolio to combine with the safe asset,
+// table rows and charts.
 
 struct MainWindow;
 
@@ -11,3 +14,8 @@ struct MainWindow;
 // safe asset, the safe-return box below the rows; the field goes onto box 1
 // (at most 7 characters, empty, focused).
 void meanVarResults(MainWindow& w);
+
+// Reads and checks the grid (gCheck = -1 or the first bad box with
+// gWarning). Accepted data replace gNum, gType, gResults, the charts and the
+// capital-market line's portfolio; refused data leave them as they were.
+void meanVarCalculation(MainWindow& w);

@@ -5,7 +5,7 @@
 // the residual paid with the last payment); every refusal with its box and
 // message; and inputs that once hung or showed non-numbers.
 
-#include "calc/loans/loan_results.h"
+#include "calc/loans/amortized_results.h"
 
 #include <gtest/gtest.h>
 

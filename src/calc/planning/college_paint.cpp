@@ -1,12 +1,9 @@
-#include "calc/planning/college_screens.h"
-
 #include <cmath>
 #include <string>
 
-#include "calc/planning/college_results.h"
-#include "calc/planning/planning_screens.h"
+#include "calc/planning/college_screens.h"
+#include "calc/planning/planning_shared_screens.h"
 #include "input/entry_screen.h"
-#include "input/setup.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -42,28 +39,6 @@ void paintResults(MainWindow& w, DrawContext& g) {
 }
 
 }  // namespace
-
-void setUpCollege(MainWindow& w) {
-  setUpBoxColumn(w,
-                 {"This program calculates how much you need to save each month to pay for four years of",
-                  "college, based on assumptions about the cost of college and the rate of return on your assets."},
-                 20, 5);
-  w.gXpixel = 20;
-}
-
-void collegePress(MainWindow& w) {
-  const HeadingBlock heading{.block = 2,
-                             .after = 1,
-                             .fragments = {"Here is how much you need to save each month to pay for four years of",
-                                           "college if you begin saving a month from now and keep",
-                                           "saving until the beginning of the fourth year of college."},
-                             .left = 20,
-                             .rightInset = 20,
-                             .firstY = 32,
-                             .lineHeight = 20,
-                             .paraLeft = 40};
-  planningPress(w, {.results = collegeResults, .heading = heading});
-}
 
 void paintCollege(MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {

@@ -1,4 +1,4 @@
-#include "calc/equity/stock_pe_flows.h"
+#include "calc/equity/stock_pe_cash_flows.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 // year, 4 total number of payments, 5 periodic payment. gChoice (0..4) names
 // the solved attribute, box gChoice + 1.
 
-#include "window/array1.h"
+#include "core/int64.h"
 
 struct MainWindow;
 

@@ -1,23 +1,15 @@
-#include "calc/bonds/term_structure_screens.h"
-
 #include <cmath>
 #include <string>
 
-#include "calc/bonds/term_structure_results.h"
-#include "flow/compute_step.h"
-#include "flow/screen_switch.h"
+#include "calc/bonds/term_structure_screens.h"
 #include "input/boxes.h"
-#include "input/setup.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 namespace {
-
-constexpr Int64 kResultsScreen = 2;
 
 // A maturity: "1 year", "2.50 years", "2 years".
 std::string maturityText(double years) {
@@ -73,45 +65,10 @@ void paintResults(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void setUpTermStructure(MainWindow& w) {
-  setUpBoxColumn(
-      w,
-      {"This program calculates an implicit forward rate embedded in the term structure of interest",
-       "rates.  For example, if the current interest rate on a 1-year zero-coupon bond is 4% and the",
-       "current interest rate on a 2-year zero is 5%, then the implicit 1-year rate one year from now",
-       "is 6%, in that one will do equally well investing in the current 1-year and 2-year zeros if the",
-       "1-year rate one year from now turns out to be 6%.",
-       std::string(1, kParagraph) + "Enter the current maturity and interest rate on any two zeros and the program will",
-       "calculate the implied forward rate."},
-      20, 4);
-  w.gXpixel = 20;
-}
-
-void termStructurePress(MainWindow& w) {
-  if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, TermStructureResults, w.gMaxY + 10)) return;
-    const HeadingBlock heading{
-        .block = 2,
-        .after = 1,
-        .fragments = {"Here is the implicit forward rate such that the two bonds you specified will be equally",
-                      "profitable.  If the actual future interest rate turns out to be higher than this implied",
-                      "forward rate, the shorter maturity bond is more profitable; if the future interest rate",
-                      "is lower than this forward rate, the longer maturity bond is more profitable."},
-        .left = 20,
-        .rightInset = 20,
-        .firstY = 32,
-        .lineHeight = 20,
-        .paraLeft = 40};
-    switchToResults(w, {.screen = kResultsScreen, .headings = {heading}, .caption = "Data"});
-  } else if (w.gWindow == kResultsScreen) {
-    doAgain(w);
-  }
-}
-
 void paintTermStructure(MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
-  } else if (w.gWindow == kResultsScreen) {
+  } else if (w.gWindow == kTermStructureResultsScreen) {
     paintResults(w, g);
   }
 }

@@ -1,4 +1,4 @@
-#include "calc/planning/planning_screens.h"
+#include "calc/planning/planning_shared_screens.h"
 
 #include "flow/screen_switch.h"
 #include "input/buttons.h"

@@ -1,28 +1,11 @@
-#include "calc/planning/accumulating_screens.h"
-
 #include <cmath>
 
-#include "calc/planning/accumulating_results.h"
-#include "calc/planning/planning_screens.h"
+#include "calc/planning/accumulating_screens.h"
+#include "calc/planning/planning_shared_screens.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "window/main_window.h"
-
-void setUpAccumulating(MainWindow& w) {
-  setUpSolveForColumn(
-      w, {"This program analyzes the accumulation of wealth over a specified horizon resulting",
-          "from monthly saving (beginning today) that earns a specified rate of return.  You might",
-          "use this program to help you decide how much you need to save in order to buy a house,",
-          "pay for your children's college education, or build a retirement nest egg.  Please select the",
-          "factor you want calculated, and enter numerical values for the other four attributes:"});
-}
-
-void accumulatingPress(MainWindow& w) {
-  planningPress(w, {.results = accumulatingResults,
-                    .heading = assumptionsHeading(),
-                    .radioButtons = w.graphModule.gNumBoxes});
-}
 
 void paintAccumulating(MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {

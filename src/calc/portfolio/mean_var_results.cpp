@@ -1,4 +1,4 @@
-#include "calc/portfolio/mean_var_calculation.h"
+#include "calc/portfolio/mean_var_results.h"
 
 #include <cmath>
 

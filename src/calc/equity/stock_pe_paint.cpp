@@ -1,15 +1,9 @@
 #include "calc/equity/stock_pe_screens.h"
-
-#include "calc/equity/stock_pe_results.h"
-#include "flow/compute_step.h"
 #include "input/entry_screen.h"
-#include "input/setup.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
-#include "window/host.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 namespace {
 
@@ -17,33 +11,6 @@ namespace {
 Int64 firstPromptBaseline(const MainWindow& w) { return w.gY(w.gLast(w.gWindow)) + 35; }
 
 }  // namespace
-
-void setUpStocksPE(MainWindow& w) {
-  setUpBoxColumn(w,
-                 {"This program calculates the implicit rate of return from stocks (or any other asset) based",
-                  "on the current dividend yield (or other cash flow) and the current ratio of the price to",
-                  "earnings (or to dividends, revenue, or another benchmark), and assumptions about the future",
-                  "growth rates of dividends and the benchmark and the future ratio of price to this benchmark."},
-                 20, 6);
-  w.gXpixel = 20;
-  w.gType = kNoResultsShown;
-}
-
-void stocksPEPress(MainWindow& w) {
-  const bool rowsShown = w.gType == kResultsShown;
-  if (!computeStep(w, stockPEResults, w.gMaxY + 10)) {
-    w.gType = kNoResultsShown;
-    // The rows below the warning band go with the results.
-    if (rowsShown) {
-      const PeRowsRect r = peResultRowsRect(w);
-      w.host->refreshRect(r.x, r.y, r.w, r.h);
-    }
-    return;
-  }
-  w.gType = kResultsShown;
-  doAgain(w);
-  enablePrint(w);
-}
 
 PeRowsRect peResultRowsRect(const MainWindow& w) {
   // From above the first row's letters to below the last row's.

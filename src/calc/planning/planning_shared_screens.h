@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/int64.h"
 #include "flow/compute_step.h"
 #include "flow/heading_block.h"
-#include "window/array1.h"
 
 class DrawContext;
 struct MainWindow;

@@ -1,4 +1,4 @@
-#include "calc/loans/loan_results.h"
+#include "calc/loans/amortized_results.h"
 
 #include <cmath>
 

@@ -1,0 +1,28 @@
+#include "calc/planning/college_screens.h"
+
+#include "calc/planning/college_results.h"
+#include "calc/planning/planning_shared_screens.h"
+#include "input/setup.h"
+#include "window/main_window.h"
+
+void setUpCollege(MainWindow& w) {
+  setUpBoxColumn(w,
+                 {"This program calculates how much you need to save each month to pay for four years of",
+                  "college, based on assumptions about the cost of college and the rate of return on your assets."},
+                 20, 5);
+  w.gXpixel = 20;
+}
+
+void collegePress(MainWindow& w) {
+  const HeadingBlock heading{.block = 2,
+                             .after = 1,
+                             .fragments = {"Here is how much you need to save each month to pay for four years of",
+                                           "college if you begin saving a month from now and keep",
+                                           "saving until the beginning of the fourth year of college."},
+                             .left = 20,
+                             .rightInset = 20,
+                             .firstY = 32,
+                             .lineHeight = 20,
+                             .paraLeft = 40};
+  planningPress(w, {.results = collegeResults, .heading = heading});
+}
