@@ -100,7 +100,7 @@ Slowest searchSlowest(Int64 code) {
           if (static_cast<Int64>(text.size()) > w.controls.editBox.limitText) {
             text.resize(static_cast<std::size_t>(w.controls.editBox.limitText));
           }
-          w.controls.editBox.text = text;
+          w.controls.editBox.userEdit(text);
         }
       }
       if (!canPress(*d)) break;
@@ -155,14 +155,9 @@ void registerTypical(const TypicalInput& t) {
     MainWindow& w = d->w();
     switch (a.kind) {
       case TypicalAction::Box:
-        if (w.gBoxNumber != a.index) Event_MouseDown(w, w.gBoxLeft(a.index) + w.gWidth / 2, w.gBoxTop(a.index) + w.gHeight / 2);
-        w.controls.editBox.text = a.text;
-        break;
       case TypicalAction::Field:
-        w.controls.editBox.text = a.text;
-        break;
       case TypicalAction::Radio:
-        choiceButtonClicked(w, a.index);
+        enterTypical(w, a);
         break;
       case TypicalAction::Press: {
         const Saved before{d, w, 0, t.name};

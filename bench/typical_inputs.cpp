@@ -1,5 +1,9 @@
 #include "typical_inputs.h"
 
+#include "input/buttons.h"
+#include "window/main_window.h"
+#include "window/window_events.h"
+
 namespace {
 
 // Mean-Variance Analysis with eight assets and a safe asset, assets 1 and 2
@@ -110,4 +114,26 @@ const std::vector<TypicalInput>& typicalInputs() {
                                             box(6, "-2000"), press()}},
   };
   return inputs;
+}
+
+void typeIntoBox(MainWindow& w, Int64 n, const std::string& text) {
+  if (w.gBoxNumber != n) Event_MouseDown(w, w.gBoxLeft(n) + w.gWidth / 2, w.gBoxTop(n) + w.gHeight / 2);
+  w.controls.editBox.userEdit(text);
+}
+
+void enterTypical(MainWindow& w, const TypicalAction& a) {
+  switch (a.kind) {
+    case TypicalAction::Box:
+      typeIntoBox(w, a.index, a.text);
+      break;
+    case TypicalAction::Field:
+      w.controls.editBox.userEdit(a.text);
+      break;
+    case TypicalAction::Radio:
+      choiceButtonClicked(w, a.index);
+      break;
+    case TypicalAction::Press:
+    case TypicalAction::Scroll:
+      break;
+  }
 }

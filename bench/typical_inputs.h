@@ -7,6 +7,8 @@
 
 #include "core/int64.h"
 
+struct MainWindow;
+
 struct TypicalAction {
   enum Kind { Box, Field, Radio, Press, Scroll } kind = Press;
   Int64 index = 0;   // the box (Box), radio button (Radio) or first row shown (Scroll; 0: the last page)
@@ -30,3 +32,10 @@ inline TypicalAction press() { return {TypicalAction::Press, 0, ""}; }
 // Moves the table's scroll bar; its repaint is measured.
 inline TypicalAction scroll(Int64 firstRow) { return {TypicalAction::Scroll, firstRow, ""}; }
 inline TypicalAction scrollToEnd() { return {TypicalAction::Scroll, 0, ""}; }
+
+// The user types `text` into box `n`: a click on the box first when the field
+// stands elsewhere, then the text typed over the field's.
+void typeIntoBox(MainWindow& w, Int64 n, const std::string& text);
+// A Box, Field or Radio action done as the user does it; Press and Scroll are
+// left to the caller.
+void enterTypical(MainWindow& w, const TypicalAction& a);

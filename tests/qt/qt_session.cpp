@@ -44,11 +44,7 @@ void QtSession::start(Int64 code) {
 }
 
 void QtSession::typeInto(Int64 box, const std::string& text) {
-  window->handle([&] {
-    MainWindow& m = w();
-    if (m.gBoxNumber != box) Event_MouseDown(m, m.gBoxLeft(box) + m.gWidth / 2, m.gBoxTop(box) + m.gHeight / 2);
-    m.controls.editBox.text = text;
-  });
+  window->handle([&] { typeIntoBox(w(), box, text); });
 }
 
 void QtSession::clickRadio(Int64 index) {
@@ -60,19 +56,10 @@ void QtSession::pressMain() {
 }
 
 void QtSession::act(const TypicalAction& a) {
-  switch (a.kind) {
-    case TypicalAction::Box:
-      typeInto(a.index, a.text);
-      break;
-    case TypicalAction::Field:
-      window->handle([&] { w().controls.editBox.text = a.text; });
-      break;
-    case TypicalAction::Radio:
-      clickRadio(a.index);
-      break;
-    case TypicalAction::Press:
-      pressMain();
-      break;
+  if (a.kind == TypicalAction::Press) {
+    pressMain();
+  } else {
+    window->handle([&] { enterTypical(w(), a); });
   }
 }
 

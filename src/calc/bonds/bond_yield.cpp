@@ -69,7 +69,7 @@ class Search {
                             .lo = -1,
                             .hi = std::numeric_limits<double>::infinity(),
                             .maxSteps = std::min(kOwnYieldSteps, maxSteps_),
-                            .accepted = [this](double y, double f) { return y != 0 && close(f); }};
+                            .accepted = [this](double, double f) { return close(f); }};
     const BracketedRoot root = ownIteration(s, y0);
     steps_ += root.steps;
     if (!root.found || root.x == 0) return fail(YieldOutcome::NotSettled);
