@@ -10,6 +10,8 @@
 // list in calc/all_calculators.cpp.
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,12 @@ struct CalculatorEntry {
   // points up to `last`, wherever the chart's ranges can be mapped. Unset: no
   // overlay.
   std::function<void(const MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay{};
+  // The key of the calculator's screen that Help covers, by which its help
+  // text is chosen. Unset: the screen number gWindow.
+  std::function<Int64(const MainWindow&)> helpScreen{};
+  // The help text of screen `key` where it joins in values of the
+  // calculator's state; nullopt: the fixed text of the help tables.
+  std::function<std::optional<std::vector<std::string>>(const MainWindow&, Int64 key)> helpText{};
   // Makes the calculator's own state (calculator_state.h) when it is entered
   // from its menu: makeState<ItsState>. Unset: the slot is left empty.
   std::function<std::unique_ptr<CalculatorState>()> makeState{};
