@@ -14,6 +14,10 @@ bool computeStep(MainWindow& w, const ResultsRoutine& results, Int64 warningTop)
   return false;
 }
 
+void commitEntries(MainWindow& w) { getValue(w); }
+
+void acceptEntries(MainWindow& w) { w.gCheck = -1; }
+
 bool entryAccepted(const MainWindow& w) { return w.gCheck < 0; }
 
 void rejectEntry(MainWindow& w, Int64 warningTop) {

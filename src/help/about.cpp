@@ -23,7 +23,7 @@ void aboutCommand(MainWindow& w) {
   w.host->refresh();
 }
 
-void paintAbout(MainWindow& w, DrawContext& g) {
+void paintAbout(const MainWindow& w, DrawContext& g) {
   g.setColor(ResultHighlightColor);
   g.setTextSize(36);
   g.setFont("Times");

@@ -7,4 +7,4 @@ struct MainWindow;
 // or, from the About screen itself, drops the way back. Nothing while Help
 // shows.
 void aboutCommand(MainWindow& w);
-void paintAbout(MainWindow& w, DrawContext& g);
+void paintAbout(const MainWindow& w, DrawContext& g);

@@ -26,7 +26,7 @@ void helpCommand(MainWindow& w) {
   w.host->refresh();
 }
 
-void paintHelp(MainWindow& w, DrawContext& g) {
+void paintHelp(const MainWindow& w, DrawContext& g) {
   std::vector<std::string> texts = helpFragments(w);
   if (texts.empty()) texts.push_back("");
   if (w.gCheck >= 0) {

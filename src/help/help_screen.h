@@ -6,4 +6,4 @@ struct MainWindow;
 // Help With this Window: covers the calculator with the help text of its
 // current screen; the main button gives the calculator back.
 void helpCommand(MainWindow& w);
-void paintHelp(MainWindow& w, DrawContext& g);
+void paintHelp(const MainWindow& w, DrawContext& g);

@@ -1,7 +1,10 @@
 #include "help/help_texts.h"
 
+#include <optional>
+
 #include "help/help_texts_parts.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 
 namespace {
 
@@ -9,9 +12,12 @@ constexpr Int64 kPresentValue = 11;
 constexpr Int64 kPriceEarnings = 19;
 constexpr Int64 kResultsShownType = 2;  // gType once these two show results
 
-// The key of the screen under the Help screen: its number, except for the
-// two calculators that show their results on the entry screen.
+// The key of the screen under the Help screen: the calculator's own, else
+// its number, except for the two calculators that show their results on the
+// entry screen.
 Int64 screenKey(const MainWindow& w) {
+  const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
+  if (calc.helpScreen) return calc.helpScreen(w);
   if (w.gPrevProgram == kPresentValue) {
     if (w.gType != kResultsShownType) return kEntryShown;
     // A date of exactly 0 (-0 too) values the flow today; any other, NaN too,
@@ -26,6 +32,10 @@ Int64 screenKey(const MainWindow& w) {
 
 std::vector<std::string> helpFragments(const MainWindow& w) {
   const Int64 key = screenKey(w);
+  const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
+  if (calc.helpText) {
+    if (std::optional<HelpText> text = calc.helpText(w, key)) return *text;
+  }
   for (const auto* cases : {&planningHelpCases(), &cashFlowHelpCases(), &securitiesHelpCases(), &analysisHelpCases()}) {
     for (const HelpCase& c : *cases) {
       if (c.code == w.gPrevProgram && c.screen == key) return c.build != nullptr ? c.build(w) : c.text;

@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "core/int64.h"
+#include "help/help_texts.h"
 
 struct MainWindow;
-
-using HelpText = std::vector<std::string>;
 
 // The help text of one screen of one calculator. Most texts are fixed; the few
 // that join in values of the window are built when Help is painted.
@@ -27,12 +26,6 @@ struct HelpCase {
   HelpText text;
   HelpText (*build)(const MainWindow& w) = nullptr;  // instead of text
 };
-
-// Present/Future Value (11) and Stocks (Price/Earnings) (19) show their results
-// on their entry screen; their texts are keyed by what it shows.
-inline constexpr Int64 kEntryShown = 1;
-inline constexpr Int64 kResultsShown = 2;        // code 11: the cash flow valued today
-inline constexpr Int64 kResultsAtDateShown = 3;  // code 11: valued at another date
 
 HelpText joinTexts(std::initializer_list<HelpText> parts);
 

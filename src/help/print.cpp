@@ -11,7 +11,6 @@ void printCommand(MainWindow& w) {
     page.setColor(kBlack);
     page.setFont(w.gFont);
     page.setTextSize(9);
-    w.graphModule.gRightMargin = 150;
     w.gPrinting = 1;
     struct Reset {
       MainWindow& w;

@@ -87,7 +87,7 @@ void setUpBoxes(MainWindow& w) {
   w.gBoxShow = 1;
 }
 
-void showBoxes(MainWindow& w, DrawContext& g, Int64 printShift) {
+void showBoxes(const MainWindow& w, DrawContext& g, Int64 printShift) {
   const Int64 s = w.gPrinting == 1 ? printShift : 0;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
     if (w.gBoxVisible(i) != 1) continue;

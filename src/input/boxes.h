@@ -37,7 +37,7 @@ inline constexpr Int64 kPrintBoxShift = 120;
 
 // Draws the visible boxes with their values; `printShift` pixels further left
 // while printing; filled white only while gBoxShow = 1. Leaves the colour black.
-void showBoxes(MainWindow& w, DrawContext& g, Int64 printShift = kPrintBoxShift);
+void showBoxes(const MainWindow& w, DrawContext& g, Int64 printShift = kPrintBoxShift);
 
 // A click at (x, y) inside the box area: commits the field into the box it
 // stands on and moves it onto the box hit (strictly inside its frame), if that

@@ -6,8 +6,8 @@
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
-void drawPrompts(MainWindow& w, DrawContext& g, const EntryPrompts& p) {
-  const Int64 right = p.toMargin ? w.width() - w.graphModule.gRightMargin : w.width();
+void drawPrompts(const MainWindow& w, DrawContext& g, const EntryPrompts& p) {
+  const Int64 right = p.toMargin ? w.width() - w.rightMargin() : w.width();
   g.setColor(kBlack);
   Int64 y = p.firstBaseline;
   for (const std::string& text : p.texts) {
@@ -16,7 +16,7 @@ void drawPrompts(MainWindow& w, DrawContext& g, const EntryPrompts& p) {
   }
 }
 
-void paintEntryScreen(MainWindow& w, DrawContext& g, const EntryPrompts& prompts, Int64 warningBaseline) {
+void paintEntryScreen(const MainWindow& w, DrawContext& g, const EntryPrompts& prompts, Int64 warningBaseline) {
   drawTextBlock(w, g, 1);
   drawPrompts(w, g, prompts);
   showBoxes(w, g);

@@ -15,13 +15,13 @@ struct EntryPrompts {
   Int64 left = 30;                   // left edge of every prompt
   Int64 firstBaseline = 0;           // baseline of the first prompt
   Int64 spacing = 30;                // between two baselines
-  bool toMargin = false;             // right bound W - gRightMargin instead of W
+  bool toMargin = false;             // right bound W - rightMargin() instead of W
 };
 
 // Draws text block 1, the prompts (black, left-aligned), the visible boxes
 // (showBoxes) and, while gCheck >= 0, gWarning at `warningBaseline`. Leaves
 // the colour black.
-void paintEntryScreen(MainWindow& w, DrawContext& g, const EntryPrompts& prompts, Int64 warningBaseline);
+void paintEntryScreen(const MainWindow& w, DrawContext& g, const EntryPrompts& prompts, Int64 warningBaseline);
 
 // The prompts alone, for screens that draw more rows of their own.
-void drawPrompts(MainWindow& w, DrawContext& g, const EntryPrompts& prompts);
+void drawPrompts(const MainWindow& w, DrawContext& g, const EntryPrompts& prompts);

@@ -26,7 +26,10 @@ void startProgram(MainWindow& w) {
   w.gWindow = EntryScreen;
   w.gPrint = 0;
 
-  if (const CalculatorEntry* calc = findCalculator(w.gProgram); calc != nullptr && calc->setUp) calc->setUp(w);
+  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  // Entered afresh, a calculator starts from a new state of its own.
+  w.calculator.reset(calc != nullptr && calc->makeState ? calc->makeState() : nullptr);
+  if (calc != nullptr && calc->setUp) calc->setUp(w);
 
   w.gCheck = -1;
   w.host->refresh();

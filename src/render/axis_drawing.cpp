@@ -98,7 +98,7 @@ std::string xTickLabel(double value, Int64 decimals) {
   return s;
 }
 
-void DrawAxis(MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(graph)) return;
   const ChartFrame f = chartFrame(gm, graph);

@@ -56,7 +56,7 @@ void plotPoints(const GraphModule& gm, DrawContext& g, const ChartMapping& m, In
 
 }  // namespace
 
-void drawGraph(MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last) {
+void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(c)) return;
   g.setColor(ResultHighlightColor);

@@ -12,4 +12,4 @@ struct MainWindow;
 // the current calculator's chartOverlay, if it has one. Indices outside 1 to
 // 1000 are skipped. A chart whose X or Y range is empty or not finite gets its
 // axes only: no points and no overlay.
-void drawGraph(MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last);
+void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last);

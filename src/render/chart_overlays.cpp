@@ -41,7 +41,7 @@ std::optional<Pixel> capitalMarketEnd(const ChartMapping& m, double x, double r,
 
 }  // namespace
 
-void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m) {
+void drawSeriesLabels(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
   const GraphModule& gm = w.graphModule;
   std::vector<EndLabel> labels;
   addEndLabel(labels, gm, m, "income", gm.gN);
@@ -50,7 +50,7 @@ void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m) {
   drawEndLabels(g, m.frame, labels);
 }
 
-void drawPriceLine(MainWindow& w, DrawContext& g, const ChartMapping& m) {
+void drawPriceLine(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
   const auto yp = m.row(w.gPV);
   const auto xr = m.column(m.maxX);
   if (!yp || !xr) return;
@@ -58,7 +58,7 @@ void drawPriceLine(MainWindow& w, DrawContext& g, const ChartMapping& m) {
   g.drawLine(m.frame.x0, *yp, *xr, *yp);
 }
 
-void drawCapitalMarketLine(MainWindow& w, DrawContext& g, const ChartMapping& m) {
+void drawCapitalMarketLine(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
   const GraphModule& gm = w.graphModule;
   const double r = w.gR;
   if (gm.gTobinSD == 0.0 || !std::isfinite(r)) return;

@@ -10,12 +10,12 @@ struct MainWindow;
 // Labels of three series packed into chart 1 at strides of 300 points:
 // "income", "spending" and "wealth" beside the last point of each (points gN,
 // gLastObs + 300 and gN + 600), kept apart from each other and off the X axis.
-void drawSeriesLabels(MainWindow& w, DrawContext& g, const ChartMapping& m);
+void drawSeriesLabels(const MainWindow& w, DrawContext& g, const ChartMapping& m);
 
 // A horizontal line across the X axis at the height gPV (a price).
-void drawPriceLine(MainWindow& w, DrawContext& g, const ChartMapping& m);
+void drawPriceLine(const MainWindow& w, DrawContext& g, const ChartMapping& m);
 
 // The capital-market line: from the safe return gR through the risky
 // portfolio (gTobinSD, gTobinMean), cut at the Y range. Not drawn when the
 // portfolio's standard deviation is 0 or the slope is not finite.
-void drawCapitalMarketLine(MainWindow& w, DrawContext& g, const ChartMapping& m);
+void drawCapitalMarketLine(const MainWindow& w, DrawContext& g, const ChartMapping& m);

@@ -1,7 +1,7 @@
 #pragma once
 // The chart module: settings of charts 1 and 2, their point arrays, and the
 // program-wide scalars that calculators share (gN, gNumBoxes, gFirstObs,
-// gLastObs, gRightMargin, gTobinMean, gTobinSD). Created with the program and
+// gLastObs, gTobinMean, gTobinSD). Created with the program and
 // never resized.
 
 #include <string>
@@ -44,5 +44,4 @@ struct GraphModule {
   Int64 gLastObs = 0;
   Int64 gN = 0;
   Int64 gNumBoxes = 0;
-  Int64 gRightMargin = 0;
 };

@@ -21,9 +21,9 @@ struct ResultRow {
 // Draws the row on baseline y with its label from x `left` (right bound the
 // window width); a highlighted row leaves the colour black, any other is
 // drawn in the colour in force.
-void drawResultRow(MainWindow& w, DrawContext& g, const ResultRow& row, Int64 left, Int64 y);
+void drawResultRow(const MainWindow& w, DrawContext& g, const ResultRow& row, Int64 left, Int64 y);
 
 // Draws black rows, labels from x 30, from baseline firstY down, `spacing`
 // pixels apart; leaves the colour black.
-void drawResultRows(MainWindow& w, DrawContext& g, const std::vector<ResultRow>& rows, Int64 firstY,
+void drawResultRows(const MainWindow& w, DrawContext& g, const std::vector<ResultRow>& rows, Int64 firstY,
                     Int64 spacing = 25);

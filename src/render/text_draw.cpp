@@ -23,7 +23,7 @@ void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 righ
   if (const std::optional<Int64> x = textStart(g, text, left, right, justify)) g.drawString(text, *x, y);
 }
 
-void printWarning(MainWindow& w, DrawContext& g, Int64 y) {
+void printWarning(const MainWindow& w, DrawContext& g, Int64 y) {
   g.setColor(ResultHighlightColor);
   g.setFont(w.gFont);
   // A warning too wide for the window at 14 is drawn smaller (down to 9), so
@@ -36,7 +36,7 @@ void printWarning(MainWindow& w, DrawContext& g, Int64 y) {
   g.setTextSize(12);
 }
 
-void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k) {
+void drawTextBlock(const MainWindow& w, DrawContext& g, Int64 k) {
   if (!Array1<Int64, 5>::inRange(k)) return;
   for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
     if (!Array1<Int64, 50>::inRange(i)) break;
@@ -55,7 +55,7 @@ Int64 placeDurationNote(MainWindow& w, Int64 base) {
   return bottom;
 }
 
-void drawDurationNote(MainWindow& w, DrawContext& g) {
+void drawDurationNote(const MainWindow& w, DrawContext& g) {
   for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
     if (!Array1<std::string, 5>::inRange(i)) break;
     textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));

@@ -21,18 +21,18 @@ void textPrinter(DrawContext& g, const std::string& text, Int64 left, Int64 righ
 // Draws gWarning centred across the window at baseline y in the highlight
 // colour at size 14, or the largest size down to 9 at which it fits the
 // window's width; leaves g black at size 12.
-void printWarning(MainWindow& w, DrawContext& g, Int64 y);
+void printWarning(const MainWindow& w, DrawContext& g, Int64 y);
 
 // Draws the lines of text block k (1..5) of the message table at their own
 // places.
-void drawTextBlock(MainWindow& w, DrawContext& g, Int64 k);
+void drawTextBlock(const MainWindow& w, DrawContext& g, Int64 k);
 
 // Places the duration note (laid out once at window opening) under a
 // duration: its lines from x 30, line i at baseline base + 15 i. Returns the
 // baseline of its last line (base when it has none).
 Int64 placeDurationNote(MainWindow& w, Int64 base);
 // Draws the duration note's lines where they stand.
-void drawDurationNote(MainWindow& w, DrawContext& g);
+void drawDurationNote(const MainWindow& w, DrawContext& g);
 
 // Moves the lines of text block k (1..5) to baselines firstBaseline,
 // + lineHeight, ...; gives the last line's baseline (firstBaseline -

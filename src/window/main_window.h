@@ -7,6 +7,7 @@
 
 #include "render/chart_state.h"
 #include "window/array1.h"
+#include "window/calculator_state.h"
 #include "window/controls.h"
 
 class Host;
@@ -29,6 +30,8 @@ struct MainWindow {
   Host* host;
   Controls controls;
   GraphModule graphModule;
+  // The typed state of the calculator on screen (calculator_state.h).
+  CalculatorStateSlot calculator;
 
   // Program code, screen, printing and font.
   Int64 gProgram = 0;
@@ -86,4 +89,6 @@ struct MainWindow {
   // Window size, read at every use.
   Int64 width() const { return controls.window.width; }
   Int64 height() const { return controls.window.height; }
+  // The room kept right of the values of result lines: wider on paper.
+  Int64 rightMargin() const { return gPrinting == 1 ? 150 : 30; }
 };

@@ -23,6 +23,5 @@ void Event_Paint(MainWindow& w, DrawContext& g) {
   g.setColor(kBlack);
   g.setFont(w.gFont);
   g.setTextSize(12);
-  w.graphModule.gRightMargin = 30;
   paintScreen(w, g);
 }

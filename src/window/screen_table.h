@@ -10,6 +10,8 @@
 // list in calc/all_calculators.cpp.
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,26 +26,35 @@ struct ChartMapping;
 struct CalculatorEntry {
   // Builds the calculator's own part of its entry screen (after the shared
   // prologue of the set-up, before its tail).
-  std::function<void(MainWindow&)> setUp;
+  std::function<void(MainWindow&)> setUp{};
   // Draws the current screen of the calculator.
-  std::function<void(MainWindow&, DrawContext&)> paint;
+  std::function<void(MainWindow&, DrawContext&)> paint{};
   // One press of the main button on any screen of the calculator.
-  std::function<void(MainWindow&)> press;
+  std::function<void(MainWindow&)> press{};
   // The user selected radio button `index` (0..8).
-  std::function<void(MainWindow&, Int64 index)> radio;
+  std::function<void(MainWindow&, Int64 index)> radio{};
   // The user pressed ColorButton `index` (0..3).
-  std::function<void(MainWindow&, Int64 index)> extraButton;
+  std::function<void(MainWindow&, Int64 index)> extraButton{};
   // The exclusive set radio button `index` belongs to on the current screen;
   // buttons of one set clear each other. Unset: all shown buttons form one set.
-  std::function<Int64(const MainWindow&, Int64 index)> radioGroup;
+  std::function<Int64(const MainWindow&, Int64 index)> radioGroup{};
   // A mouse-down at (x, y) inside the window on any of the calculator's
   // screens. Unset: a click inside the live box area moves the field
   // (clickBoxArea).
-  std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown;
+  std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown{};
   // Drawn by drawGraph over chart `chart` (1 or 2) after its axes, for the
   // points up to `last`, wherever the chart's ranges can be mapped. Unset: no
   // overlay.
-  std::function<void(MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay;
+  std::function<void(const MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay{};
+  // The key of the calculator's screen that Help covers, by which its help
+  // text is chosen. Unset: the screen number gWindow.
+  std::function<Int64(const MainWindow&)> helpScreen{};
+  // The help text of screen `key` where it joins in values of the
+  // calculator's state; nullopt: the fixed text of the help tables.
+  std::function<std::optional<std::vector<std::string>>(const MainWindow&, Int64 key)> helpText{};
+  // Makes the calculator's own state (calculator_state.h) when it is entered
+  // from its menu: makeState<ItsState>. Unset: the slot is left empty.
+  std::function<std::unique_ptr<CalculatorState>()> makeState{};
 
   // The box column of setUpBoxes: the width of its boxes in pixels and the
   // most characters the field takes. Layouts of the calculator's own set

@@ -121,12 +121,10 @@ TEST(Startup, PaintOfAScreenWithoutAPaintMethodDrawsOnlyTheTopRule) {
   for (Int64 code : {0, 9, 23, -4}) {
     TestProgram p;
     p.w.gProgram = code;
-    p.w.graphModule.gRightMargin = 150;
     RecordingContext& g = p.paint();
     ASSERT_EQ(g.ops.size(), 1u) << code;
     EXPECT_EQ(g.ops[0].kind, DrawOp::Line);
     EXPECT_EQ(g.ops[0].x2, 640);
-    EXPECT_EQ(p.w.graphModule.gRightMargin, 30);
   }
 }
 

@@ -25,14 +25,12 @@ TEST_F(PrintedBond, CancelChangesNothing) {
   ASSERT_EQ(m.gWindow, 2);
   paint();
   const Controls before = m.controls;
-  const Int64 margin = m.graphModule.gRightMargin;
   p.host.cancelPrint = true;
   p.host.page.clear();
   p.app.choose("Print");
   EXPECT_EQ(p.host.printDialogs, 1);
   EXPECT_TRUE(p.host.page.ops.empty());
   EXPECT_EQ(m.gPrinting, 0);
-  EXPECT_EQ(m.graphModule.gRightMargin, margin);
   EXPECT_TRUE(m.controls == before);
 }
 
@@ -45,8 +43,7 @@ TEST_F(PrintedBond, PageHasNoTopRuleSmallBlackTextAndValuesAtTheMargin) {
   EXPECT_EQ(p.host.pageArea.w, m.width());
   EXPECT_EQ(p.host.pageArea.h, m.height());
   EXPECT_EQ(m.gPrinting, 0);
-  EXPECT_EQ(m.graphModule.gRightMargin, 150);  // until the next screen paint
-  EXPECT_EQ(p.host.refreshes, refreshes);     // the window is not repainted
+  EXPECT_EQ(p.host.refreshes, refreshes);  // the window is not repainted
   for (const DrawOp& op : page.lines()) EXPECT_FALSE(op.y1 == 0 && op.y2 == 0) << "a rule along the top";
   Int64 texts = 0;
   for (const DrawOp& op : page.texts()) {
@@ -99,9 +96,6 @@ TEST(Print, FlagComesDownWhenThePagePaintFails) {
   EXPECT_EQ(p.w.gPrinting, 0);
   clearCalculators();
   registerAllCalculators();
-  // The next screen paint uses the window's layout again.
-  p.paint();
-  EXPECT_EQ(p.w.graphModule.gRightMargin, 30);
 }
 
 TEST(Print, NothingToPrintOnAboutOrHelp) {

@@ -129,7 +129,9 @@ TEST_F(LargeAmountsQt, RetirementTableAndChartOfHugeAmountsFitTheWindow) {
     scrollTo(w().controls.resultsScrollBar.maximum);
     const std::vector<Span> table = paintedTexts();
     expectInsideAndApart(table, w().gY(w().gLast(2)) + 45);
-    if (c.lastWealth != nullptr) EXPECT_TRUE(hasText(table, c.lastWealth)) << c.lastWealth;
+    if (c.lastWealth != nullptr) {
+      EXPECT_TRUE(hasText(table, c.lastWealth)) << c.lastWealth;
+    }
     pressOkay();  // the chart
     ASSERT_EQ(w().gWindow, 3);
     const std::vector<Span> chart = paintedTexts();

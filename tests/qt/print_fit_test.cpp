@@ -84,12 +84,12 @@ TEST_F(PrintFit, TheWindowFitsThePrintableWidthAtOneScale) {
     EXPECT_DOUBLE_EQ(page.fit.m11(), page.fit.m22());
     EXPECT_EQ(page.fit.m12(), 0);
     EXPECT_EQ(page.fit.m21(), 0);
-    const QRectF window = page.fit.mapRect(QRectF(0, 0, 640, 480));
-    EXPECT_TRUE(within(window, page.printable));
+    const QRectF drawn = page.fit.mapRect(QRectF(0, 0, 640, 480));
+    EXPECT_TRUE(within(drawn, page.printable));
     if (c.shrunk) {
       // The full width or the full height of the printable part is used.
-      EXPECT_TRUE(std::abs(window.width() - page.printable.width()) < 0.01 ||
-                  std::abs(window.height() - page.printable.height()) < 0.01);
+      EXPECT_TRUE(std::abs(drawn.width() - page.printable.width()) < 0.01 ||
+                  std::abs(drawn.height() - page.printable.height()) < 0.01);
       EXPECT_LT(page.fit.m11(), point);
     } else {
       EXPECT_DOUBLE_EQ(page.fit.m11(), point);  // a window unit is a point

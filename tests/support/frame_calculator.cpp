@@ -143,7 +143,7 @@ void frameClick(MainWindow& w, Int64 x, Int64 y) {
   clickBoxArea(w, x, y);
 }
 
-void frameOverlay(MainWindow& /*w*/, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last) {
+void frameOverlay(const MainWindow& /*w*/, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last) {
   g.drawString("overlay " + numberText(chart) + " " + numberText(last), m.frame.x0, m.frame.y0);
 }
 

@@ -39,7 +39,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
 
 void paintResults(MainWindow& w, DrawContext& g) {
   const Int64 right = w.width();
-  const Int64 valueRight = right - w.graphModule.gRightMargin;
+  const Int64 valueRight = right - w.rightMargin();
   drawTextBlock(w, g, 2);
 
   const std::vector<ResultRow> rows = {

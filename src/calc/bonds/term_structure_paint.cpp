@@ -46,7 +46,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
 void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
-  const Int64 valueRight = w.width() - w.graphModule.gRightMargin;
+  const Int64 valueRight = w.width() - w.rightMargin();
   const std::string lines[5][2] = {
       {"Number of years until maturity of first zero:", maturityText(w.gMean(1))},
       {"Annual interest rate on first zero:", formatNumber(w.gMean(2), 2) + "%"},

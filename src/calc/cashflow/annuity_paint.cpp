@@ -43,8 +43,8 @@ struct ResultLine {
 void paintResults(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 30;
-  const Int64 margin = w.width() - w.graphModule.gRightMargin;
-  const Int64 edge = w.gBoxLeft(4) + w.gWidth + 30 - w.graphModule.gRightMargin;
+  const Int64 margin = w.width() - w.rightMargin();
+  const Int64 edge = w.gBoxLeft(4) + w.gWidth + 30 - w.rightMargin();
   const ResultLine lines[8] = {
       {"Size of first " + w.gName1 + " payment:", dollarAmount(w.gX)},
       {"Annual growth rate of annuity payment:", formatNumber(w.gRR, 2) + "%"},

@@ -38,7 +38,7 @@ void drawResultLine(DrawContext& g, const std::string& label, const std::string&
 }
 
 void drawResults(MainWindow& w, DrawContext& g) {
-  const Int64 right = w.gBoxLeft(valuationDateBox(w)) + w.gWidth + 30 - w.graphModule.gRightMargin;
+  const Int64 right = w.gBoxLeft(valuationDateBox(w)) + w.gWidth + 30 - w.rightMargin();
   drawResultLine(g, "Present value of this cash flow:", dollarAmount(w.gPV), right, w.gMaxY + 30, w.gX == 0);
   if (w.gX == 0) return;
   const std::string label = w.gX > 0 ? "Future value of this cash flow in " + numberText(w.gX) + " years:"

@@ -38,7 +38,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
 void drawHeading(MainWindow& w, DrawContext& g) {
   const std::string text = implicitReturnHeading(w);
   const Int64 left = 10;
-  const Int64 right = w.width() - 10 - w.graphModule.gRightMargin;
+  const Int64 right = w.width() - 10 - w.rightMargin();
   const Int64 size = g.textSize();
   const Int64 width = g.textWidth(text);
   if (width > right - left && width > 0) {
@@ -99,7 +99,7 @@ void paintIRR(MainWindow& w, DrawContext& g) {
   }
 }
 
-void implicitReturnChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/,
+void implicitReturnChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/,
                                 Int64 /*last*/) {
   drawPriceLine(w, g, m);
 }

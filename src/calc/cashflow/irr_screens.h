@@ -20,7 +20,7 @@ void setUpImplicitReturn(MainWindow& w);
 void implicitReturnPress(MainWindow& w);
 void paintIRR(MainWindow& w, DrawContext& g);
 // The profile chart's overlay: the price line at gPV, on every call.
-void implicitReturnChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);
+void implicitReturnChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);
 
 // The one heading line of the results screen: the count of rates and the
 // rates shown.

@@ -1,6 +1,7 @@
 #include "calc/equity/equity_family.h"
 
 #include "calc/equity/multistage_screens.h"
+#include "calc/equity/option_results.h"
 #include "calc/equity/option_screens.h"
 #include "calc/equity/stock_div_screens.h"
 #include "calc/equity/stock_pe_screens.h"
@@ -14,6 +15,6 @@ void registerEquityFamily() {
                                        .radio = multiStageRadio, .radioGroup = multiStageRadioGroup,
                                        .dataEntryScreen = SecondEntryScreen});
   registerCalculator(kStocksPECode, {.setUp = setUpStocksPE, .paint = paintStocksPE, .press = stocksPEPress});
-  registerCalculator(kOptionsCode,
-                     {.setUp = setUpOptions, .paint = paintOptions, .press = optionsPress, .radio = optionsRadio});
+  registerCalculator(kOptionsCode, {.setUp = setUpOptions, .paint = paintOptions, .press = optionsPress,
+                                    .radio = optionsRadio, .makeState = makeState<OptionsState>});
 }

@@ -26,7 +26,7 @@ Int64 columnRight(Int64 k) { return 325 + 70 * (k - 1); }
 
 void paintQuestions(MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
-  const Int64 right = w.width() - w.graphModule.gRightMargin;
+  const Int64 right = w.width() - w.rightMargin();
   for (const RadioLabel& label : kRadioLabels) {
     const Control& anchor = w.controls.groupBox[static_cast<std::size_t>(label.anchor)];
     textPrinter(g, label.text, anchor.left + label.offset, right, anchor.top + 20, JustifyLeft);
@@ -71,7 +71,7 @@ void paintStageGrid(MainWindow& w, DrawContext& g) {
   showBoxes(w, g, 0);
 
   const Int64 lowerLeft = stageTableLeft(w) + 30;
-  const Int64 right = w.width() - w.graphModule.gRightMargin;
+  const Int64 right = w.width() - w.rightMargin();
   textPrinter(g, "Shareholders' annual required return (if 9.25%, enter 9.25):", lowerLeft, right, 228, JustifyLeft);
   textPrinter(g, "Price of stock (if $56.75, enter 56.75):", lowerLeft, right, 253, JustifyLeft);
   if (w.gCheck >= 0) printWarning(w, g, promptY + 240);

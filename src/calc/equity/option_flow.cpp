@@ -21,7 +21,9 @@ void setUpOptions(MainWindow& w) {
 
 void optionsPress(MainWindow& w) {
   if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, optionResults, w.gY(w.gLast(1)) + 205)) return;
+    const auto valuation = computeStep(w, [&w] { return valueOption(optionEntries(w)); }, w.gY(w.gLast(1)) + 205);
+    if (!valuation) return;
+    w.calculator.get<OptionsState>().valuation = *valuation;
     const HeadingBlock heading{
         .block = 2, .after = 1, .fragments = {"Here are the results for the option you analyzed:"}};
     switchToResults(w, {.screen = kOptionsResultsScreen, .headings = {heading}, .caption = "Data"});

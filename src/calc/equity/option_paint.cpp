@@ -1,4 +1,3 @@
-#include "calc/equity/option_price.h"
 #include "calc/equity/option_results.h"
 #include "calc/equity/option_screens.h"
 #include "input/entry_screen.h"
@@ -9,7 +8,7 @@
 
 namespace {
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 v = w.gY(w.gLast(1)) + 30;
   paintEntryScreen(w, g,
                    {.texts = {"Market price of underlying stock (if $20 3/4, enter 20.75):",
@@ -26,19 +25,21 @@ void paintEntry(MainWindow& w, DrawContext& g) {
                .firstBaseline = w.gMinY + 132});
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const OptionValuation& v = w.calculator.get<OptionsState>().valuation;
+  const OptionTerms& t = v.terms;
   drawTextBlock(w, g, 2);
   const ResultRow rows[8] = {
-      {"Market price of underlying stock:", dollarText(w.gPV)},
-      {"Exercise price of the call option:", dollarText(w.gX)},
-      {"Number of days until option expires:", numberText(w.graphModule.gN)},
-      {"Annual interest rate on Treasury bill:", formatNumber(w.gR, 2) + "%"},
-      {"Std. deviation of the stock's annual return:", formatNumber(w.gSD(1), 2) + "%",
-       w.gChoice == kSolveDeviation},
-      {"Initial hedge ratio (shares of stock/options sold short):", formatNumber(w.gRR, 3)},
-      {"Value of European call option, if no dividend before expiration date:", dollarText(w.gFV),
-       w.gChoice == kSolveCall},
-      {"Value of European put option with " + dollarText(w.gX) + " exercise price", dollarText(putValue(w)), true},
+      {"Market price of underlying stock:", dollarText(t.stock)},
+      {"Exercise price of the call option:", dollarText(t.strike)},
+      {"Number of days until option expires:", numberText(t.days)},
+      {"Annual interest rate on Treasury bill:", formatNumber(t.ratePercent, 2) + "%"},
+      {"Std. deviation of the stock's annual return:", formatNumber(v.deviationPercent, 2) + "%",
+       v.solved == kSolveDeviation},
+      {"Initial hedge ratio (shares of stock/options sold short):", formatNumber(v.hedge, 3)},
+      {"Value of European call option, if no dividend before expiration date:", dollarText(v.call),
+       v.solved == kSolveCall},
+      {"Value of European put option with " + dollarText(t.strike) + " exercise price", dollarText(v.put), true},
   };
   Int64 y = w.gY(w.gLast(2)) + 45;
   for (const ResultRow& row : rows) {
@@ -49,7 +50,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintOptions(MainWindow& w, DrawContext& g) {
+void paintOptions(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kOptionsResultsScreen) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/equity/normal_distribution.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -37,17 +36,6 @@ CallValue blackScholesCall(double S, double K, Int64 days, double ratePercent, d
   return {call, n1};
 }
 
-void optionPrice(MainWindow& w) {
-  if (w.gSD(1) <= 0) {
-    w.gFV = w.gPV - w.gX;
-    if (w.gFV < 0) w.gFV = 0;
-    return;
-  }
-  const CallValue v = blackScholesCall(w.gPV, w.gX, w.graphModule.gN, w.gR, w.gSD(1));
-  w.gRR = v.hedge;
-  w.gFV = v.call;
-}
-
 double hedgeRatioWithoutDeviation(double S, double K, Int64 days, double ratePercent) {
   const double drift = std::log(S / K) + rateTerm(ratePercent, days);
   if (drift > 0) return 1;
@@ -55,11 +43,11 @@ double hedgeRatioWithoutDeviation(double S, double K, Int64 days, double ratePer
   return 0.5;
 }
 
-double putDiscountFactor(const MainWindow& w) {
-  return 1 + 0.01 * w.gR * static_cast<double>(w.graphModule.gN) / kDaysAYear;
+double putDiscountFactor(const OptionTerms& t) {
+  return 1 + 0.01 * t.ratePercent * static_cast<double>(t.days) / kDaysAYear;
 }
 
-double putValue(const MainWindow& w) {
-  const double put = w.gX / putDiscountFactor(w) + w.gFV - w.gPV;
+double putValue(const OptionTerms& t, double call) {
+  const double put = t.strike / putDiscountFactor(t) + call - t.stock;
   return put < 0 ? 0 : put;
 }

@@ -5,11 +5,18 @@
 
 #include "core/int64.h"
 
-struct MainWindow;
-
 struct CallValue {
   double call = 0;   // never below 0 (NaN only for inputs beyond the double range)
   double hedge = 0;  // N(d1), shares of stock per option
+};
+
+// The option's terms: S and K positive, days >= 1, the Treasury-bill rate in
+// percent above -100.
+struct OptionTerms {
+  double stock = 0;
+  double strike = 0;
+  Int64 days = 0;
+  double ratePercent = 0;
 };
 
 // S and K positive, days >= 1, rate above -100 (percent, continuous), sd
@@ -19,20 +26,14 @@ struct CallValue {
 // overflows never meets a zero probability.
 CallValue blackScholesCall(double S, double K, Int64 days, double ratePercent, double sdPercent);
 
-// The window's valuation from gPV (S), gX (K), graphModule.gN (days), gR and
-// gSD(1): gFV = the call and gRR = the hedge ratio. A standard deviation of 0
-// or below gives gFV = max(S - K, 0), the exercise price not discounted, and
-// leaves gRR as it was.
-void optionPrice(MainWindow& w);
-
 // The hedge ratio's limit as the standard deviation falls to 0: 1 when
 // ln(S/K) + rt is positive, 0 when negative, 0.5 when it is 0.
 double hedgeRatioWithoutDeviation(double S, double K, Int64 days, double ratePercent);
 
-// The put's discount factor 1 + 0.01 gR gN / 365: the exercise price is
+// The put's discount factor 1 + 0.01 r days / 365: the exercise price is
 // discounted at simple interest. Positive for every accepted entry.
-double putDiscountFactor(const MainWindow& w);
+double putDiscountFactor(const OptionTerms& t);
 
-// The put with the call's exercise price and expiry by parity, gX / D + gFV
-// - gPV, shown as 0 when negative.
-double putValue(const MainWindow& w);
+// The put with the call's exercise price and expiry by parity, K / D + call
+// - S, shown as 0 when negative.
+double putValue(const OptionTerms& t, double call);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
-#include "calc/equity/option_price.h"
-#include "flow/compute_step.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -34,129 +33,132 @@ bool equalsStockLessStrike(double S, double K, double price) {
 }
 
 // The checks in box order; the first failure refuses.
-bool inputsPass(MainWindow& w, double typedCall) {
-  if (!finiteOrRefuse(w, kStockBox, w.gPV)) return false;
-  if (w.gPV <= 0) return refuseEntry(w, kStockBox, "The stock's price must be a positive number.");
-  if (!finiteOrRefuse(w, kStrikeBox, w.gX)) return false;
-  if (w.gX <= 0) return refuseEntry(w, kStrikeBox, "Please choose a positive value for the option's exercise price.");
-  if (w.graphModule.gN <= 0) {
-    return refuseEntry(w, kDaysBox, "Please choose a positive value for the number of days until the option expires.");
+std::optional<Refusal> checkEntries(const OptionEntries& e, const OptionTerms& t) {
+  if (auto r = refuseNotFinite(kStockBox, t.stock)) return r;
+  if (t.stock <= 0) return Refusal{kStockBox, "The stock's price must be a positive number."};
+  if (auto r = refuseNotFinite(kStrikeBox, t.strike)) return r;
+  if (t.strike <= 0) return Refusal{kStrikeBox, "Please choose a positive value for the option's exercise price."};
+  if (t.days <= 0) {
+    return Refusal{kDaysBox, "Please choose a positive value for the number of days until the option expires."};
   }
-  if (!finiteOrRefuse(w, kRateBox, w.gR)) return false;
-  if (w.gR <= -100) return refuseEntry(w, kRateBox, "Please choose an interest rate that is larger than -100%.");
+  if (auto r = refuseNotFinite(kRateBox, t.ratePercent)) return r;
+  if (t.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
   // The put discounts the exercise price at simple interest over the
   // option's life, which must leave a positive factor.
-  if (!(putDiscountFactor(w) > 0)) {
-    return refuseEntry(w, kRateBox, "The interest rate times the years until expiration must be above -100%.");
+  if (!(putDiscountFactor(t) > 0)) {
+    return Refusal{kRateBox, "The interest rate times the years until expiration must be above -100%."};
   }
-  if (w.gChoice == kSolveCall) {
-    if (!finiteOrRefuse(w, kDeviationBox, w.gSD(1))) return false;
-    if (w.gSD(1) <= 0) {
-      return refuseEntry(w, kDeviationBox, "Please choose a positive value for the standard deviation.");
+  if (e.solve == kSolveCall) {
+    if (auto r = refuseNotFinite(kDeviationBox, e.deviationPercent)) return r;
+    if (e.deviationPercent <= 0) {
+      return Refusal{kDeviationBox, "Please choose a positive value for the standard deviation."};
     }
   }
-  if (w.gChoice == kSolveDeviation) {
-    if (!finiteOrRefuse(w, kCallBox, typedCall)) return false;
-    if (typedCall <= 0) return refuseEntry(w, kCallBox, "Please choose a positive value for the price of the option.");
+  if (e.solve == kSolveDeviation) {
+    const double price = e.callPrice;
+    if (auto r = refuseNotFinite(kCallBox, price)) return r;
+    if (price <= 0) return Refusal{kCallBox, "Please choose a positive value for the price of the option."};
     // No standard deviation values the call above S, nor below S - K.
-    if (typedCall > w.gPV) {
-      return refuseEntry(w, kCallBox, "The price of a call option cannot be higher than the stock's price.");
+    if (price > t.stock) {
+      return Refusal{kCallBox, "The price of a call option cannot be higher than the stock's price."};
     }
-    if (w.gPV > w.gX && typedCall < w.gPV - w.gX && !equalsStockLessStrike(w.gPV, w.gX, typedCall)) {
-      return refuseEntry(w, kCallBox,
-                         "The price of a call option cannot be lower than the stock's price less the exercise price.");
+    if (t.stock > t.strike && price < t.stock - t.strike && !equalsStockLessStrike(t.stock, t.strike, price)) {
+      return Refusal{kCallBox,
+                     "The price of a call option cannot be lower than the stock's price less the exercise price."};
     }
   }
-  return true;
+  return std::nullopt;
 }
 
-// The results of the last accepted computation, put back when a later step
-// refuses.
-struct Kept {
-  double call, hedge, deviation;
+// The call and hedge ratio at one standard deviation. A deviation of 0 or
+// below values the call at max(S - K, 0), the exercise price not discounted,
+// and gives no hedge ratio.
+struct Valued {
+  double call = 0;
+  std::optional<double> hedge;
 };
 
-bool refuseKeeping(MainWindow& w, const Kept& k, Int64 box, const char* message) {
-  w.gFV = k.call;
-  w.gRR = k.hedge;
-  w.gSD(1) = k.deviation;
-  return refuseEntry(w, box, message);
+Valued valueAt(const OptionTerms& t, double sdPercent) {
+  if (sdPercent <= 0) return {std::max(t.stock - t.strike, 0.0), std::nullopt};
+  const CallValue v = blackScholesCall(t.stock, t.strike, t.days, t.ratePercent, sdPercent);
+  return {v.call, v.hedge};
 }
 
 // Steps the standard deviation from 0 in stages of 32, 16, ... 0.015625:
 // each stage values the call where the last one stopped and, unless that
 // matches the price exactly, moves in one direction until the value reaches
 // or passes the price. At a standard deviation of 0 the value is S - K, which
-// a typed price matches up to the rounding of the typed numbers.
-bool searchDeviation(MainWindow& w, double target, const Kept& kept) {
+// a typed price matches up to the rounding of the typed numbers. The hedge
+// ratio is that of the last valuation at a positive deviation, or its limit
+// at 0 where there was none.
+Outcome<OptionValuation> searchDeviation(const OptionTerms& t, double target) {
   int valuations = 0;
-  bool positiveValued = false;
-  // One valuation at gSD(1); false once the values stop being numbers or the
+  double sd = 0;
+  double call = 0;
+  std::optional<double> hedge;
+  // One valuation at sd; false once the values stop being numbers or the
   // valuations run out.
   auto value = [&]() {
-    optionPrice(w);
+    const Valued v = valueAt(t, sd);
     ++valuations;
-    if (w.gSD(1) > 0) positiveValued = true;
-    return std::isfinite(w.gFV) && std::isfinite(w.gRR) && valuations <= kMaxOptionValuations;
+    call = v.call;
+    if (v.hedge) hedge = v.hedge;
+    return std::isfinite(call) && (!hedge || std::isfinite(*hedge)) && valuations <= kMaxOptionValuations;
   };
-  const char* const notFound = "No standard deviation gives this price of the option.";
+  const Refusal notFound{kCallBox, "No standard deviation gives this price of the option."};
 
-  w.gSD(1) = 0;
   double step = kFirstStep;
   while (step > kLastStep) {
-    if (!value()) return refuseKeeping(w, kept, kCallBox, notFound);
-    const bool matched =
-        w.gFV == target || (w.gSD(1) <= 0 && equalsStockLessStrike(w.gPV, w.gX, target));
+    if (!value()) return notFound;
+    const bool matched = call == target || (sd <= 0 && equalsStockLessStrike(t.stock, t.strike, target));
     if (matched) {
       step = 0;
-    } else if (w.gFV < target) {
-      while (w.gFV < target) {
-        w.gSD(1) += step;
-        if (!value()) return refuseKeeping(w, kept, kCallBox, notFound);
+    } else if (call < target) {
+      while (call < target) {
+        sd += step;
+        if (!value()) return notFound;
       }
     } else {
-      while (w.gFV > target) {
-        w.gSD(1) -= step;
-        if (!value()) return refuseKeeping(w, kept, kCallBox, notFound);
+      while (call > target) {
+        sd -= step;
+        if (!value()) return notFound;
       }
     }
     step /= 2;
   }
-  if (!positiveValued) w.gRR = hedgeRatioWithoutDeviation(w.gPV, w.gX, w.graphModule.gN, w.gR);
-  w.gFV = target;
-  return true;
+  const double h = hedge ? *hedge : hedgeRatioWithoutDeviation(t.stock, t.strike, t.days, t.ratePercent);
+  return OptionValuation{.solved = kSolveDeviation, .terms = t, .deviationPercent = sd, .hedge = h, .call = target};
 }
 
 }  // namespace
 
-// Reads: gChoice, gBoxVal(1..4) and box 5 (call value) or 6 (deviation).
-// Writes: gPV, gX, gN, gR and the read one of gSD(1) / the typed price before
-// any check; gCheck and gWarning; on success gFV, gRR and gSD(1).
-void optionResults(MainWindow& w) {
-  w.gPV = w.gBoxVal(kStockBox);
-  w.gX = w.gBoxVal(kStrikeBox);
-  w.graphModule.gN = truncToInt64(w.gBoxVal(kDaysBox));
-  w.gR = w.gBoxVal(kRateBox);
-  double typedCall = 0;
-  if (w.gChoice == kSolveDeviation) {
-    typedCall = w.gBoxVal(kCallBox);
-  } else if (w.gChoice == kSolveCall) {
-    w.gSD(1) = w.gBoxVal(kDeviationBox);
-  }
-  w.gCheck = -1;
-  if (!inputsPass(w, typedCall)) return;
+OptionEntries optionEntries(const MainWindow& w) {
+  return {.solve = w.gChoice,
+          .stock = w.gBoxVal(kStockBox),
+          .strike = w.gBoxVal(kStrikeBox),
+          .days = w.gBoxVal(kDaysBox),
+          .ratePercent = w.gBoxVal(kRateBox),
+          .deviationPercent = w.gBoxVal(kDeviationBox),
+          .callPrice = w.gBoxVal(kCallBox)};
+}
 
-  const Kept kept{w.gFV, w.gRR, w.gSD(1)};
-  if (w.gChoice == kSolveCall) {
-    optionPrice(w);
-    if (!std::isfinite(w.gFV) || !std::isfinite(w.gRR)) {
-      refuseKeeping(w, kept, kDeviationBox, kTooLarge);
-      return;
-    }
-  } else if (w.gChoice == kSolveDeviation) {
-    if (!searchDeviation(w, typedCall, kept)) return;
+Outcome<OptionValuation> valueOption(const OptionEntries& e) {
+  const OptionTerms t{.stock = e.stock, .strike = e.strike, .days = truncToInt64(e.days), .ratePercent = e.ratePercent};
+  if (std::optional<Refusal> refusal = checkEntries(e, t)) return *refusal;
+
+  OptionValuation v;
+  if (e.solve == kSolveDeviation) {
+    const Outcome<OptionValuation> searched = searchDeviation(t, e.callPrice);
+    if (searched.refused()) return searched;
+    v = searched.result();
   } else {
-    return;
+    // The checks leave a positive deviation: the valuation has its hedge ratio.
+    const Valued call = valueAt(t, e.deviationPercent);
+    const double hedge = call.hedge.value_or(0);
+    if (!std::isfinite(call.call) || !std::isfinite(hedge)) return Refusal{kDeviationBox, kTooLarge};
+    v = {.solved = kSolveCall, .terms = t, .deviationPercent = e.deviationPercent, .hedge = hedge, .call = call.call};
   }
-  if (!std::isfinite(putValue(w))) refuseKeeping(w, kept, kStrikeBox, kTooLarge);
+  v.put = putValue(t, v.call);
+  if (!std::isfinite(v.put)) return Refusal{kStrikeBox, kTooLarge};
+  return v;
 }

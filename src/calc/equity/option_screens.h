@@ -18,4 +18,4 @@ void optionsPress(MainWindow& w);
 // Radio button 0 solves the standard deviation (box 5 hidden), 1 the call
 // value (box 6 hidden); on the entry screen only.
 void optionsRadio(MainWindow& w, Int64 index);
-void paintOptions(MainWindow& w, DrawContext& g);
+void paintOptions(const MainWindow& w, DrawContext& g);

@@ -95,7 +95,7 @@ void paintRetirement(MainWindow& w, DrawContext& g) {
   }
 }
 
-void retirementChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/, Int64 last) {
+void retirementChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/, Int64 last) {
   const Int64 lastObs = w.graphModule.gLastObs;
   const bool wealthCall = lastObs <= std::numeric_limits<Int64>::max() - 2 * RetirementStride &&
                           last == lastObs + 2 * RetirementStride;

@@ -24,4 +24,4 @@ void retirementExtraButton(MainWindow& w, Int64 index);
 void paintRetirement(MainWindow& w, DrawContext& g);
 // The chart's overlay: the three series' labels, drawn by the call that ends
 // the wealth series (last = gLastObs + 600), so once over all three.
-void retirementChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);
+void retirementChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

@@ -132,6 +132,6 @@ void paintFrontierChart(MainWindow& w, DrawContext& g) {
   drawGraph(w, g, 2, 1, n);
 }
 
-void frontierChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 /*last*/) {
+void frontierChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 /*last*/) {
   if (w.gChoice == 1 && chart == 1) drawCapitalMarketLine(w, g, m);
 }

@@ -35,4 +35,4 @@ void paintFrontierTable(MainWindow& w, DrawContext& g);
 void paintFrontierChart(MainWindow& w, DrawContext& g);
 // The frontier chart's overlay: with a safe asset (gChoice 1), the
 // capital-market line over chart 1, under the assets' dots of chart 2.
-void frontierChartOverlay(MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);
+void frontierChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

@@ -58,7 +58,7 @@ void paintTurn(MainWindow& w, DrawContext& g) {
   GraphModule& gm = w.graphModule;
   drawTextBlock(w, g, TurnScreen);
   for (Int64 i = 0; i < kReasonButtons; ++i) {
-    textPrinter(g, kReasonLabels[static_cast<std::size_t>(i)], w.gXpixel + 295, w.width() - gm.gRightMargin,
+    textPrinter(g, kReasonLabels[static_cast<std::size_t>(i)], w.gXpixel + 295, w.width() - w.rightMargin(),
                 142 + 25 * i, JustifyLeft);
   }
   drawGraph(w, g, 1, gm.gFirstObs, gm.gLastObs);

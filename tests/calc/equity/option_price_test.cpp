@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -47,31 +45,6 @@ TEST(OptionPrice, UnderflowingDiscountGivesAZeroCallNotANumber) {
   EXPECT_NEAR(w.hedge, 0.494346557334278, 1e-9);
 }
 
-TEST(OptionPrice, NoDeviationValuesTheCallAtSMinusKAndKeepsTheHedgeRatio) {
-  FakeHost host;
-  MainWindow w(host);
-  w.graphModule.gN = 30;
-  w.gR = 5;
-  w.gSD(1) = 0;
-  w.gRR = 0.42;
-  const double pairs[][3] = {{100, 90, 10}, {90, 100, 0}};
-  for (const auto& p : pairs) {
-    w.gPV = p[0];
-    w.gX = p[1];
-    optionPrice(w);
-    EXPECT_EQ(w.gFV, p[2]);
-    EXPECT_EQ(w.gRR, 0.42);
-  }
-  w.gSD(1) = 20.5;
-  w.gPV = 20.75;
-  w.gX = 20;
-  w.graphModule.gN = 47;
-  w.gR = 7.25;
-  optionPrice(w);
-  EXPECT_NEAR(w.gFV, 1.17634311012498, 1e-9);
-  EXPECT_NEAR(w.gRR, 0.746697572927757, 1e-9);
-}
-
 TEST(OptionPrice, HedgeRatioLimitAtZeroDeviation) {
   EXPECT_EQ(hedgeRatioWithoutDeviation(100, 90, 30, 5), 1);
   EXPECT_EQ(hedgeRatioWithoutDeviation(100, 110, 365, 5), 0);  // ln(100/110) + 0.05 < 0
@@ -79,8 +52,6 @@ TEST(OptionPrice, HedgeRatioLimitAtZeroDeviation) {
 }
 
 TEST(OptionPrice, PutBySimpleInterestParityFlooredAtZero) {
-  FakeHost host;
-  MainWindow w(host);
   // K / (1 + r t) + C - S.
   const struct {
     double S, K;
@@ -93,16 +64,10 @@ TEST(OptionPrice, PutBySimpleInterestParityFlooredAtZero) {
       {100, 100, 730, -10, 1, 100.0 / 0.8 + 1 - 100},
   };
   for (const auto& c : cases) {
-    w.gPV = c.S;
-    w.gX = c.K;
-    w.graphModule.gN = c.days;
-    w.gR = c.rate;
-    w.gFV = c.call;
-    EXPECT_NEAR(putValue(w), c.put, 1e-10);
+    const OptionTerms t{.stock = c.S, .strike = c.K, .days = c.days, .ratePercent = c.rate};
+    EXPECT_NEAR(putValue(t, c.call), c.put, 1e-10);
   }
-  w.graphModule.gN = 3650;
-  w.gR = -10;
-  EXPECT_LE(putDiscountFactor(w), 1e-15);
+  EXPECT_LE(putDiscountFactor({.stock = 100, .strike = 100, .days = 3650, .ratePercent = -10}), 1e-15);
 }
 
 }  // namespace

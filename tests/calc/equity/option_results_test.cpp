@@ -6,8 +6,6 @@
 #include <string>
 
 #include "calc/equity/option_price.h"
-#include "support/fake_host.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -16,16 +14,21 @@ struct Boxes {
   double S, K, days, rate, sd, call;
 };
 
+// Runs the computation on the boxes: `check` is the refused box (-1 when
+// accepted) and `v` keeps the last accepted valuation, as the state does.
 class OptionResults : public ::testing::Test {
  protected:
   void run(Int64 choice, const Boxes& b) {
-    w.gChoice = choice;
-    const double v[] = {b.S, b.K, b.days, b.rate, b.sd, b.call};
-    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
-    optionResults(w);
+    const Outcome<OptionValuation> out = valueOption(
+        {.solve = choice, .stock = b.S, .strike = b.K, .days = b.days, .ratePercent = b.rate,
+         .deviationPercent = b.sd, .callPrice = b.call});
+    check = out.refused() ? out.refusal().box : -1;
+    warning = out.refused() ? out.refusal().message : "";
+    if (!out.refused()) v = out.result();
   }
-  FakeHost host;
-  MainWindow w{host};
+  Int64 check = -1;
+  std::string warning;
+  OptionValuation v;
 };
 
 TEST_F(OptionResults, RefusesTheFirstBadBoxInOrder) {
@@ -56,35 +59,34 @@ TEST_F(OptionResults, RefusesTheFirstBadBoxInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
-    w.gFV = 7.5;
-    w.gRR = 0.25;
+    v.call = 7.5;
+    v.hedge = 0.25;
     run(c.choice, c.in);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gFV, 7.5);  // nothing computed
-    EXPECT_EQ(w.gRR, 0.25);
+    EXPECT_EQ(check, c.box);
+    EXPECT_EQ(warning, c.warning);
+    EXPECT_EQ(v.call, 7.5);  // nothing computed
+    EXPECT_EQ(v.hedge, 0.25);
   }
   // -99.99 passes the rate test; 30.7 days are 30.
   run(kSolveCall, {100, 100, 30.7, -99.99, 20, 0});
-  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_EQ(w.graphModule.gN, 30);
+  EXPECT_EQ(check, -1) << warning;
+  EXPECT_EQ(v.terms.days, 30);
   // An empty rate box is 0%; the hidden box is neither read nor tested.
   run(kSolveCall, {100, 100, 30, 0, 20, -1});
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(check, -1);
   run(kSolveDeviation, {100, 100, 30, 0, -1, 3});
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(check, -1);
 }
 
 TEST_F(OptionResults, ValuesTheCallFromATypedDeviation) {
   run(kSolveCall, {20.75, 20, 47, 7.25, 20.5, 0});
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_NEAR(w.gFV, 1.17634311012498, 1e-9);
-  EXPECT_NEAR(w.gRR, 0.746697572927757, 1e-9);
-  EXPECT_EQ(w.gSD(1), 20.5);
-  EXPECT_EQ(w.gPV, 20.75);
-  EXPECT_EQ(w.gX, 20);
-  EXPECT_EQ(w.gR, 7.25);
-  for (Int64 i = 1; i <= 6; ++i) EXPECT_EQ(w.gBoxEntry(i), 0);
+  ASSERT_EQ(check, -1);
+  EXPECT_NEAR(v.call, 1.17634311012498, 1e-9);
+  EXPECT_NEAR(v.hedge, 0.746697572927757, 1e-9);
+  EXPECT_EQ(v.deviationPercent, 20.5);
+  EXPECT_EQ(v.terms.stock, 20.75);
+  EXPECT_EQ(v.terms.strike, 20);
+  EXPECT_EQ(v.terms.ratePercent, 7.25);
 }
 
 TEST_F(OptionResults, ImpliedDeviationWithinTheSearchResolution) {
@@ -102,27 +104,27 @@ TEST_F(OptionResults, ImpliedDeviationWithinTheSearchResolution) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exact);
     run(kSolveDeviation, c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_LE(std::abs(w.gSD(1) - c.exact), 0.015625);
-    EXPECT_EQ(w.gFV, c.in.call);  // the typed price, not the last value
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_LE(std::abs(v.deviationPercent - c.exact), 0.015625);
+    EXPECT_EQ(v.call, c.in.call);  // the typed price, not the last value
     // A multiple of the last step.
-    EXPECT_EQ(w.gSD(1) * 64, std::floor(w.gSD(1) * 64));
+    EXPECT_EQ(v.deviationPercent * 64, std::floor(v.deviationPercent * 64));
   }
   // The worked search: twelve stages end on 24.4375 with its hedge ratio.
   run(kSolveDeviation, {100, 100, 30, 5, 0, 3});
-  EXPECT_EQ(w.gSD(1), 24.4375);
-  EXPECT_NEAR(w.gRR, 0.537321534640483, 1e-9);
+  EXPECT_EQ(v.deviationPercent, 24.4375);
+  EXPECT_NEAR(v.hedge, 0.537321534640483, 1e-9);
 }
 
 TEST_F(OptionResults, PricesAtTheEndsOfTheRangeEndTheSearch) {
   // S - K exactly: the first valuation matches; the hedge ratio is the limit
   // at a zero deviation, not what an earlier calculation left.
-  w.gRR = 0.123;
+  v.hedge = 0.123;
   run(kSolveDeviation, {100, 90, 30, 5, 0, 10});
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_EQ(w.gSD(1), 0);
-  EXPECT_EQ(w.gFV, 10);
-  EXPECT_EQ(w.gRR, 1);
+  ASSERT_EQ(check, -1);
+  EXPECT_EQ(v.deviationPercent, 0);
+  EXPECT_EQ(v.call, 10);
+  EXPECT_EQ(v.hedge, 1);
 
   // S - K up to the rounding of the typed decimals (1.10 - 1 is
   // 0.10000000000000009, 100 - 99.99999 is 1.0000000003174e-05): the same.
@@ -135,50 +137,50 @@ TEST_F(OptionResults, PricesAtTheEndsOfTheRangeEndTheSearch) {
   for (const Boxes& b : roundedAway) {
     SCOPED_TRACE(b.call);
     ASSERT_NE(b.S - b.K, b.call);
-    w.gRR = 0.123;
+    v.hedge = 0.123;
     run(kSolveDeviation, b);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.gSD(1), 0);
-    EXPECT_EQ(w.gFV, b.call);
-    EXPECT_EQ(w.gRR, 1);
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_EQ(v.deviationPercent, 0);
+    EXPECT_EQ(v.call, b.call);
+    EXPECT_EQ(v.hedge, 1);
   }
   // A price truly below S - K, however little, is still refused.
   const Boxes below[] = {{1.10, 1, 30, 5, 0, 0.0999999}, {100, 99.99999, 30, 5, 0, 0.0000099}};
   for (const Boxes& b : below) {
     SCOPED_TRACE(b.call);
     run(kSolveDeviation, b);
-    EXPECT_EQ(w.gCheck, 6);
-    EXPECT_EQ(w.gWarning,
+    EXPECT_EQ(check, 6);
+    EXPECT_EQ(warning,
               "The price of a call option cannot be lower than the stock's price less the exercise price.");
   }
 
   // Between S - K and the floor S - K e^(-rt): the search ends on 0 with the
   // hedge ratio of its last positive deviation.
   run(kSolveDeviation, {100, 90, 30, 5, 0, 10.2});
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_EQ(w.gSD(1), 0);
-  EXPECT_EQ(w.gFV, 10.2);
-  EXPECT_EQ(w.gRR, 1);
+  ASSERT_EQ(check, -1);
+  EXPECT_EQ(v.deviationPercent, 0);
+  EXPECT_EQ(v.call, 10.2);
+  EXPECT_EQ(v.hedge, 1);
   run(kSolveDeviation, {120, 100, 365, 5, 0, 22});
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_EQ(w.gSD(1), 0);
+  ASSERT_EQ(check, -1);
+  EXPECT_EQ(v.deviationPercent, 0);
 
   // A price equal to S ends, at a deviation of thousands of percent.
   for (const double days : {30.0, 1.0, 99999999.0}) {
     SCOPED_TRACE(days);
     run(kSolveDeviation, {100, 100, days, 5, 0, 100});
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.gFV, 100);
-    EXPECT_GT(w.gSD(1), 0);
-    EXPECT_EQ(blackScholesCall(100, 100, w.graphModule.gN, 5, w.gSD(1)).call, 100);
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_EQ(v.call, 100);
+    EXPECT_GT(v.deviationPercent, 0);
+    EXPECT_EQ(blackScholesCall(100, 100, v.terms.days, 5, v.deviationPercent).call, 100);
   }
   // The largest and smallest prices the boxes hold.
   run(kSolveDeviation, {99999999, 0.0000001, 1, 99999999, 0, 99999999});
-  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_EQ(check, -1) << warning;
   run(kSolveDeviation, {0.0000001, 99999999, 99999999, -99.99999, 0, 0.0000001});
-  EXPECT_EQ(w.gCheck, 4);  // the put's factor
+  EXPECT_EQ(check, 4);  // the put's factor
   run(kSolveDeviation, {0.0000001, 99999999, 99999999, 0, 0, 0.0000001});
-  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_EQ(check, -1) << warning;
 }
 
 TEST_F(OptionResults, ExtremeTypedDeviationsStayNumbers) {
@@ -189,24 +191,24 @@ TEST_F(OptionResults, ExtremeTypedDeviationsStayNumbers) {
   };
   for (const Boxes& b : cases) {
     run(kSolveCall, b);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_TRUE(std::isfinite(w.gFV) && std::isfinite(w.gRR) && std::isfinite(putValue(w)));
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_TRUE(std::isfinite(v.call) && std::isfinite(v.hedge) && std::isfinite(v.put));
   }
   // Beyond what the boxes hold: infinite rates value the call at S ...
   run(kSolveCall, {1e300, 1e-300, 9e18, 1e300, 1e300, 0});
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_EQ(w.gFV, 1e300);
+  ASSERT_EQ(check, -1);
+  EXPECT_EQ(v.call, 1e300);
   // ... and where the values stop being numbers the entry is refused.
   run(kSolveCall, {1e-300, 1e300, 1, 0, 1e300, 0});
-  EXPECT_EQ(w.gCheck, 5);
-  EXPECT_EQ(w.gWarning, "This option cannot be valued with numbers this large.");
+  EXPECT_EQ(check, 5);
+  EXPECT_EQ(warning, "This option cannot be valued with numbers this large.");
   // S / K underflows: every valuation is 0, and the search stops at its bound.
-  w.gSD(1) = 12;
+  v.deviationPercent = 12;
   run(kSolveDeviation, {1e-300, 1e300, 30, 5, 0, 1e-301});
-  EXPECT_EQ(w.gCheck, 6);
-  EXPECT_EQ(w.gWarning, "No standard deviation gives this price of the option.");
-  EXPECT_EQ(w.gSD(1), 12);  // the earlier results stay
-  EXPECT_EQ(w.gFV, 1e300);
+  EXPECT_EQ(check, 6);
+  EXPECT_EQ(warning, "No standard deviation gives this price of the option.");
+  EXPECT_EQ(v.deviationPercent, 12);  // the earlier results stay
+  EXPECT_EQ(v.call, 1e300);
 }
 
 }  // namespace
