@@ -28,7 +28,7 @@ void startProgram(MainWindow& w) {
 
   const CalculatorEntry* calc = findCalculator(w.gProgram);
   // Entered afresh, a calculator starts from a new state of its own.
-  w.calculator.reset(calc != nullptr && calc->makeState ? calc->makeState() : nullptr);
+  w.calculator = calc != nullptr && calc->makeState ? calc->makeState() : CalculatorStateSlot();
   if (calc != nullptr && calc->setUp) calc->setUp(w);
 
   w.gCheck = -1;

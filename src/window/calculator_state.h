@@ -4,7 +4,9 @@
 // The window keeps the state of the calculator on screen in one slot; the
 // slot is made afresh whenever a calculator is entered from its menu and
 // survives Help and About, so their way back finds the results as they were.
+// A copy of the window copies the state with it.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +17,25 @@ struct CalculatorState {
 // Where the window keeps the state of the calculator on screen.
 class CalculatorStateSlot {
  public:
+  CalculatorStateSlot() = default;
+  CalculatorStateSlot(const CalculatorStateSlot& other)
+      : state_(other.state_ ? other.copy_(*other.state_) : nullptr), copy_(other.copy_) {}
+  CalculatorStateSlot(CalculatorStateSlot&&) noexcept = default;
+  CalculatorStateSlot& operator=(const CalculatorStateSlot& other) {
+    if (this != &other) *this = CalculatorStateSlot(other);
+    return *this;
+  }
+  CalculatorStateSlot& operator=(CalculatorStateSlot&&) noexcept = default;
+  ~CalculatorStateSlot() = default;
+
+  // A slot holding a new, default-initialized S.
+  template <class S>
+  static CalculatorStateSlot holding() {
+    CalculatorStateSlot slot;
+    slot.hold(std::make_unique<S>());
+    return slot;
+  }
+
   // The state of type S, made (default-initialized) when the slot holds none
   // or another calculator's.
   template <class S>
@@ -22,7 +43,7 @@ class CalculatorStateSlot {
     if (auto* s = dynamic_cast<S*>(state_.get())) return *s;
     auto made = std::make_unique<S>();
     S& s = *made;
-    state_ = std::move(made);
+    hold(std::move(made));
     return s;
   }
 
@@ -34,15 +55,23 @@ class CalculatorStateSlot {
     throw std::logic_error("the calculator on screen has no state of this type");
   }
 
-  void reset(std::unique_ptr<CalculatorState> state = nullptr) { state_ = std::move(state); }
   bool empty() const { return state_ == nullptr; }
 
  private:
+  template <class S>
+  void hold(std::unique_ptr<S> state) {
+    state_ = std::move(state);
+    copy_ = [](const CalculatorState& s) -> std::unique_ptr<CalculatorState> {
+      return std::make_unique<S>(static_cast<const S&>(s));
+    };
+  }
+
   std::unique_ptr<CalculatorState> state_;
+  std::function<std::unique_ptr<CalculatorState>(const CalculatorState&)> copy_;
 };
 
 // A factory for CalculatorEntry::makeState.
 template <class S>
-std::unique_ptr<CalculatorState> makeState() {
-  return std::make_unique<S>();
+CalculatorStateSlot makeState() {
+  return CalculatorStateSlot::holding<S>();
 }

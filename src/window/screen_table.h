@@ -54,7 +54,7 @@ struct CalculatorEntry {
   std::function<std::optional<std::vector<std::string>>(const MainWindow&, Int64 key)> helpText{};
   // Makes the calculator's own state (calculator_state.h) when it is entered
   // from its menu: makeState<ItsState>. Unset: the slot is left empty.
-  std::function<std::unique_ptr<CalculatorState>()> makeState{};
+  std::function<CalculatorStateSlot()> makeState{};
 
   // The box column of setUpBoxes: the width of its boxes in pixels and the
   // most characters the field takes. Layouts of the calculator's own set
