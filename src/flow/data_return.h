@@ -9,8 +9,9 @@ struct MainWindow;
 // Back to data entry with every value kept: radio buttons firstRadio..lastRadio
 // shown again (none when first > last), the table scroll bar and the Data
 // button hidden, then doAgain (the entry screen, live boxes, caption "Okay",
-// the field shown and focused where it stands, with the text it has, so an
-// unchanged second press commits what the first one did).
+// the field shown and focused where it stands, with the text it has,
+// selected, so typing replaces it and an unchanged second press commits what
+// the first one did).
 void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio);
 
 // The same for a results screen that used the field for an entry of its own:

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -13,17 +14,44 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // puts every number that fits in a text field far outside the double range.
 constexpr long long kExponentClamp = 1000000000LL;
 
+// The minus sign U+2212 in UTF-8, as text pasted from typeset documents has it.
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+
 }  // namespace
 
-std::string textCheck(const std::string& s) {
+std::string plainMinus(const std::string& s) {
   std::string out;
-  for (const char c : s) {
-    if (isDigit(c) || c == '.' || c == '+' || c == '-') out.push_back(c);
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, kMinusSign.size(), kMinusSign) == 0) {
+      out.push_back('-');
+      i += kMinusSign.size() - 1;
+    } else {
+      out.push_back(s[i]);
+    }
   }
   return out;
 }
 
-std::optional<double> leadingNumber(const std::string& s) {
+std::string textCheck(const std::string& s) {
+  const std::string plain = plainMinus(s);
+  const std::size_t n = plain.size();
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = plain[i];
+    // An exponent as the program writes it: "e" right after the number's
+    // digits or point, then a sign and a digit.
+    const bool exponent = c == 'e' && i > 0 && (isDigit(plain[i - 1]) || plain[i - 1] == '.') && i + 2 < n &&
+                          (plain[i + 1] == '+' || plain[i + 1] == '-') && isDigit(plain[i + 2]);
+    if (isDigit(c) || c == '.' || c == '+' || c == '-' || exponent) out.push_back(c);
+  }
+  return out;
+}
+
+bool holdsExponent(const std::string& s) { return textCheck(s).find('e') != std::string::npos; }
+
+std::optional<double> leadingNumber(const std::string& typed) {
+  const std::string s = plainMinus(typed);
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -88,10 +116,14 @@ std::optional<double> leadingNumber(const std::string& s) {
   return negative ? -magnitude : magnitude;
 }
 
+bool startsNegative(const std::string& s) {
+  const std::string plain = plainMinus(s);
+  const std::size_t first = plain.find_first_not_of(" \t");
+  return first != std::string::npos && plain[first] == '-';
+}
+
 double Val(const std::string& s) {
   if (const std::optional<double> v = leadingNumber(s)) return *v;
   // Beyond the double range: the largest finite double with the number's sign.
-  const std::size_t first = s.find_first_not_of(" \t");
-  const bool negative = first != std::string::npos && s[first] == '-';
-  return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  return startsNegative(s) ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }

@@ -102,11 +102,15 @@ void QtDrawContext::fillOval(Int64 x, Int64 y, Int64 w, Int64 h) {
   p_.setBrush(Qt::NoBrush);
 }
 
-double QtMeasureContext::stringWidth(const std::string& text) {
-  QFontMetricsF fm(programFont(font(), textSize()));
-  return fm.horizontalAdvance(QString::fromStdString(text));
+QFontMetricsF QtMeasureContext::metrics() const {
+  const QFont f = programFont(font(), textSize());
+  return device_ != nullptr ? QFontMetricsF(f, device_) : QFontMetricsF(f);
 }
 
-double QtMeasureContext::textAscent() { return QFontMetricsF(programFont(font(), textSize())).ascent(); }
+double QtMeasureContext::stringWidth(const std::string& text) {
+  return metrics().horizontalAdvance(QString::fromStdString(text));
+}
 
-double QtMeasureContext::textDescent() { return QFontMetricsF(programFont(font(), textSize())).descent(); }
+double QtMeasureContext::textAscent() { return metrics().ascent(); }
+
+double QtMeasureContext::textDescent() { return metrics().descent(); }

@@ -4,6 +4,7 @@
 // system (window pixels on screen; 1/72 inch on the page, which is scaled).
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
 #include <QRectF>
@@ -56,10 +57,13 @@ class QtDrawContext : public DrawContext {
   DeviceTrace* trace_ = nullptr;
 };
 
-// Measures text without a painter, in the font and size set on it; the window
-// uses one for laying out text blocks.
+// Measures text without a painter, in the font and size set on it: for the
+// screen (the window uses one for laying out text blocks), or for a device
+// such as a printer that is not painted on yet.
 class QtMeasureContext : public DrawContext {
  public:
+  explicit QtMeasureContext(QPaintDevice* device = nullptr) : device_(device) {}
+
   double stringWidth(const std::string& text) override;
   double textAscent() override;
   double textDescent() override;
@@ -68,4 +72,8 @@ class QtMeasureContext : public DrawContext {
   void drawRect(Int64, Int64, Int64, Int64) override {}
   void fillRect(Int64, Int64, Int64, Int64) override {}
   void fillOval(Int64, Int64, Int64, Int64) override {}
+
+ private:
+  QFontMetricsF metrics() const;
+  QPaintDevice* device_;
 };

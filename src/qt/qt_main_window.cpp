@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -276,16 +277,24 @@ double QtMainWindow::rnd() { return std::uniform_real_distribution<double>(0.0, 
 
 void QtMainWindow::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
 
-void QtMainWindow::printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) {
+PrintOutcome QtMainWindow::printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) {
   QPrinter printer(QPrinter::HighResolution);
   if (printFile_.path.isEmpty()) {
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
   } else {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printFile_.path);
     printer.setPageSize(printFile_.pageSize);
     printer.setPageOrientation(printFile_.orientation);
   }
-  paintPrinterPage(printer, width, height, paint, &printed_);
+  return paintPrinterPage(printer, width, height, paint, &printed_) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+void QtMainWindow::showMessage(const std::string& text) {
+  if (messageSink_) {
+    messageSink_(text);
+    return;
+  }
+  QMessageBox::warning(this, windowTitle(), QString::fromStdString(text));
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "qt/qt_draw_context.h"
 #include "qt/qt_print_page.h"
@@ -60,10 +62,14 @@ class QtMainWindow : public QMainWindow, public Host {
   Int64 nowSeconds() override;
   double rnd() override;
   void openHomePage() override;
-  void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override;
+  PrintOutcome printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override;
+  void showMessage(const std::string& text) override;
 
   // Where printing goes: the printer dialog, or (tests) a PDF file.
   void setPrintToFile(const PdfTarget& target) { printFile_ = target; }
+  // Where messages go instead of a message box (tests, which must not wait
+  // for a box to be closed); none: a message box.
+  void setMessageSink(std::function<void(const std::string&)> sink) { messageSink_ = std::move(sink); }
   // The last page printed.
   const PrintedPage& lastPrintedPage() const { return printed_; }
 
@@ -85,6 +91,7 @@ class QtMainWindow : public QMainWindow, public Host {
   QtMeasureContext measure_;
   std::mt19937_64 random_;
   PdfTarget printFile_;
+  std::function<void(const std::string&)> messageSink_;
   PrintedPage printed_;
   bool syncing_ = false;
   Int64 selectAllSeen_ = 0;  // the field's selectAllCount at the last sync

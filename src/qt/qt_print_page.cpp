@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
-#include <cstdio>
-#include <exception>
+
+#include "render/recording_context.h"
 
 QTransform pageFit(const QRectF& printable, double resolution, Int64 width, Int64 height) {
   // Device units per 1/72 inch.
@@ -18,6 +18,12 @@ QTransform pageFit(const QRectF& printable, double resolution, Int64 width, Int6
 
 bool paintPrinterPage(QPrinter& printer, Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint,
                       PrintedPage* record) {
+  // The page is drawn into a recording first, measured as the printer
+  // measures, so a paint that fails sends nothing to the printer.
+  QtMeasureContext printerMetrics(&printer);
+  RecordingContext drawn(&printerMetrics);
+  paint(drawn);
+
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   // The painter's origin is the printable rectangle's top-left corner.
@@ -30,11 +36,7 @@ bool paintPrinterPage(QPrinter& printer, Int64 width, Int64 height, const std::f
     *record = PrintedPage{printable, fit, static_cast<double>(printer.resolution()), {}};
     page.traceInto(&record->trace);
   }
-  try {
-    paint(page);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "print: %s\n", e.what());
-  }
+  replay(drawn.ops, page);
   // Ending the painter finishes the one page; no further page is begun.
   painter.end();
   return true;

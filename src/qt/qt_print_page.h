@@ -31,8 +31,9 @@ struct PrintedPage {
 };
 
 // Paints one page on `printer`, which is set up and ready: calls `paint` with
-// the page's drawing context, fitted by pageFit. False when the printer
-// cannot be painted on.
+// the page's drawing context, fitted by pageFit. The page goes to the printer
+// only once `paint` has returned: an exception from it leaves the printer
+// untouched. False when the printer cannot begin the page.
 bool paintPrinterPage(QPrinter& printer, Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint,
                       PrintedPage* record = nullptr);
 

@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+#include "input/number_parse.h"
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -60,6 +63,7 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
 void FieldEdit::setProgramText(const QString& text) {
   accepted_ = text;
   if (this->text() != text) {
+    written_ = text.size();
     setText(text);
     selectAll();  // typing replaces the value the program put in the field
   }
@@ -67,8 +71,11 @@ void FieldEdit::setProgramText(const QString& text) {
 
 void FieldEdit::userEdited(const QString& text) {
   // Typing or pasting past the limit is refused; shortening is always allowed,
-  // also in a longer text the program wrote.
-  if (text.size() > limit_ && text.size() >= accepted_.size()) {
+  // also in a longer text the program wrote. A text with an exponent is
+  // edited within the length of the program's text, as any other text is
+  // within the limit.
+  const qsizetype room = holdsExponent(text.toStdString()) ? std::max<qsizetype>(limit_, written_) : limit_;
+  if (text.size() > room && text.size() >= accepted_.size()) {
     int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());
     setText(accepted_);
     setCursorPosition(std::max(0, std::min(cursor, static_cast<int>(accepted_.size()))));

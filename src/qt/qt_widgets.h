@@ -31,7 +31,10 @@ class FieldEdit : public QLineEdit {
  public:
   explicit FieldEdit(QWidget* parent);
 
-  // The most characters the user may type; text the program writes is never cut.
+  // The most characters the user may type; text the program writes is never
+  // cut. A text that holds an exponent (the program writes values over 10^12
+  // in that form) may also be edited back to the length of the text the
+  // program wrote last.
   void setTypingLimit(int limit) { limit_ = limit; }
   int typingLimit() const { return limit_; }
   // Writes text without it counting as a user edit.
@@ -48,4 +51,5 @@ class FieldEdit : public QLineEdit {
 
   int limit_ = 2;
   QString accepted_;
+  qsizetype written_ = 0;  // the length of the text the program wrote last
 };

@@ -1,6 +1,13 @@
 #include "render/recording_context.h"
 
+DrawContext& RecordingContext::measuring() {
+  measure_->setFont(font());
+  measure_->setTextSize(textSize());
+  return *measure_;
+}
+
 double RecordingContext::stringWidth(const std::string& text) {
+  if (measure_ != nullptr) return measuring().stringWidth(text);
   // Count characters, not bytes, so a multi-byte character is one character.
   Int64 chars = 0;
   for (unsigned char c : text) {
@@ -9,8 +16,12 @@ double RecordingContext::stringWidth(const std::string& text) {
   return static_cast<double>(chars) * static_cast<double>(textSize()) / 2.0;
 }
 
-double RecordingContext::textAscent() { return static_cast<double>(textSize()); }
-double RecordingContext::textDescent() { return static_cast<double>(textSize()) / 4.0; }
+double RecordingContext::textAscent() {
+  return measure_ != nullptr ? measuring().textAscent() : static_cast<double>(textSize());
+}
+double RecordingContext::textDescent() {
+  return measure_ != nullptr ? measuring().textDescent() : static_cast<double>(textSize()) / 4.0;
+}
 
 void RecordingContext::record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text) {
   DrawOp op{};
@@ -51,4 +62,20 @@ const DrawOp* RecordingContext::findText(const std::string& text) const {
   for (const auto& op : ops)
     if (op.kind == DrawOp::Text && op.text == text) return &op;
   return nullptr;
+}
+
+void replay(const std::vector<DrawOp>& ops, DrawContext& target) {
+  for (const DrawOp& op : ops) {
+    target.setColor(op.color);
+    target.setFont(op.font);
+    target.setTextSize(op.size);
+    target.setPenSize(op.pen);
+    switch (op.kind) {
+      case DrawOp::Text: target.drawString(op.text, op.x1, op.y1); break;
+      case DrawOp::Line: target.drawLine(op.x1, op.y1, op.x2, op.y2); break;
+      case DrawOp::Rect: target.drawRect(op.x1, op.y1, op.x2, op.y2); break;
+      case DrawOp::FillRect: target.fillRect(op.x1, op.y1, op.x2, op.y2); break;
+      case DrawOp::FillOval: target.fillOval(op.x1, op.y1, op.x2, op.y2); break;
+    }
+  }
 }

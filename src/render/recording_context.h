@@ -1,9 +1,11 @@
 #pragma once
 // A drawing context that draws nothing and records every operation with the
-// colour, font, size and pen in force. Text metrics are fixed so layouts are
-// exact in tests: every character is half the text size wide (6 pixels at 12,
-// 4.5 at 9), blanks included; text reaches the text size above its baseline
-// and a quarter of it below.
+// colour, font, size and pen in force. By default text metrics are fixed so
+// layouts are exact in tests: every character is half the text size wide (6
+// pixels at 12, 4.5 at 9), blanks included; text reaches the text size above
+// its baseline and a quarter of it below. Given another context to measure
+// with, it takes that context's metrics instead, so a paint can be recorded
+// as it would draw there and replayed onto it once it has succeeded.
 
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ struct DrawOp {
 
 class RecordingContext : public DrawContext {
  public:
+  // Fixed metrics, or those of `measureWith` (in this context's font and size).
+  explicit RecordingContext(DrawContext* measureWith = nullptr) : measure_(measureWith) {}
+
   double stringWidth(const std::string& text) override;
   double textAscent() override;
   double textDescent() override;
@@ -41,5 +46,13 @@ class RecordingContext : public DrawContext {
   void clear() { ops.clear(); }
 
  private:
+  // The measuring context with this context's font and size set on it.
+  DrawContext& measuring();
   void record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text = {});
+
+  DrawContext* measure_ = nullptr;
 };
+
+// Draws recorded operations onto `target`, each with its colour, font, size
+// and pen.
+void replay(const std::vector<DrawOp>& ops, DrawContext& target);

@@ -32,7 +32,8 @@ struct TextField : Control {
   std::string programText;
   double programValue = 0;
   // Counts the times the program put the field on a box and gave it the
-  // focus, or gave the field back after Help or About. Each time, the Qt field
+  // focus, or gave the field back after Help or About or on the way back from
+  // a results screen to data entry. Each time, the Qt field
   // selects its whole text (the one blank of an empty box included), so
   // whatever the user types replaces it.
   Int64 selectAllCount = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // What the program needs of the platform around the window: repaints, the
 // window's own drawing context for measuring text, the screen, the installed
-// fonts, the clock, uniform random numbers and the browser. The Qt window
-// provides the real ones; tests provide scripted ones.
+// fonts, the clock, uniform random numbers, the browser, the printer and
+// message boxes. The Qt window provides the real ones; tests provide scripted
+// ones.
 
 #include <functional>
 #include <string>
@@ -11,6 +12,13 @@
 #include "core/int64.h"
 
 class DrawContext;
+
+// How a page sent to the printer ended.
+enum class PrintOutcome {
+  Printed,
+  Cancelled,  // the user closed the printer dialog: nothing printed
+  Failed,     // the printer could not begin the page: nothing printed
+};
 
 class Host {
  public:
@@ -36,5 +44,10 @@ class Host {
   // drawing context of one page and prints that page. The page's context
   // takes window coordinates: a drawing area `width` by `height` units fits
   // the printable part of the paper chosen, at one scale across and down.
-  virtual void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) = 0;
+  // The page is printed whole or not at all: an exception from `paint`
+  // reaches the caller with nothing printed, and a printer that cannot begin
+  // the page gives Failed.
+  virtual PrintOutcome printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) = 0;
+  // Tells the user something in a message box, which the user closes.
+  virtual void showMessage(const std::string& text) = 0;
 };

@@ -66,4 +66,6 @@ void doAgain(MainWindow& w) {
   w.controls.okayButton.caption = "Okay";
   w.controls.editBox.visible = true;
   w.controls.editBoxFocused = true;
+  // The field comes back with its text selected, so typing replaces it.
+  ++w.controls.editBox.selectAllCount;
 }

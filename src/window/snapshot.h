@@ -10,5 +10,6 @@ void recordControls(MainWindow& w);
 void restoreWindow(MainWindow& w);
 // From a results screen back to data entry: the calculator's
 // dataEntryScreen, live boxes, caption "Okay", the field shown and focused
-// where it stands, and a full repaint.
+// where it stands with its whole text selected (typing replaces it), and a
+// full repaint.
 void doAgain(MainWindow& w);

@@ -2,7 +2,9 @@
 // types and presses, nothing throws, nothing painted shows a value that is not
 // a number or lies outside the window, the field stays on a visible box,
 // Help and About give back every box and control, and after an accepted
-// result Data and the main button with nothing changed show that result
+// result the way back to data entry (the Data button, the main button reading
+// "Data", or none where the results stay on the entry screen) gives the field
+// back selected, and the main button with nothing changed shows that result
 // again. A failure prints the seed and the shortest list of steps that still
 // fails.
 //
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "calc/all_calculators.h"
@@ -133,45 +136,124 @@ TEST(SessionFuzzHarness, FindsAndShortensPlantedFaults) {
   EXPECT_GE(failure->steps.size(), 2u) << report;
 }
 
-// A calculator whose Data button writes its box back as plain text with two
-// decimals, so a second press with nothing changed reads the rounded text.
-constexpr Int64 kRoundingDataCode = 92;
+// A calculator whose printed page cannot be drawn: printing tells the user,
+// and the fuzzer reports it.
+constexpr Int64 kUnprintableCode = 93;
 
-void registerRoundingDataCalculator() {
+void registerUnprintableCalculator() {
   CalculatorEntry e;
   e.setUp = [](MainWindow& w) { setUpBoxColumn(w, {"One number."}, 20, 1); };
   e.press = [](MainWindow& w) {
-    if (w.gWindow != 1) return;
+    if (w.gWindow != 1) {
+      doAgain(w);
+      return;
+    }
+    const ResultsRoutine results = [](MainWindow& m) { m.gCheck = -1; };
+    if (computeStep(w, results, w.gMaxY + 10)) switchToResults(w, {.screen = 2, .caption = "Data"});
+  };
+  e.paint = [](MainWindow& w, DrawContext& g) {
+    if (w.gPrinting == 1) throw std::runtime_error("no page");
+    if (w.gWindow == 1) showBoxes(w, g);
+  };
+  registerCalculator(kUnprintableCode, e);
+}
+
+TEST(SessionFuzzHarness, FindsAPageThatIsNotPrinted) {
+  const std::optional<FuzzFailure> failure = fuzzPlanted(registerUnprintableCalculator, kUnprintableCode);
+  ASSERT_TRUE(failure.has_value());
+  const std::string report = failure->report();
+  EXPECT_NE(failure->message.find("the page was not printed: "), std::string::npos) << report;
+  // A press makes the page printable; printing it fails.
+  EXPECT_EQ(failure->steps.size(), 2u) << report;
+}
+
+// Planted calculators whose way back to data entry writes the box back into
+// the field as plain text with two decimals, so a second press with nothing
+// changed reads the rounded text; each goes back its own way.
+enum class PlantedWayBack { DataButton, MainButton, Stay, Unselected };
+
+constexpr Int64 kRoundingCode = 92;
+PlantedWayBack plantedWay = PlantedWayBack::DataButton;
+
+void roundTheField(MainWindow& w) { setFieldText(w, formatNumber(w.gBoxVal(1), 2)); }
+
+void registerRoundingCalculator() {
+  CalculatorEntry e;
+  e.setUp = [](MainWindow& w) { setUpBoxColumn(w, {"One number."}, 20, 1); };
+  e.press = [](MainWindow& w) {
+    if (w.gWindow == 2) {  // the main button reading "Data"
+      roundTheField(w);
+      doAgain(w);
+      return;
+    }
     const ResultsRoutine results = [](MainWindow& m) {
       m.gCheck = -1;
       m.gPV = 3 * m.gBoxVal(1);
     };
     if (!computeStep(w, results, w.gMaxY + 10)) return;
-    switchToResults(w, {.screen = 2, .caption = "Okay"});
-    w.controls.okayButton.visible = false;
-    w.controls.colorButton[0].visible = true;
+    switch (plantedWay) {
+      case PlantedWayBack::Stay:
+        w.gType = 2;
+        enablePrint(w);
+        roundTheField(w);
+        doAgain(w);
+        return;
+      case PlantedWayBack::MainButton:
+        switchToResults(w, {.screen = 2, .caption = "Data"});
+        return;
+      case PlantedWayBack::DataButton:
+      case PlantedWayBack::Unselected:
+        switchToResults(w, {.screen = 2, .caption = "Okay"});
+        w.controls.okayButton.visible = false;
+        w.controls.colorButton[0].visible = true;
+        return;
+    }
   };
   e.extraButton = [](MainWindow& w, Int64 index) {
     if (index != 0 || w.gWindow != 2) return;
     w.controls.okayButton.visible = true;
     w.controls.colorButton[0].visible = false;
-    setFieldText(w, formatNumber(w.gBoxVal(1), 2));
+    if (plantedWay == PlantedWayBack::Unselected) {
+      // Back to the entry screen without doAgain: the field shown as it was.
+      w.gWindow = 1;
+      w.gBoxShow = 1;
+      w.controls.editBox.visible = true;
+      w.controls.editBoxFocused = true;
+      return;
+    }
+    roundTheField(w);
     doAgain(w);
   };
   e.paint = [](MainWindow& w, DrawContext& g) {
     if (w.gWindow == 1) showBoxes(w, g);
-    if (w.gWindow == 2) textPrinter(g, "Result: " + formatNumber(w.gPV, 4), 30, w.width(), 100, 0);
+    if (w.gWindow == 2 || w.gType == 2) textPrinter(g, "Result: " + formatNumber(w.gPV, 4), 30, w.width(), 100, 0);
   };
-  registerCalculator(kRoundingDataCode, e);
+  registerCalculator(kRoundingCode, e);
 }
 
-TEST(SessionFuzzHarness, FindsADataButtonThatChangesTheEntries) {
-  const std::optional<FuzzFailure> failure = fuzzPlanted(registerRoundingDataCalculator, kRoundingDataCode);
-  ASSERT_TRUE(failure.has_value());
-  const std::string report = failure->report();
-  EXPECT_NE(failure->message.find("Data, then the main button with nothing changed"), std::string::npos) << report;
-  // Typing a number with more than two decimals and pressing is enough.
-  EXPECT_LE(failure->steps.size(), 2u) << report;
+TEST(SessionFuzzHarness, FindsAWayBackToDataEntryThatChangesTheEntries) {
+  struct Case {
+    PlantedWayBack way;
+    const char* message;
+  };
+  const Case cases[] = {
+      {PlantedWayBack::DataButton, "Data, then the main button with nothing changed: box 1 holds"},
+      {PlantedWayBack::MainButton, "the main button as Data, then again with nothing changed: box 1 holds"},
+      {PlantedWayBack::Stay, "the main button again with nothing changed: box 1 holds"},
+      {PlantedWayBack::Unselected,
+       "Data, then the main button with nothing changed: the field came back without its text selected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    plantedWay = c.way;
+    const std::optional<FuzzFailure> failure = fuzzPlanted(registerRoundingCalculator, kRoundingCode);
+    ASSERT_TRUE(failure.has_value());
+    const std::string report = failure->report();
+    EXPECT_NE(failure->message.find(c.message), std::string::npos) << report;
+    // Typing a number (with more than two decimals) and pressing is enough.
+    EXPECT_LE(failure->steps.size(), 2u) << report;
+  }
+  plantedWay = PlantedWayBack::DataButton;
 }
 
 }  // namespace

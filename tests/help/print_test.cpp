@@ -1,6 +1,8 @@
 // File > Print: the current screen on one page in its print layout, with
 // nothing of the window changed, and the printing flag down again however
-// the page ends.
+// the page ends. A page that the printer cannot begin, or whose paint fails,
+// is not printed at all: the user is told in a message box, and the window
+// stays as it was.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ TEST_F(PrintedBond, PageHasNoTopRuleSmallBlackTextAndValuesAtTheMargin) {
   EXPECT_EQ(p.host.pageArea.w, m.width());
   EXPECT_EQ(p.host.pageArea.h, m.height());
   EXPECT_EQ(m.gPrinting, 0);
-  EXPECT_EQ(p.host.refreshes, refreshes);  // the window is not repainted
+  EXPECT_EQ(p.host.refreshes, refreshes);     // the window is not repainted
   for (const DrawOp& op : page.lines()) EXPECT_FALSE(op.y1 == 0 && op.y2 == 0) << "a rule along the top";
   Int64 texts = 0;
   for (const DrawOp& op : page.texts()) {
@@ -81,21 +83,91 @@ TEST_F(PrintedBond, TwoPrintsGiveTheSamePage) {
   }
 }
 
-TEST(Print, FlagComesDownWhenThePagePaintFails) {
+// What a page that is not printed must leave as it was.
+struct WindowState {
+  Controls controls;
+  Int64 window, printing, rightMargin, xPixel, boxNumber;
+  Array1<Int64, 50> left;
+  Array1<double, 50> value;
+};
+
+WindowState stateOf(const MainWindow& m) {
+  return {m.controls, m.gWindow, m.gPrinting, m.rightMargin(), m.gXpixel, m.gBoxNumber, m.gBoxLeft,
+          m.gBoxVal};
+}
+
+void expectSameState(const WindowState& a, const WindowState& b) {
+  EXPECT_TRUE(a.controls == b.controls);
+  EXPECT_EQ(a.window, b.window);
+  EXPECT_EQ(a.printing, b.printing);
+  EXPECT_EQ(a.rightMargin, b.rightMargin);
+  EXPECT_EQ(a.xPixel, b.xPixel);
+  EXPECT_EQ(a.boxNumber, b.boxNumber);
+  for (Int64 i = 1; i <= 50; ++i) {
+    EXPECT_EQ(a.left(i), b.left(i)) << "box " << i;
+    EXPECT_EQ(a.value(i), b.value(i)) << "box " << i;
+  }
+}
+
+TEST_F(PrintedBond, APrinterThatCannotBeginPrintsNothingAndSaysSo) {
+  MainWindow& m = w();
+  paint();
+  const RecordingContext printed = print();  // a page printed before
+  ASSERT_FALSE(printed.ops.empty());
+  paint();
+  const WindowState before = stateOf(m);
+  const int refreshes = p.host.refreshes;
+  p.host.printerFails = true;
+  print();
+  ASSERT_EQ(p.host.messages.size(), 1u);
+  EXPECT_EQ(p.host.messages[0], "The page was not printed: the printer could not begin it.");
+  EXPECT_EQ(p.host.page.ops.size(), printed.ops.size());  // nothing new reached the printer
+  expectSameState(before, stateOf(m));
+  EXPECT_EQ(m.rightMargin(), 30);  // the screen's margin, not the page's
+  EXPECT_EQ(p.host.refreshes, refreshes);
+
+  // The next print that the printer begins is printed as before.
+  p.host.printerFails = false;
+  EXPECT_EQ(print().ops.size(), printed.ops.size());
+  EXPECT_EQ(p.host.messages.size(), 1u);
+}
+
+TEST(Print, APagePaintThatThrowsPrintsNothingAndLeavesTheWindowAsItWas) {
   TestProgram p;
   CalculatorEntry failing;
-  failing.setUp = [](MainWindow&) {};
-  failing.paint = [](MainWindow& w, DrawContext&) {
-    if (w.gPrinting == 1) throw std::runtime_error("page paint failed");
+  failing.setUp = [](MainWindow& w) { setUpBoxColumn(w, {"One number."}, 20, 1); };
+  // While printing it moves the boxes and the field, draws, then fails.
+  failing.paint = [](MainWindow& w, DrawContext& g) {
+    if (w.gPrinting != 1) return;
+    w.gBoxLeft(1) += 40;
+    w.gXpixel = 77;
+    w.controls.editBox.left = 3;
+    g.drawString("half a page", 10, 10);
+    throw std::runtime_error("page paint failed");
   };
   registerCalculator(92, failing);
   p.w.gProgram = 92;
   startProgram(p.w);
   p.w.gPrint = 1;
-  EXPECT_THROW(p.app.choose("Print"), std::runtime_error);
+  p.paint();
+  const WindowState before = stateOf(p.w);
+  EXPECT_NO_THROW(p.app.choose("Print"));
+  EXPECT_EQ(p.host.printDialogs, 1);
+  EXPECT_TRUE(p.host.page.ops.empty());
+  ASSERT_EQ(p.host.messages.size(), 1u);
+  EXPECT_EQ(p.host.messages[0], "The page was not printed: the screen could not be drawn on it.");
   EXPECT_EQ(p.w.gPrinting, 0);
+  expectSameState(before, stateOf(p.w));
   clearCalculators();
   registerAllCalculators();
+}
+
+TEST_F(PrintedBond, NoMessageForAPagePrintedOrCancelled) {
+  print();
+  p.host.cancelPrint = true;
+  print();
+  EXPECT_EQ(p.host.printDialogs, 2);
+  EXPECT_TRUE(p.host.messages.empty());
 }
 
 TEST(Print, NothingToPrintOnAboutOrHelp) {

@@ -237,7 +237,11 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
       {"1.2.3", 1, 1.2, 1, 1.2},
       {"5-3", 1, 5, 1, 5},
       {"abc", 1, 0, 1, 0},
-      {"1.5e+13", 1, 1.5, 1, 1.5},  // typed text keeps the filter
+      // An exponent in the program's form reads as written; any other "e" is
+      // dropped by the filter.
+      {"1.5e+13", 1, 1.5e13, 1, 1.5e13},
+      {"1e5", 1, 15, 1, 15},
+      {"\u22124", 1, -4, 1, -4},  // a pasted minus sign
   };
   for (const Case& c : cases) {
     start();
@@ -286,7 +290,7 @@ TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
   clickBox(3);
   type("-1.23456789e+14");
   clickBox(2);
-  EXPECT_DOUBLE_EQ(w.gBoxVal(3), -1.23456789);
+  EXPECT_EQ(w.gBoxVal(3), -1.23456789e14);
 
   // A value shown rounded to the calculator's three decimals commits back
   // exactly as well, by a click and by the main button, until the user types,

@@ -22,7 +22,13 @@ TEST(TextCheck, KeepsOnlyDigitsPointsAndSignsInOrder) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"7%", "7"},          {"$-3", "-3"},       {"1,5", "15"},         {"1,000,000", "1000000"},
       {"2.5%", "2.5"},      {" 12 ", "12"},      {"1e400", "1400"},     {"a-1b.2c+", "-1.2+"},
-      {"abc", ""},          {"", ""},            {"\t+4.5\n", "+4.5"}};
+      {"abc", ""},          {"", ""},            {"\t+4.5\n", "+4.5"},
+      // Exponents as the program writes them stay; any other "e" goes.
+      {"1.2339409e+19", "1.2339409e+19"}, {"-1.23456789e+13", "-1.23456789e+13"}, {"1.e+13", "1.e+13"},
+      {"$2.5e-3%", "2.5e-3"}, {"1e5", "15"},   {"1E+5", "1+5"},     {"e+5", "+5"},         {"1e+x", "1+"},
+      {"1 e+5", "1+5"},     {"1e+", "1+"},      {"Rate+5", "+5"},
+      // A pasted minus sign (U+2212) is a minus.
+      {"\u22122", "-2"},     {"$\u22123", "-3"},   {"1.2e\u22125", "1.2e-5"}, {"\u2212", "-"}};
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(textCheck(text), expected) << "text \"" << text << "\"";
   }
@@ -36,7 +42,8 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
       {"1,5", 1},        {"  \t42abc", 42},   {"0x1A", 0},         {"nan", 0},       {"inf", 0},
       {"-infinity", 0},  {"1e3", 1000},       {"1E-2", 0.01},      {"2.5e+2x", 250}, {"1e", 1},
       {"1e+", 1},        {"1e-x", 1},         {"1.5ee3", 1.5},     {"0.1", 0.1},     {"-12.75", -12.75},
-      {"007.50", 7.5},   {"123456789012345678901234567890", 1.2345678901234568e29}};
+      {"007.50", 7.5},   {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"\u22122", -2},   {"\u2212.5e\u22122", -0.005}, {"\u2212\u22123", 0}, {"\u2013" "3", 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(Val(c.text), c.expected) << "text \"" << c.text << "\"";
   }
@@ -44,7 +51,10 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
 
 TEST(Val, ReadsFilteredBoxTexts) {
   const std::vector<Case> cases = {{"7%", 7},     {"$-3", -3},   {"1,5", 15},   {"1,000,000", 1000000},
-                                   {"2.5%", 2.5}, {"abc", 0},    {"1.2.3", 1.2}, {"5-3", 5}};
+                                   {"2.5%", 2.5}, {"abc", 0},    {"1.2.3", 1.2}, {"5-3", 5},
+                                   {"1.2339409e+19", 1.2339409e19}, {"-1.23456789e+13", -1.23456789e13},
+                                   {"1.e+13", 1e13}, {"1e5", 15},  {"1e+5%", 1e5}, {"\u22122", -2},
+                                   {"$\u22123.5", -3.5}, {"\u22121.5e+13", -1.5e13}};
   for (const Case& c : cases) {
     EXPECT_EQ(Val(textCheck(c.text)), c.expected) << "text \"" << c.text << "\"";
   }
@@ -61,7 +71,9 @@ TEST(Val, StaysFiniteBeyondTheDoubleRange) {
                                    {"1000e-330", 0},
                                    {"1e-99999999999999999999999", 0},
                                    {"0e99999", 0},
-                                   {"1.7976931348623157e308", kMax}};
+                                   {"1.7976931348623157e308", kMax},
+                                   {"\u22121e400", -kMax},
+                                   {" \u22121e400", -kMax}};
   for (const Case& c : cases) {
     const double v = Val(c.text);
     EXPECT_EQ(v, c.expected) << "text \"" << c.text << "\"";

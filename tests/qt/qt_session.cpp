@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <algorithm>
 
 #include "app/program_codes.h"
@@ -13,6 +14,7 @@
 #include "flow/okay_button.h"
 #include "flow/table_scroll.h"
 #include "input/buttons.h"
+#include "qt/qt_widgets.h"
 #include "window/screen_table.h"
 #include "window/window_events.h"
 
@@ -45,6 +47,14 @@ void QtSession::start(Int64 code) {
 
 void QtSession::typeInto(Int64 box, const std::string& text) {
   window->handle([&] { typeIntoBox(w(), box, text); });
+}
+
+void QtSession::keyInto(Int64 box, const QString& text) {
+  if (w().gBoxNumber != box) {
+    QTest::mouseClick(window->canvas(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(w().gBoxLeft(box) + 10), static_cast<int>(w().gBoxTop(box) + 9)));
+  }
+  QTest::keyClicks(window->editBox(), text);
 }
 
 void QtSession::clickRadio(Int64 index) {
@@ -90,6 +100,11 @@ DeviceTrace QtSession::paintScreen(const QString& keepAs) {
   }
   if (!keepAs.isEmpty()) image.save(artifactsDir() + "/" + keepAs + ".png", "PNG");
   return trace;
+}
+
+bool QtSession::shows(const std::string& text) {
+  const DeviceTrace trace = paintScreen();
+  return std::any_of(trace.texts.begin(), trace.texts.end(), [&](const DeviceText& t) { return t.text == text; });
 }
 
 bool within(const QRectF& inner, const QRectF& outer) {

@@ -27,6 +27,9 @@ class QtSession : public ::testing::Test {
   // The calculator of program code `code`, by its menu command.
   void start(Int64 code);
   void typeInto(Int64 box, const std::string& text);
+  // The user's way: a click on the box unless the field stands on it, then
+  // the keys of `text` into the field.
+  void keyInto(Int64 box, const QString& text);
   void clickRadio(Int64 index);
   void pressMain();
   void act(const TypicalAction& a);
@@ -40,6 +43,8 @@ class QtSession : public ::testing::Test {
   // The window's own paint of the current screen, onto an image of its size;
   // kept as artifacts/<keepAs>.png next to the test executable when named.
   DeviceTrace paintScreen(const QString& keepAs = {});
+  // Whether the window's paint of the current screen draws `text`.
+  bool shows(const std::string& text);
 
   App app;
   std::unique_ptr<QtMainWindow> window;

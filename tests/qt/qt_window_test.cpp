@@ -233,6 +233,23 @@ TEST_F(QtWindowTest, FieldLimitAppliesToTypingOnly) {
   QTest::keyClick(window->editBox(), Qt::Key_Backspace);
   EXPECT_EQ(window->editBox()->text(), "-1.23456789e+1");
   EXPECT_EQ(w().controls.editBox.text, "-1.23456789e+1");
+  // A text with an exponent is edited like any other: within the length of
+  // the program's text, beyond the limit, and it reads as written.
+  QTest::keyClick(window->editBox(), Qt::Key_4);
+  EXPECT_EQ(window->editBox()->text(), "-1.23456789e+14");
+  window->handle([&] { getValue(w()); });
+  EXPECT_EQ(w().gBoxVal(1), -1.23456789e14);
+  // Without the exponent the limit holds again.
+  window->handle([&] {
+    setFieldValue(w(), -12345678901234.56);
+    w().controls.editBox.visible = true;
+    w().controls.editBoxFocused = true;
+  });
+  window->editBox()->end(false);
+  for (int i = 0; i < 7; ++i) QTest::keyClick(window->editBox(), Qt::Key_Backspace);
+  EXPECT_EQ(window->editBox()->text(), "-1.23456");
+  QTest::keyClicks(window->editBox(), "89");
+  EXPECT_EQ(window->editBox()->text(), "-1.234568");
 }
 
 TEST_F(QtWindowTest, AValueTheProgramWroteCommitsExactlyUntilTheUserTypes) {

@@ -46,14 +46,20 @@ class FakeHost : public Host {
   // by hand rather than by a library distribution).
   void seedRnd(std::uint64_t seed) { rndGenerator.emplace(seed); }
   void openHomePage() override { ++homePageOpens; }
-  // Prints onto `page` unless `cancelPrint` is set.
-  void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override {
+  // Prints onto `page` unless `cancelPrint` is set, or `printerFails`, which
+  // stands for a printer that cannot begin the page. A page is drawn whole
+  // before it replaces `page`: one that fails leaves `page` as it was.
+  PrintOutcome printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override {
     ++printDialogs;
     pageArea = {0, 0, width, height};
-    if (cancelPrint) return;
-    page.clear();
-    paint(page);
+    if (cancelPrint) return PrintOutcome::Cancelled;
+    RecordingContext drawn;
+    paint(drawn);
+    if (printerFails) return PrintOutcome::Failed;
+    page.ops = std::move(drawn.ops);
+    return PrintOutcome::Printed;
   }
+  void showMessage(const std::string& text) override { messages.push_back(text); }
 
   RecordingContext measure;
   Int64 screenW = 1024, screenH = 768;
@@ -68,6 +74,8 @@ class FakeHost : public Host {
   int homePageOpens = 0;
   int printDialogs = 0;
   bool cancelPrint = false;
+  bool printerFails = false;
+  std::vector<std::string> messages;  // every message box shown
   RectRequest pageArea{0, 0, 0, 0};  // the drawing area the last print fitted to its page
   RecordingContext page;
 };

@@ -12,6 +12,7 @@
 #include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/setup.h"
+#include "window/main_window.h"
 #include "window/screen_table.h"
 
 namespace {
@@ -137,6 +138,9 @@ std::string comparePaints(const std::vector<DrawOp>& first, const std::vector<Dr
     if (first[i].kind == DrawOp::Text && again[i].kind == DrawOp::Text) {
       return "shows \"" + again[i].text + "\" where the first press showed \"" + first[i].text + "\"";
     }
+    if (opText(again[i]) == opText(first[i])) {
+      return "draws " + opText(again[i]) + " in another colour, font, size or pen than the first press";
+    }
     return "draws " + opText(again[i]) + " where the first press drew " + opText(first[i]);
   }
   if (first.size() != again.size()) {
@@ -146,6 +150,11 @@ std::string comparePaints(const std::vector<DrawOp>& first, const std::vector<Dr
 }
 
 bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// A button shown and enabled, with this caption (any caption: nullptr).
+bool shownAs(const Control& button, const char* caption) {
+  return button.visible && button.enabled && (caption == nullptr || button.caption == caption);
+}
 
 template <typename Controls>
 std::vector<std::size_t> shownIndices(const Controls& controls) {
@@ -275,11 +284,20 @@ std::string SessionDriver::act(const SessionStep& step) {
       break;
     }
     case StepKind::Main: {
-      if (!c.okayButton.visible || !c.okayButton.enabled) break;
+      if (!shownAs(c.okayButton, nullptr)) break;
       const bool computes = c.okayButton.caption == "Okay";
+      const Int64 screen = w.gWindow;
+      const Int64 selected = c.editBox.selectAllCount;
       OkayButton_Action(w);
-      const Control& data = c.colorButton[0];
-      if (computes && w.gCheck < 0 && data.visible && data.enabled && data.caption == "Data") return repressAfterData();
+      if (!computes || w.gCheck >= 0) break;
+      if (shownAs(c.colorButton[0], "Data")) return repressAfter(WayBack::DataButton);
+      if (shownAs(c.okayButton, "Data")) return repressAfter(WayBack::MainButton);
+      // Results shown on the entry screen itself: the press went back to
+      // data entry at once.
+      if (screen == EntryScreen && w.gWindow == EntryScreen && w.gPrint == 1 && shownAs(c.okayButton, "Okay")) {
+        if (std::string broken = fieldGivenBack(selected); !broken.empty()) return "an accepted press: " + broken;
+        return repressAfter(WayBack::Stay);
+      }
       break;
     }
     case StepKind::Scroll: {
@@ -330,14 +348,21 @@ std::string SessionDriver::roundTrip(bool help) {
   return compareKept(before, keep(w), help ? "Help" : "About");
 }
 
-std::string SessionDriver::repressAfterData() {
+std::string SessionDriver::repressAfter(WayBack way) {
   MainWindow& w = p_.w;
   const std::vector<DrawOp> first = p_.paint().ops;
   const Array1<double, 50> values = w.gBoxVal;
-  const std::string where = "Data, then the main button with nothing changed: ";
-  ColorButton_Action(w, 0);
-  const Control& okay = w.controls.okayButton;
-  if (!okay.visible || !okay.enabled || okay.caption != "Okay") return where + "no main button to compute with";
+  const char* const ways[] = {"Data, then the main button with nothing changed: ",
+                              "the main button as Data, then again with nothing changed: ",
+                              "the main button again with nothing changed: "};
+  const std::string where = ways[static_cast<int>(way)];
+  const Int64 selected = w.controls.editBox.selectAllCount;
+  if (way == WayBack::DataButton) ColorButton_Action(w, 0);
+  if (way == WayBack::MainButton) OkayButton_Action(w);
+  if (way != WayBack::Stay) {
+    if (std::string broken = fieldGivenBack(selected); !broken.empty()) return where + broken;
+  }
+  if (!shownAs(w.controls.okayButton, "Okay")) return where + "no main button to compute with";
   OkayButton_Action(w);
   if (w.gCheck >= 0) return where + "refused the entries: " + w.gWarning;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
@@ -349,6 +374,13 @@ std::string SessionDriver::repressAfterData() {
     }
   }
   if (std::string differs = comparePaints(first, p_.paint().ops); !differs.empty()) return where + differs;
+  return "";
+}
+
+std::string SessionDriver::fieldGivenBack(Int64 selectedBefore) {
+  const TextField& field = p_.w.controls.editBox;
+  if (!field.visible || !p_.w.controls.editBoxFocused) return "the field came back hidden or without the focus";
+  if (field.selectAllCount == selectedBefore) return "the field came back without its text selected";
   return "";
 }
 
@@ -371,6 +403,8 @@ std::string SessionDriver::checkScreen() {
 std::string SessionDriver::checkPage() {
   MainWindow& w = p_.w;
   if (w.gPrinting != 0) return "printing did not end";
+  // The fake printer always begins its page: any message is a paint that failed.
+  if (!p_.host.messages.empty()) return "the page was not printed: " + p_.host.messages.back();
   return checkOps(p_.host.page, w.width(), w.height(), "page");
 }
 

@@ -5,8 +5,10 @@
 // About and back, print), chosen by random numbers that are interpreted
 // against the screen at the time, so any list of steps can be replayed from a
 // fresh program. After every step the driver paints the screen and checks
-// what a user must be able to rely on; after an accepted compute press that
-// shows the Data button, it also goes back by Data and presses again.
+// what a user must be able to rely on; after an accepted compute press it
+// also goes back to data entry the calculator's way (the Data button, the
+// main button reading "Data", or none where the results stay on the entry
+// screen) and presses again with nothing changed.
 
 #include <cstdint>
 #include <random>
@@ -68,10 +70,20 @@ class SessionDriver {
  private:
   std::string act(const SessionStep& step);
   std::string roundTrip(bool help);
-  // After a compute press that showed a screen with the Data button: Data and
-  // the main button again, with nothing changed, must leave every box and the
+  // How an accepted compute press leads back to data entry.
+  enum class WayBack {
+    DataButton,  // the Data button beside the main button
+    MainButton,  // the main button, reading "Data"
+    Stay,        // none: the results are shown on the entry screen
+  };
+  // After an accepted compute press: back to data entry `way`, where the
+  // field must come back shown, focused and with its text selected, and the
+  // main button again with nothing changed must leave every box and the
   // painted screen exactly as the first press did.
-  std::string repressAfterData();
+  std::string repressAfter(WayBack way);
+  // The field shown and focused with its text selected since the field's
+  // selectAllCount was `selectedBefore`; "" when it is, else what is not.
+  std::string fieldGivenBack(Int64 selectedBefore);
   std::string checkScreen();
   std::string checkPage();
 

@@ -18,10 +18,11 @@ struct TestProgram {
     if (open) Event_Open(w);
   }
 
-  // Paints the screen as the window would, into a fresh recording.
+  // Paints the screen as the window would, into a fresh recording: like each
+  // paint of the window, on a drawing context in its first state, whatever
+  // colour, font or size the paint before it left.
   RecordingContext& paint() {
-    screen.clear();
-    screen.setColor(kBlack);
+    screen = RecordingContext();
     Event_Paint(w, screen);
     if (painted) painted(screen);
     return screen;

@@ -35,11 +35,7 @@ bool rowFinite(const HorizonRow& row, double price) {
 
 ReinvestRate checkReinvestRate(const std::string& text, const BondTerms& b, double price) {
   const std::optional<double> typed = leadingNumber(text);
-  if (!typed) {
-    const auto first = text.find_first_not_of(" \t");
-    const bool negative = first != std::string::npos && text[first] == '-';
-    return {false, 0, negative ? kAboveMinus100 : kSmaller, false};
-  }
+  if (!typed) return {false, 0, startsNegative(text) ? kAboveMinus100 : kSmaller, false};
   const double rate = toCents(*typed);
   if (!std::isfinite(rate)) return {false, 0, *typed < 0 ? kAboveMinus100 : kSmaller, false};
   if (rate <= -100) return {false, rate, kAboveMinus100};

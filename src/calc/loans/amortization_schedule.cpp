@@ -20,15 +20,20 @@ bool listed(Int64 cents) { return std::abs(cents) <= kMaxListedCents; }
 
 }  // namespace
 
-AmortizationWalk::AmortizationWalk(const LoanTerms& terms) : terms_(terms), interest_(terms.rate, terms.perYear) {
+AmortizationWalk::AmortizationWalk(const LoanTerms& terms)
+    : terms_(terms), interest_(CentInterest::make(terms.rate, terms.perYear)) {
   const Int64 n = terms.payments;
+  if (!interest_) {
+    listing_ = ScheduleListing::NoRate;
+    return;
+  }
   if (n > kMaxListedPayments) {
     listing_ = ScheduleListing::TooLong;
     return;
   }
   const std::optional<Int64> amount = listedCents(terms.amount);
   const std::optional<Int64> payment = listedCents(terms.payment);
-  if (n < 1 || terms.perYear < 1 || !std::isfinite(terms.rate) || !amount || !payment) {
+  if (n < 1 || !amount || !payment) {
     listing_ = ScheduleListing::TooLarge;
     return;
   }
@@ -56,7 +61,7 @@ AmortizationWalk::AmortizationWalk(const LoanTerms& terms) : terms_(terms), inte
 }
 
 std::optional<ScheduleRow> AmortizationWalk::row(Int64 k, Int64 before) const {
-  const std::optional<Int64> interest = interest_.on(before, kMaxListedCents);
+  const std::optional<Int64> interest = interest_->on(before, kMaxListedCents);
   if (!interest) return std::nullopt;
   const Int64 payment = k == terms_.payments ? before + *interest : payment_;
   const Int64 principal = payment - *interest;

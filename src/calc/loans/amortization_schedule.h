@@ -57,7 +57,8 @@ inline constexpr Int64 kCheckpointStride = 1000;
 enum class ScheduleListing {
   Listed,
   TooLong,   // more than kMaxListedPayments payments
-  TooLarge,  // an amount beyond kMaxListedCents, or no payments a year
+  TooLarge,  // an amount beyond kMaxListedCents, or no payments
+  NoRate,    // a rate that is not a number, or fewer than 1 payment a year
 };
 
 class AmortizationWalk {
@@ -79,7 +80,7 @@ class AmortizationWalk {
   std::optional<ScheduleRow> row(Int64 k, Int64 before) const;
 
   LoanTerms terms_;
-  CentInterest interest_;
+  std::optional<CentInterest> interest_;  // nothing for a rate or payments a year it refuses
   ScheduleListing listing_ = ScheduleListing::Listed;
   Int64 payment_ = 0;               // cents
   std::vector<Int64> checkpoints_;  // the balance before payments 1, 1 + stride, 1 + 2 stride, ...

@@ -54,6 +54,8 @@ std::string unlistedReason(ScheduleListing listing) {
              " payments: too many to list in a table.";
     case ScheduleListing::TooLarge:
       return "The amounts of this loan are too large to list in a table.";
+    case ScheduleListing::NoRate:
+      return "The rate or the payments per year of this loan cannot be used in a table.";
     default:
       return "";
   }

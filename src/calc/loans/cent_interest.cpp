@@ -1,5 +1,6 @@
 #include "calc/loans/cent_interest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -32,14 +33,16 @@ void timesTen(Whole& up, Whole& down) {
 
 }  // namespace
 
-CentInterest::CentInterest(double annualPercent, Int64 perYear) {
-  if (!std::isfinite(annualPercent) || perYear < 1) {
-    zero_ = true;
-    return;
-  }
-  const DecimalDigits d = decimalDigits(annualPercent);
+std::optional<CentInterest> CentInterest::make(double annualPercent, Int64 perYear) {
+  if (!std::isfinite(annualPercent) || perYear < 1) return std::nullopt;
+  CentInterest c;
+  c.keepRate(decimalDigits(annualPercent), perYear);
+  return c;
+}
+
+void CentInterest::keepRate(const DecimalDigits& d, Int64 perYear) {
   if (d.digits.empty()) {
-    zero_ = true;
+    zero_ = true;  // a rate of 0
     return;
   }
   negative_ = d.negative;
@@ -95,8 +98,11 @@ std::uint64_t CentInterest::roundedExactly(std::uint64_t size, std::uint64_t who
 }
 
 std::optional<Int64> CentInterest::on(Int64 balance, Int64 limit) const {
+  // Also keeps -balance defined: the most negative Int64 lies beyond.
+  if (balance < -kMaxCents || balance > kMaxCents) return std::nullopt;
   if (balance == 0 || zero_) return 0;
   if (huge_) return std::nullopt;
+  limit = std::clamp<Int64>(limit, 0, kMaxCents);
   const auto size = static_cast<std::uint64_t>(balance < 0 ? -balance : balance);
 
   // size x (whole + fraction / 2^64) is at most size / 2^64 below the

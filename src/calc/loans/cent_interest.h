@@ -11,25 +11,38 @@
 
 #include "core/int64.h"
 
+struct DecimalDigits;
+
 class CentInterest {
  public:
-  // `annualPercent` finite, `perYear` >= 1.
-  CentInterest(double annualPercent, Int64 perYear);
+  // The largest balance, and the largest interest, in cents: 2^60.
+  static constexpr Int64 kMaxCents = Int64{1} << 60;
 
-  // The interest on `balance` cents, or nothing when its magnitude exceeds
-  // `limit` cents. |balance| and `limit` must not exceed 2^60.
+  // The interest of `annualPercent` a year over `perYear` payments a year;
+  // nothing for a rate that is not a finite number or fewer than 1 payment a
+  // year.
+  static std::optional<CentInterest> make(double annualPercent, Int64 perYear);
+
+  // The interest on `balance` cents; nothing for a balance beyond kMaxCents
+  // either way, or for interest whose magnitude exceeds `limit` cents (a
+  // limit beyond kMaxCents counts as kMaxCents, a negative one as 0).
   std::optional<Int64> on(Int64 balance, Int64 limit) const;
 
  private:
   __extension__ typedef unsigned __int128 Wide;
+
+  CentInterest() = default;
+  // The rate's decimal digits as the reduced fraction num / den of a period,
+  // and that fraction in binary.
+  void keepRate(const DecimalDigits& d, Int64 perYear);
 
   // size x num / den rounded half up, by whole-number arithmetic, from a
   // guess of the whole cents below it that is low by a unit at most.
   std::uint64_t roundedExactly(std::uint64_t size, std::uint64_t whole) const;
 
   bool negative_ = false;
-  bool zero_ = false;  // no balance within 2^60 cents earns half a cent
-  bool huge_ = false;  // every balance but zero earns more than 2^60 cents
+  bool zero_ = false;  // no balance within kMaxCents earns half a cent
+  bool huge_ = false;  // every balance but zero earns more than kMaxCents
   Wide num_ = 0, den_ = 1;
   // num / den in binary: its whole part, and its first 64 bits after the
   // point (the rest dropped).

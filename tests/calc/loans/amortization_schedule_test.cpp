@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -168,7 +169,7 @@ TEST(AmortizationSchedule, PagesStartFromTheCheckpointBeforeThem) {
   EXPECT_EQ(end.totals->principal, 100000000);
 }
 
-TEST(AmortizationSchedule, SchedulesTooLongOrTooLargeAreNotListed) {
+TEST(AmortizationSchedule, SchedulesTooLongTooLargeOrWithoutARateAreNotListed) {
   struct Case {
     const char* what;
     LoanTerms loan;
@@ -183,6 +184,11 @@ TEST(AmortizationSchedule, SchedulesTooLongOrTooLargeAreNotListed) {
       {"a balance that outgrows the table", {1000, 1200, 12, 60, 1}, ScheduleListing::TooLarge},
       {"payments of the interest alone", {1000000, 1, 12, 20000, 833.33}, ScheduleListing::Listed},
       {"10^13 dollars", {1e13, 0, 1, 1, 1e13}, ScheduleListing::Listed},
+      // Terms the interest refuses, whatever else the loan is.
+      {"a rate that is not a number", {1000, std::nan(""), 12, 12, 100}, ScheduleListing::NoRate},
+      {"an infinite rate", {1000, -HUGE_VAL, 12, 12, 100}, ScheduleListing::NoRate},
+      {"no payments a year", {1000, 5, 0, 12, 100}, ScheduleListing::NoRate},
+      {"a negative count of payments a year", {1000, 5, -12, kMaxListedPayments + 1, 100}, ScheduleListing::NoRate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

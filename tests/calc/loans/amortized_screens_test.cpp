@@ -345,6 +345,27 @@ TEST_F(AmortizedScreens, DataThenOkayWithNothingChangedShowsThePaymentAgain) {
   EXPECT_EQ(shownLine(paint(), "Size of monthly payments:").value, "$673.72");
 }
 
+// Data gives the field back with its text selected, so what the user types
+// replaces it: 6 typed over 7.125 is a rate of 6%, and 100,000 x 0.005 /
+// (1 - 1.005^-360) is 599.5505 (Python's fractions module).
+TEST_F(AmortizedScreens, DataGivesTheFieldBackSelectedSoTypingReplacesTheRate) {
+  MainWindow& m = w();
+  fill({{1, "100000"}, {3, "12"}, {4, "360"}, {2, "7.125"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  const Int64 selected = m.controls.editBox.selectAllCount;
+  ColorButton_Action(m, 0);
+  EXPECT_EQ(m.gBoxNumber, 2);
+  EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
+  EXPECT_EQ(m.controls.editBox.selectAllCount, selected + 1);
+  type("6");
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  const RecordingContext& g = paint();
+  EXPECT_EQ(shownLine(g, "Annual interest rate on loan:").value, "6.00%");
+  EXPECT_EQ(shownLine(g, "Size of monthly payments:").value, "$599.55");
+}
+
 TEST_F(AmortizedScreens, PeriodWordsNegativeAndZeroRates) {
   MainWindow& m = w();
   solve(4, {"1000", "6", "24", "24", ""});

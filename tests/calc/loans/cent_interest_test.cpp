@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -52,18 +54,58 @@ TEST(CentInterest, RoundsHalfCentsAwayFromZeroExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << "% / " << c.perYear << " on " << c.balance);
-    const std::optional<Int64> cents = CentInterest(c.rate, c.perYear).on(c.balance, 1LL << 59);
+    const std::optional<Int64> cents = CentInterest::make(c.rate, c.perYear)->on(c.balance, 1LL << 59);
     ASSERT_TRUE(cents.has_value());
     EXPECT_EQ(*cents, c.cents);
   }
 }
 
 TEST(CentInterest, InterestBeyondTheLimitIsNotGiven) {
-  EXPECT_EQ(CentInterest(100, 1).on(kLimit, kLimit), kLimit);
-  EXPECT_FALSE(CentInterest(100.0000001, 1).on(kLimit, kLimit).has_value());
-  EXPECT_FALSE(CentInterest(-100.0000001, 1).on(kLimit, kLimit).has_value());
-  EXPECT_FALSE(CentInterest(1e300, 1).on(1, kLimit).has_value());
-  EXPECT_EQ(CentInterest(1e300, 1).on(0, kLimit), 0);
+  EXPECT_EQ(CentInterest::make(100, 1)->on(kLimit, kLimit), kLimit);
+  EXPECT_FALSE(CentInterest::make(100.0000001, 1)->on(kLimit, kLimit).has_value());
+  EXPECT_FALSE(CentInterest::make(-100.0000001, 1)->on(kLimit, kLimit).has_value());
+  EXPECT_FALSE(CentInterest::make(1e300, 1)->on(1, kLimit).has_value());
+  EXPECT_EQ(CentInterest::make(1e300, 1)->on(0, kLimit), 0);
+}
+
+TEST(CentInterest, RefusesARateThatIsNotANumberAndFewerThanOnePaymentAYear) {
+  struct Case {
+    double rate;
+    Int64 perYear;
+    bool made;
+  };
+  const Case cases[] = {
+      {std::nan(""), 12, false}, {HUGE_VAL, 12, false},  {-HUGE_VAL, 12, false}, {6, 0, false},
+      {6, -1, false},            {6, INT64_MIN, false},  {6, 1, true},           {0, 1, true},
+      {-99.99, INT64_MAX, true}, {1e308, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << "% / " << c.perYear);
+    EXPECT_EQ(CentInterest::make(c.rate, c.perYear).has_value(), c.made);
+  }
+}
+
+// Balances and limits up to 2^60 cents, either way; exact values from
+// Python's fractions module.
+TEST(CentInterest, TakesBalancesUpTo2To60CentsEitherWayAndNoFurther) {
+  constexpr Int64 kMax = Int64{1} << 60;
+  const std::optional<CentInterest> onePercent = CentInterest::make(1, 1);
+  ASSERT_TRUE(onePercent.has_value());
+  EXPECT_EQ(onePercent->on(kMax, kMax), 11529215046068470);    // 11529215046068469.76
+  EXPECT_EQ(onePercent->on(-kMax, kMax), -11529215046068470);
+  EXPECT_EQ(CentInterest::make(7.5, 4)->on(kMax, kMax), 21617278211378381);  // ...380.8
+  EXPECT_EQ(CentInterest::make(6, 12)->on(-kMax, kMax), -5764607523034235);  // ...234.88
+  for (const Int64 beyond : {kMax + 1, -kMax - 1, INT64_MAX, INT64_MIN}) {
+    SCOPED_TRACE(beyond);
+    EXPECT_FALSE(onePercent->on(beyond, kMax).has_value());
+    EXPECT_FALSE(CentInterest::make(0, 1)->on(beyond, kMax).has_value());
+  }
+  // A limit beyond 2^60 counts as 2^60; a negative one lets no interest by.
+  EXPECT_EQ(CentInterest::make(100, 1)->on(kMax, INT64_MAX), kMax);
+  EXPECT_EQ(CentInterest::make(100, 1)->on(-kMax, INT64_MAX), -kMax);
+  EXPECT_FALSE(CentInterest::make(100.0000001, 1)->on(kMax, INT64_MAX).has_value());
+  EXPECT_FALSE(CentInterest::make(6, 12)->on(59700, -1).has_value());
+  EXPECT_EQ(CentInterest::make(6, 12)->on(0, -1), 0);
 }
 
 }  // namespace

@@ -177,6 +177,31 @@ TEST_F(AccumulatingScreens, DataKeepsTheValuesAndTheSolvedOneBecomesAnInput) {
   EXPECT_EQ(m.gBoxVal(1), 50);
 }
 
+// A wealth over 10^12 comes back in the box in exponent form; edited there,
+// it still reads as the number it shows. The wealth of 90 years of
+// $9,999,999 a month, growing 9% a year at a 30% return, is
+// 12,339,408,981,141,814,415.21 (Python, 40 digits); 12,339,409,000,000,000,000
+// is reached at a return of 30.0000000024%.
+TEST_F(AccumulatingScreens, AnEditedExponentTextReadsAsTheNumberItShows) {
+  MainWindow& m = w();
+  solve(4, "90", "9999999", "9", "30", "");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(shownLine(paint(), "Wealth at end of horizon:").value, "$1.23394090e+19");
+  press();  // "Data"
+  choiceButtonClicked(m, 3);  // the rate of return: the field moves onto the wealth
+  ASSERT_EQ(m.gBoxNumber, 5);
+  ASSERT_EQ(m.controls.editBox.text, "1.2339409e+19");
+  // End, Backspace, 9.
+  type("1.2339409e+1");
+  type("1.2339409e+19");
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_EQ(m.gBoxVal(5), 1.2339409e19);
+  const RecordingContext& g = paint();
+  EXPECT_EQ(shownLine(g, "Annual rate of return earned on savings:").value, "30.00%");
+  EXPECT_EQ(shownLine(g, "Wealth at end of horizon:").value, "$1.23394090e+19");
+}
+
 TEST_F(AccumulatingScreens, RefusedEntriesWarnUnderTheBoxes) {
   MainWindow& m = w();
   press();  // all boxes empty

@@ -3,6 +3,7 @@
 // warning line and the printed results.
 
 #include <string>
+#include <vector>
 
 #include "planning_screen_checks.h"
 
@@ -120,6 +121,23 @@ TEST_F(SpendingScreens, RefusalsReopenTheirBox) {
     solve(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending);
     expectRefusedUnderBoxes(p, c.box, c.warning);
   }
+}
+
+// A minus sign pasted from typeset text (U+2212) is the minus it shows: the
+// growth rate typed with it is refused as the one typed with "-" is.
+TEST_F(SpendingScreens, APastedMinusSignReadsAsAMinus) {
+  std::vector<std::string> warnings;
+  for (const char* growth : {"-2", "\u22122"}) {
+    SCOPED_TRACE(growth);
+    p.app.choose("Spending");
+    solve(0, "", "500,000", "7", growth, "3,000");
+    EXPECT_EQ(w().gBoxVal(4), -2);
+    EXPECT_EQ(w().gWindow, 1);
+    EXPECT_EQ(w().gCheck, 2);
+    warnings.push_back(w().gWarning);
+  }
+  EXPECT_EQ(warnings[0], "The earnings on this wealth pay for this spending for ever.");
+  EXPECT_EQ(warnings[1], warnings[0]);
 }
 
 TEST_F(SpendingScreens, PrintedResultsAndAHelpRoundTrip) {
