@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "calc/technical/random_series.h"
+#include "calc/technical/technical_state.h"
 #include "qt/qt_widgets.h"
 #include "qt_window_fixture.h"
 
@@ -20,13 +21,14 @@ namespace {
 class TechnicalQt : public QtWindowFixture {
  protected:
   Int64 cents(Int64 i, Int64 k) { return std::llround(w().graphModule.gYToGraph(i, k) * 100.0); }
+  const TechnicalState& game() { return w().calculator.get<TechnicalState>(); }
 };
 
 TEST_F(TechnicalQt, TheProgramsSourceKeepsEveryTurnChartValid) {
   Int64 moving = 0;
   for (int n = 0; n < 3000; ++n) {
     const Int64 k = n % 2 + 1;
-    techData(w(), k);
+    storePriceSeries(w().graphModule, k, randomSeries(*w().host));
     const GraphModule& gm = w().graphModule;
     ASSERT_EQ(cents(100, k), 5000);
     bool flat = true;
@@ -56,23 +58,23 @@ TEST_F(TechnicalQt, TheProgramsSourceKeepsEveryTurnChartValid) {
 TEST_F(TechnicalQt, ReturnPlaysATurnOnlyOnceBothPicksAreMade) {
   window->handle([&] { app.choose("Technical"); });
   QTest::keyClick(window->canvas(), Qt::Key_Return);  // "Begin"
-  ASSERT_EQ(w().gMoves, 1);
+  ASSERT_EQ(game().turnsStarted, 1);
   EXPECT_FALSE(window->okayButton()->isVisible());
   QTest::keyClick(window->canvas(), Qt::Key_Return);
-  EXPECT_EQ(w().gMoves, 1);
+  EXPECT_EQ(game().turnsStarted, 1);
 
   QTest::mouseClick(window->canvas(), Qt::LeftButton, {}, QPoint(150, 240));
-  EXPECT_EQ(w().gChoice, 2);
+  EXPECT_EQ(game().pickedChart, 2);
   QTest::keyClick(window->canvas(), Qt::Key_Return);
-  EXPECT_EQ(w().gMoves, 1);
+  EXPECT_EQ(game().turnsStarted, 1);
 
   QRadioButton* reason = window->choiceButton(3);
   QTest::mouseClick(reason, Qt::LeftButton);
   EXPECT_TRUE(reason->isChecked());
   EXPECT_TRUE(window->okayButton()->isVisible());
   QTest::keyClick(window->canvas(), Qt::Key_Return);
-  EXPECT_EQ(w().gMoves, 2);
-  EXPECT_EQ(w().graphModule.gN, 1);
+  EXPECT_EQ(game().turnsStarted, 2);
+  EXPECT_EQ(game().claimedPatterns, 1);
   EXPECT_FALSE(reason->isChecked());
   EXPECT_FALSE(window->okayButton()->isVisible());
 }

@@ -1,8 +1,6 @@
 #include "calc/technical/example_charts.h"
 
-#include "window/main_window.h"
-
-void technicalButton(MainWindow& w) {
-  const PriceDays* example = exampleChart(w.gType);
-  storePriceSeries(w.graphModule, 1, example != nullptr ? *example : PriceDays{});
+PriceDays exampleSeries(Int64 type) {
+  const PriceDays* example = exampleChart(type);
+  return example != nullptr ? *example : PriceDays{};
 }

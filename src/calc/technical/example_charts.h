@@ -1,10 +1,7 @@
 #pragma once
-// The five built-in example charts of the technical-analysis entry screen and
-// their loader.
+// The five built-in example charts of the technical-analysis entry screen.
 
 #include "calc/technical/price_series.h"
-
-struct MainWindow;
 
 inline constexpr Int64 kExampleCount = 5;
 
@@ -12,6 +9,6 @@ inline constexpr Int64 kExampleCount = 5;
 // 4 "Resist") as stored, or nullptr for any other number.
 const PriceDays* exampleChart(Int64 type);
 
-// Loads the example chosen by gType into chart 1. For a gType without an
-// example every price is 0, which the chart's range then leaves undrawn.
-void technicalButton(MainWindow& w);
+// The series of example `type`; for a number without an example every price
+// is 0, which the chart's range then leaves undrawn.
+PriceDays exampleSeries(Int64 type);

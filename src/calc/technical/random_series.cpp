@@ -4,7 +4,6 @@
 
 #include "render/numeric.h"
 #include "window/host.h"
-#include "window/main_window.h"
 
 Int64 stepCents(double u) {
   // r = Floor(1 + 3u) is 1, 2 or 3: up, unchanged, down.
@@ -47,14 +46,10 @@ PriceDays flatSeries() {
   return days;
 }
 
-void techData(MainWindow& w, Int64 k) {
-  PriceDays days = flatSeries();
+PriceDays randomSeries(Host& host) {
   for (Int64 attempt = 0; attempt < kMaxSeriesDrawn; ++attempt) {
-    PriceDays drawn = drawSeries(*w.host);
-    if (shiftIntoRange(drawn)) {
-      days = drawn;
-      break;
-    }
+    PriceDays drawn = drawSeries(host);
+    if (shiftIntoRange(drawn)) return drawn;
   }
-  storePriceSeries(w.graphModule, k, days);
+  return flatSeries();
 }

@@ -6,7 +6,6 @@
 #include "calc/technical/price_series.h"
 
 class Host;
-struct MainWindow;
 
 inline constexpr Int64 kStartCents = 5000;
 inline constexpr Int64 kStepCents = 25;
@@ -35,5 +34,6 @@ bool shiftIntoRange(PriceDays& days);
 // The flat series the bound falls back on: 50.00 close, low and high.
 PriceDays flatSeries();
 
-// Fills chart k (1 or 2) with a new random series from the window's source.
-void techData(MainWindow& w, Int64 k);
+// A chart's new random series: series drawn from the host's source until one
+// shifts into range, at most kMaxSeriesDrawn, else the flat series.
+PriceDays randomSeries(Host& host);

@@ -1,10 +1,11 @@
 #include "calc/technical/technical_family.h"
 
 #include "calc/technical/technical_screens.h"
+#include "calc/technical/technical_state.h"
 #include "window/screen_table.h"
 
 void registerTechnicalFamily() {
   registerCalculator(kTechnicalCode, {.setUp = setUpTechnical, .paint = paintTechnical, .press = technicalPlay,
                                       .radio = technicalReason, .extraButton = technicalSignal,
-                                      .mouseDown = technicalChartPick});
+                                      .mouseDown = technicalChartPick, .makeState = makeState<TechnicalState>});
 }

@@ -6,6 +6,7 @@
 #include "calc/technical/example_charts.h"
 #include "calc/technical/random_series.h"
 #include "calc/technical/technical_screens.h"
+#include "calc/technical/technical_state.h"
 #include "input/buttons.h"
 #include "render/numeric.h"
 #include "render/text_layout.h"
@@ -15,6 +16,32 @@
 namespace {
 
 constexpr std::array<const char*, kSignalButtons> kSignalCaptions = {"Bull", "Bear", "Support", "Resist"};
+
+// The explanation beside the example chart: the same first line and second
+// paragraph for every example, three lines of its own in between.
+const char* const kExplanationStart = "Technical analysts look for stock price patterns that foretell future price";
+const char* const kExplanationEnd[3] = {
+    "\rDo you think that you can use technical analysis to select profitable stock",
+    "investments?  Click a button to see other examples or click the Begin button for",
+    "a 5-example test of your stock-picking prowess.",
+};
+const char* const kExampleWords[kExampleCount][3] = {
+    {"movements.  For example, this vertical-line chart suggests that this stock's",
+     "price is trending upward within a definite channel. (Each vertical line spans",
+     "that day's high and low prices; the horizontal slash shows the closing price.)"},
+    {"movements.  This chart shows a bullish trend with each peak in the stock's",
+     "price higher than the previous peak, and each valley higher than the",
+     "previous valley; a break in this pattern would be bearish."},
+    {"movements.  This chart shows a bearish trend with each peak in the stock's",
+     "price lower than the previous peak, and each valley lower than the",
+     "previous valley; a break in this pattern would be bullish."},
+    {"movements.  This chart shows a support level at 50, perhaps because",
+     "investors have become accustomed to thinking that the price won't fall",
+     "below 50.  A piercing of this support level would be bearish."},
+    {"movements.  This chart shows a resistance level at 50, perhaps because",
+     "investors have become accustomed to thinking that the price won't rise",
+     "above 50.  A piercing of this resistance level would be bullish."},
+};
 
 bool captionIsOkay(const std::string& caption) {
   std::string c = caption;
@@ -29,8 +56,6 @@ bool inChart(const MainWindow& w, Int64 k, Int64 x, Int64 y) {
 
 void setUpCharts(MainWindow& w) {
   GraphModule& gm = w.graphModule;
-  gm.gFirstObs = 1;
-  gm.gLastObs = 100;
   gm.gXaxis = 18;
   gm.gYaxis = 20;
 
@@ -107,9 +132,36 @@ void writeBlock(MainWindow& w, const std::vector<std::string>& texts, Int64 left
   w.gLast(w.gWindow) = n;
 }
 
+// Shows example `type` in chart 1 and lays out its explanation as text block
+// 1 (the example screen's).
+void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
+  s.example = type;
+  s.charts[0] = exampleSeries(type);
+  storePriceSeries(w.graphModule, 1, s.charts[0]);
+
+  std::vector<std::string> texts = {kExplanationStart};
+  for (Int64 i = 0; i < 3; ++i) {
+    // Only the examples 0 to 4 reach this screen; any other number keeps the
+    // three lines empty.
+    texts.emplace_back(type >= 0 && type < kExampleCount ? kExampleWords[type][i] : "");
+  }
+  texts.insert(texts.end(), std::begin(kExplanationEnd), std::end(kExplanationEnd));
+  writeBlock(w, texts, 20, w.width() - 20);
+  textFixer(w, 20, 20, 40);
+}
+
+// Both charts of a turn get new random series, the upper one drawn first.
+void dealCharts(MainWindow& w, TechnicalState& s) {
+  for (Int64 k = 1; k <= 2; ++k) {
+    PriceDays& series = s.charts[static_cast<std::size_t>(k - 1)];
+    series = randomSeries(*w.host);
+    storePriceSeries(w.graphModule, k, series);
+  }
+}
+
 void setUpTurnScreen(MainWindow& w) {
   Controls& c = w.controls;
-  const Int64 column = w.gXpixel + 245;
+  const Int64 column = kTurnChartLeft + 245;
   writeBlock(w, {std::begin(kTurnInstructions), std::end(kTurnInstructions)}, column, w.width() - 20);
   textFixer(w, 40, 20, column);
 
@@ -120,19 +172,19 @@ void setUpTurnScreen(MainWindow& w) {
 
   // Two charts one above the other, each plot 200 pixels wide: 2 pixels a day.
   GraphModule& gm = w.graphModule;
-  const Int64 right = w.gXpixel + 2 * gm.gXaxis + 200;
+  const Int64 right = kTurnChartLeft + 2 * gm.gXaxis + 200;
   const Int64 tops[2] = {20, 168};
   const Int64 bottoms[2] = {157, 305};
   for (Int64 k = 1; k <= 2; ++k) {
-    gm.gGraphLeft(k) = w.gXpixel;
+    gm.gGraphLeft(k) = kTurnChartLeft;
     gm.gGraphTop(k) = tops[k - 1];
     gm.gGraphRight(k) = right;
     gm.gGraphBottom(k) = bottoms[k - 1];
   }
 }
 
-void showDebriefing(MainWindow& w) {
-  const Int64 claimed = w.graphModule.gN;
+void showDebriefing(MainWindow& w, TechnicalState& s) {
+  const Int64 claimed = s.claimedPatterns;
   w.gWindow = DebriefingScreen;
   std::vector<std::string> texts(std::begin(kClosingText), std::end(kClosingText));
   texts.emplace_back(closingWords(claimed));
@@ -141,8 +193,8 @@ void showDebriefing(MainWindow& w) {
   textFixer(w, 32, 20, 50);
 
   setChoiceButtonsVisible(w, 0, kReasonButtons - 1, false);
-  w.gChoice = 0;
-  w.gM = 0;
+  s.pickedChart = 0;
+  s.pickedReason = 0;
   w.host->refresh();
   w.controls.okayButton.visible = false;
 }
@@ -151,7 +203,6 @@ void showDebriefing(MainWindow& w) {
 
 void setUpTechnical(MainWindow& w) {
   Controls& c = w.controls;
-  w.gXpixel = 40;
   c.okayButton.caption = "Begin";
 
   // Four buttons 80 wide with 25-pixel gaps: 395 pixels, centred.
@@ -165,42 +216,38 @@ void setUpTechnical(MainWindow& w) {
   // The reasons stay hidden until the first turn.
   for (Int64 i = 0; i < kReasonButtons; ++i) {
     Control& b = c.choiceButton[static_cast<std::size_t>(i)];
-    b.left = w.gXpixel + 265;
+    b.left = kTurnChartLeft + 265;
     b.top = 130 + 25 * i;
   }
 
-  w.gNum = 5;
-  w.gMoves = 0;
-  w.graphModule.gN = 0;
   setUpCharts(w);
-
-  w.gType = 0;
-  technicalButton(w);
+  showExample(w, w.calculator.get<TechnicalState>(), 0);
 }
 
 void technicalSignal(MainWindow& w, Int64 index) {
   // The SignalButtons act only where they are shown.
   if (index < 0 || index >= kSignalButtons || w.gWindow != EntryScreen) return;
-  w.gType = index + 1;
-  technicalButton(w);
+  showExample(w, w.calculator.get<TechnicalState>(), index + 1);
   w.host->refresh();
 }
 
 void technicalReason(MainWindow& w, Int64 index) {
   // The ReasonButtons act only during a turn.
   if (index < 0 || index >= kReasonButtons || w.gWindow != TurnScreen) return;
-  w.gM = index + 1;
-  if (w.gChoice > 0) w.controls.okayButton.visible = true;
+  TechnicalState& s = w.calculator.get<TechnicalState>();
+  s.pickedReason = index + 1;
+  if (s.pickedChart > 0) w.controls.okayButton.visible = true;
 }
 
 void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
   // The example screen's "Begin" caption: its chart is no pick.
   if (!captionIsOkay(w.controls.okayButton.caption)) return;
+  TechnicalState& s = w.calculator.get<TechnicalState>();
   for (Int64 k = 1; k <= 2; ++k) {
     if (inChart(w, k, x, y)) {
-      w.gChoice = k;
+      s.pickedChart = k;
       w.host->refresh();
-      if (w.gM > 0) w.controls.okayButton.visible = true;
+      if (s.pickedReason > 0) w.controls.okayButton.visible = true;
     }
   }
 }
@@ -208,28 +255,28 @@ void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
 void technicalPlay(MainWindow& w) {
   // The exercise is over: the main button has no step left.
   if (w.gWindow == DebriefingScreen) return;
-  const bool turnShown = w.gMoves > 0;
+  TechnicalState& s = w.calculator.get<TechnicalState>();
+  const bool turnShown = s.turnsStarted > 0;
   // The button shows during a turn only once a chart and a reason are picked;
   // a press without both is not a step.
-  if (turnShown && (w.gChoice == 0 || w.gM < 1 || w.gM > kReasonButtons)) return;
+  if (turnShown && (s.pickedChart == 0 || s.pickedReason < 1 || s.pickedReason > kReasonButtons)) return;
 
-  if (turnShown && w.gM != kNoIdea) ++w.graphModule.gN;
-  if (w.gMoves >= w.gNum) {
-    showDebriefing(w);
+  if (turnShown && s.pickedReason != kNoIdea) ++s.claimedPatterns;
+  if (s.turnsStarted >= kTurns) {
+    showDebriefing(w, s);
     return;
   }
 
   w.gWindow = TurnScreen;
   if (turnShown) {
-    w.controls.choiceButton[static_cast<std::size_t>(w.gM - 1)].value = false;
+    w.controls.choiceButton[static_cast<std::size_t>(s.pickedReason - 1)].value = false;
     w.controls.okayButton.visible = false;
   } else {
     setUpTurnScreen(w);
   }
-  techData(w, 1);
-  techData(w, 2);
-  w.gChoice = 0;
-  w.gM = 0;
-  ++w.gMoves;
+  dealCharts(w, s);
+  s.pickedChart = 0;
+  s.pickedReason = 0;
+  ++s.turnsStarted;
   w.host->refresh();
 }

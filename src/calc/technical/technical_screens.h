@@ -4,11 +4,10 @@
 // and the debriefing; the main button's step, the button actions and the
 // paint of all three screens.
 //
-// Screens (gWindow): 1 the example charts, 2 a turn, 3 the debriefing.
-// gType is the example shown, gMoves the turns started, the chart module's gN
-// the turns whose reason claimed a pattern, gChoice the chart picked in the
-// current turn (0 none, 1 upper, 2 lower) and gM its reason (0 none, else the
-// ReasonButton's index + 1).
+// Screens (gWindow): 1 the example charts, 2 a turn, 3 the debriefing. The
+// exercise keeps its example, turns, claims and picks in TechnicalState
+// (technical_state.h); the handlers lay out each screen's text, and the paint
+// only draws.
 
 #include <array>
 
@@ -20,6 +19,10 @@ struct MainWindow;
 inline constexpr Int64 kTechnicalCode = 20;
 inline constexpr Int64 TurnScreen = 2;
 inline constexpr Int64 DebriefingScreen = 3;
+
+// The left edge of the turn charts; the turn's text, ReasonButtons and their
+// labels stand right of it.
+inline constexpr Int64 kTurnChartLeft = 40;
 
 inline constexpr Int64 kSignalButtons = 4;
 inline constexpr Int64 kReasonButtons = 6;
@@ -33,11 +36,12 @@ inline constexpr std::array<const char*, kReasonButtons> kReasonLabels = {
 };
 
 // The calculator's part of the set-up: SignalButtons, ReasonButtons (placed,
-// hidden), the counters, both charts' settings and example 0 in chart 1.
+// hidden), both charts' settings, and example 0 in chart 1 with its
+// explanation laid out as text block 1.
 void setUpTechnical(MainWindow& w);
 
-// SignalButton `index` on the example screen: loads example index + 1 and
-// repaints.
+// SignalButton `index` on the example screen: loads example index + 1, lays
+// out its explanation and repaints.
 void technicalSignal(MainWindow& w, Int64 index);
 
 // ReasonButton `index` during a turn: the reason becomes index + 1, and the
@@ -54,4 +58,4 @@ void technicalChartPick(MainWindow& w, Int64 x, Int64 y);
 // picks are incomplete, or after the debriefing, changes nothing.
 void technicalPlay(MainWindow& w);
 
-void paintTechnical(MainWindow& w, DrawContext& g);
+void paintTechnical(const MainWindow& w, DrawContext& g);

@@ -20,6 +20,8 @@ class RandomSeries : public ::testing::Test {
     w.graphModule.gXToGraph.fill(7.0);
     w.graphModule.gYToGraph.fill(7.0);
   }
+  // A new random series from the host's source, stored in chart k.
+  void deal(Int64 k) { storePriceSeries(w.graphModule, k, randomSeries(host)); }
   // Day d of chart k as stored: {high, low, close} in dollars.
   std::vector<double> shown(Int64 d, Int64 k = 1) const {
     const auto& y = w.graphModule.gYToGraph;
@@ -71,7 +73,7 @@ TEST(RandomStep, OneDrawIsOneOfThreeSteps) {
 
 TEST_F(RandomSeries, MiddleValuesGiveAFlatSeriesFromOneThousandDraws) {
   host.scriptRnd({0.5});
-  techData(w, 1);
+  deal(1);
   EXPECT_EQ(host.rndCalls, 1000);
   for (Int64 d = 1; d <= 100; ++d) EXPECT_EQ(shown(d), (std::vector<double>{50.0, 50.0, 50.0})) << d;
   expectValidSeries(1);
@@ -79,7 +81,7 @@ TEST_F(RandomSeries, MiddleValuesGiveAFlatSeriesFromOneThousandDraws) {
 
 TEST_F(RandomSeries, HighsAndLowsFollowTheStepsOfEachDay) {
   host.scriptRnd(twoDayPattern());
-  techData(w, 2);
+  deal(2);
   EXPECT_EQ(host.rndCalls, 1000);
   for (Int64 d = 1; d <= 100; d += 2) {
     EXPECT_EQ(shown(d, 2), (std::vector<double>{50.50, 50.00, 50.25})) << d;
@@ -95,7 +97,7 @@ TEST_F(RandomSeries, EveryDayShiftsWithTheCloseOfDayOneHundred) {
   draws[1] = 0.0;
   draws[2] = 0.9;
   host.scriptRnd(draws);
-  techData(w, 1);
+  deal(1);
   EXPECT_EQ(shown(1), (std::vector<double>{50.25, 49.75, 50.00}));
   for (Int64 d = 2; d <= 100; ++d) EXPECT_EQ(shown(d), (std::vector<double>{50.0, 50.0, 50.0})) << d;
 }
@@ -138,7 +140,7 @@ TEST_F(RandomSeries, AStuckSourceEndsAtTheBoundWithAFlatSeries) {
        {std::vector<double>{0.0}, {0.2}, {0.95}, {1.0}, {-2.0}, {nan}, {0.0, 0.1, 0.2, 0.3}}) {
     host.scriptRnd(script);
     host.rndCalls = 0;
-    techData(w, 1);
+    deal(1);
     EXPECT_EQ(host.rndCalls, kMaxSeriesDrawn * 1000);
     for (Int64 d = 1; d <= 100; ++d) ASSERT_EQ(shown(d), (std::vector<double>{50.0, 50.0, 50.0})) << d;
   }
@@ -149,14 +151,14 @@ TEST_F(RandomSeries, ASeriesDrawnAgainStartsFromFiftyDollars) {
   std::vector<double> draws(1000, 0.0);
   draws.resize(2000, 0.5);
   host.scriptRnd(draws);
-  techData(w, 1);
+  deal(1);
   EXPECT_EQ(host.rndCalls, 2000);
   for (Int64 d = 1; d <= 100; ++d) EXPECT_EQ(shown(d), (std::vector<double>{50.0, 50.0, 50.0})) << d;
 }
 
 TEST_F(RandomSeries, WritesOnlyItsOwnColumn) {
   host.scriptRnd(twoDayPattern());
-  techData(w, 1);
+  deal(1);
   expectValidSeries(1);
   const auto& gm = w.graphModule;
   for (Int64 i = 1; i <= kMaxPoints; ++i) {
@@ -170,8 +172,8 @@ TEST_F(RandomSeries, WritesOnlyItsOwnColumn) {
     }
   }
   // A chart number outside 1 and 2 writes nothing.
-  techData(w, 3);
-  techData(w, 0);
+  deal(3);
+  deal(0);
   expectValidSeries(1);
 }
 

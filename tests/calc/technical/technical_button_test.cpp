@@ -1,4 +1,4 @@
-// Loading an example into chart 1: dollars at the close, low and high
+// An example's series stored in chart 1: dollars at the close, low and high
 // offsets, nothing else written, and no prices for a number without an
 // example.
 
@@ -16,6 +16,8 @@ class TechnicalButton : public ::testing::Test {
     w.graphModule.gXToGraph.fill(7.0);
     w.graphModule.gYToGraph.fill(7.0);
   }
+  // Example `type` stored in chart 1, as a SignalButton stores it.
+  void load(Int64 type) { storePriceSeries(w.graphModule, 1, exampleSeries(type)); }
   double y(Int64 i, Int64 k = 1) const { return w.graphModule.gYToGraph(i, k); }
 
   FakeHost host;
@@ -23,8 +25,7 @@ class TechnicalButton : public ::testing::Test {
 };
 
 TEST_F(TechnicalButton, LoadsTheChosenExampleInDollars) {
-  w.gType = 0;
-  technicalButton(w);
+  load(0);
   EXPECT_DOUBLE_EQ(y(1), 44.00);
   EXPECT_DOUBLE_EQ(y(101), 42.75);
   EXPECT_DOUBLE_EQ(y(201), 44.00);
@@ -32,17 +33,15 @@ TEST_F(TechnicalButton, LoadsTheChosenExampleInDollars) {
   EXPECT_DOUBLE_EQ(w.graphModule.gXToGraph(100, 1), 100.0);
 
   // Example 3's day 93 as stored, close below low.
-  w.gType = 3;
-  technicalButton(w);
+  load(3);
   EXPECT_DOUBLE_EQ(y(93), 51.25);
   EXPECT_DOUBLE_EQ(y(193), 51.30);
   EXPECT_DOUBLE_EQ(y(293), 52.30);
 
   for (Int64 k = 0; k < kExampleCount; ++k) {
-    w.gType = k;
-    technicalButton(w);
+    load(k);
     const auto first = w.graphModule.gYToGraph;
-    technicalButton(w);
+    load(k);
     for (Int64 d = 1; d <= 100; ++d) {
       const DayPrices& p = exampleChart(k)->at(static_cast<std::size_t>(d - 1));
       EXPECT_EQ(w.graphModule.gXToGraph(d, 1), static_cast<double>(d));
@@ -55,8 +54,7 @@ TEST_F(TechnicalButton, LoadsTheChosenExampleInDollars) {
 }
 
 TEST_F(TechnicalButton, WritesOnlyTheFirstThreeHundredPointsOfChartOne) {
-  w.gType = 2;
-  technicalButton(w);
+  load(2);
   for (Int64 i = 1; i <= kMaxPoints; ++i) {
     EXPECT_EQ(w.graphModule.gXToGraph(i, 2), 7.0);
     EXPECT_EQ(w.graphModule.gYToGraph(i, 2), 7.0);
@@ -71,10 +69,8 @@ TEST_F(TechnicalButton, WritesOnlyTheFirstThreeHundredPointsOfChartOne) {
 
 TEST_F(TechnicalButton, ANumberWithoutAnExampleGivesZeroPrices) {
   for (Int64 type : {-1, 5, 99}) {
-    w.gType = 1;
-    technicalButton(w);
-    w.gType = type;
-    technicalButton(w);
+    load(1);
+    load(type);
     for (Int64 d = 1; d <= 100; ++d) {
       EXPECT_EQ(w.graphModule.gXToGraph(d, 1), static_cast<double>(d));
       EXPECT_EQ(y(d), 0.0);

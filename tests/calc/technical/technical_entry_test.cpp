@@ -36,7 +36,6 @@ TEST_F(TechnicalScreens, SetUpShowsExampleZeroWithFourSignalButtons) {
   EXPECT_EQ(m.controls.window.title, "Technical Analysis");
   EXPECT_EQ(m.gWindow, EntryScreen);
   EXPECT_EQ(m.gCheck, -1);
-  EXPECT_EQ(m.gXpixel, 40);
   const Control& okay = m.controls.okayButton;
   EXPECT_EQ(okay.caption, "Begin");
   EXPECT_TRUE(okay.visible);
@@ -66,11 +65,8 @@ TEST_F(TechnicalScreens, SetUpShowsExampleZeroWithFourSignalButtons) {
   EXPECT_FALSE(m.controls.editBox.visible);
 
   const GraphModule& gm = m.graphModule;
-  EXPECT_EQ(m.gNum, 5);
-  EXPECT_EQ(m.gMoves, 0);
-  EXPECT_EQ(gm.gN, 0);
-  EXPECT_EQ(gm.gFirstObs, 1);
-  EXPECT_EQ(gm.gLastObs, 100);
+  EXPECT_EQ(game().turnsStarted, 0);
+  EXPECT_EQ(game().claimedPatterns, 0);
   EXPECT_EQ(gm.gXaxis, 18);
   EXPECT_EQ(gm.gYaxis, 20);
   EXPECT_EQ(gm.gGraphLeft(1), 170);
@@ -90,7 +86,8 @@ TEST_F(TechnicalScreens, SetUpShowsExampleZeroWithFourSignalButtons) {
     EXPECT_EQ(gm.gYAxisLabel(k), " Price");
     EXPECT_EQ(gm.gGraphTitle(k), "");
   }
-  EXPECT_EQ(m.gType, 0);
+  EXPECT_EQ(game().example, 0);
+  EXPECT_EQ(game().charts[0], *exampleChart(0));
   EXPECT_DOUBLE_EQ(gm.gYToGraph(1, 1), 44.00);
   EXPECT_DOUBLE_EQ(gm.gYToGraph(100, 1), 50.00);
   EXPECT_EQ(m.gPrint, 0);
@@ -131,7 +128,7 @@ TEST_F(TechnicalScreens, EachExampleShowsItsOwnExplanationAndChart) {
       signal(k - 1);
       EXPECT_EQ(p.host.refreshes, before + 1);
     }
-    EXPECT_EQ(w().gType, k);
+    EXPECT_EQ(game().example, k);
     RecordingContext& g = paint();
     EXPECT_EQ(textLines(g), explanation(own[k]));
     for (const DrawnLine& l : textLines(g)) EXPECT_EQ(g.findText(l.text)->color, kBlack);
@@ -165,31 +162,30 @@ TEST_F(TechnicalScreens, SignalButtonsLoadTheirExamplesAndNothingElse) {
   } cases[] = {{0, 1, 42.00}, {1, 2, 55.50}, {2, 3, 51.00}, {3, 4, 46.75}, {3, 4, 46.75}, {0, 1, 42.00}};
   for (const auto& c : cases) {
     signal(c.button);
-    EXPECT_EQ(m.gType, c.type);
+    EXPECT_EQ(game().example, c.type);
+    EXPECT_EQ(game().charts[0], *exampleChart(c.type));
     EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(1, 1), c.firstClose);
     EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(100, 1), 50.00);
     EXPECT_EQ(m.gWindow, EntryScreen);
-    EXPECT_EQ(m.gMoves, 0);
+    EXPECT_EQ(game().turnsStarted, 0);
     EXPECT_EQ(m.controls.okayButton.caption, "Begin");
     EXPECT_TRUE(m.controls.colorButton[3].visible);
   }
-  // "Resist", then the menu command again: example 0. The set-up leaves the
-  // picks to the first turn.
-  m.gChoice = 2;
-  m.gM = 3;
+  // "Resist", then the menu command again: example 0, in a new state with no
+  // picks.
+  game().pickedChart = 2;
+  game().pickedReason = 3;
   p.app.choose("Technical");
-  EXPECT_EQ(m.gType, 0);
-  EXPECT_EQ(m.gChoice, 2);
-  EXPECT_EQ(m.gM, 3);
+  EXPECT_EQ(game().example, 0);
+  EXPECT_EQ(game().pickedChart, 0);
+  EXPECT_EQ(game().pickedReason, 0);
   EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(1, 1), 44.00);
 }
 
 TEST_F(TechnicalScreens, ClicksOnTheExampleScreenChangeNothing) {
-  MainWindow& m = w();
-  m.gChoice = 0;
   const int before = p.host.refreshes;
   for (const auto& [x, y] : {std::pair<Int64, Int64>{320, 280}, {150, 90}, {150, 240}, {600, 460}}) click(x, y);
-  EXPECT_EQ(m.gChoice, 0);
+  EXPECT_EQ(game().pickedChart, 0);
   EXPECT_EQ(p.host.refreshes, before);
   EXPECT_TRUE(okayShown());
 }
@@ -200,15 +196,16 @@ TEST_F(TechnicalScreens, TheMenuCommandRestartsARunningExercise) {
   press();
   playTurn(1, 0);
   playTurn(2, 3);
-  ASSERT_EQ(m.gMoves, 3);
-  ASSERT_EQ(m.graphModule.gN, 2);
+  ASSERT_EQ(game().turnsStarted, 3);
+  ASSERT_EQ(game().claimedPatterns, 2);
   pickReason(4);
 
   p.app.choose("Technical");
   EXPECT_EQ(m.gWindow, EntryScreen);
-  EXPECT_EQ(m.gType, 0);
-  EXPECT_EQ(m.gMoves, 0);
-  EXPECT_EQ(m.graphModule.gN, 0);
+  EXPECT_EQ(game().example, 0);
+  EXPECT_EQ(game().turnsStarted, 0);
+  EXPECT_EQ(game().claimedPatterns, 0);
+  EXPECT_EQ(game().pickedReason, 0);
   EXPECT_EQ(m.controls.okayButton.caption, "Begin");
   EXPECT_TRUE(okayShown());
   for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(m.controls.colorButton[i].visible);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/technical/technical_screens.h"
+#include "calc/technical/technical_state.h"
 #include "support/screen_fixture.h"
 
 struct DrawnLine {
@@ -20,6 +21,8 @@ class TechnicalScreens : public CalculatorScreens {
  protected:
   TechnicalScreens() : CalculatorScreens("Technical") {}
 
+  // The exercise's own state, as the calculator keeps it.
+  TechnicalState& game() { return p.w.calculator.get<TechnicalState>(); }
   void signal(Int64 i) { ColorButton_Action(p.w, i); }
   void click(Int64 x, Int64 y) { Event_MouseDown(p.w, x, y); }
   // A click in the middle of the upper (1) or lower (2) turn chart.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "calc/technical/random_series.h"
 #include "technical_screen_fixture.h"
 
 namespace {
@@ -27,15 +28,15 @@ std::string joined(const Lines& lines) {
 
 TEST_F(TechnicalScreens, BeginStartsTheFirstTurnAndCountsNothing) {
   MainWindow& m = w();
-  m.graphModule.gN = 0;
   const int draws = p.host.rndCalls;
   press();
   EXPECT_EQ(m.gWindow, TurnScreen);
-  EXPECT_EQ(m.gMoves, 1);
-  EXPECT_EQ(m.graphModule.gN, 0);
-  EXPECT_EQ(m.gChoice, 0);
-  EXPECT_EQ(m.gM, 0);
+  EXPECT_EQ(game().turnsStarted, 1);
+  EXPECT_EQ(game().claimedPatterns, 0);
+  EXPECT_EQ(game().pickedChart, 0);
+  EXPECT_EQ(game().pickedReason, 0);
   EXPECT_EQ(p.host.rndCalls - draws, 2000);  // two flat series from the fake's 0.5
+  for (const PriceDays& chart : game().charts) EXPECT_EQ(chart, flatSeries());
   EXPECT_EQ(m.controls.okayButton.caption, "Okay");
   EXPECT_FALSE(okayShown());
   for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(m.controls.colorButton[i].visible);
@@ -56,7 +57,7 @@ TEST_F(TechnicalScreens, BeginStartsTheFirstTurnAndCountsNothing) {
   EXPECT_FALSE(printEnabled());
   // The SignalButtons are gone for this exercise.
   signal(1);
-  EXPECT_EQ(m.gType, 0);
+  EXPECT_EQ(game().example, 0);
   EXPECT_EQ(m.gWindow, TurnScreen);
 }
 
@@ -74,25 +75,25 @@ TEST_F(TechnicalScreens, BothPicksInEitherOrderBringTheMainButton) {
     const int repaints = p.host.refreshes;
     if (c.chartFirst) {
       pickChart(c.chart);
-      EXPECT_EQ(m.gChoice, c.chart);
+      EXPECT_EQ(game().pickedChart, c.chart);
       EXPECT_EQ(p.host.refreshes, repaints + 1);
       EXPECT_FALSE(okayShown());
       pickReason(c.reason);
     } else {
       pickReason(c.reason);
-      EXPECT_EQ(m.gM, c.reason + 1);
+      EXPECT_EQ(game().pickedReason, c.reason + 1);
       EXPECT_EQ(p.host.refreshes, repaints);  // the radio button shows itself
       EXPECT_FALSE(okayShown());
       pickChart(c.chart);
     }
-    EXPECT_EQ(m.gChoice, c.chart);
-    EXPECT_EQ(m.gM, c.reason + 1);
+    EXPECT_EQ(game().pickedChart, c.chart);
+    EXPECT_EQ(game().pickedReason, c.reason + 1);
     EXPECT_TRUE(okayShown());
     // Changing either pick keeps the button.
     pickChart(3 - c.chart);
     pickReason((c.reason + 1) % 6);
     EXPECT_TRUE(okayShown());
-    EXPECT_EQ(m.gChoice, 3 - c.chart);
+    EXPECT_EQ(game().pickedChart, 3 - c.chart);
     EXPECT_EQ(std::count_if(m.controls.choiceButton.begin(), m.controls.choiceButton.end(),
                             [](const Control& b) { return b.value; }),
               1);
@@ -101,7 +102,6 @@ TEST_F(TechnicalScreens, BothPicksInEitherOrderBringTheMainButton) {
 
 TEST_F(TechnicalScreens, ClicksOnAChartsEdgeOrBetweenTheChartsPickNothing) {
   press();
-  MainWindow& m = w();
   const struct {
     Int64 x, y, chart;
   } cases[] = {
@@ -110,10 +110,10 @@ TEST_F(TechnicalScreens, ClicksOnAChartsEdgeOrBetweenTheChartsPickNothing) {
       {300, 90, 0},  {41, 21, 1},   {275, 156, 1},  {41, 169, 2},   {275, 304, 2},
   };
   for (const auto& c : cases) {
-    m.gChoice = 0;
+    game().pickedChart = 0;
     const int repaints = p.host.refreshes;
     click(c.x, c.y);
-    EXPECT_EQ(m.gChoice, c.chart) << c.x << "," << c.y;
+    EXPECT_EQ(game().pickedChart, c.chart) << c.x << "," << c.y;
     EXPECT_EQ(p.host.refreshes, repaints + (c.chart > 0 ? 1 : 0));
   }
 }
@@ -144,8 +144,8 @@ TEST_F(TechnicalScreens, FiveTurnsEndInTheClosingTextWordedByTheClaims) {
     press();
     for (std::size_t t = 0; t < 5; ++t) {
       // Each turn starts without picks: nothing selected, nothing framed.
-      EXPECT_EQ(m.gMoves, static_cast<Int64>(t) + 1);
-      EXPECT_EQ(m.gChoice, 0);
+      EXPECT_EQ(game().turnsStarted, static_cast<Int64>(t) + 1);
+      EXPECT_EQ(game().pickedChart, 0);
       for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(m.controls.choiceButton[i].value);
       const Int64 chart = t % 2 == 0 ? 1 : 2;  // the chart picked changes nothing
       pickChart(chart);
@@ -153,10 +153,10 @@ TEST_F(TechnicalScreens, FiveTurnsEndInTheClosingTextWordedByTheClaims) {
       press();
     }
     EXPECT_EQ(m.gWindow, DebriefingScreen);
-    EXPECT_EQ(m.gMoves, 5);
-    EXPECT_EQ(m.graphModule.gN, c.claimed);
-    EXPECT_EQ(m.gChoice, 0);
-    EXPECT_EQ(m.gM, 0);
+    EXPECT_EQ(game().turnsStarted, 5);
+    EXPECT_EQ(game().claimedPatterns, c.claimed);
+    EXPECT_EQ(game().pickedChart, 0);
+    EXPECT_EQ(game().pickedReason, 0);
     EXPECT_FALSE(okayShown());
     EXPECT_EQ(m.controls.okayButton.caption, "Okay");
     for (std::size_t i = 0; i < 9; ++i) EXPECT_FALSE(m.controls.choiceButton[i].visible);
@@ -201,11 +201,11 @@ TEST_F(TechnicalScreens, PressesWithoutBothPicksOrAfterTheEndAreNoSteps) {
   // is hidden: no count, no new charts, no repaint.
   const auto unchanged = [&](const char* when) {
     SCOPED_TRACE(when);
-    const Int64 moves = m.gMoves, claimed = m.graphModule.gN, screen = m.gWindow;
+    const Int64 moves = game().turnsStarted, claimed = game().claimedPatterns, screen = m.gWindow;
     const int draws = p.host.rndCalls, repaints = p.host.refreshes;
     press();
-    EXPECT_EQ(m.gMoves, moves);
-    EXPECT_EQ(m.graphModule.gN, claimed);
+    EXPECT_EQ(game().turnsStarted, moves);
+    EXPECT_EQ(game().claimedPatterns, claimed);
     EXPECT_EQ(m.gWindow, screen);
     EXPECT_EQ(p.host.rndCalls, draws);
     EXPECT_EQ(p.host.refreshes, repaints);
@@ -217,22 +217,22 @@ TEST_F(TechnicalScreens, PressesWithoutBothPicksOrAfterTheEndAreNoSteps) {
   press();
   pickChart(2);
   unchanged("a chart only");
-  EXPECT_EQ(m.gChoice, 2);
+  EXPECT_EQ(game().pickedChart, 2);
 
   pickReason(0);
   press();
   for (Int64 t = 0; t < 4; ++t) playTurn(2, 1);
   ASSERT_EQ(m.gWindow, DebriefingScreen);
-  ASSERT_EQ(m.graphModule.gN, 5);
+  ASSERT_EQ(game().claimedPatterns, 5);
   const std::string closing = joined(textLines(paint()));
-  // After the closing text a click where a chart was sets gChoice and
-  // repaints the same text; a hidden ReasonButton sends nothing.
+  // After the closing text a click where a chart was picks it and repaints
+  // the same text; a hidden ReasonButton sends nothing.
   const int repaints = p.host.refreshes;
   pickChart(1);
-  EXPECT_EQ(m.gChoice, 1);
+  EXPECT_EQ(game().pickedChart, 1);
   EXPECT_EQ(p.host.refreshes, repaints + 1);
   pickReason(3);
-  EXPECT_EQ(m.gM, 0);
+  EXPECT_EQ(game().pickedReason, 0);
   EXPECT_FALSE(okayShown());
   unchanged("after the closing text");
   EXPECT_EQ(joined(textLines(paint())), closing);
@@ -251,8 +251,8 @@ TEST_F(TechnicalScreens, HelpOverATurnBringsBackThePicksAndTheHiddenButton) {
   press();
   EXPECT_EQ(m.gProgram, kTechnicalCode);
   EXPECT_EQ(m.gWindow, TurnScreen);
-  EXPECT_EQ(m.gMoves, 2);
-  EXPECT_EQ(m.gChoice, 2);
+  EXPECT_EQ(game().turnsStarted, 2);
+  EXPECT_EQ(game().pickedChart, 2);
   EXPECT_FALSE(okayShown());
   EXPECT_EQ(m.controls.okayButton.caption, "Okay");
   for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(m.controls.choiceButton[i].visible);
@@ -264,15 +264,14 @@ TEST_F(TechnicalScreens, HelpOverATurnBringsBackThePicksAndTheHiddenButton) {
   press();
   EXPECT_TRUE(okayShown());
   EXPECT_TRUE(m.controls.choiceButton[4].value);
-  EXPECT_EQ(m.gM, 5);
+  EXPECT_EQ(game().pickedReason, 5);
   press();
-  EXPECT_EQ(m.gMoves, 3);
-  EXPECT_EQ(m.graphModule.gN, 2);
+  EXPECT_EQ(game().turnsStarted, 3);
+  EXPECT_EQ(game().claimedPatterns, 2);
   EXPECT_FALSE(m.controls.choiceButton[4].value);
 }
 
 TEST_F(TechnicalScreens, TheTurnScreenDrawsTextLabelsTwoChartsAndTheFrameLast) {
-  MainWindow& m = w();
   // Charts that close at 50.25 and 50.00 by turns.
   std::vector<double> pattern = {0.0, 0.2, 0.9, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                  0.7, 0.99, 0.1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
@@ -281,7 +280,7 @@ TEST_F(TechnicalScreens, TheTurnScreenDrawsTextLabelsTwoChartsAndTheFrameLast) {
 
   for (Int64 choice = 0; choice <= 2; ++choice) {
     SCOPED_TRACE(choice);
-    m.gChoice = choice;
+    game().pickedChart = choice;
     RecordingContext& g = paint();
     const Lines lines = textLines(g);
     ASSERT_EQ(lines.size(), 11u);
