@@ -5,6 +5,7 @@
 #include "calc/equity/option_screens.h"
 #include "calc/equity/stock_div_results.h"
 #include "calc/equity/stock_div_screens.h"
+#include "calc/equity/stock_pe_results.h"
 #include "calc/equity/stock_pe_screens.h"
 #include "window/screen_table.h"
 
@@ -15,7 +16,8 @@ void registerEquityFamily() {
   registerCalculator(kMultiStageCode, {.setUp = setUpMultiStage, .paint = paintStocksMulti, .press = multiStagePress,
                                        .radio = multiStageRadio, .radioGroup = multiStageRadioGroup,
                                        .dataEntryScreen = SecondEntryScreen});
-  registerCalculator(kStocksPECode, {.setUp = setUpStocksPE, .paint = paintStocksPE, .press = stocksPEPress});
+  registerCalculator(kStocksPECode, {.setUp = setUpStocksPE, .paint = paintStocksPE, .press = stocksPEPress,
+                                     .helpScreen = stocksPEHelpScreen, .makeState = makeState<StocksPEState>});
   registerCalculator(kOptionsCode, {.setUp = setUpOptions, .paint = paintOptions, .press = optionsPress,
                                     .radio = optionsRadio, .makeState = makeState<OptionsState>});
 }
