@@ -1,5 +1,6 @@
 #include "calc/equity/equity_family.h"
 
+#include "calc/equity/multistage_results.h"
 #include "calc/equity/multistage_screens.h"
 #include "calc/equity/option_results.h"
 #include "calc/equity/option_screens.h"
@@ -13,9 +14,11 @@ void registerEquityFamily() {
   registerCalculator(kStocksCode, {.setUp = setUpStocks, .paint = paintStocks, .press = stocksPress,
                                    .radio = stocksRadio, .makeState = makeState<StocksState>});
   // Its data are entered on the stage grid; screen 1 asks the questions.
-  registerCalculator(kMultiStageCode, {.setUp = setUpMultiStage, .paint = paintStocksMulti, .press = multiStagePress,
-                                       .radio = multiStageRadio, .radioGroup = multiStageRadioGroup,
-                                       .dataEntryScreen = SecondEntryScreen});
+  registerCalculator(kMultiStageCode,
+                     {.setUp = setUpMultiStage, .paint = paintStocksMulti, .press = multiStagePress,
+                      .radio = multiStageRadio, .radioGroup = multiStageRadioGroup,
+                      .helpText = multiStageHelpText, .makeState = makeState<MultiStageState>,
+                      .dataEntryScreen = SecondEntryScreen});
   registerCalculator(kStocksPECode, {.setUp = setUpStocksPE, .paint = paintStocksPE, .press = stocksPEPress,
                                      .helpScreen = stocksPEHelpScreen, .makeState = makeState<StocksPEState>});
   registerCalculator(kOptionsCode, {.setUp = setUpOptions, .paint = paintOptions, .press = optionsPress,
