@@ -222,7 +222,8 @@ std::optional<std::vector<std::string>> multiStageHelpText(const MainWindow& w, 
   if (key != kStageGridScreen) return std::nullopt;
   const DividendFrequency& f = w.calculator.get<MultiStageState>().frequency;
   return HelpText{
-      "To implement the model, you need to specify these numerical values: the size of next " + f.adjective + " dividend",
+      "To implement the model, you need to specify these numerical values: the size of next " + f.adjective +
+          " dividend",
       "(or other cash payment), the number of " + f.noun + " in each stage and the ANNUAL growth rate",
       "of dividends in each stage (the final stage lasts forever).  You can decide whether to enter your",
       "required rate of return, and the program will calculate the price of the stock, or to enter the",

@@ -22,14 +22,18 @@ const char* const kInfiniteValue = "The value is infinite if the required return
 // The checks in order; the first failure refuses.
 std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
   if (auto r = refuseNotFinite(kPerYearBox, e.perYear)) return r;
-  if (e.perYear <= 0) return Refusal{kPerYearBox, "Please choose a positive value for the number of dividends per year."};
+  if (e.perYear <= 0) {
+    return Refusal{kPerYearBox, "Please choose a positive value for the number of dividends per year."};
+  }
   if (e.perYear > std::floor(e.perYear)) {
     return Refusal{kPerYearBox, "The number of dividends per year must be an integer (whole) number."};
   }
   if (e.perYear > kMaxPerYear) return Refusal{kPerYearBox, "Please choose at most 99,999,999 dividends per year."};
   if (auto r = refuseNotFinite(kDividendBox, e.dividend)) return r;
   if (e.dividend < 0) return Refusal{kDividendBox, "Dividends cannot be negative."};
-  if (e.dividend == 0) return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
+  if (e.dividend == 0) {
+    return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
+  }
   if (e.solve != kSolveGrowth) {
     if (auto r = refuseNotFinite(kGrowthBox, e.growthPercent)) return r;
     if (e.growthPercent <= -100) return Refusal{kGrowthBox, "Please choose a growth rate that is larger than -100%."};

@@ -176,7 +176,8 @@ TEST(MultiStageResults, ChecksInOrderWithTheirBoxesAndMessages) {
       "The value is infinite if the required return is not larger than the final growth rate.";
   const Refused cases[] = {
       {kSolveStockPrice, {1, 1, {{1, -1}, {3, 5}, {11, 10}}}, 1, "Dividends cannot be negative."},
-      {kSolveStockPrice, {1, 1, {{3, 5}, {11, 10}}}, 1, "The intrinsic value of a stock that never pays dividends is zero."},
+      {kSolveStockPrice, {1, 1, {{3, 5}, {11, 10}}}, 1,
+       "The intrinsic value of a stock that never pays dividends is zero."},
       {kSolveStockPrice, {2, 1, {{1, 1}, {2, -1}, {3, -200}, {5, 5}, {11, 10}}}, 2, length},
       {kSolveStockPrice, {3, 1, {{1, 1}, {2, 3}, {4, -1.5}, {7, 5}, {11, 10}}}, 4, length},
       {kSolveStockPrice, {4, 1, {{1, 1}, {6, -7}, {9, 5}, {11, 10}}}, 6, length},
@@ -237,7 +238,9 @@ TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
       // 241,062 years at 1% discounted at more than 277% a year: the
       // perpetuity after them reaches the price only within e^-1,300,000 of
       // the final rate.
-      {kSolveRequiredReturn, {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}}, 12,
+      {kSolveRequiredReturn,
+       {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}},
+       12,
        "The required return is too close to the final growth rate to compute."},
   };
   for (const Refused& c : cases) {

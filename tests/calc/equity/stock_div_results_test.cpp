@@ -43,7 +43,8 @@ TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
     SCOPED_TRACE(c.solved);
     run(c.choice, c.in);
     ASSERT_EQ(check, -1) << warning;
-    const double solved = c.choice == kSolvePrice ? v.price : (c.choice == kSolveGrowth ? v.growthPercent : v.returnPercent);
+    const double solved =
+        c.choice == kSolvePrice ? v.price : (c.choice == kSolveGrowth ? v.growthPercent : v.returnPercent);
     EXPECT_NEAR(solved, c.solved, 1e-11 * std::max(1.0, std::abs(c.solved)));
     EXPECT_NEAR(v.durationYears, c.duration, 1e-11 * c.duration);
     EXPECT_EQ(v.perYear, static_cast<Int64>(c.in.n));
