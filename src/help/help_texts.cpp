@@ -9,12 +9,11 @@
 namespace {
 
 constexpr Int64 kPresentValue = 11;
-constexpr Int64 kPriceEarnings = 19;
-constexpr Int64 kResultsShownType = 2;  // gType once these two show results
+constexpr Int64 kResultsShownType = 2;  // gType once it shows results
 
 // The key of the screen under the Help screen: the calculator's own, else
-// its number, except for the two calculators that show their results on the
-// entry screen.
+// its number, except for Present/Future Value, which shows its results on
+// its entry screen.
 Int64 screenKey(const MainWindow& w) {
   const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
   if (calc.helpScreen) return calc.helpScreen(w);
@@ -24,7 +23,6 @@ Int64 screenKey(const MainWindow& w) {
     // is a date to value it at.
     return w.gX == 0 ? kResultsShown : kResultsAtDateShown;
   }
-  if (w.gPrevProgram == kPriceEarnings) return w.gType == kResultsShownType ? kResultsShown : kEntryShown;
   return w.gWindow;
 }
 

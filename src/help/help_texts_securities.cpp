@@ -18,16 +18,6 @@ HelpText bondTableText(const MainWindow& w) {
           "total future value to the initial price: " + dollarText(w.gPV) + "*(1 + R)^t = column 4"};
 }
 
-// The second entry screen names the dividend frequency the user chose.
-HelpText multiStageDataText(const MainWindow& w) {
-  return {
-      "To implement the model, you need to specify these numerical values: the size of next " + w.gName1 + " dividend",
-      "(or other cash payment), the number of " + w.gName2 + " in each stage and the ANNUAL growth rate",
-      "of dividends in each stage (the final stage lasts forever).  You can decide whether to enter your",
-      "required rate of return, and the program will calculate the price of the stock, or to enter the",
-      "price, and the program will calculate your required rate of return."};
-}
-
 // The results of both dividend-discount models.
 const HelpText& stockResultsText() {
   static const HelpText text = joinTexts(
@@ -84,14 +74,14 @@ const std::vector<HelpCase>& securitiesHelpCases() {
         "return, it will calculate the growth rate.  Then click the Okay button."}},
       {17, 2, stockResultsText()},
 
-      // Stocks (Multi-Stage): the choices, the stages' data, the results.
+      // Stocks (Multi-Stage): the choices and the results; the text of the
+      // stages' data names the chosen frequency (the calculator builds it).
       {18,
        1,
        {"The multi-stage dividend-discount model allows up to 5 stages, with dividends growing at a constant",
         "rate within each stage and paid annually, semi-annually, quarterly or monthly.  Select the number",
         "of stages and the frequency of the dividends by clicking on their radio buttons, and then click",
         "the Okay button."}},
-      {18, 2, {}, multiStageDataText},
       {18, 3, stockResultsText()},
 
       // Stocks (Price/Earnings): its entry screen before and after results.

@@ -10,6 +10,8 @@
 #include "app/program_codes.h"
 #include "calc/bonds/bond_screen_fixture.h"
 #include "calc/equity/multistage_screen_fixture.h"
+#include "calc/equity/stock_pe_results.h"
+#include "calc/equity/stock_pe_screens.h"
 #include "support/screen_fixture.h"
 #include "support/test_program.h"
 
@@ -18,7 +20,8 @@ namespace {
 const std::string kInvalidEntry = "You need to change the invalid entry.  Otherwise, the calculations are meaningless.";
 
 // The screen under the Help screen: a calculator, its screen and what Help
-// reads of its state.
+// reads of its state (for Stocks (Price/Earnings), a type of 2 shows its
+// result rows).
 struct Under {
   Int64 code;
   Int64 screen;
@@ -31,6 +34,7 @@ void showHelpOver(TestProgram& p, const Under& u, Int64 check = -1) {
   p.app.choose(commandForCode(u.code)->itemName);
   p.w.gWindow = u.screen;
   p.w.gType = u.type;
+  if (u.code == kStocksPECode && u.type == 2) p.w.calculator.get<StocksPEState>().shown = PriceEarningsReturn{};
   p.w.gX = u.x;
   p.w.gCheck = check;
   p.app.choose("WindowHelp");
@@ -124,7 +128,7 @@ const std::vector<Case>& everyCase() {
       {{18, 1}, 4, "The multi-stage dividend-discount model allows up to 5 stages", {}},
       {{18, 2}, 5, "To implement the model, you need to specify these numerical values", {}},
       {{18, 3}, 4, "Here (in blue) is the value of the variable you chose", {}},
-      // Stocks (Price/Earnings) by gType alone.
+      // Stocks (Price/Earnings) by whether its result rows are shown.
       {{19, 1, 1}, 2, "This program will calculate the implicit rate of return on a stock", {}},
       {{19, 1, 0}, 2, "This program will calculate the implicit rate of return on a stock", {}},
       {{19, 1, 2}, 7, "Shown in blue are the price of the stock at the end of your planning horizon", {}},

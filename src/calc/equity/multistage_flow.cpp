@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,17 +7,18 @@
 #include "flow/compute_step.h"
 #include "flow/heading_block.h"
 #include "flow/screen_switch.h"
+#include "help/help_texts.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "render/numeric.h"
+#include "render/text_draw.h"
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
 
 namespace {
 
-constexpr Int64 kGridBoxes = 12;
 constexpr Int64 kBoxWidth = 65;
 constexpr Int64 kQuestionGap = 60;
 constexpr Int64 kGroupWidth = 400;
@@ -32,9 +34,7 @@ constexpr Frequency kFrequencies[4] = {
     {1, "annual", "years"}, {2, "semi-annual", "half-years"}, {4, "quarterly", "quarters"}, {12, "monthly", "months"}};
 
 void chooseFrequency(MainWindow& w, const Frequency& f) {
-  w.gK = f.perYear;
-  w.gName1 = f.adjective;
-  w.gName2 = f.noun;
+  w.calculator.get<MultiStageState>().frequency = {.perYear = f.perYear, .adjective = f.adjective, .noun = f.noun};
 }
 
 // Appends a question line to text block 1, 60 pixels below the line before;
@@ -122,7 +122,7 @@ void buildStageGrid(MainWindow& w) {
   setChoiceButtonsVisible(w, 2, 8, false);
   for (Control& anchor : w.controls.groupBox) anchor.enabled = false;
   w.controls.editBoxFocused = true;
-  w.gM = kSolvePrice;
+  w.calculator.get<MultiStageState>().solve = kSolveStockPrice;
   w.gBoxShow = 1;
   w.host->refresh();
 }
@@ -131,7 +131,14 @@ void buildStageGrid(MainWindow& w) {
 Int64 gridWarningTop(const MainWindow& w) { return w.gY(w.gLast(2)) + 250; }
 
 void computeOnGrid(MainWindow& w) {
-  if (!computeStep(w, stockMultiResults, gridWarningTop(w))) return;
+  const auto valuation = computeStep(
+      w, [&w] { return valueMultiStage(multiStageEntries(w, w.calculator.get<MultiStageState>())); },
+      gridWarningTop(w));
+  if (!valuation) return;
+  w.calculator.get<MultiStageState>().valuation = *valuation;
+  writeSolvedBox(w, valuation->solved == kSolveRequiredReturn ? kReturnBox : kPriceBox,
+                 valuation->solved == kSolveRequiredReturn ? valuation->returnPercent : valuation->price);
+  placeDurationNote(w, kMultiStageDurationBaseline);
   // The boxes keep taking clicks, though they are not drawn.
   switchToResults(w, {.screen = kMultiStageResultsScreen, .caption = "Data", .boxesStayLive = true});
   w.controls.editBox.visible = false;
@@ -190,11 +197,14 @@ void multiStageRadio(MainWindow& w, Int64 index) {
   if (w.gWindow == kQuestionsScreen) {
     if (index >= 0 && index <= 4) w.gChoice = index + 1;
     if (index >= 5 && index <= 8) chooseFrequency(w, kFrequencies[index - 5]);
-    if (w.gChoice >= 1 && w.gK >= 1) w.controls.okayButton.visible = true;
+    if (w.gChoice >= 1 && w.calculator.get<MultiStageState>().frequency.perYear >= 1) {
+      w.controls.okayButton.visible = true;
+    }
   } else if (w.gWindow == kStageGridScreen && (index == 0 || index == 1)) {
+    Int64& solve = w.calculator.get<MultiStageState>().solve;
     swapSolvedBox(w, {.newBox = index + kReturnBox,
-                      .previousBox = w.gM + 10,
-                      .choice = &w.gM,
+                      .previousBox = solve + 10,
+                      .choice = &solve,
                       .newChoice = index + 1,
                       .firstBox = kReturnBox,
                       .lastBox = kPriceBox,
@@ -206,4 +216,16 @@ void multiStageRadio(MainWindow& w, Int64 index) {
 Int64 multiStageRadioGroup(const MainWindow& w, Int64 index) {
   if (w.gWindow == kStageGridScreen && index <= 1) return 2;
   return index <= 4 ? 0 : 1;
+}
+
+std::optional<std::vector<std::string>> multiStageHelpText(const MainWindow& w, Int64 key) {
+  if (key != kStageGridScreen) return std::nullopt;
+  const DividendFrequency& f = w.calculator.get<MultiStageState>().frequency;
+  return HelpText{
+      "To implement the model, you need to specify these numerical values: the size of next " + f.adjective +
+          " dividend",
+      "(or other cash payment), the number of " + f.noun + " in each stage and the ANNUAL growth rate",
+      "of dividends in each stage (the final stage lasts forever).  You can decide whether to enter your",
+      "required rate of return, and the program will calculate the price of the stock, or to enter the",
+      "price, and the program will calculate your required rate of return."};
 }

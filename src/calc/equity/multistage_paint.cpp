@@ -1,5 +1,6 @@
 #include <string>
 
+#include "calc/equity/multistage_results.h"
 #include "calc/equity/multistage_screens.h"
 #include "input/boxes.h"
 #include "render/draw_context.h"
@@ -24,7 +25,7 @@ constexpr RadioLabel kRadioLabels[9] = {
 Int64 columnLeft(Int64 k) { return 260 + 70 * (k - 1); }
 Int64 columnRight(Int64 k) { return 325 + 70 * (k - 1); }
 
-void paintQuestions(MainWindow& w, DrawContext& g) {
+void paintQuestions(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
   const Int64 right = w.width() - w.rightMargin();
   for (const RadioLabel& label : kRadioLabels) {
@@ -50,17 +51,18 @@ void paintColumnCaptions(DrawContext& g, Int64 stages, Int64 promptY) {
   drawCentred(g, "infinite", columnLeft(stages), columnRight(stages), promptY + 70);
 }
 
-void paintStageGrid(MainWindow& w, DrawContext& g) {
+void paintStageGrid(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 promptY = w.gY(w.gLast(2)) + 30;
   const Int64 stages = w.gChoice;
+  const DividendFrequency& frequency = w.calculator.get<MultiStageState>().frequency;
   auto prompt = [&](const std::string& text, Int64 y) { textPrinter(g, text, 30, 419, y, JustifyLeft); };
-  prompt("The size of the next " + w.gName1 + " dividend (if $0.25, enter 0.25):", promptY);
+  prompt("The size of the next " + frequency.adjective + " dividend (if $0.25, enter 0.25):", promptY);
   if (stages == 1) {
-    prompt("Number of " + w.gName2 + " in this stage:", promptY + 70);
+    prompt("Number of " + frequency.noun + " in this stage:", promptY + 70);
   } else {
-    prompt("Number of " + w.gName2 + " in this", promptY + 60);
-    prompt("stage (if 5 " + w.gName2 + ", enter 5):", promptY + 75);
+    prompt("Number of " + frequency.noun + " in this", promptY + 60);
+    prompt("stage (if 5 " + frequency.noun + ", enter 5):", promptY + 75);
   }
   prompt("Annual growth rate of dividends in", promptY + 100);
   prompt("this stage (if 8.50%, enter 8.50):", promptY + 115);
@@ -79,7 +81,7 @@ void paintStageGrid(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintStocksMulti(MainWindow& w, DrawContext& g) {
+void paintStocksMulti(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == kQuestionsScreen) {
     paintQuestions(w, g);
   } else if (w.gWindow == kStageGridScreen) {

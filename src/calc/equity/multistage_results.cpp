@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/equity/multistage_math.h"
 #include "calc/equity/multistage_return.h"
-#include "flow/compute_step.h"
 #include "input/boxes.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
@@ -32,64 +32,66 @@ struct StageEntries {
   double finalGrowth = 0;
 };
 
-StageEntries readStages(const MainWindow& w) {
+StageEntries readStages(const MultiStageEntries& in) {
   StageEntries e;
-  e.stages = clampCount(w.gChoice, 1, kFiniteStages + 1);
+  e.stages = clampCount(in.stages, 1, kFiniteStages + 1);
   e.finalBox = finalGrowthBox(e.stages);
-  e.finalGrowth = w.gBoxVal(e.finalBox);
+  e.finalGrowth = in.boxes(e.finalBox);
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
     const bool chosen = j < e.stages;
     e.lengthBox(j) = chosen ? 2 * j : 0;
-    e.length(j) = chosen ? truncToInt64(w.gBoxVal(2 * j)) : 1;
-    e.growth(j) = chosen ? w.gBoxVal(2 * j + 1) : e.finalGrowth;
+    e.length(j) = chosen ? truncToInt64(in.boxes(2 * j)) : 1;
+    e.growth(j) = chosen ? in.boxes(2 * j + 1) : e.finalGrowth;
   }
   return e;
 }
 
 // Boxes written only by typing hold finite numbers; any other is refused
 // before the checks below compare it.
-bool entriesFinite(MainWindow& w, const StageEntries& e) {
-  if (!finiteOrRefuse(w, kDividendBox, w.gX)) return false;
+std::optional<Refusal> refuseNotFiniteEntry(const MultiStageEntries& in, const StageEntries& e) {
+  if (auto r = refuseNotFinite(kDividendBox, in.boxes(kDividendBox))) return r;
   for (Int64 j = 1; j < e.stages; ++j) {
-    if (!finiteOrRefuse(w, 2 * j, w.gBoxVal(2 * j))) return false;
-    if (!finiteOrRefuse(w, 2 * j + 1, e.growth(j))) return false;
+    if (auto r = refuseNotFinite(2 * j, in.boxes(2 * j))) return r;
+    if (auto r = refuseNotFinite(2 * j + 1, e.growth(j))) return r;
   }
-  if (!finiteOrRefuse(w, e.finalBox, e.finalGrowth)) return false;
-  if (w.gM == kSolvePrice) return finiteOrRefuse(w, kReturnBox, w.gR);
-  if (w.gM == kSolveReturn) return finiteOrRefuse(w, kPriceBox, w.gPV);
-  return true;
+  if (auto r = refuseNotFinite(e.finalBox, e.finalGrowth)) return r;
+  if (in.solve == kSolveStockPrice) return refuseNotFinite(kReturnBox, in.boxes(kReturnBox));
+  if (in.solve == kSolveRequiredReturn) return refuseNotFinite(kPriceBox, in.boxes(kPriceBox));
+  return std::nullopt;
 }
 
-bool inputsPass(MainWindow& w, const StageEntries& e) {
-  if (!entriesFinite(w, e)) return false;
-  if (w.gX < 0) return refuseEntry(w, kDividendBox, "Dividends cannot be negative.");
-  if (w.gX == 0) {
-    return refuseEntry(w, kDividendBox, "The intrinsic value of a stock that never pays dividends is zero.");
-  }
+// The checks in order; the first failure refuses.
+std::optional<Refusal> checkEntries(const MultiStageEntries& in, const StageEntries& e) {
+  if (auto r = refuseNotFiniteEntry(in, e)) return r;
+  const double dividend = in.boxes(kDividendBox);
+  if (dividend < 0) return Refusal{kDividendBox, "Dividends cannot be negative."};
+  if (dividend == 0) return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
-    if (e.length(j) < 0) return refuseEntry(w, e.lengthBox(j), "The length of a stage cannot be negative.");
+    if (e.length(j) < 0) return Refusal{e.lengthBox(j), "The length of a stage cannot be negative."};
   }
-  if (e.finalGrowth <= -100) return refuseEntry(w, e.finalBox, kGrowthTooLow);
+  if (e.finalGrowth <= -100) return Refusal{e.finalBox, kGrowthTooLow};
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
-    if (e.growth(j) <= -100) return refuseEntry(w, 2 * j + 1, kGrowthTooLow);
+    if (e.growth(j) <= -100) return Refusal{2 * j + 1, kGrowthTooLow};
   }
-  if (w.gM == kSolvePrice) {
-    if (w.gR <= -100) return refuseEntry(w, kReturnBox, "Please choose a required return that is larger than -100%.");
-    if (e.finalGrowth >= w.gR) {
-      return refuseEntry(w, kReturnBox,
-                         e.stages == 1
-                             ? "The value is infinite if the required return is not larger than the growth rate."
-                             : "The value is infinite if the required return is not larger than the final growth "
-                               "rate.");
+  if (in.solve == kSolveStockPrice) {
+    const double required = in.boxes(kReturnBox);
+    if (required <= -100) return Refusal{kReturnBox, "Please choose a required return that is larger than -100%."};
+    if (e.finalGrowth >= required) {
+      return Refusal{kReturnBox,
+                     e.stages == 1
+                         ? "The value is infinite if the required return is not larger than the growth rate."
+                         : "The value is infinite if the required return is not larger than the final growth rate."};
     }
   }
-  if (w.gM == kSolveReturn && w.gPV <= 0) return refuseEntry(w, kPriceBox, "The stock's price must be a positive number.");
-  return true;
+  if (in.solve == kSolveRequiredReturn && in.boxes(kPriceBox) <= 0) {
+    return Refusal{kPriceBox, "The stock's price must be a positive number."};
+  }
+  return std::nullopt;
 }
 
-DividendStages dividendStages(const MainWindow& w, const StageEntries& e, double perYear) {
+DividendStages dividendStages(double dividend, const StageEntries& e, double perYear) {
   DividendStages s;
-  s.dividend = w.gX;
+  s.dividend = dividend;
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
     s.length(j) = e.length(j);
     s.rate(j) = 0.01 * e.growth(j) / perYear;
@@ -98,64 +100,59 @@ DividendStages dividendStages(const MainWindow& w, const StageEntries& e, double
   return s;
 }
 
-void solvePrice(MainWindow& w, const DividendStages& s, double perYear) {
-  const double r = 0.01 * w.gR / perYear;
-  const StageValue v = stageValue(s, r);
-  if (!std::isfinite(v.value)) {
-    refuseEntry(w, kReturnBox, kPriceTooLarge);
-    return;
-  }
-  const double duration = v.weighted / v.value / perYear;
-  if (!std::isfinite(duration)) {
-    refuseEntry(w, kReturnBox, kDurationTooLarge);
-    return;
-  }
-  w.gPV = v.value;
-  writeSolvedBox(w, kPriceBox, w.gPV);
-  w.gDuration = duration;
+// The valuation with the required return typed: v.returnPercent is set.
+Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendStages& s, double perYear) {
+  const double r = 0.01 * v.returnPercent / perYear;
+  const StageValue value = stageValue(s, r);
+  if (!std::isfinite(value.value)) return Refusal{kReturnBox, kPriceTooLarge};
+  const double duration = value.weighted / value.value / perYear;
+  if (!std::isfinite(duration)) return Refusal{kReturnBox, kDurationTooLarge};
+  v.price = value.value;
+  v.durationYears = duration;
+  return v;
 }
 
-void solveReturn(MainWindow& w, const DividendStages& s, double perYear, Int64 stages) {
-  const ReturnSolve solved = solveRequiredReturn(s, w.gPV);
+// The valuation with the price typed: v.price is set.
+Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendStages& s, double perYear) {
+  const ReturnSolve solved = solveRequiredReturn(s, v.price);
   if (solved.atFinalRate) {
-    refuseEntry(w, kPriceBox,
-                stages == 1 ? "The required return is too close to the growth rate to compute."
-                            : "The required return is too close to the final growth rate to compute.");
-    return;
+    return Refusal{kPriceBox, v.stages == 1 ? "The required return is too close to the growth rate to compute."
+                                            : "The required return is too close to the final growth rate to compute."};
   }
-  if (!solved.found) {
-    refuseEntry(w, kPriceBox, kReturnNotFound);
-    return;
-  }
+  if (!solved.found) return Refusal{kPriceBox, kReturnNotFound};
   const double annual = 100 * solved.rate * perYear;
-  if (!std::isfinite(annual)) {
-    refuseEntry(w, kPriceBox, kReturnTooLarge);
-    return;
-  }
-  const double duration = stageValue(s, solved.rate).weighted / w.gPV / perYear;
-  if (!std::isfinite(duration)) {
-    refuseEntry(w, kPriceBox, kDurationTooLarge);
-    return;
-  }
-  w.gR = annual;
-  writeSolvedBox(w, kReturnBox, w.gR);
-  w.gDuration = duration;
+  if (!std::isfinite(annual)) return Refusal{kPriceBox, kReturnTooLarge};
+  const double duration = stageValue(s, solved.rate).weighted / v.price / perYear;
+  if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
+  v.returnPercent = annual;
+  v.durationYears = duration;
+  return v;
 }
 
 }  // namespace
 
 Int64 finalGrowthBox(Int64 stages) { return stages < 5 ? 2 * stages + 1 : 10; }
 
-void stockMultiResults(MainWindow& w) {
-  if (w.gM == kSolveReturn) w.gPV = w.gBoxVal(kPriceBox);
-  if (w.gM == kSolvePrice) w.gR = w.gBoxVal(kReturnBox);
-  w.gX = w.gBoxVal(kDividendBox);
-  const StageEntries e = readStages(w);
-  w.gCheck = -1;
-  if (!inputsPass(w, e)) return;
+MultiStageEntries multiStageEntries(const MainWindow& w, const MultiStageState& state) {
+  MultiStageEntries e;
+  e.stages = w.gChoice;
+  e.perYear = state.frequency.perYear;
+  e.solve = state.solve;
+  for (Int64 i = 1; i <= kGridBoxes; ++i) e.boxes(i) = w.gBoxVal(i);
+  return e;
+}
 
-  const double perYear = static_cast<double>(std::max<Int64>(1, w.gK));
-  const DividendStages s = dividendStages(w, e, perYear);
-  if (w.gM == kSolvePrice) solvePrice(w, s, perYear);
-  if (w.gM == kSolveReturn) solveReturn(w, s, perYear, e.stages);
+Outcome<MultiStageValuation> valueMultiStage(const MultiStageEntries& in) {
+  const StageEntries e = readStages(in);
+  if (std::optional<Refusal> refusal = checkEntries(in, e)) return *refusal;
+
+  const double perYear = static_cast<double>(std::max<Int64>(1, in.perYear));
+  const MultiStageValuation typed{.solved = in.solve,
+                                  .stages = e.stages,
+                                  .dividend = in.boxes(kDividendBox),
+                                  .returnPercent = in.boxes(kReturnBox),
+                                  .price = in.boxes(kPriceBox)};
+  const DividendStages s = dividendStages(typed.dividend, e, perYear);
+  if (in.solve == kSolveRequiredReturn) return solveReturn(typed, s, perYear);
+  return solvePrice(typed, s, perYear);
 }

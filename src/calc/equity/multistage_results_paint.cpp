@@ -18,7 +18,7 @@ std::string percent(double value) { return formatNumber(value, 2) + "%"; }
 
 // One column per growth stage: its name, its length and its growth rate; the
 // final stage lasts forever.
-void paintStageSummary(MainWindow& w, DrawContext& g, Int64 stages) {
+void paintStageSummary(const MainWindow& w, DrawContext& g, Int64 stages) {
   auto centred = [&](const std::string& text, Int64 left, Int64 right, Int64 y) {
     textPrinter(g, text, left, right, y, JustifyCentre);
   };
@@ -46,24 +46,24 @@ void paintStageSummary(MainWindow& w, DrawContext& g, Int64 stages) {
 
 }  // namespace
 
-void paintMultiStageResults(MainWindow& w, DrawContext& g) {
+void paintMultiStageResults(const MainWindow& w, DrawContext& g) {
+  const MultiStageState& state = w.calculator.get<MultiStageState>();
+  const MultiStageValuation& v = state.valuation;
   const Int64 right = w.width();
   auto line = [&](const std::string& text, Int64 y) { textPrinter(g, text, 30, right, y, JustifyLeft); };
 
-  line("Here are the results for your " + numberText(w.gChoice) + "-stage model of stock prices:", 25);
-  line("The size of the next " + w.gName1 + " dividend:  $" + formatNumber(w.gX, 2), 55);
-  line("Number of " + w.gName2 + " in this stage:", 120);
+  line("Here are the results for your " + numberText(v.stages) + "-stage model of stock prices:", 25);
+  line("The size of the next " + state.frequency.adjective + " dividend:  $" + formatNumber(v.dividend, 2), 55);
+  line("Number of " + state.frequency.noun + " in this stage:", 120);
   line("annual growth rate of dividends:", 140);
-  paintStageSummary(w, g, w.gChoice);
+  paintStageSummary(w, g, v.stages);
 
-  if (w.gM == kSolveReturn) g.setColor(ResultHighlightColor);
-  line("Shareholders' annual required return:  " + percent(w.gR), 175);
+  if (v.solved == kSolveRequiredReturn) g.setColor(ResultHighlightColor);
+  line("Shareholders' annual required return:  " + percent(v.returnPercent), 175);
   g.setColor(kBlack);
-  if (w.gM == kSolvePrice) g.setColor(ResultHighlightColor);
-  line("Price of this stock:  $" + formatNumber(w.gPV, 2), 205);
+  if (v.solved == kSolveStockPrice) g.setColor(ResultHighlightColor);
+  line("Price of this stock:  $" + formatNumber(v.price, 2), 205);
   g.setColor(kBlack);
-  line("Duration of this stock:  " + formatNumber(w.gDuration, 2) + " years", 235);
-
-  placeDurationNote(w, 235);
+  line("Duration of this stock:  " + formatNumber(v.durationYears, 2) + " years", kMultiStageDurationBaseline);
   drawDurationNote(w, g);
 }

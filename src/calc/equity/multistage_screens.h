@@ -6,6 +6,10 @@
 //
 // Screens: 1 questions, 2 stage grid, 3 results.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/int64.h"
 
 class DrawContext;
@@ -15,6 +19,8 @@ inline constexpr Int64 kMultiStageCode = 18;
 inline constexpr Int64 kQuestionsScreen = 1;
 inline constexpr Int64 kStageGridScreen = 2;
 inline constexpr Int64 kMultiStageResultsScreen = 3;
+// The duration and its note stand at fixed baselines on the results screen.
+inline constexpr Int64 kMultiStageDurationBaseline = 235;
 
 // Names of the finite stages 1 to 4 over their columns.
 inline constexpr const char* kStageNames[4] = {"first", "second", "third", "fourth"};
@@ -29,8 +35,12 @@ void multiStageRadio(MainWindow& w, Int64 index);
 // grid buttons 0 and 1.
 Int64 multiStageRadioGroup(const MainWindow& w, Int64 index);
 
-void paintStocksMulti(MainWindow& w, DrawContext& g);
-void paintMultiStageResults(MainWindow& w, DrawContext& g);
+void paintStocksMulti(const MainWindow& w, DrawContext& g);
+void paintMultiStageResults(const MainWindow& w, DrawContext& g);
+
+// The help text of the stage grid (key 2), which names the chosen
+// frequency; nullopt for the other screens, whose texts are fixed.
+std::optional<std::vector<std::string>> multiStageHelpText(const MainWindow& w, Int64 key);
 
 // The grid's left origin: (W - 575)/2 rounded, halves away from zero.
 Int64 stageTableLeft(const MainWindow& w);

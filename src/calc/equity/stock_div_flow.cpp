@@ -6,6 +6,7 @@
 #include "flow/screen_switch.h"
 #include "input/buttons.h"
 #include "input/setup.h"
+#include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
@@ -32,7 +33,10 @@ void setUpStocks(MainWindow& w) {
 
 void stocksPress(MainWindow& w) {
   if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, stockDivResults, w.gMaxY + 10)) return;
+    const auto valuation = computeStep(w, [&w] { return valueDividendGrowth(dividendGrowthEntries(w)); }, w.gMaxY + 10);
+    if (!valuation) return;
+    w.calculator.get<StocksState>().valuation = *valuation;
+    placeDurationNote(w, kStocksDurationBaseline);
     const HeadingBlock heading{
         .block = 2, .after = 1, .fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
     switchToResults(w, {.screen = kStocksResultsScreen, .headings = {heading}, .caption = "Data"});

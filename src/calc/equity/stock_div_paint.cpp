@@ -9,10 +9,7 @@
 
 namespace {
 
-// The duration and its note stand at fixed baselines, whatever the heading.
-constexpr Int64 kDurationBaseline = 235;
-
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   paintEntryScreen(w, g,
                    {.texts = {"Number of dividends per year (if quarterly, enter 4):",
                               "Size of the next dividend (if $2.65, enter 2.65):"},
@@ -27,29 +24,29 @@ void paintEntry(MainWindow& w, DrawContext& g) {
                .firstBaseline = w.gMinY + 72});
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const DividendGrowthValuation& v = w.calculator.get<StocksState>().valuation;
   drawTextBlock(w, g, 2);
   const ResultRow rows[5] = {
-      {"Number of dividends per year:", numberText(w.gK)},
-      {"Size of the next dividend:", dollarText(w.gX)},
-      {"Annual growth rate of dividends:", formatNumber(w.gRR, 2) + "%", w.gChoice == kSolveGrowth},
-      {"Shareholders' annual required return:", formatNumber(w.gR, 2) + "%", w.gChoice == kSolveReturn},
-      {"Price of stock", dollarText(w.gPV), w.gChoice == kSolvePrice},
+      {"Number of dividends per year:", numberText(v.perYear)},
+      {"Size of the next dividend:", dollarText(v.dividend)},
+      {"Annual growth rate of dividends:", formatNumber(v.growthPercent, 2) + "%", v.solved == kSolveGrowth},
+      {"Shareholders' annual required return:", formatNumber(v.returnPercent, 2) + "%", v.solved == kSolveReturn},
+      {"Price of stock", dollarText(v.price), v.solved == kSolvePrice},
   };
   Int64 y = w.gY(w.gLast(2)) + 30;
   for (const ResultRow& row : rows) {
     drawResultRow(w, g, row, 30, y);
     y += 25;
   }
-  textPrinter(g, "Duration of this stock:  " + formatNumber(w.gDuration, 2) + " years", 30, w.width(),
-              kDurationBaseline, JustifyLeft);
-  placeDurationNote(w, kDurationBaseline);
+  textPrinter(g, "Duration of this stock:  " + formatNumber(v.durationYears, 2) + " years", 30, w.width(),
+              kStocksDurationBaseline, JustifyLeft);
   drawDurationNote(w, g);
 }
 
 }  // namespace
 
-void paintStocks(MainWindow& w, DrawContext& g) {
+void paintStocks(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kStocksResultsScreen) {

@@ -1,8 +1,8 @@
 #include "calc/equity/stock_div_results.h"
 
 #include <cmath>
+#include <optional>
 
-#include "flow/compute_step.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -20,34 +20,36 @@ constexpr double kMaxPerYear = 99999999;
 const char* const kInfiniteValue = "The value is infinite if the required return is not larger than the growth rate.";
 
 // The checks in order; the first failure refuses.
-bool inputsPass(MainWindow& w, double perYear) {
-  if (!finiteOrRefuse(w, kPerYearBox, perYear)) return false;
-  if (perYear <= 0) {
-    return refuseEntry(w, kPerYearBox, "Please choose a positive value for the number of dividends per year.");
+std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
+  if (auto r = refuseNotFinite(kPerYearBox, e.perYear)) return r;
+  if (e.perYear <= 0) {
+    return Refusal{kPerYearBox, "Please choose a positive value for the number of dividends per year."};
   }
-  if (perYear > std::floor(perYear)) {
-    return refuseEntry(w, kPerYearBox, "The number of dividends per year must be an integer (whole) number.");
+  if (e.perYear > std::floor(e.perYear)) {
+    return Refusal{kPerYearBox, "The number of dividends per year must be an integer (whole) number."};
   }
-  if (perYear > kMaxPerYear) return refuseEntry(w, kPerYearBox, "Please choose at most 99,999,999 dividends per year.");
-  if (!finiteOrRefuse(w, kDividendBox, w.gX)) return false;
-  if (w.gX < 0) return refuseEntry(w, kDividendBox, "Dividends cannot be negative.");
-  if (w.gX == 0) {
-    return refuseEntry(w, kDividendBox, "The intrinsic value of a stock that never pays dividends is zero.");
+  if (e.perYear > kMaxPerYear) return Refusal{kPerYearBox, "Please choose at most 99,999,999 dividends per year."};
+  if (auto r = refuseNotFinite(kDividendBox, e.dividend)) return r;
+  if (e.dividend < 0) return Refusal{kDividendBox, "Dividends cannot be negative."};
+  if (e.dividend == 0) {
+    return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
   }
-  if (w.gChoice != kSolveGrowth) {
-    if (!finiteOrRefuse(w, kGrowthBox, w.gRR)) return false;
-    if (w.gRR <= -100) return refuseEntry(w, kGrowthBox, "Please choose a growth rate that is larger than -100%.");
+  if (e.solve != kSolveGrowth) {
+    if (auto r = refuseNotFinite(kGrowthBox, e.growthPercent)) return r;
+    if (e.growthPercent <= -100) return Refusal{kGrowthBox, "Please choose a growth rate that is larger than -100%."};
   }
-  if (w.gChoice != kSolveReturn) {
-    if (!finiteOrRefuse(w, kReturnBox, w.gR)) return false;
-    if (w.gR <= -100) return refuseEntry(w, kReturnBox, "Please choose a required return that is larger than -100%.");
+  if (e.solve != kSolveReturn) {
+    if (auto r = refuseNotFinite(kReturnBox, e.returnPercent)) return r;
+    if (e.returnPercent <= -100) {
+      return Refusal{kReturnBox, "Please choose a required return that is larger than -100%."};
+    }
   }
-  if (w.gChoice == kSolvePrice && w.gRR >= w.gR) return refuseEntry(w, kReturnBox, kInfiniteValue);
-  if (w.gChoice != kSolvePrice) {
-    if (!finiteOrRefuse(w, kPriceBox, w.gPV)) return false;
-    if (w.gPV <= 0) return refuseEntry(w, kPriceBox, "The stock's price must be a positive number.");
+  if (e.solve == kSolvePrice && e.growthPercent >= e.returnPercent) return Refusal{kReturnBox, kInfiniteValue};
+  if (e.solve != kSolvePrice) {
+    if (auto r = refuseNotFinite(kPriceBox, e.price)) return r;
+    if (e.price <= 0) return Refusal{kPriceBox, "The stock's price must be a positive number."};
   }
-  return true;
+  return std::nullopt;
 }
 
 // Per-period rate of an annual percentage.
@@ -55,58 +57,53 @@ double perPeriod(double annualPercent, Int64 perYear) { return (0.01 * annualPer
 
 }  // namespace
 
-// Reads: gChoice, gBoxVal(1..5) but box gChoice + 3. Writes: gX and the read
-// ones of gRR, gR, gPV before any check; gCheck and gWarning; on success gK,
-// the solved one of gRR, gR, gPV, and gDuration.
-void stockDivResults(MainWindow& w) {
-  const double perYear = w.gBoxVal(kPerYearBox);
-  w.gX = w.gBoxVal(kDividendBox);
-  if (w.gChoice != kSolveGrowth) w.gRR = w.gBoxVal(kGrowthBox);
-  if (w.gChoice != kSolveReturn) w.gR = w.gBoxVal(kReturnBox);
-  if (w.gChoice != kSolvePrice) w.gPV = w.gBoxVal(kPriceBox);
-  w.gCheck = -1;
-  if (!inputsPass(w, perYear)) return;
+DividendGrowthEntries dividendGrowthEntries(const MainWindow& w) {
+  return {.solve = w.gChoice,
+          .perYear = w.gBoxVal(kPerYearBox),
+          .dividend = w.gBoxVal(kDividendBox),
+          .growthPercent = w.gBoxVal(kGrowthBox),
+          .returnPercent = w.gBoxVal(kReturnBox),
+          .price = w.gBoxVal(kPriceBox)};
+}
 
-  const Int64 k = truncToInt64(perYear);
+Outcome<DividendGrowthValuation> valueDividendGrowth(const DividendGrowthEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+
+  DividendGrowthValuation v{.solved = e.solve,
+                            .perYear = truncToInt64(e.perYear),
+                            .dividend = e.dividend,
+                            .growthPercent = e.growthPercent,
+                            .returnPercent = e.returnPercent,
+                            .price = e.price};
+  const Int64 k = v.perYear;
   const double factor = static_cast<double>(100 * k);
-  const double dividend = w.gX;
-  double growth = w.gRR, required = w.gR, price = w.gPV;
-  if (w.gChoice == kSolveGrowth) {
-    growth = factor * (perPeriod(required, k) - dividend / price);
-  } else if (w.gChoice == kSolveReturn) {
-    required = factor * (dividend / price + perPeriod(growth, k));
-  } else if (w.gChoice == kSolvePrice) {
-    price = dividend / (perPeriod(required, k) - perPeriod(growth, k));
+  if (e.solve == kSolveGrowth) {
+    v.growthPercent = factor * (perPeriod(v.returnPercent, k) - v.dividend / v.price);
+  } else if (e.solve == kSolveReturn) {
+    v.returnPercent = factor * (v.dividend / v.price + perPeriod(v.growthPercent, k));
   } else {
-    return;
+    v.solved = kSolvePrice;
+    v.price = v.dividend / (perPeriod(v.returnPercent, k) - perPeriod(v.growthPercent, k));
   }
-  const double r = perPeriod(required, k);
-  const double g = perPeriod(growth, k);
-  const double duration = ((1 + r) / (r - g)) / static_cast<double>(k);
+  const double r = perPeriod(v.returnPercent, k);
+  const double g = perPeriod(v.growthPercent, k);
+  v.durationYears = ((1 + r) / (r - g)) / static_cast<double>(k);
 
-  if (w.gChoice == kSolvePrice) {
+  if (v.solved == kSolvePrice) {
     // r > g was checked on the typed rates; the per-period rates of two
     // nearly equal ones can still coincide.
-    if (!(r - g > 0)) {
-      refuseEntry(w, kReturnBox, kInfiniteValue);
-      return;
-    }
-    if (!std::isfinite(price) || !std::isfinite(duration)) {
-      refuseEntry(w, kDividendBox, "The price of this stock is too large to compute.");
-      return;
+    if (!(r - g > 0)) return Refusal{kReturnBox, kInfiniteValue};
+    if (!std::isfinite(v.price) || !std::isfinite(v.durationYears)) {
+      return Refusal{kDividendBox, "The price of this stock is too large to compute."};
     }
   } else {
     // Solving a rate, r - g stands for the dividend yield D/P. A yield far
     // below the precision of the rates can leave nothing of it; whatever
     // positive difference is left gives the duration shown.
-    if (!std::isfinite(growth) || !std::isfinite(required) || !(r - g > 0) || !std::isfinite(duration)) {
-      refuseEntry(w, kPriceBox, "The dividend is too small beside this price to compute the stock's duration.");
-      return;
+    if (!std::isfinite(v.growthPercent) || !std::isfinite(v.returnPercent) || !(r - g > 0) ||
+        !std::isfinite(v.durationYears)) {
+      return Refusal{kPriceBox, "The dividend is too small beside this price to compute the stock's duration."};
     }
   }
-  w.gK = k;
-  w.gRR = growth;
-  w.gR = required;
-  w.gPV = price;
-  w.gDuration = duration;
+  return v;
 }

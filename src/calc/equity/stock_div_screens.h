@@ -12,10 +12,12 @@ struct MainWindow;
 
 inline constexpr Int64 kStocksCode = 17;
 inline constexpr Int64 kStocksResultsScreen = 2;
+// The duration and its note stand at fixed baselines, whatever the heading.
+inline constexpr Int64 kStocksDurationBaseline = 235;
 
 void setUpStocks(MainWindow& w);
 void stocksPress(MainWindow& w);
 // Radio button i solves box i + 3 (0 growth, 1 required return, 2 price);
 // on the entry screen only.
 void stocksRadio(MainWindow& w, Int64 index);
-void paintStocks(MainWindow& w, DrawContext& g);
+void paintStocks(const MainWindow& w, DrawContext& g);

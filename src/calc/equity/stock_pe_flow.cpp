@@ -2,6 +2,7 @@
 
 #include "calc/equity/stock_pe_results.h"
 #include "flow/compute_step.h"
+#include "help/help_texts.h"
 #include "input/setup.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -14,14 +15,13 @@ void setUpStocksPE(MainWindow& w) {
                   "earnings (or to dividends, revenue, or another benchmark), and assumptions about the future",
                   "growth rates of dividends and the benchmark and the future ratio of price to this benchmark."},
                  20, 6);
-  w.gXpixel = 20;
-  w.gType = kNoResultsShown;
 }
 
 void stocksPEPress(MainWindow& w) {
-  const bool rowsShown = w.gType == kResultsShown;
-  if (!computeStep(w, stockPEResults, w.gMaxY + 10)) {
-    w.gType = kNoResultsShown;
+  const bool rowsShown = w.calculator.get<StocksPEState>().shown.has_value();
+  const auto result = computeStep(w, [&w] { return priceEarningsReturn(priceEarningsEntries(w)); }, w.gMaxY + 10);
+  if (!result) {
+    w.calculator.get<StocksPEState>().shown.reset();
     // The rows below the warning band go with the results.
     if (rowsShown) {
       const PeRowsRect r = peResultRowsRect(w);
@@ -29,7 +29,11 @@ void stocksPEPress(MainWindow& w) {
     }
     return;
   }
-  w.gType = kResultsShown;
+  w.calculator.get<StocksPEState>().shown = *result;
   doAgain(w);
   enablePrint(w);
+}
+
+Int64 stocksPEHelpScreen(const MainWindow& w) {
+  return w.calculator.get<StocksPEState>().shown ? kResultsShown : kEntryShown;
 }

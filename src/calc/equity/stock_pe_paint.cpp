@@ -1,3 +1,4 @@
+#include "calc/equity/stock_pe_results.h"
 #include "calc/equity/stock_pe_screens.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
@@ -6,6 +7,9 @@
 #include "window/main_window.h"
 
 namespace {
+
+// The prompts and the result rows' labels start here.
+constexpr Int64 kLeft = 20;
 
 // Baseline of the first prompt; prompts and result rows follow 30 apart.
 Int64 firstPromptBaseline(const MainWindow& w) { return w.gY(w.gLast(w.gWindow)) + 35; }
@@ -18,7 +22,7 @@ PeRowsRect peResultRowsRect(const MainWindow& w) {
   return {0, top, w.width(), 60 + 30};
 }
 
-void paintStocksPE(MainWindow& w, DrawContext& g) {
+void paintStocksPE(const MainWindow& w, DrawContext& g) {
   const Int64 promptY = firstPromptBaseline(w);
   paintEntryScreen(w, g,
                    {.texts = {"Horizon (if considering an investment for the next 10 years, enter 10):",
@@ -27,18 +31,20 @@ void paintStocksPE(MainWindow& w, DrawContext& g) {
                               "Assumed annual growth rate of earnings, or other benchmark (e.g., 5):",
                               "Current ratio of the stock's price to this benchmark (e.g., 20):",
                               "Assumed price/benchmark ratio at end of horizon (e.g., 20):"},
-                    .left = w.gXpixel,
+                    .left = kLeft,
                     .firstBaseline = promptY},
                    w.gMaxY + 30);
-  if (w.gType != kResultsShown) return;
+  const std::optional<PriceEarningsReturn>& shown = w.calculator.get<StocksPEState>().shown;
+  if (!shown) return;
   const ResultRow rows[3] = {
-      {"Current price (an index):", dollarText(w.gPV)},
-      {"Price after " + numberText(w.gDuration) + " years:", dollarText(w.gFV), true},
-      {"Implicit rate of return provided by cash flow and terminal price:", formatNumber(w.gR, 2) + "%", true},
+      {"Current price (an index):", dollarText(shown->currentPrice)},
+      {"Price after " + numberText(shown->horizonYears) + " years:", dollarText(shown->endPrice), true},
+      {"Implicit rate of return provided by cash flow and terminal price:", formatNumber(shown->returnPercent, 2) + "%",
+       true},
   };
   Int64 y = promptY + 180;
   for (const ResultRow& row : rows) {
-    drawResultRow(w, g, row, w.gXpixel, y);
+    drawResultRow(w, g, row, kLeft, y);
     y += 30;
   }
 }

@@ -5,7 +5,6 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/equity/stock_pe_cash_flows.h"
-#include "flow/compute_step.h"
 #include "window/main_window.h"
 
 namespace {
@@ -30,20 +29,21 @@ constexpr int kMaxSteps = 2000;
 const char* const kWholeYears = "With this growth rate the horizon must be a whole number of years.";
 const char* const kEndTooLarge = "The price at the end of this horizon is too large to compute.";
 
-bool inputsPass(MainWindow& w, double dividendGrowth, double benchmarkGrowth, double currentRatio, double endRatio) {
-  if (!finiteOrRefuse(w, kHorizonBox, w.gDuration)) return false;
-  if (w.gDuration <= 0) return refuseEntry(w, kHorizonBox, "The planning horizon must be a positive number.");
-  if (!finiteOrRefuse(w, kYieldBox, w.gX)) return false;
-  if (w.gX <= 0) return refuseEntry(w, kYieldBox, "Please choose a positive value for the dividend yield.");
-  if (!finiteOrRefuse(w, kDividendGrowthBox, dividendGrowth)) return false;
-  if (!finiteOrRefuse(w, kBenchmarkGrowthBox, benchmarkGrowth)) return false;
-  if (!finiteOrRefuse(w, kCurrentRatioBox, currentRatio)) return false;
-  if (currentRatio <= 0) {
-    return refuseEntry(w, kCurrentRatioBox, "Please choose a positive value for the current price/earnings ratio.");
+// The checks in box order; the first failure refuses.
+std::optional<Refusal> checkEntries(const PriceEarningsEntries& e) {
+  if (auto r = refuseNotFinite(kHorizonBox, e.horizonYears)) return r;
+  if (e.horizonYears <= 0) return Refusal{kHorizonBox, "The planning horizon must be a positive number."};
+  if (auto r = refuseNotFinite(kYieldBox, e.yieldPercent)) return r;
+  if (e.yieldPercent <= 0) return Refusal{kYieldBox, "Please choose a positive value for the dividend yield."};
+  if (auto r = refuseNotFinite(kDividendGrowthBox, e.dividendGrowthPercent)) return r;
+  if (auto r = refuseNotFinite(kBenchmarkGrowthBox, e.benchmarkGrowthPercent)) return r;
+  if (auto r = refuseNotFinite(kCurrentRatioBox, e.currentRatio)) return r;
+  if (e.currentRatio <= 0) {
+    return Refusal{kCurrentRatioBox, "Please choose a positive value for the current price/earnings ratio."};
   }
-  if (!finiteOrRefuse(w, kEndRatioBox, endRatio)) return false;
-  if (endRatio < 0) return refuseEntry(w, kEndRatioBox, "The end-of-horizon price/earnings ratio cannot be negative.");
-  return true;
+  if (auto r = refuseNotFinite(kEndRatioBox, e.endRatio)) return r;
+  if (e.endRatio < 0) return Refusal{kEndRatioBox, "The end-of-horizon price/earnings ratio cannot be negative."};
+  return std::nullopt;
 }
 
 // V(r) - 100, taken as 0 within the tolerance: the search ends on the first
@@ -99,43 +99,39 @@ std::optional<double> implicitReturn(const PeCashFlows& f) {
 
 }  // namespace
 
-// Reads: gBoxVal(1..6). Writes: gDuration and gX before any check; gCheck and
-// gWarning; on success gPV, gFV and gR.
-void stockPEResults(MainWindow& w) {
-  w.gDuration = w.gBoxVal(kHorizonBox);
-  w.gX = w.gBoxVal(kYieldBox);
-  const double dividendGrowth = w.gBoxVal(kDividendGrowthBox);
-  const double benchmarkGrowth = w.gBoxVal(kBenchmarkGrowthBox);
-  const double currentRatio = w.gBoxVal(kCurrentRatioBox);
-  const double endRatio = w.gBoxVal(kEndRatioBox);
-  w.gCheck = -1;
-  if (!inputsPass(w, dividendGrowth, benchmarkGrowth, currentRatio, endRatio)) return;
+PriceEarningsEntries priceEarningsEntries(const MainWindow& w) {
+  return {.horizonYears = w.gBoxVal(kHorizonBox),
+          .yieldPercent = w.gBoxVal(kYieldBox),
+          .dividendGrowthPercent = w.gBoxVal(kDividendGrowthBox),
+          .benchmarkGrowthPercent = w.gBoxVal(kBenchmarkGrowthBox),
+          .currentRatio = w.gBoxVal(kCurrentRatioBox),
+          .endRatio = w.gBoxVal(kEndRatioBox)};
+}
 
-  const double horizon = w.gDuration;
+Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+
+  const double horizon = e.horizonYears;
   const bool fractional = horizon > std::floor(horizon);
-  const double dividendFactor = 1 + 0.01 * dividendGrowth;
+  const double dividendFactor = 1 + 0.01 * e.dividendGrowthPercent;
   // The last dividend of a fractional horizon grows for H - 1 years: a
   // negative factor has no such power, and none below one year at -100%.
   if (fractional && (dividendFactor < 0 || (dividendFactor == 0 && horizon < 1))) {
-    refuseEntry(w, kHorizonBox, kWholeYears);
-    return;
+    return Refusal{kHorizonBox, kWholeYears};
   }
-  const double benchmarkFactor = 1 + 0.01 * benchmarkGrowth;
+  const double benchmarkFactor = 1 + 0.01 * e.benchmarkGrowthPercent;
   const double endPrice =
-      endRatio == 0 ? 0 : ((kIndex / currentRatio) * std::pow(benchmarkFactor, horizon)) * endRatio;
+      e.endRatio == 0 ? 0 : ((kIndex / e.currentRatio) * std::pow(benchmarkFactor, horizon)) * e.endRatio;
   if (!std::isfinite(endPrice)) {
     const bool noPower = fractional && benchmarkFactor < 0;
-    refuseEntry(w, kHorizonBox, noPower ? kWholeYears : kEndTooLarge);
-    return;
+    return Refusal{kHorizonBox, noPower ? kWholeYears : kEndTooLarge};
   }
 
-  const PeCashFlows flows{(0.01 * w.gX) * kIndex, 0.01 * dividendGrowth, horizon, endPrice};
+  const PeCashFlows flows{(0.01 * e.yieldPercent) * kIndex, 0.01 * e.dividendGrowthPercent, horizon, endPrice};
   const std::optional<double> r = implicitReturn(flows);
   if (!r || !std::isfinite(100 * *r)) {
-    refuseEntry(w, kHorizonBox, "No rate of return makes these cash flows worth the current price.");
-    return;
+    return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   }
-  w.gPV = kIndex;
-  w.gFV = endPrice;
-  w.gR = 100 * *r;
+  return PriceEarningsReturn{
+      .horizonYears = horizon, .currentPrice = kIndex, .endPrice = endPrice, .returnPercent = 100 * *r};
 }

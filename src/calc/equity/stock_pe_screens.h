@@ -2,7 +2,7 @@
 // The price-earnings calculator's one screen: six boxes with their prompts
 // and, after an accepted press, three result rows under them. Every press of
 // the main button computes; the screen never changes and the caption stays
-// "Okay". gType is the results-shown flag: 1 none, 2 shown.
+// "Okay".
 
 #include "core/int64.h"
 
@@ -10,12 +10,13 @@ class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kStocksPECode = 19;
-inline constexpr Int64 kNoResultsShown = 1;
-inline constexpr Int64 kResultsShown = 2;
 
 void setUpStocksPE(MainWindow& w);
 void stocksPEPress(MainWindow& w);
-void paintStocksPE(MainWindow& w, DrawContext& g);
+void paintStocksPE(const MainWindow& w, DrawContext& g);
+// The key of the screen Help covers: the entry screen with or without the
+// result rows.
+Int64 stocksPEHelpScreen(const MainWindow& w);
 
 // The rectangle of the three result rows (x, y, width, height): repainted
 // when a refused press takes them away.

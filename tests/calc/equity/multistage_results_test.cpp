@@ -1,4 +1,4 @@
-// The multi-stage compute step: prices, required returns and durations
+// The multi-stage computation: prices, required returns and durations
 // against independent values (explicit dividend streams plus the terminal
 // growing perpetuity, and bisection above the final growth rate, at 40 to 60
 // digits), the checks in their order, and inputs that must answer at once.
@@ -10,10 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <string>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
+#include "calc/equity/last_outcome.h"
 
 namespace {
 
@@ -25,29 +23,26 @@ struct Grid {
   std::map<Int64, double> boxes;
 };
 
-struct Computed {
-  FakeHost host;
-  MainWindow w{host};
-};
+using Computed = LastOutcome<MultiStageValuation>;
 
 // A refusal: the box reopened and the warning.
-struct Refusal {
+struct Refused {
   Int64 solve;
   Grid grid;
   Int64 box;
   const char* warning;
 };
 
-void compute(MainWindow& w, Int64 solve, const Grid& g) {
-  w.gChoice = g.stages;
-  w.gK = g.perYear;
-  w.gM = solve;
+void compute(Computed& x, Int64 solve, const Grid& g) {
+  MultiStageEntries e;
+  e.stages = g.stages;
+  e.perYear = g.perYear;
+  e.solve = solve;
   for (Int64 i = 1; i <= 12; ++i) {
     const auto it = g.boxes.find(i);
-    w.gBoxVal(i) = it == g.boxes.end() ? 0 : it->second;
-    w.gBoxEntry(i) = it == g.boxes.end() ? 0 : 1;
+    e.boxes(i) = it == g.boxes.end() ? 0 : it->second;
   }
-  stockMultiResults(w);
+  x.take(valueMultiStage(e));
 }
 
 TEST(MultiStageResults, PricesAndDurationsMatchTheDividendStream) {
@@ -85,20 +80,14 @@ TEST(MultiStageResults, PricesAndDurationsMatchTheDividendStream) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Computed x;
-    compute(x.w, kSolvePrice, c.grid);
-    ASSERT_EQ(x.w.gCheck, -1) << x.w.gWarning;
-    EXPECT_NEAR(x.w.gPV, c.price, 1e-9 * c.price);
-    EXPECT_NEAR(x.w.gDuration, c.duration, 1e-9 * c.duration);
-    EXPECT_EQ(x.w.gBoxVal(kPriceBox), x.w.gPV);
-    EXPECT_EQ(x.w.gBoxEntry(kPriceBox), 1);
-    EXPECT_EQ(x.w.gR, c.grid.boxes.at(kReturnBox));
-    EXPECT_EQ(x.w.gX, c.grid.boxes.at(kDividendBox));
-    // The typed lengths stay as typed.
-    for (const auto& [box, value] : c.grid.boxes) {
-      if (box != kPriceBox) {
-        EXPECT_EQ(x.w.gBoxVal(box), value) << box;
-      }
-    }
+    compute(x, kSolveStockPrice, c.grid);
+    ASSERT_EQ(x.check, -1) << x.warning;
+    EXPECT_NEAR(x.v.price, c.price, 1e-9 * c.price);
+    EXPECT_NEAR(x.v.durationYears, c.duration, 1e-9 * c.duration);
+    EXPECT_EQ(x.v.solved, kSolveStockPrice);
+    EXPECT_EQ(x.v.stages, c.grid.stages);
+    EXPECT_EQ(x.v.returnPercent, c.grid.boxes.at(kReturnBox));
+    EXPECT_EQ(x.v.dividend, c.grid.boxes.at(kDividendBox));
   }
 }
 
@@ -147,15 +136,14 @@ TEST(MultiStageResults, RequiredReturnsMatchABisectionAboveTheFinalRate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Computed x;
-    compute(x.w, kSolveReturn, c.grid);
-    ASSERT_EQ(x.w.gCheck, -1) << x.w.gWarning;
-    EXPECT_GE(x.w.gR, c.low);
-    EXPECT_LE(x.w.gR, c.high);
+    compute(x, kSolveRequiredReturn, c.grid);
+    ASSERT_EQ(x.check, -1) << x.warning;
+    EXPECT_GE(x.v.returnPercent, c.low);
+    EXPECT_LE(x.v.returnPercent, c.high);
     // The duration at the rate found, within what the tolerance allows.
-    EXPECT_NEAR(x.w.gDuration, c.duration, 2e-3 * c.duration);
-    EXPECT_EQ(x.w.gBoxVal(kReturnBox), x.w.gR);
-    EXPECT_EQ(x.w.gBoxEntry(kReturnBox), 1);
-    EXPECT_EQ(x.w.gPV, c.grid.boxes.at(kPriceBox));
+    EXPECT_NEAR(x.v.durationYears, c.duration, 2e-3 * c.duration);
+    EXPECT_EQ(x.v.solved, kSolveRequiredReturn);
+    EXPECT_EQ(x.v.price, c.grid.boxes.at(kPriceBox));
   }
 }
 
@@ -173,10 +161,10 @@ TEST(MultiStageResults, OneStageAnswersAtTheStartRateUncompounded) {
   };
   for (const Case& c : cases) {
     Computed x;
-    compute(x.w, kSolveReturn, {1, c.perYear, {{1, c.dividend}, {3, c.growth}, {12, c.price}}});
-    ASSERT_EQ(x.w.gCheck, -1) << x.w.gWarning;
-    EXPECT_NEAR(x.w.gR, c.annual, 1e-12);
-    EXPECT_NEAR(x.w.gDuration, c.duration, 1e-10);
+    compute(x, kSolveRequiredReturn, {1, c.perYear, {{1, c.dividend}, {3, c.growth}, {12, c.price}}});
+    ASSERT_EQ(x.check, -1) << x.warning;
+    EXPECT_NEAR(x.v.returnPercent, c.annual, 1e-12);
+    EXPECT_NEAR(x.v.durationYears, c.duration, 1e-10);
   }
 }
 
@@ -186,81 +174,81 @@ TEST(MultiStageResults, ChecksInOrderWithTheirBoxesAndMessages) {
   const char* const infinite1 = "The value is infinite if the required return is not larger than the growth rate.";
   const char* const infiniteN =
       "The value is infinite if the required return is not larger than the final growth rate.";
-  const Refusal cases[] = {
-      {kSolvePrice, {1, 1, {{1, -1}, {3, 5}, {11, 10}}}, 1, "Dividends cannot be negative."},
-      {kSolvePrice, {1, 1, {{3, 5}, {11, 10}}}, 1, "The intrinsic value of a stock that never pays dividends is zero."},
-      {kSolvePrice, {2, 1, {{1, 1}, {2, -1}, {3, -200}, {5, 5}, {11, 10}}}, 2, length},
-      {kSolvePrice, {3, 1, {{1, 1}, {2, 3}, {4, -1.5}, {7, 5}, {11, 10}}}, 4, length},
-      {kSolvePrice, {4, 1, {{1, 1}, {6, -7}, {9, 5}, {11, 10}}}, 6, length},
-      {kSolvePrice, {5, 1, {{1, 1}, {8, -1}, {10, -100}, {11, 10}}}, 8, length},
-      {kSolvePrice, {1, 1, {{1, 1}, {3, -100}, {11, 10}}}, 3, growth},
-      {kSolvePrice, {2, 1, {{1, 1}, {3, 20}, {5, -100}, {11, 10}}}, 5, growth},
-      {kSolvePrice, {3, 1, {{1, 1}, {3, 20}, {5, 10}, {7, -150}, {11, 10}}}, 7, growth},
-      {kSolvePrice, {4, 1, {{1, 1}, {9, -100}, {11, 10}}}, 9, growth},
-      {kSolvePrice, {5, 1, {{1, 1}, {3, -100}, {10, -100}, {11, 10}}}, 10, growth},  // the final rate first
-      {kSolvePrice, {5, 1, {{1, 1}, {3, -100}, {10, 5}, {11, 10}}}, 3, growth},
-      {kSolvePrice, {3, 1, {{1, 1}, {5, -100.5}, {7, 5}, {11, 10}}}, 5, growth},
-      {kSolvePrice, {5, 1, {{1, 1}, {7, -101}, {10, 5}, {11, 10}}}, 7, growth},
-      {kSolvePrice, {5, 1, {{1, 1}, {9, -100}, {10, 5}, {11, 10}}}, 9, growth},
-      {kSolvePrice, {2, 1, {{1, 1}, {5, 5}, {11, -100}}}, 11,
+  const Refused cases[] = {
+      {kSolveStockPrice, {1, 1, {{1, -1}, {3, 5}, {11, 10}}}, 1, "Dividends cannot be negative."},
+      {kSolveStockPrice, {1, 1, {{3, 5}, {11, 10}}}, 1,
+       "The intrinsic value of a stock that never pays dividends is zero."},
+      {kSolveStockPrice, {2, 1, {{1, 1}, {2, -1}, {3, -200}, {5, 5}, {11, 10}}}, 2, length},
+      {kSolveStockPrice, {3, 1, {{1, 1}, {2, 3}, {4, -1.5}, {7, 5}, {11, 10}}}, 4, length},
+      {kSolveStockPrice, {4, 1, {{1, 1}, {6, -7}, {9, 5}, {11, 10}}}, 6, length},
+      {kSolveStockPrice, {5, 1, {{1, 1}, {8, -1}, {10, -100}, {11, 10}}}, 8, length},
+      {kSolveStockPrice, {1, 1, {{1, 1}, {3, -100}, {11, 10}}}, 3, growth},
+      {kSolveStockPrice, {2, 1, {{1, 1}, {3, 20}, {5, -100}, {11, 10}}}, 5, growth},
+      {kSolveStockPrice, {3, 1, {{1, 1}, {3, 20}, {5, 10}, {7, -150}, {11, 10}}}, 7, growth},
+      {kSolveStockPrice, {4, 1, {{1, 1}, {9, -100}, {11, 10}}}, 9, growth},
+      {kSolveStockPrice, {5, 1, {{1, 1}, {3, -100}, {10, -100}, {11, 10}}}, 10, growth},  // the final rate first
+      {kSolveStockPrice, {5, 1, {{1, 1}, {3, -100}, {10, 5}, {11, 10}}}, 3, growth},
+      {kSolveStockPrice, {3, 1, {{1, 1}, {5, -100.5}, {7, 5}, {11, 10}}}, 5, growth},
+      {kSolveStockPrice, {5, 1, {{1, 1}, {7, -101}, {10, 5}, {11, 10}}}, 7, growth},
+      {kSolveStockPrice, {5, 1, {{1, 1}, {9, -100}, {10, 5}, {11, 10}}}, 9, growth},
+      {kSolveStockPrice, {2, 1, {{1, 1}, {5, 5}, {11, -100}}}, 11,
        "Please choose a required return that is larger than -100%."},
-      {kSolvePrice, {1, 1, {{1, 1}, {3, 10}, {11, 10}}}, 11, infinite1},
-      {kSolvePrice, {2, 4, {{1, 1}, {5, 10}, {11, 10}}}, 11, infiniteN},
-      {kSolvePrice, {5, 1, {{1, 1}, {10, 12}, {11, 10}}}, 11, infiniteN},
-      {kSolveReturn, {2, 1, {{1, 1}, {5, 5}}}, 12, "The stock's price must be a positive number."},
-      {kSolveReturn, {2, 1, {{1, 1}, {5, 5}, {12, -3}}}, 12, "The stock's price must be a positive number."},
+      {kSolveStockPrice, {1, 1, {{1, 1}, {3, 10}, {11, 10}}}, 11, infinite1},
+      {kSolveStockPrice, {2, 4, {{1, 1}, {5, 10}, {11, 10}}}, 11, infiniteN},
+      {kSolveStockPrice, {5, 1, {{1, 1}, {10, 12}, {11, 10}}}, 11, infiniteN},
+      {kSolveRequiredReturn, {2, 1, {{1, 1}, {5, 5}}}, 12, "The stock's price must be a positive number."},
+      {kSolveRequiredReturn, {2, 1, {{1, 1}, {5, 5}, {12, -3}}}, 12, "The stock's price must be a positive number."},
   };
-  for (const Refusal& c : cases) {
+  for (const Refused& c : cases) {
     SCOPED_TRACE(testing::Message() << c.warning << " " << c.box);
     Computed x;
-    x.w.gDuration = 7;
-    x.w.gWarning = "";
-    compute(x.w, c.solve, c.grid);
-    EXPECT_EQ(x.w.gCheck, c.box);
-    EXPECT_EQ(x.w.gWarning, c.warning);
-    EXPECT_EQ(x.w.gDuration, 7);  // no result stored
-    EXPECT_EQ(x.w.gBoxEntry(kPriceBox), c.grid.boxes.count(kPriceBox));
-    EXPECT_EQ(x.w.gBoxEntry(kReturnBox), c.grid.boxes.count(kReturnBox));
+    x.v.durationYears = 7;
+    compute(x, c.solve, c.grid);
+    EXPECT_EQ(x.check, c.box);
+    EXPECT_EQ(x.warning, c.warning);
+    EXPECT_EQ(x.v.durationYears, 7);  // no result stored
   }
 
   // A price solve never reads box 12, a required-return solve never box 11.
   Computed x;
-  compute(x.w, kSolvePrice, {1, 1, {{1, 1}, {3, 5}, {11, 10}, {12, -5}}});
-  EXPECT_EQ(x.w.gCheck, -1);
-  EXPECT_DOUBLE_EQ(x.w.gBoxVal(kPriceBox), 20);
-  compute(x.w, kSolveReturn, {1, 1, {{1, 1}, {3, 5}, {11, -500}, {12, 20}}});
-  EXPECT_EQ(x.w.gCheck, -1);
-  EXPECT_NEAR(x.w.gBoxVal(kReturnBox), 10, 1e-12);
+  compute(x, kSolveStockPrice, {1, 1, {{1, 1}, {3, 5}, {11, 10}, {12, -5}}});
+  EXPECT_EQ(x.check, -1);
+  EXPECT_DOUBLE_EQ(x.v.price, 20);
+  compute(x, kSolveRequiredReturn, {1, 1, {{1, 1}, {3, 5}, {11, -500}, {12, 20}}});
+  EXPECT_EQ(x.check, -1);
+  EXPECT_NEAR(x.v.returnPercent, 10, 1e-12);
 }
 
 TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
-  const Refusal cases[] = {
+  const Refused cases[] = {
       // Dividends growing 20% a year for 99,999,999 years, discounted at 10%.
-      {kSolvePrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 20}, {5, 5}, {11, 10}}}, 11,
+      {kSolveStockPrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 20}, {5, 5}, {11, 10}}}, 11,
        "The stock's price is too large to compute with these growth rates."},
-      {kSolvePrice, {5, 12, {{1, 99999999}, {2, 99999999}, {3, 99999999}, {10, 1}, {11, 2}}}, 11,
+      {kSolveStockPrice, {5, 12, {{1, 99999999}, {2, 99999999}, {3, 99999999}, {10, 1}, {11, 2}}}, 11,
        "The stock's price is too large to compute with these growth rates."},
       // The price, about e^694, is a number; the sum weighted by the periods,
       // about e^712, is not.
-      {kSolvePrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 10.00075}, {5, 5}, {11, 10}}}, 11,
+      {kSolveStockPrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 10.00075}, {5, 5}, {11, 10}}}, 11,
        "The stock's duration is too large to compute with these growth rates."},
       // The rate lies 1e-15 above the growth rate of 1.25% a quarter, where
       // neighbouring doubles are 1.7e-18 apart: their values differ by 0.17%,
       // more than the tolerance.
-      {kSolveReturn, {1, 4, {{1, 0.0000001}, {3, 5}, {12, 99999999}}}, 12,
+      {kSolveRequiredReturn, {1, 4, {{1, 0.0000001}, {3, 5}, {12, 99999999}}}, 12,
        "The required return is too close to the growth rate to compute."},
       // 241,062 years at 1% discounted at more than 277% a year: the
       // perpetuity after them reaches the price only within e^-1,300,000 of
       // the final rate.
-      {kSolveReturn, {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}}, 12,
+      {kSolveRequiredReturn,
+       {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}},
+       12,
        "The required return is too close to the final growth rate to compute."},
   };
-  for (const Refusal& c : cases) {
+  for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);
     Computed x;
-    compute(x.w, c.solve, c.grid);
-    EXPECT_EQ(x.w.gCheck, c.box);
-    EXPECT_EQ(x.w.gWarning, c.warning);
+    compute(x, c.solve, c.grid);
+    EXPECT_EQ(x.check, c.box);
+    EXPECT_EQ(x.warning, c.warning);
   }
 
   // Boxes hold typed numbers; any other is refused before it is compared.
@@ -269,9 +257,9 @@ TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
     Computed x;
     Grid g{2, 1, {{1, 1}, {2, 5}, {3, 20}, {5, 5}, {11, 12}}};
     g.boxes[box] = box == 3 ? std::nan("") : kInf;
-    compute(x.w, kSolvePrice, g);
-    EXPECT_EQ(x.w.gCheck, box);
-    EXPECT_EQ(x.w.gWarning, "Please enter a finite number.");
+    compute(x, kSolveStockPrice, g);
+    EXPECT_EQ(x.check, box);
+    EXPECT_EQ(x.warning, "Please enter a finite number.");
   }
 }
 

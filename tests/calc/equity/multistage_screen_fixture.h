@@ -4,12 +4,17 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "calc/equity/multistage_results.h"
 #include "support/screen_fixture.h"
 
 class MultiStageScreens : public CalculatorScreens {
  protected:
   MultiStageScreens() : CalculatorScreens("StocksMulti") {}
+
+  // The calculator's own state, which entering it from the menu made.
+  const MultiStageState& state() { return std::as_const(w()).calculator.get<MultiStageState>(); }
 
   // The questions screen answered (radio button stages - 1 and a frequency
   // button 5..8), then Okay to the grid.

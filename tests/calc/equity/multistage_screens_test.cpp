@@ -22,9 +22,9 @@ TEST_F(MultiStageScreens, QuestionsScreenOffersStagesAndFrequencies) {
   EXPECT_EQ(m.controls.window.title, "The Multi-Stage Dividend-Discount Model");
   EXPECT_EQ(m.gWindow, 1);
   EXPECT_EQ(m.gChoice, 1);
-  EXPECT_EQ(m.gK, 1);
-  EXPECT_EQ(m.gName1, "annual");
-  EXPECT_EQ(m.gName2, "years");
+  EXPECT_EQ(state().frequency.perYear, 1);
+  EXPECT_EQ(state().frequency.adjective, "annual");
+  EXPECT_EQ(state().frequency.noun, "years");
   EXPECT_EQ(m.gBoxShow, 0);
   EXPECT_EQ(m.gPrint, 0);
   EXPECT_FALSE(m.controls.editBox.visible);
@@ -98,9 +98,9 @@ TEST_F(MultiStageScreens, TheTwoRadioSetsKeepTheirOwnChoices) {
     SCOPED_TRACE(s.button);
     choiceButtonClicked(m, s.button);
     EXPECT_EQ(m.gChoice, s.stages);
-    EXPECT_EQ(m.gK, s.perYear);
-    EXPECT_EQ(m.gName1, s.adjective);
-    EXPECT_EQ(m.gName2, s.noun);
+    EXPECT_EQ(state().frequency.perYear, s.perYear);
+    EXPECT_EQ(state().frequency.adjective, s.adjective);
+    EXPECT_EQ(state().frequency.noun, s.noun);
     EXPECT_TRUE(m.controls.okayButton.visible);
     Int64 selected = 0;
     for (Int64 i = 0; i < 9; ++i) selected += m.controls.choiceButton[static_cast<std::size_t>(i)].value ? 1 : 0;
@@ -140,7 +140,7 @@ TEST_F(MultiStageScreens, OkayBuildsTheGridForOneToFiveStages) {
       EXPECT_EQ(m.gBoxVisible(i), c.visible.count(i)) << i;
       EXPECT_EQ(m.gBoxEntry(i), 0) << i;
     }
-    EXPECT_EQ(m.gM, 2);
+    EXPECT_EQ(state().solve, kSolveStockPrice);
     EXPECT_EQ(m.gMinX, kX0 + 230);
     EXPECT_EQ(m.gMaxX, kX0 + 575);
     EXPECT_EQ(m.gMinY, 60);
@@ -229,7 +229,7 @@ TEST_F(MultiStageScreens, RadioButtonsSwapTheReturnAndPriceBoxes) {
   fill({{11, "9"}});
   p.host.rects.clear();
   choiceButtonClicked(m, 0);  // the field stands on box 11, about to be hidden
-  EXPECT_EQ(m.gM, 1);
+  EXPECT_EQ(state().solve, kSolveRequiredReturn);
   EXPECT_EQ(m.gBoxVal(11), 9);
   EXPECT_EQ(m.gBoxEntry(11), 1);
   EXPECT_EQ(m.gBoxVisible(11), 0);
@@ -249,7 +249,7 @@ TEST_F(MultiStageScreens, RadioButtonsSwapTheReturnAndPriceBoxes) {
 
   type("40");
   choiceButtonClicked(m, 1);  // back: box 12 committed, the field on box 11 with its 9
-  EXPECT_EQ(m.gM, 2);
+  EXPECT_EQ(state().solve, kSolveStockPrice);
   EXPECT_EQ(m.gBoxVal(12), 40);
   EXPECT_EQ(m.gBoxNumber, 11);
   EXPECT_EQ(m.controls.editBox.text, "9");
@@ -261,7 +261,7 @@ TEST_F(MultiStageScreens, RadioButtonsSwapTheReturnAndPriceBoxes) {
   choiceButtonClicked(m, 0);
   EXPECT_EQ(m.gBoxNumber, 3);
   EXPECT_EQ(m.controls.editBox.text, "7");  // not yet committed
-  EXPECT_EQ(m.gM, 1);
+  EXPECT_EQ(state().solve, kSolveRequiredReturn);
   EXPECT_EQ(m.gBoxVisible(11), 0);
   EXPECT_EQ(m.gBoxVisible(12), 1);
 }
@@ -459,7 +459,10 @@ TEST_F(MultiStageScreens, DataReturnsToTheGridWithEveryValue) {
   EXPECT_EQ(m.controls.editBox.text, "48.39");
   press();
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-  EXPECT_NEAR(m.gR, 10, 0.01);
+  EXPECT_NEAR(state().valuation.returnPercent, 10, 0.01);
+  EXPECT_EQ(m.gBoxVal(11), state().valuation.returnPercent);
+  EXPECT_EQ(m.gBoxEntry(11), 1);
+  EXPECT_EQ(state().valuation.price, m.gBoxVal(12));
 }
 
 TEST_F(MultiStageScreens, AClickOnAnUndrawnBoxOfTheResultsMovesTheField) {
@@ -510,8 +513,8 @@ TEST_F(MultiStageScreens, ChoosingTheCalculatorAgainStartsOver) {
   EXPECT_EQ(m.gWindow, 1);
   EXPECT_EQ(m.gPrint, 0);
   EXPECT_EQ(m.gChoice, 1);
-  EXPECT_EQ(m.gK, 1);
-  EXPECT_EQ(m.gName2, "years");
+  EXPECT_EQ(state().frequency.perYear, 1);
+  EXPECT_EQ(state().frequency.noun, "years");
   EXPECT_TRUE(m.controls.choiceButton[0].value && m.controls.choiceButton[5].value);
   EXPECT_FALSE(m.controls.choiceButton[2].value || m.controls.choiceButton[7].value);
   EXPECT_EQ(m.controls.okayButton.caption, "Okay");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
+#include "calc/equity/last_outcome.h"
 #include "calc/equity/option_price.h"
 
 namespace {
@@ -14,21 +14,13 @@ struct Boxes {
   double S, K, days, rate, sd, call;
 };
 
-// Runs the computation on the boxes: `check` is the refused box (-1 when
-// accepted) and `v` keeps the last accepted valuation, as the state does.
-class OptionResults : public ::testing::Test {
+// Runs the computation on the boxes.
+class OptionResults : public ::testing::Test, protected LastOutcome<OptionValuation> {
  protected:
   void run(Int64 choice, const Boxes& b) {
-    const Outcome<OptionValuation> out = valueOption(
-        {.solve = choice, .stock = b.S, .strike = b.K, .days = b.days, .ratePercent = b.rate,
-         .deviationPercent = b.sd, .callPrice = b.call});
-    check = out.refused() ? out.refusal().box : -1;
-    warning = out.refused() ? out.refusal().message : "";
-    if (!out.refused()) v = out.result();
+    take(valueOption({.solve = choice, .stock = b.S, .strike = b.K, .days = b.days, .ratePercent = b.rate,
+                      .deviationPercent = b.sd, .callPrice = b.call}));
   }
-  Int64 check = -1;
-  std::string warning;
-  OptionValuation v;
 };
 
 TEST_F(OptionResults, RefusesTheFirstBadBoxInOrder) {

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
+#include "calc/equity/last_outcome.h"
 
 namespace {
 
@@ -14,16 +13,13 @@ struct Boxes {
   double n, D, growth, required, price;
 };
 
-class StockDivResults : public ::testing::Test {
+// Runs the computation on the boxes.
+class StockDivResults : public ::testing::Test, protected LastOutcome<DividendGrowthValuation> {
  protected:
   void run(Int64 choice, const Boxes& b) {
-    w.gChoice = choice;
-    const double v[] = {b.n, b.D, b.growth, b.required, b.price};
-    for (Int64 i = 1; i <= 5; ++i) w.gBoxVal(i) = v[i - 1];
-    stockDivResults(w);
+    take(valueDividendGrowth({.solve = choice, .perYear = b.n, .dividend = b.D, .growthPercent = b.growth,
+                              .returnPercent = b.required, .price = b.price}));
   }
-  FakeHost host;
-  MainWindow w{host};
 };
 
 TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
@@ -46,12 +42,14 @@ TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.solved);
     run(c.choice, c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const double solved = c.choice == kSolvePrice ? w.gPV : (c.choice == kSolveGrowth ? w.gRR : w.gR);
+    ASSERT_EQ(check, -1) << warning;
+    const double solved =
+        c.choice == kSolvePrice ? v.price : (c.choice == kSolveGrowth ? v.growthPercent : v.returnPercent);
     EXPECT_NEAR(solved, c.solved, 1e-11 * std::max(1.0, std::abs(c.solved)));
-    EXPECT_NEAR(w.gDuration, c.duration, 1e-11 * c.duration);
-    EXPECT_EQ(w.gK, static_cast<Int64>(c.in.n));
-    for (Int64 i = 1; i <= 5; ++i) EXPECT_EQ(w.gBoxEntry(i), 0);  // nothing written back
+    EXPECT_NEAR(v.durationYears, c.duration, 1e-11 * c.duration);
+    EXPECT_EQ(v.perYear, static_cast<Int64>(c.in.n));
+    EXPECT_EQ(v.solved, c.choice);
+    EXPECT_EQ(v.dividend, c.in.D);
   }
 }
 
@@ -75,10 +73,10 @@ TEST_F(StockDivResults, ATinyDividendYieldStillGivesItsDuration) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.duration);
     run(c.choice, c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const double solved = c.choice == kSolveGrowth ? w.gRR : w.gR;
+    ASSERT_EQ(check, -1) << warning;
+    const double solved = c.choice == kSolveGrowth ? v.growthPercent : v.returnPercent;
     EXPECT_NEAR(solved, c.solved, 1e-13 * c.solved);
-    EXPECT_NEAR(w.gDuration, c.duration, c.durationTolerance * c.duration);
+    EXPECT_NEAR(v.durationYears, c.duration, c.durationTolerance * c.duration);
   }
 }
 
@@ -114,26 +112,26 @@ TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
-    w.gDuration = 3;
-    w.gK = 7;
+    v.durationYears = 3;
+    v.perYear = 7;
     run(c.choice, c.in);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gDuration, 3);  // nothing computed
-    EXPECT_EQ(w.gK, 7);
+    EXPECT_EQ(check, c.box);
+    EXPECT_EQ(warning, c.warning);
+    EXPECT_EQ(v.durationYears, 3);  // nothing computed
+    EXPECT_EQ(v.perYear, 7);
   }
   // Growth at or above the return is refused only when the price is solved;
   // an empty growth box is 0% and passes.
   run(kSolveReturn, {4, 1, 20, 0, 10});
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(check, -1);
   run(kSolvePrice, {4, 1, 0, 5, 0});
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(check, -1);
   run(kSolvePrice, {4, 1, -99.99, -99.98, 0});
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(check, -1);
   // The largest count the field holds.
   run(kSolvePrice, {99999999, 99999999, 0, 99999999, 0});
-  EXPECT_EQ(w.gCheck, -1);
-  EXPECT_NEAR(w.gPV, 99999999.0 * 99999999 * 100 / 99999999, 1e-6 * w.gPV);
+  EXPECT_EQ(check, -1);
+  EXPECT_NEAR(v.price, 99999999.0 * 99999999 * 100 / 99999999, 1e-6 * v.price);
 }
 
 }  // namespace

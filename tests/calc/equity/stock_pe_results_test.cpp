@@ -5,9 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "calc/equity/last_outcome.h"
 #include "calc/equity/stock_pe_cash_flows.h"
-#include "support/fake_host.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -31,15 +30,14 @@ double valueBySum(const Boxes& b, double r) {
   return v + end / std::pow(1 + r, b.H);
 }
 
-class StockPEResults : public ::testing::Test {
+// Runs the computation on the boxes.
+class StockPEResults : public ::testing::Test, protected LastOutcome<PriceEarningsReturn> {
  protected:
   void run(const Boxes& b) {
-    const double v[] = {b.H, b.yield, b.dividendGrowth, b.benchmarkGrowth, b.currentRatio, b.endRatio};
-    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
-    stockPEResults(w);
+    take(priceEarningsReturn({.horizonYears = b.H, .yieldPercent = b.yield,
+                              .dividendGrowthPercent = b.dividendGrowth, .benchmarkGrowthPercent = b.benchmarkGrowth,
+                              .currentRatio = b.currentRatio, .endRatio = b.endRatio}));
   }
-  FakeHost host;
-  MainWindow w{host};
 };
 
 TEST_F(StockPEResults, ReturnIsARootOfTheCashFlows) {
@@ -67,16 +65,15 @@ TEST_F(StockPEResults, ReturnIsARootOfTheCashFlows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate);
     run(c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.gPV, 100);
-    EXPECT_NEAR(w.gFV, c.endPrice, 1e-8 * std::max(1.0, c.endPrice));
-    const double r = w.gR / 100;
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_EQ(v.currentPrice, 100);
+    EXPECT_NEAR(v.endPrice, c.endPrice, 1e-8 * std::max(1.0, c.endPrice));
+    const double r = v.returnPercent / 100;
     EXPECT_LE(std::abs(valueBySum(c.in, r) - 100), kIndexTolerance * 1.000001);
     // The rates within the tolerance of 100: 0.0001 over the value's slope.
     const double slope = (valueBySum(c.in, r + 1e-7) - valueBySum(c.in, r - 1e-7)) / 2e-7;
-    EXPECT_NEAR(w.gR, c.rate, 100 * kIndexTolerance / std::abs(slope) * 1.01 + 1e-9);
-    EXPECT_EQ(w.gDuration, c.in.H);
-    EXPECT_EQ(w.gX, c.in.yield);
+    EXPECT_NEAR(v.returnPercent, c.rate, 100 * kIndexTolerance / std::abs(slope) * 1.01 + 1e-9);
+    EXPECT_EQ(v.horizonYears, c.in.H);
   }
 }
 
@@ -108,13 +105,13 @@ TEST_F(StockPEResults, RefusesBadBoxesAndFlowsThatAreNotNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
-    w.gR = 4.5;
-    w.gFV = 77;
+    v.returnPercent = 4.5;
+    v.endPrice = 77;
     run(c.in);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gR, 4.5);
-    EXPECT_EQ(w.gFV, 77);
+    EXPECT_EQ(check, c.box);
+    EXPECT_EQ(warning, c.warning);
+    EXPECT_EQ(v.returnPercent, 4.5);
+    EXPECT_EQ(v.endPrice, 77);
   }
 }
 
@@ -122,16 +119,16 @@ TEST_F(StockPEResults, LongHorizonsAnswerInClosedForm) {
   // A benchmark that does not grow keeps the end price finite; the dividends
   // are a growing perpetuity: 3 / (1 + r - 1.05) = 100 gives 8%.
   run({99999999, 3, 5, 0, 20, 20});
-  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_NEAR(w.gR, 8, 1e-4);
+  ASSERT_EQ(check, -1) << warning;
+  EXPECT_NEAR(v.returnPercent, 8, 1e-4);
   run({99999998.5, 3, 5, 0, 20, 20});
-  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_NEAR(w.gR, 8, 1e-4);
+  ASSERT_EQ(check, -1) << warning;
+  EXPECT_NEAR(v.returnPercent, 8, 1e-4);
   // An end ratio of 0 needs no end price, however it would grow.
   run({15000, 3, 5, 5, 20, 0});
-  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_EQ(w.gFV, 0);
-  EXPECT_NEAR(w.gR, 8, 1e-4);
+  ASSERT_EQ(check, -1) << warning;
+  EXPECT_EQ(v.endPrice, 0);
+  EXPECT_NEAR(v.returnPercent, 8, 1e-4);
 }
 
 TEST(StockPEFlows, ClosedFormsMatchTheTermByTermSums) {

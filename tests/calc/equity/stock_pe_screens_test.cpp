@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/equity/stock_pe_results.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -17,6 +18,8 @@ class StockPEScreens : public CalculatorScreens {
     press();
   }
   Int64 promptY() { return w().gY(w().gLast(1)) + 35; }
+  // Whether the result rows stand under the prompts.
+  bool rowsShown() { return w().calculator.get<StocksPEState>().shown.has_value(); }
 };
 
 const char* const kPriceLabel = "Current price (an index):";
@@ -26,8 +29,7 @@ TEST_F(StockPEScreens, EntryScreenHasSixPromptsAndNoResults) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 19);
   EXPECT_EQ(m.controls.window.title, "A Price-Earnings Model");
-  EXPECT_EQ(m.gType, 1);
-  EXPECT_EQ(m.gXpixel, 20);
+  EXPECT_FALSE(rowsShown());
   EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 20);
   EXPECT_EQ(m.graphModule.gNumBoxes, 6);
   RecordingContext& g = paint();
@@ -56,7 +58,7 @@ TEST_F(StockPEScreens, EveryPressComputesOnTheSameScreen) {
   MainWindow& m = w();
   compute("10", "3", "5", "5", "20", "20");
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-  EXPECT_EQ(m.gType, 2);
+  EXPECT_TRUE(rowsShown());
   EXPECT_EQ(m.gWindow, 1);
   EXPECT_EQ(m.gBoxShow, 1);
   EXPECT_EQ(m.gPrint, 1);
@@ -102,13 +104,13 @@ TEST_F(StockPEScreens, EveryPressComputesOnTheSameScreen) {
 TEST_F(StockPEScreens, RefusalAfterResultsTakesTheRowsAway) {
   MainWindow& m = w();
   compute("10", "3", "5", "5", "20", "20");
-  ASSERT_EQ(m.gType, 2);
+  ASSERT_TRUE(rowsShown());
   p.host.rects.clear();
   const int fullRepaints = p.host.refreshes;
   compute("0", "3", "5", "5", "20", "20");
   EXPECT_EQ(m.gCheck, 1);
   EXPECT_EQ(m.gWarning, "The planning horizon must be a positive number.");
-  EXPECT_EQ(m.gType, 1);
+  EXPECT_FALSE(rowsShown());
   EXPECT_EQ(m.gBoxNumber, 1);
   EXPECT_EQ(m.gPrint, 1);
   EXPECT_EQ(p.host.refreshes, fullRepaints);
@@ -154,7 +156,7 @@ TEST_F(StockPEScreens, HelpNewVisitAndPrint) {
   EXPECT_EQ(m.gProgram, 2);
   press();
   EXPECT_EQ(m.gProgram, 19);
-  EXPECT_EQ(m.gType, 2);
+  EXPECT_TRUE(rowsShown());
   EXPECT_EQ(shownLine(paint(), kRateLabel).value, "8.00%");
 
   press();
@@ -175,7 +177,7 @@ TEST_F(StockPEScreens, HelpNewVisitAndPrint) {
   EXPECT_EQ(page.findText("Horizon (if considering an investment for the next 10 years, enter 10):")->x1, 20);
 
   p.app.choose("StockPE");  // a new visit shows no results
-  EXPECT_EQ(m.gType, 1);
+  EXPECT_FALSE(rowsShown());
   EXPECT_EQ(m.gPrint, 0);
   EXPECT_FALSE(paint().hasText(kPriceLabel));
 }
