@@ -173,8 +173,8 @@ void registerTypical(const TypicalInput& t) {
         break;
       }
       case TypicalAction::Scroll: {
-        ScrollBar& bar = w.controls.resultsScrollBar;
-        bar.value = a.index > 0 ? std::min(a.index, bar.maximum) : bar.maximum;
+        scrollTypical(w, a);
+        const ScrollBar& bar = w.controls.resultsScrollBar;
         const Saved scrolled{d, w, 0, t.name};
         const std::string repaint = "repaint " + calculatorName(t.code) + ": " + t.name + ", screen " +
                                     std::to_string(w.gWindow) + " from row " + std::to_string(bar.value);

@@ -1,5 +1,8 @@
 #include "typical_inputs.h"
 
+#include <algorithm>
+
+#include "flow/table_scroll.h"
 #include "input/buttons.h"
 #include "window/main_window.h"
 #include "window/window_events.h"
@@ -136,4 +139,10 @@ void enterTypical(MainWindow& w, const TypicalAction& a) {
     case TypicalAction::Scroll:
       break;
   }
+}
+
+void scrollTypical(MainWindow& w, const TypicalAction& a) {
+  ScrollBar& bar = w.controls.resultsScrollBar;
+  bar.value = a.index > 0 ? std::min(a.index, bar.maximum) : bar.maximum;
+  ResultsScrollBar_ValueChanged(w);
 }

@@ -39,3 +39,6 @@ void typeIntoBox(MainWindow& w, Int64 n, const std::string& text);
 // A Box, Field or Radio action done as the user does it; Press and Scroll are
 // left to the caller.
 void enterTypical(MainWindow& w, const TypicalAction& a);
+// A Scroll action: the table's scroll bar moved to the row it names (the
+// last page for 0, or where the row lies beyond it), as the user drags it.
+void scrollTypical(MainWindow& w, const TypicalAction& a);

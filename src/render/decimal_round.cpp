@@ -28,21 +28,17 @@ bool incrementDigits(std::string& digits) {
 
 bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
 
-}  // namespace
+void trimTrailingZeros(std::string& digits) {
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
 
-DecimalDigits decimalDigits(double value) {
-  DecimalDigits d;
-  d.negative = std::signbit(value);
-  const double magnitude = std::fabs(value);
-  if (magnitude == 0.0) return d;
-
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-  // text has the shape d[.ddd]e(+|-)dd
+// The digits of a positive value in the scientific form d[.ddd]e(+|-)dd that
+// to_chars writes, and the power `pointPos` with value = 0.ddd x 10^pointPos.
+std::string scientificDigits(std::string_view text, int& pointPos) {
+  std::string digits;
   std::size_t i = 0;
   for (; i < text.size() && text[i] != 'e'; ++i) {
-    if (text[i] != '.') d.digits.push_back(text[i]);
+    if (text[i] != '.') digits.push_back(text[i]);
   }
   int exponent = 0;
   bool expNegative = false;
@@ -53,14 +49,59 @@ DecimalDigits decimalDigits(double value) {
       exponent = exponent * 10 + (text[i] - '0');
     }
   }
-  if (expNegative) exponent = -exponent;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  d.pointPos = exponent + 1;
+  pointPos = (expNegative ? -exponent : exponent) + 1;
+  return digits;
+}
+
+// Every double has a finite decimal expansion of at most 767 significant
+// digits.
+constexpr int kExactDigits = 767;
+
+}  // namespace
+
+DecimalDigits decimalDigits(double value) {
+  DecimalDigits d;
+  d.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return d;
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  d.digits = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
+  trimTrailingZeros(d.digits);
+  return d;
+}
+
+DecimalDigits significantDigits(double value) {
+  DecimalDigits d;
+  d.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return d;
+
+  // Two digits past the 15th, correctly rounded, decide the 15th digit
+  // unless they read 50: the exact value then lies within half a unit of
+  // the 17th digit of the midpoint, on either side, and only its exact
+  // expansion tells which (a true tie goes up).
+  char buf[kExactDigits + 16];
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificantDigits + 1);
+  std::string all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
+  if (all.compare(kSignificantDigits, 2, "50") == 0) {
+    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kExactDigits - 1);
+    all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
+  }
+  const bool up = all[kSignificantDigits] >= '5';
+  all.resize(kSignificantDigits);
+  if (up && incrementDigits(all)) {
+    all.insert(all.begin(), '1');  // 999...9|5 -> 1000...0, one place up
+    all.pop_back();
+    ++d.pointPos;
+  }
+  trimTrailingZeros(all);
+  d.digits = all;
   return d;
 }
 
 FixedText roundFixed(double value, int decimals) {
-  const DecimalDigits d = decimalDigits(value);
+  const DecimalDigits d = significantDigits(value);
   std::string all;  // integer digits, then `decimals` fraction digits
   for (long long i = 0; i < d.pointPos; ++i) all.push_back(digitAt(d.digits, i));
   const std::size_t wholeLen = all.size();
@@ -82,7 +123,7 @@ FixedText roundFixed(double value, int decimals) {
 }
 
 ScientificText roundScientific(double value) {
-  const DecimalDigits d = decimalDigits(value);
+  const DecimalDigits d = significantDigits(value);
   ScientificText s;
   s.negative = d.negative && !d.digits.empty();
   if (d.digits.empty()) {

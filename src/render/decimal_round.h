@@ -1,15 +1,17 @@
 #pragma once
-// Rounding a double by its decimal value: the shortest decimal text that
-// reads back as the double (2.985 is 2.985, not the 2.98499999... it holds in
-// binary), rounded half away from zero. The number formats and toCents share
-// it, so an amount rounded to cents always agrees with its text at two
-// decimals.
+// Rounding a double by its decimal value, as spreadsheets do: the value is
+// first taken to 15 significant digits (2.985, held in binary as
+// 2.98499999999999988..., is 2.98500000000000), and that decimal is rounded
+// half away from zero. The number formats and toCents share it, so an amount
+// rounded to cents always agrees with its text at two decimals, and a
+// formula whose exact value is a half cent rounds up however its last binary
+// digits fall.
 
 #include <string>
 
 
-// The shortest decimal text of a double: significant digits d1 d2 ... dn (no
-// leading zero, no trailing zero, empty for zero) and the power p with
+// Decimal digits of a double: significant digits d1 d2 ... dn (no leading
+// zero, no trailing zero, empty for zero) and the power p with
 // |value| = 0.d1d2...dn x 10^p, so the first p digits form the integer part.
 struct DecimalDigits {
   bool negative = false;  // the sign bit, also for -0
@@ -17,10 +19,22 @@ struct DecimalDigits {
   int pointPos = 0;
 };
 
-// For a finite value.
+// The shortest decimal text that reads back as the double (2.985 gives
+// 2985), for a finite value.
 DecimalDigits decimalDigits(double value);
 
-// A value rounded to a fixed number of decimals, halves away from zero.
+// The most significant digits a double is taken to before it is rounded.
+inline constexpr int kSignificantDigits = 15;
+
+// The value taken to 15 significant digits: its exact binary value rounded
+// half away from zero at the 15th digit, in the shape of DecimalDigits
+// (trailing zeros dropped, so at most 15 digits). 10.6049999999999986 gives
+// 10605 with the point after 2 digits; 10.6049999999 keeps its 12 digits.
+// For a finite value.
+DecimalDigits significantDigits(double value);
+
+// A value taken to 15 significant digits, then rounded to a fixed number of
+// decimals, halves away from zero.
 struct FixedText {
   bool negative = false;  // false when the rounded value is zero
   std::string whole;      // integer digits without leading zeros, "" for zero
@@ -30,8 +44,9 @@ struct FixedText {
 // For a finite value and decimals >= 0.
 FixedText roundFixed(double value, int decimals);
 
-// A value in scientific form with a mantissa of one digit and eight
-// decimals, rounded halves away from zero.
+// A value taken to 15 significant digits, then written in scientific form
+// with a mantissa of one digit and eight decimals, rounded halves away from
+// zero.
 struct ScientificText {
   bool negative = false;
   std::string mantissa;  // nine digits: d dddddddd
@@ -41,9 +56,16 @@ struct ScientificText {
 // For a finite value.
 ScientificText roundScientific(double value);
 
-// The amount rounded to cents: its decimal value rounded half away from zero
-// to two decimals, as the nearest double (2.985 -> 2.99, 1.005 -> 1.01,
-// -0.125 -> -0.13, -0.004 -> 0). NaN and infinities are given back as they
+// The amount rounded to cents: taken to 15 significant digits, then rounded
+// half away from zero to two decimals, as the nearest double (2.985 -> 2.99,
+// 1.005 -> 1.01, -0.125 -> -0.13, -0.004 -> 0, 10.6049999999 -> 10.6). From
+// 10^13 on no cent survives the 15 digits (1e15 + 0.5 -> 1e15). NaN and infinities are given back as they
 // are; an amount whose count of cents lies beyond the double range (above
 // about 1.8e306) gives the infinity of its sign, for the callers to refuse.
 double toCents(double amount);
+
+// Half a cent. A count decided in money (the months a wealth pays for, the
+// months a saving takes to reach a target) forgives a shortfall below it:
+// a sum of computed amounts that misses its mark by less than half a cent
+// does not miss it by a cent.
+inline constexpr double kHalfCent = 0.005;

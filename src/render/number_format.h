@@ -3,9 +3,10 @@
 // shown in the input boxes (formatBox), chart tick labels (axisValue) and the
 // plain whole-number label of the X axis (formatPlainWhole).
 //
-// All of them round the shortest decimal text that reads back as the value,
-// halves away from zero, so 0.125 becomes 0.13 at two decimals and 2.5
-// becomes 3 at none. A value that rounds to zero never carries a minus sign.
+// All of them take the value to 15 significant digits and round that
+// decimal halves away from zero, as toCents does, so 0.125 becomes 0.13 at
+// two decimals, 2.5 becomes 3 at none, and 10.604999999999999 (a formula's
+// 10.605 a little low in binary) becomes 10.61. A value that rounds to zero never carries a minus sign.
 // None of them depends on the process locale.
 
 #include <string>

@@ -53,7 +53,7 @@ struct FuzzFailure {
 
 std::optional<FuzzFailure> fuzzCalculator(Int64 code, std::uint64_t seed, std::uint64_t sessions, int steps) {
   for (std::uint64_t s = 0; s < sessions; ++s) {
-    std::mt19937_64 random(seed * 1000003u + static_cast<std::uint64_t>(code) * 7919u + s);
+    std::mt19937_64 random = sessionRandom(seed, code, s);
     const std::vector<SessionStep> session = randomSession(random, steps);
     const Replay r = replay(code, session);
     if (r.failedAt < 0) continue;

@@ -1,7 +1,7 @@
 // Large amounts measured with this machine's fonts: every text of the
-// Retirement Planner's table and chart, and of the Bonds horizon table, lies
-// inside the window, and no two cells of a table row overlap, also where the
-// amounts are written in exponent form.
+// Retirement Planner's table and chart, of the Bonds horizon table and of the
+// Annuities results and table, lies inside the window, and no two texts of a
+// line overlap, also where the amounts are written in exponent form.
 
 #include <gtest/gtest.h>
 
@@ -167,4 +167,21 @@ TEST_F(LargeAmountsQt, HorizonTableCellsInExponentFormStayApart) {
       expectInsideAndApart(paintedTexts(), w().gY(w().gLast(5)) + 45);
     }
   }
+}
+
+TEST_F(LargeAmountsQt, AnnuityResultsAndTableInExponentFormFitTheWindow) {
+  // 1,000 a month growing 3.333% a year, 99,999 payments at 7.125%: the
+  // value at the last payment is 4.05847280e+254.
+  enter("Annuities", {1000, 3.333, 12, 99999, 7.125});
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  const std::vector<Span> results = paintedTexts();
+  expectInsideAndApart(results, 0);
+  EXPECT_TRUE(hasText(results, "$4.05847280e+254"));
+  pressOkay();  // the table
+  ASSERT_EQ(w().gWindow, 5);
+  ASSERT_TRUE(w().controls.resultsScrollBar.visible);
+  scrollTo(w().controls.resultsScrollBar.maximum);
+  const std::vector<Span> lastRows = paintedTexts();
+  expectInsideAndApart(lastRows, w().gY(w().gLast(5)) + 45);
+  EXPECT_TRUE(hasText(lastRows, "4.05847280e+254"));
 }

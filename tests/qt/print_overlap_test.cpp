@@ -1,7 +1,8 @@
 // No text lands on another, measured with the machine's real fonts: the
-// printed stage grid of Stocks (Multi-Stage), and the Retirement Planner's
-// "income", "spending" and "wealth" beside their lines' ends, on the window
-// and on A4 and Letter paper.
+// printed stage grid of Stocks (Multi-Stage), the Retirement Planner's
+// "income", "spending" and "wealth" beside their lines' ends, and the
+// Annuities results and table of values in exponent form, on the window and
+// on A4 and Letter paper.
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,50 @@ TEST_F(RetirementLabels, IncomeAndSpendingEndingTogetherOnTheAxis) {
 TEST_F(RetirementLabels, IncomeEndingAtZero) {
   chart({"100000", "60000", "45000", "3", "3", "2", "40", "65", "85", "6"});
   expectApartOnScreenAndPaper("retirement_labels_income_zero");
+}
+
+// Annuities whose value at the last payment is 4.05847280e+254.
+class AnnuityInExponentForm : public QtSession {
+ protected:
+  void SetUp() override {
+    QtSession::SetUp();
+    start(13);
+    const char* const entries[] = {"1000", "3.333", "12", "99999", "7.125"};
+    for (Int64 box = 1; box <= 5; ++box) typeInto(box, entries[box - 1]);
+    pressMain();
+  }
+
+  // Every text inside `area` and on no other.
+  static void expectApart(const std::vector<DeviceText>& texts, const QRectF& area) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_TRUE(within(texts[i].box, area)) << describe(texts[i]);
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << describe(texts[i]) << " on " << describe(texts[j]);
+      }
+    }
+  }
+
+  void expectApartOnScreenAndPaper(const char* name, const char* value) {
+    const DeviceTrace screen = paintScreen(name);
+    expectApart(screen.texts, QRectF(0, 0, 640, 480));
+    EXPECT_NE(findText(screen, value), nullptr) << value;
+    for (QPageSize::PageSizeId paper : kPapers) {
+      SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+      const PrintedPage& page = print(paper);
+      keepPdf(pdfPath(), QString(name) + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
+      expectApart(page.trace.texts, page.printable);
+      EXPECT_NE(findText(page.trace, value), nullptr) << value;
+    }
+  }
+};
+
+TEST_F(AnnuityInExponentForm, ResultsAndTheTablesLastPage) {
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  expectApartOnScreenAndPaper("annuity_exponent_results", "$4.05847280e+254");
+  pressMain();  // the table
+  ASSERT_EQ(w().gWindow, 5);
+  scrollTo(w().controls.resultsScrollBar.maximum);
+  expectApartOnScreenAndPaper("annuity_exponent_table", "4.05847280e+254");
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// toCents: amounts rounded to the cent by their decimal value, halves away
-// from zero, in agreement with the two-decimal text of the same amount. The
-// expected cents are the shortest decimal texts rounded by hand (Python's
-// repr and decimal module agree).
+// toCents: amounts taken to 15 significant digits and rounded to the cent,
+// halves away from zero, in agreement with the two-decimal text of the same
+// amount. The expected cents are the exact binary values (Python's
+// Decimal(float)) rounded by hand to 15 digits and then to the cent.
 
 #include "render/decimal_round.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 #include "render/number_format.h"
@@ -34,7 +35,7 @@ TEST(ToCents, RoundsTheDecimalValueHalfAwayFromZero) {
       {1234567.125, 1234567.13},
       {123456789012.345, 123456789012.35},
       {999999999999.995, 1000000000000.00},  // the carry runs through every digit
-      {1e15 + 0.5, 1e15 + 0.5},
+      {1e15 + 0.5, 1e15},  // 16 digits: the half is beyond the 15th
       {1e300, 1e300},
       {1.7e306, 1.7e306},
       {-7, -7},
@@ -45,6 +46,75 @@ TEST(ToCents, RoundsTheDecimalValueHalfAwayFromZero) {
     if (std::fabs(c.amount) <= 1e12) {
       EXPECT_EQ(formatNumber(toCents(c.amount), 2), formatNumber(c.amount, 2));
     }
+  }
+}
+
+// A double one or a few units in the last place below a half cent: what a
+// formula whose exact value is a half cent gives when its binary rounding
+// falls low. Taken to 15 digits it is the half cent again and goes up; a
+// value below the half cent by more than 15 digits can hide stays below.
+TEST(ToCents, HalfCentsHiddenByBinaryNoiseGoUp) {
+  const auto below = [](double v, int ulps) {
+    for (int i = 0; i < ulps; ++i) v = std::nextafter(v, 0.0);
+    return v;
+  };
+  struct Case {
+    double amount, cents;
+  };
+  const Case cases[] = {
+      {below(10.605, 1), 10.61},  // 10.6049999999999986...
+      {below(10.605, 3), 10.61},  // 10.6049999999999950...
+      {10.60499999999999, 10.61},  // 16 digits: 10.6050000000000 at 15
+      {10.6049999999999, 10.60},   // 15 digits of its own
+      {10.6049999999, 10.60},
+      {below(12.005, 1), 12.01},
+      {below(276.115, 1), 276.12},
+      {below(3041.425, 1), 3041.43},
+      {below(32244766.875, 1), 32244766.88},  // 32244766.8749999962...
+      {-below(10.605, 1), -10.61},
+      {below(99999999999.995, 1), 100000000000.00},  // 99999999999.9949798...: the carry runs through
+      {1234567890123.455, 1234567890123.46},          // 1234567890123.455078125 exactly
+      {9999999999999.99, 9999999999999.99},           // the largest with a cent in 15 digits
+      {12345678901234.56, 12345678901234.6},          // 15 digits leave one decimal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.amount);
+    EXPECT_EQ(toCents(c.amount), c.cents);
+    if (std::fabs(c.amount) <= 1e12) {
+      EXPECT_EQ(formatNumber(toCents(c.amount), 2), formatNumber(c.amount, 2));
+    }
+  }
+}
+
+// The 15 significant digits themselves, where two more digits of the double
+// read "50" and only its exact expansion tells the side, and at true ties.
+TEST(SignificantDigits, RoundTheExactBinaryValueAtTheFifteenthDigit) {
+  struct Case {
+    double value;
+    const char* digits;
+    int pointPos;
+    bool negative;
+  };
+  const Case cases[] = {
+      {1000.000000000145, "100000000000014", 4, false},  // 1000.00000000014495..., 17 digits ...1450
+      {1000.000000000005, "100000000000001", 4, false},  // 1000.00000000000500222...
+      {1000000000000005.0, "100000000000001", 16, false},  // exactly half: away from zero
+      {-1000000000000005.0, "100000000000001", 16, true},
+      {1000000000000004.0, "1", 16, false},
+      {9999999999999996.0, "1", 17, false},  // the carry adds a digit in front
+      {0.1 + 0.2, "3", 0, false},             // 0.30000000000000004
+      {2.985, "2985", 1, false},
+      {0.000123456789012345678, "123456789012346", -3, false},
+      {0.0, "", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.value);
+    const DecimalDigits d = significantDigits(c.value);
+    EXPECT_EQ(d.digits, c.digits);
+    if (!d.digits.empty()) {
+      EXPECT_EQ(d.pointPos, c.pointPos);
+    }
+    EXPECT_EQ(d.negative, c.negative);
   }
 }
 

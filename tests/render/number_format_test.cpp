@@ -63,9 +63,11 @@ TEST(FormatNumber, GroupsTheIntegerPartByThreesWithoutALeadingSeparator) {
             formatNumber);
 }
 
-TEST(FormatNumber, RoundsTheShortestDecimalTextHalvesAwayFromZero) {
+TEST(FormatNumber, RoundsFifteenSignificantDigitsHalvesAwayFromZero) {
   // 0.125 is exact in binary; 1.005, 1.45 and 2.675 are a little below their
-  // decimal text in binary but still round as the text reads.
+  // decimal text in binary but still round as the text reads, and so does
+  // 10.60499999999999, which is 10.6050000000000 to 15 digits.
+  // 10.6049999999999 has only 15 digits and stays below the half cent.
   expectAll({{0.125, 2, "0.13"},
              {-0.125, 2, "-0.13"},
              {1.005, 2, "1.01"},
@@ -77,7 +79,11 @@ TEST(FormatNumber, RoundsTheShortestDecimalTextHalvesAwayFromZero) {
              {0.00005, 4, "0.0001"},
              {0.00004999, 4, "0.0000"},
              {0.0449, 1, "0.0"},
-             {9.9995, 3, "10.000"}},
+             {9.9995, 3, "10.000"},
+             {10.60499999999999, 2, "10.61"},
+             {-10.60499999999999, 2, "-10.61"},
+             {10.6049999999999, 2, "10.60"},
+             {0.1 + 0.2, 4, "0.3000"}},
             formatNumber);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // A scripted platform for headless tests: it counts repaints, measures text
 // with the recording context's fixed metrics, and has a fixed screen, font
-// list, clock and random sequence (0.5 for ever, or a script of values).
+// list, clock and random sequence (0.5 for ever, a script of values, or a
+// seeded generator).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +30,7 @@ class FakeHost : public Host {
   Int64 nowSeconds() override { return seconds; }
   double rnd() override {
     ++rndCalls;
+    if (rndScript.empty() && rndGenerator) return static_cast<double>((*rndGenerator)() >> 11) * 0x1.0p-53;
     if (rndScript.empty()) return 0.5;
     const double v = rndScript[rndNext % rndScript.size()];
     ++rndNext;
@@ -36,6 +41,10 @@ class FakeHost : public Host {
     rndScript = std::move(values);
     rndNext = 0;
   }
+  // Unscripted, rnd draws from a generator seeded with `seed`: the same
+  // numbers for the same seed on every build (53 bits of each draw, scaled
+  // by hand rather than by a library distribution).
+  void seedRnd(std::uint64_t seed) { rndGenerator.emplace(seed); }
   void openHomePage() override { ++homePageOpens; }
   // Prints onto `page` unless `cancelPrint` is set.
   void printPage(Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint) override {
@@ -55,6 +64,7 @@ class FakeHost : public Host {
   int rndCalls = 0;
   std::vector<double> rndScript;
   std::size_t rndNext = 0;
+  std::optional<std::mt19937_64> rndGenerator;
   int homePageOpens = 0;
   int printDialogs = 0;
   bool cancelPrint = false;

@@ -204,6 +204,10 @@ std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps) {
   return session;
 }
 
+std::mt19937_64 sessionRandom(std::uint64_t seed, Int64 code, std::uint64_t session) {
+  return std::mt19937_64(seed * 1000003u + static_cast<std::uint64_t>(code) * 7919u + session);
+}
+
 SessionDriver::SessionDriver(Int64 code) : code_(code) { enter(); }
 
 void SessionDriver::enter() {

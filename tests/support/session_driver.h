@@ -44,6 +44,10 @@ std::string hostileEntry(std::mt19937_64& random, Int64 limit);
 // A session of `steps` random steps.
 std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps);
 
+// The generator of session `session` of calculator `code` in a run seeded
+// with `seed`: the fuzzer and the replay tool draw the same sessions from it.
+std::mt19937_64 sessionRandom(std::uint64_t seed, Int64 code, std::uint64_t session);
+
 class SessionDriver {
  public:
   // A program showing calculator `code`, entered as its menu command does

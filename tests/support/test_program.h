@@ -2,6 +2,8 @@
 // A whole program without a display: the application object, the window
 // model on a scripted host, every calculator registered, the window opened.
 
+#include <functional>
+
 #include "app/app.h"
 #include "calc/all_calculators.h"
 #include "support/fake_host.h"
@@ -21,8 +23,12 @@ struct TestProgram {
     screen.clear();
     screen.setColor(kBlack);
     Event_Paint(w, screen);
+    if (painted) painted(screen);
     return screen;
   }
+
+  // When set, sees every paint of the screen as it was recorded.
+  std::function<void(const RecordingContext&)> painted;
 
   FakeHost host;
   MainWindow w;

@@ -1,8 +1,10 @@
 #include "calc/cashflow/annuity_results.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "calc/common/period_word.h"
+#include "calc/common/powered_sum.h"
 #include "calc/common/rate_fixer.h"
 #include "flow/compute_step.h"
 #include "render/numeric.h"
@@ -16,10 +18,8 @@ constexpr Int64 kPerYearBox = 3;
 constexpr Int64 kCountBox = 4;
 constexpr Int64 kRateBox = 5;
 
-// Values beyond this are refused, so that every row of the table (at most
-// the number of payments times the larger of the first payment and the
-// future value) stays a finite number.
-constexpr double kValueLimit = 1.0e250;
+// Every value within the range of numbers is shown; this refuses the rest.
+const char* const kAnnuityTooLarge = "The values of this annuity are too large to compute.";
 
 bool inputsPass(MainWindow& w, double m, double n) {
   if (!finiteOrRefuse(w, kPaymentBox, w.gX)) return false;
@@ -47,6 +47,30 @@ bool inputsPass(MainWindow& w, double m, double n) {
 double logRatio(double growthPercent, double ratePercent, double perYear) {
   if (growthPercent == ratePercent) return 0;
   return std::log1p(rateFixer(growthPercent, perYear)) - std::log1p(rateFixer(ratePercent, perYear));
+}
+
+// ln of geometricSum, for sums beyond the range of doubles.
+double logGeometricSum(double logRatio, double n) {
+  if (logRatio == 0) return std::log(n);
+  if (logRatio > 0) {
+    // q^(n-1) (1 - q^-n) / (1 - q^-1)
+    return (n - 1) * logRatio + std::log(-std::expm1(-n * logRatio)) - std::log(-std::expm1(-logRatio));
+  }
+  return std::log(-std::expm1(n * logRatio)) - std::log(-std::expm1(logRatio));
+}
+
+// The first payment times the sum of q^(i-1) over `count` payments, carried
+// `periods` periods at r per period. `direct` is that value from the double
+// range forms, good where it and the factors it came from are normal
+// numbers; otherwise the value comes from logarithms, so that a factor
+// beyond the range (or too small to hold) does not make a value that exists
+// infinite or 0.
+double carried(double direct, std::initializer_list<double> factors, double first, double logRatio, double count,
+               double r, double periods) {
+  bool inRange = std::isnormal(direct);
+  for (double f : factors) inRange = inRange && std::isnormal(f);
+  if (inRange) return direct;
+  return fromLog(first, std::log(std::abs(first)) + logGeometricSum(logRatio, count) + periods * std::log1p(r));
 }
 
 }  // namespace
@@ -77,12 +101,13 @@ void annuityResults(MainWindow& w) {
 
   const double r = rateFixer(w.gR, m);
   const double x = logRatio(w.gRR, w.gR, m);
-  const double pv = geometricSum(x, n) * w.gX / (1 + r);
-  const double fv = std::pow(1 + r, n) * pv;
+  const double sum = geometricSum(x, n);
+  const double pv = carried(sum * w.gX / (1 + r), {sum}, w.gX, x, n, r, -1);
+  const double growth = std::pow(1 + r, n);
+  const double fv = carried(growth * pv, {growth, pv}, w.gX, x, n, r, n - 1);
   const double duration = meanPaymentNumber(x, n) / m;
-  const bool representable = std::abs(pv) <= kValueLimit && std::abs(fv) <= kValueLimit && std::isfinite(duration);
-  if (!representable) {
-    refuseEntry(w, kCountBox, "The values of this annuity are too large to compute; please choose fewer payments.");
+  if (!std::isfinite(pv) || !std::isfinite(fv) || !std::isfinite(duration)) {
+    refuseEntry(w, kCountBox, kAnnuityTooLarge);
     return;
   }
 
@@ -98,6 +123,9 @@ double annuityValueAfter(const MainWindow& w, Int64 i) {
   const double m = static_cast<double>(w.gK);
   const double r = rateFixer(w.gR, m);
   const double payments = static_cast<double>(i);
+  const double x = logRatio(w.gRR, w.gR, m);
   // (1 + r)^(i - 1) times the first i payments' sum of q^(j-1), times X.
-  return std::pow(1 + r, payments - 1) * geometricSum(logRatio(w.gRR, w.gR, m), payments) * w.gX;
+  const double growth = std::pow(1 + r, payments - 1);
+  const double sum = geometricSum(x, payments);
+  return carried(growth * sum * w.gX, {growth, sum}, w.gX, x, payments, r, payments - 1);
 }

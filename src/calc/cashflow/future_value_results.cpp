@@ -1,7 +1,9 @@
 #include "calc/cashflow/future_value_results.h"
 
 #include <cmath>
+#include <vector>
 
+#include "calc/common/powered_sum.h"
 #include "flow/compute_step.h"
 #include "input/boxes.h"
 #include "window/main_window.h"
@@ -49,14 +51,17 @@ void FVresults(MainWindow& w) {
   if (!finiteOrRefuse(w, rateBox, rate) || !finiteOrRefuse(w, dateBox, when)) return;
 
   // Annual compounding at the effective rate, also over fractional and past
-  // years.
+  // years. Each flow is carried straight to the date of each value, so a
+  // value that exists is found even where the other one is beyond any number
+  // or too small to hold.
   const double growth = 1 + 0.01 * rate;
-  double pv = 0;
+  std::vector<PoweredAmount> toToday, toThatDate;
   for (Int64 i = 1; i <= n; ++i) {
-    if (amounts(i) != 0) pv += amounts(i) * std::pow(growth, -dates(i));
+    toToday.push_back({amounts(i), -dates(i)});
+    toThatDate.push_back({amounts(i), when - dates(i)});
   }
-  // A flow worth nothing today is worth nothing at any date.
-  const double fv = when == 0 || pv == 0 ? pv : pv * std::pow(growth, when);
+  const double pv = poweredSum(growth, toToday);
+  const double fv = when == 0 ? pv : poweredSum(growth, toThatDate);
   // A rate near -100% or distant dates carry the amounts beyond any number.
   if (!std::isfinite(pv) || !std::isfinite(fv)) {
     refuseEntry(w, rateBox, kTooLarge);

@@ -1,5 +1,6 @@
 #include "calc/common/bracketed_root.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,4 +93,28 @@ double findUpperBracket(const std::function<double(double)>& value, double lo, d
   const double f = value(limit);
   if (!std::isnan(f) && (f == 0 || signOf(f) != signOf(flo))) return limit;
   return std::nan("");
+}
+
+double lastWholeHolding(const std::function<bool(double)>& holds, double guess, double least, double limit) {
+  // `lo` holds, `hi` does not.
+  double lo = std::isnan(guess) ? least : std::clamp(std::floor(guess), least, limit), hi = lo;
+  if (holds(lo)) {
+    for (double step = 1;; step *= 2) {
+      if (lo == limit) return limit;
+      hi = std::min(lo + step, limit);
+      if (!holds(hi)) break;
+      lo = hi;
+    }
+  } else {
+    for (double step = 1;; step *= 2) {
+      lo = std::max(hi - step, least);
+      if (lo == least || holds(lo)) break;
+      hi = lo;
+    }
+  }
+  while (hi - lo > 1) {
+    const double mid = std::floor(lo + (hi - lo) / 2);
+    (holds(mid) ? lo : hi) = mid;
+  }
+  return lo;
 }

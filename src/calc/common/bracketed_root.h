@@ -67,3 +67,10 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start);
 // hi takes the values lo + step, lo + 2 step, lo + 4 step, ... up to `limit`.
 // Returns the upper end found, or NaN when none up to `limit` changes sign.
 double findUpperBracket(const std::function<double(double)>& value, double lo, double step, double limit);
+
+// The last whole number n in [least, limit] at which `holds` is true, for a
+// test that holds up to some whole number and fails beyond it (so that it
+// holds at `least`): from `guess`, in steps that double away from it until
+// the test changes, then by halving. `limit` when the test holds there. Its
+// cost grows with the log of how far `guess` is off, not with the count.
+double lastWholeHolding(const std::function<bool(double)>& holds, double guess, double least, double limit);

@@ -142,7 +142,7 @@ bool solvePerYear(MainWindow& w, double n) {
     return true;
   }
   const double j = 0.01 * w.gR;
-  const LoanSolve s = solvePaymentsPerYear(w.gPV, w.gX, n, j);
+  const LoanSolve s = wholePaymentsPerYear(w.gPV, w.gX, n, j);
   switch (s.outcome) {
     case LoanSearch::Found:
       break;
@@ -160,7 +160,7 @@ bool solvePerYear(MainWindow& w, double n) {
   }
   // Above -100% a year, every whole number of payments a year leaves the
   // periodic rate above -100%.
-  w.gK = roundToInt64(s.value);
+  w.gK = truncToInt64(s.value);
   return true;
 }
 

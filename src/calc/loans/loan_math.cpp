@@ -34,6 +34,12 @@ double laterPaymentWeights(double n, double i) {
   return ((1 + i) * annuityFactor(n, i) - n) / i;
 }
 
+// What n payments of `payment` at m payments a year and the nominal annual
+// rate j repay beyond `amount`.
+double overRepaid(double amount, double payment, double n, double j, double m) {
+  return payment * annuityFactor(n, j / m) - amount;
+}
+
 }  // namespace
 
 double growthLog(double n, double i) { return n * std::log1p(i); }
@@ -81,7 +87,7 @@ LoanSolve solvePaymentsPerYear(double amount, double payment, double n, double j
   if (j > 0 ? amount >= sum : amount <= sum) return {LoanSearch::None, 0};
 
   BracketedSearch s;
-  s.value = [&](double m) { return payment * annuityFactor(n, j / m) - amount; };
+  s.value = [&](double m) { return overRepaid(amount, payment, n, j, m); };
   const double tolerance = 1e-6 * amount;
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
   s.lo = std::max(0.5, -j);
@@ -96,4 +102,24 @@ LoanSolve solvePaymentsPerYear(double amount, double payment, double n, double j
   const BracketedRoot root = bracketedRoot(s, 1);
   if (!root.found) return {LoanSearch::NotSettled, 0};
   return {LoanSearch::Found, root.x};
+}
+
+LoanSolve wholePaymentsPerYear(double amount, double payment, double n, double j) {
+  const LoanSolve root = solvePaymentsPerYear(amount, payment, n, j);
+  if (root.outcome != LoanSearch::Found) return root;
+  // The count K whose half counts K - 1/2 and K + 1/2 enclose the root (a
+  // root at a half count itself goes up), told by the sign of the amount
+  // over-repaid there: the search's tolerance on the amount leaves the root
+  // itself too far off to round. Below the search's low end the root cannot
+  // lie.
+  const double lowEnd = std::max(0.5, -j);
+  const auto notAboveRoot = [&](double k) {
+    const double m = k - 0.5;
+    if (m <= lowEnd) return true;
+    const double f = overRepaid(amount, payment, n, j, m);
+    return j > 0 ? !(f > 0) : !(f < 0);
+  };
+  const double k = lastWholeHolding(notAboveRoot, root.value + 0.5, 1, kMaxLoanCount + 1);
+  if (k > kMaxLoanCount) return {LoanSearch::Above, 0};
+  return {LoanSearch::Found, k};
 }

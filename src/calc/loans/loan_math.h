@@ -59,3 +59,10 @@ LoanSolve solveLoanRate(double amount, double payment, double n, double perYear)
 // payments must sum to less than the amount, at a positive one to more).
 // Below: m lies below 0.5. Above: m exceeds kMaxLoanCount.
 LoanSolve solvePaymentsPerYear(double amount, double payment, double n, double j);
+
+// The whole number of payments a year nearest that m, a half going up:
+// settled by the side of the root on which each half count lies, so that a
+// root of 236.494 gives 236 however close to the amount the search stopped.
+// The outcomes of solvePaymentsPerYear; Above also when the count exceeds
+// kMaxLoanCount.
+LoanSolve wholePaymentsPerYear(double amount, double payment, double n, double j);

@@ -5,13 +5,12 @@
 #include <limits>
 
 #include "calc/planning/planning_series.h"
+#include "render/decimal_round.h"
 #include "render/numeric.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// Relative error of the wealth's closed form, and then some.
-constexpr double kReachedTolerance = 1e-12;
 
 }  // namespace
 
@@ -38,16 +37,23 @@ double accumulationSlopeInGrowth(double r, double g, double n) {
 double wealthWithNextDeposit(double saving, double r, double g, double m) {
   // Without growth or return: m + 1 deposits, to one rounding.
   if (r == 0 && g == 0) return saving * (m + 1);
+  // With one of the rates 0, the sum over k = 0..m of (1 + d)^k of the other
+  // one, d: formed directly, without the difference of two logarithms that
+  // grow with m, so that a wealth creeping up to its limit over billions of
+  // months keeps its cents.
+  if (r == 0 || g == 0) {
+    const double d = r == 0 ? g : r;
+    return saving * (std::expm1((m + 1) * std::log1p(d)) / d);
+  }
   const double x = logRatio(r, g);
   return saving * std::exp(m * std::log1p(g) + logGeometricSum(m + 1, x));
 }
 
 MonthCount monthsToReach(double target, double saving, double r, double g) {
-  // A wealth that meets the target up to rounding reaches it: the closed
-  // form's last digits must not cost a month that the sums month by month
-  // reach exactly.
+  // The target is reached in money: a wealth short of it by less than half
+  // a cent reaches it.
   auto reached = [&](Int64 m) {
-    return !(target > wealthWithNextDeposit(saving, r, g, static_cast<double>(m)) * (1 + kReachedTolerance));
+    return !(target - wealthWithNextDeposit(saving, r, g, static_cast<double>(m)) >= kHalfCent);
   };
   if (reached(0)) return {MonthCount::Found, 0};
 
@@ -65,7 +71,7 @@ MonthCount monthsToReach(double target, double saving, double r, double g) {
     peak = (x == 0 ? -1 / lr : std::log1p(-x / lr) / x) - 1;
   }
   const bool bounded = top == 0 && std::min(r, g) < 0;
-  if (bounded && !(target < saving / -std::min(r, g))) return {MonthCount::Unreachable, 0};
+  if (bounded && !(target - saving / -std::min(r, g) < kHalfCent)) return {MonthCount::Unreachable, 0};
 
   // The search's upper end, a month at which the target is reached.
   Int64 last = -1;

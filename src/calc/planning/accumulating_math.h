@@ -28,8 +28,8 @@ double wealthWithNextDeposit(double saving, double r, double g, double m);
 inline constexpr Int64 kMostMonths = 119999999988;
 
 // The month search for a target wealth: the first m >= 0 at which
-// wealthWithNextDeposit reaches the target, to a relative 1e-12 (m = 0 when
-// the target is not above the saving). Found without walking month by month: the wealth is monotone,
+// wealthWithNextDeposit falls short of the target by less than half a cent
+// (m = 0 when the target is less than half a cent above the saving). Found without walking month by month: the wealth is monotone,
 // or rises to one peak and falls, in m.
 struct MonthCount {
   enum Outcome { Found, Unreachable, TooLong } outcome = Found;

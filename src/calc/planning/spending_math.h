@@ -17,3 +17,11 @@ double spendingFactorSlope(double r, double g, double n);
 // spending when the rates are equal. NaN when the earnings pay the spending
 // for ever (the logarithm's argument is 0 or less).
 double monthsOfSpending(double wealth, double spending, double r, double g);
+
+// The number of monthly spendings that wealth pays, decided in money: the
+// largest N whose N spendings cost today, spending x A, less than half a
+// cent more than the wealth. Found next to the estimate of monthsOfSpending,
+// in steps that double away from it. The estimate itself (NaN or a count)
+// where it is not below `limit` months, and a count of at least `limit`
+// where the spendings are covered that far.
+double monthsCovered(double wealth, double spending, double r, double g, double limit);

@@ -31,8 +31,6 @@ constexpr Int64 kSpendingBox = 5;
 constexpr double kWealthTolerance = 0.0001;
 // The longest horizon solved: the most the horizon box holds.
 constexpr double kMostYears = 9999999999.0;
-// What a month count may fall short of a whole number by rounding alone.
-constexpr double kWholeSlack = 1e-9;
 
 bool inputsPass(MainWindow& w, double typedHorizon) {
   const Int64 solved = w.gChoice + 1;
@@ -54,13 +52,14 @@ bool inputsPass(MainWindow& w, double typedHorizon) {
 }
 
 void solveHorizon(MainWindow& w, double r, double g) {
-  const double months = monthsOfSpending(w.gPV, w.gX, r, g);
+  // The spendings are counted in money: one that the wealth misses by less
+  // than half a cent is paid.
+  const double months = monthsCovered(w.gPV, w.gX, r, g, 12 * (kMostYears + 1));
   if (std::isnan(months)) {
     refuseEntry(w, kWealthBox, "The earnings on this wealth pay for this spending for ever.");
     return;
   }
-  // A count that is whole up to rounding keeps its last month.
-  const double years = std::trunc(std::trunc(months + kWholeSlack) / 12);
+  const double years = std::trunc(months / 12);
   if (!(years <= kMostYears)) {
     refuseEntry(w, kWealthBox, "This wealth lasts more than 9,999,999,999 years.");
     return;

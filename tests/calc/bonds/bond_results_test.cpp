@@ -40,6 +40,9 @@ TEST(BondResults, SolvesThePriceWithDurationAndWritesItIntoItsBox) {
       {{4, 8, 25, 1000, -2, 0}, 1245.49, 1.85736082019},      // negative yield
       {{2, 20, -10, 1000, 5, 0}, 454.38, 11.769917099},       // negative coupon
       {{1, 99, 10, 100, -50, 0}, 7.6059036013693764e31, 98.8333333333},
+      // Exactly 3,041.425, a little less in binary; the duration of the one
+      // payment over the price in cents is 3,041.425 / 3,041.43 years.
+      {{1, 1, 0, 4866.28, 60, 0}, 3041.43, 0.99999835603646972},
   };
   for (const PriceCase& c : cases) {
     FakeHost host;

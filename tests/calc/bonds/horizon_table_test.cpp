@@ -21,6 +21,16 @@ class HorizonTable : public BondScreens {
     type(rate);
     press();
   }
+  // A new bond with its price solved, then its table at `rate`.
+  MainWindow& tableOfPricedBond(const char* m, const char* n, const char* c, const char* f, const char* yield,
+                                const std::string& rate) {
+    p.app.choose("Bonds");
+    priceBond(m, n, c, f, yield);
+    EXPECT_EQ(w().gCheck, -1) << w().gWarning;
+    reinvest(rate);
+    EXPECT_EQ(w().gWindow, 5) << w().gWarning;
+    return w();
+  }
   // The five cells drawn on baseline y, left to right.
   std::vector<std::string> rowAt(const RecordingContext& g, Int64 y) const {
     std::vector<std::string> cells;
@@ -120,6 +130,19 @@ TEST_F(HorizonTable, RateOfZeroAddsUpTheCoupons) {
 
   press();  // back to the results: the rate offered again
   EXPECT_EQ(m.controls.editBox.text, "0");
+}
+
+TEST_F(HorizonTable, CouponsSummingToAHalfCentRoundUp) {
+  // 2.401 a coupon reinvested at 0%: 5 coupons are exactly 12.005 and 115
+  // are exactly 276.115, both a little less in binary.
+  MainWindow& m = tableOfPricedBond("2", "120", "2.401", "500", "13.49", "0");
+  EXPECT_EQ(rowAt(paint(), rowY(5)).at(1), "12.01");
+  // Rows 98 to 120 on the last page.
+  m.controls.resultsScrollBar.value = 98;
+  ResultsScrollBar_ValueChanged(m);
+  const Row last = rowAt(paint(), rowY(115 - 97));
+  EXPECT_EQ(last.at(0), "115");
+  EXPECT_EQ(last.at(1), "276.12");
 }
 
 TEST_F(HorizonTable, RefusedRatesRightAfterTheResults) {
@@ -261,12 +284,7 @@ TEST_F(HorizonTable, RealizedRateWithoutARealValueShowsADash) {
 TEST_F(HorizonTable, LargeValuesAreShownInExponentFormInsideTheirColumns) {
   // 50 annual coupons of 100 and 1000 at maturity, priced at 10%: $1,000.00.
   // At 300% the coupons grow to 100 (4^50 - 1) / 3 = 4.2255020008e31.
-  p.app.choose("Bonds");
-  priceBond("1", "50", "100", "1000", "10");
-  MainWindow& m = w();
-  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-  reinvest("300");
-  ASSERT_EQ(m.gWindow, 5) << m.gWarning;
+  MainWindow& m = tableOfPricedBond("1", "50", "100", "1000", "10", "300");
   EXPECT_NEAR(m.gFV, 4.225502000760765e31, 1e-12 * m.gFV);
   m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
   RecordingContext& g = paint();

@@ -1,6 +1,7 @@
 // Annuity values against sums worked out independently, payment by payment;
-// the refusals in their order; and the inputs whose values would leave the
-// range of numbers, which are refused at once however many payments.
+// the refusals in their order; every value within the range of numbers shown,
+// also where a factor of it is beyond that range; and the inputs whose values
+// leave the range, which are refused at once however many payments.
 
 #include <cmath>
 
@@ -110,7 +111,7 @@ TEST_F(AnnuityScreens, RefusalsInTheirOrder) {
 }
 
 TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
-  const char* const tooLarge = "The values of this annuity are too large to compute; please choose fewer payments.";
+  const char* const tooLarge = "The values of this annuity are too large to compute.";
   struct Case {
     const char *x, *growth, *perYear, *count, *rate;
     bool accepted;
@@ -122,7 +123,8 @@ TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
       {"1", "0", "12", "99999999", "5", false},
       // Payments growing much faster than interest.
       {"1", "99999999", "1", "1000", "0", false},
-      // Interest near -100%: the present value of later payments explodes.
+      // Interest near -100%: the present value of later payments explodes
+      // (the value at the last payment is 1.00).
       {"1", "0", "1", "1000", "-99.9999", false},
       // Very many payments a year.
       {"1", "5", "99999999", "1", "5", true},
@@ -147,6 +149,38 @@ TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
   // (n + 1) / 2 payments of a month.
   EXPECT_EQ(shownLine(g, "Duration of this cash flow:").value, "4,166,666.67 years");
   EXPECT_EQ(shownLine(g, "Future value of this cash flow in 8,333,333.25 years:").value, "$99,999,999.00");
+}
+
+TEST_F(AnnuityScreens, EveryValueWithinTheRangeOfNumbersIsShown) {
+  // Worked to 100 digits from r = (1 + R)^(1/m) - 1, g = (1 + G)^(1/m) - 1
+  // and the sum of X (1 + g)^(i-1) / (1 + r)^i, the present value checked
+  // payment by payment too.
+  struct Case {
+    const char *x, *growth, *perYear, *count, *rate;
+    const char *pv, *fvLabel, *fv;
+  };
+  const Case cases[] = {
+      {"1000", "3.333", "12", "99999", "7.125", "$331,560.24", "Future value of this cash flow in 8,333.25 years:",
+       "$4.05847280e+254"},
+      // .0001 (1.1^7450 - 1) / .1: 1.1^7450 itself is beyond any number.
+      {".0001", "0", "1", "7450", "10", "$0.00", "Future value of this cash flow in 7450 years:",
+       "$2.37412963e+305"},
+      // .0001 (1.2^3900 - 1) / .2 at no interest: the sum of 1.2^(i-1) is
+      // beyond any number, the payments' value is not.
+      {".0001", "20", "1", "3900", "0", "$3.20501148e+305", "Future value of this cash flow in 3900 years:",
+       "$3.20501148e+305"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fv);
+    p.app.choose("Annuities");
+    annuity(c.x, c.growth, c.perYear, c.count, c.rate);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    RecordingContext& g = paint();
+    EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, c.pv);
+    EXPECT_EQ(shownLine(g, c.fvLabel).value, c.fv);
+    EXPECT_TRUE(std::isfinite(w().gDuration));
+    EXPECT_FALSE(showsNonNumber(g));
+  }
 }
 
 TEST(AnnuitySums, ClosedFormsMatchTheSumsTermByTerm) {

@@ -257,6 +257,24 @@ TEST_F(AnnuityTable, OnlyTheRowsShownAreComputedForTheLongestTable) {
   EXPECT_FALSE(showsNonNumber(g));
 }
 
+TEST_F(AnnuityTable, ValuesBeyondATrillionInExponentForm) {
+  // Rows by the recursion V = (1 + r) V + X (1 + g)^(i-1), worked to 100
+  // digits.
+  annuity("1000", "3.333", "12", "99999", "7.125");
+  press();
+  MainWindow& m = w();
+  RecordingContext& first = paint();
+  EXPECT_EQ(rowAt(first, rowY(1)), (Row{"1", "0.08", "1,000.00"}));
+  EXPECT_EQ(rowAt(first, rowY(2)), (Row{"2", "0.17", "2,008.49"}));
+  EXPECT_EQ(rowAt(first, rowY(12)), (Row{"12", "1.00", "12,572.76"}));
+  m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
+  ResultsScrollBar_ValueChanged(m);
+  RecordingContext& last = paint();
+  EXPECT_EQ(rowAt(last, rowY(m.gNumLines - 1)), (Row{"99998", "8,333.17", "4.03526200e+254"}));
+  EXPECT_EQ(rowAt(last, rowY(m.gNumLines)), (Row{"99999", "8,333.25", "4.05847280e+254"}));
+  EXPECT_FALSE(showsNonNumber(last));
+}
+
 // Data keeps the field as it stood, so Okay with nothing changed shows the
 // same values: the rate typed last commits as 7.125, not the 7.13 its box
 // shows, and a growth box left empty stays empty. Values of the growing sum

@@ -137,6 +137,28 @@ TEST_F(FutureValueScreens, ValuesAgainstHandComputedFigures) {
       // Flows worth nothing today are worth nothing at a distant date too.
       {{{"0", "100"}, {"0", "-100"}}, "10", "99999", "$0.00", "Future value of this cash flow in 99999 years:",
        "$0.00"},
+      // Each flow is carried straight to the valuation date: worth far less
+      // than a cent today (100 / 1.1^9999, 55.55 * 0.001^9999), the flow
+      // itself at its own date.
+      {{{"9999", "100"}}, "10", "9999", "$0.00", "Future value of this cash flow in 9999 years:", "$100.00"},
+      {{{"-9999", "55.55"}}, "-99.9", "-9999", "$0.00", "Value of this cash flow 9999 years ago:", "$55.55"},
+      // .0001 * 1.1^7450: the power is beyond any number, the value is not.
+      {{{"-7450", ".0001"}}, "10", "0", "$2.37412963e+304", "", ""},
+      // 1.1^7460 - 1.1^7459 = 1.1^7459 / 10, both terms beyond any number;
+      // a year earlier, divided by 1.1.
+      {{{"-7460", "1"}, {"-7459", "-1"}},
+       "10",
+       "-1",
+       "$5.59807349e+307",
+       "Value of this cash flow 1 years ago:",
+       "$5.08915772e+307"},
+      // Amounts that cancel at one date leave the rest: .5 * 1.1^50.
+      {{{"-9999", "1"}, {"-9999", "-1"}, {"0", ".5"}},
+       "10",
+       "50",
+       "$0.50",
+       "Future value of this cash flow in 50 years:",
+       "$58.70"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pv);
@@ -193,6 +215,10 @@ TEST_F(FutureValueScreens, RefusalsReopenTheirBoxUnderTheWarning) {
       {{{"-9999", "1"}}, "99999", "0", 21, tooLarge},
       // A present value carried to a date beyond any number.
       {{{"0", "1"}}, "10", "99999", 21, tooLarge},
+      // Worth nothing today, but 2500 * 22.45^1122 in 9999 years.
+      {{{"8877", "-2500"}}, "2145", "9999", 21, tooLarge},
+      // Worth 100 at the valuation date, but 100 * 1.1^9999 today.
+      {{{"-9999", "100"}}, "10", "-9999", 21, tooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);

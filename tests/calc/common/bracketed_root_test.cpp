@@ -173,4 +173,27 @@ TEST(BracketedRoot, FindsAnUpperEndThatChangesSign) {
   EXPECT_EQ(findUpperBracket(f, 0, 1, 100), 100);
 }
 
+TEST(LastWholeHolding, FindsTheLastWholeNumberFromAnyGuessInFewTests) {
+  struct Case {
+    double last, guess;
+  };
+  // Guesses on either side, near and far, and at the ends of the range.
+  const Case cases[] = {{17, 17}, {17, 16.9}, {17, 18}, {17, 0}, {17, 1e12}, {0, 5}, {123456789012, 3},
+                        {123456789012, 123456789012.7}, {1e12, 1e12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.last << " from " << c.guess);
+    int tests = 0;
+    const auto holds = [&](double n) {
+      ++tests;
+      return n <= c.last;
+    };
+    EXPECT_EQ(lastWholeHolding(holds, c.guess, 0, 1e12), c.last);
+    EXPECT_LE(tests, 90);
+  }
+  // A test that holds all the way ends at the limit; a guess that is not a
+  // number starts from the least.
+  EXPECT_EQ(lastWholeHolding([](double) { return true; }, 5, 1, 1000), 1000);
+  EXPECT_EQ(lastWholeHolding([](double n) { return n <= 3; }, std::nan(""), 1, 1000), 3);
+}
+
 }  // namespace

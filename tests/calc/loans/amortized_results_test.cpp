@@ -66,6 +66,14 @@ TEST(LoanResults, SolvesEachAttributeWithItsDuration) {
       // Near 4.13 a year at a negative rate, where the plain iteration drifts away.
       {"payments a year at a negative rate", kSolvePerYear, {1300, -5, 0, 12, 100}, 4, 0, 1.6588947481021667,
        "quarterly "},
+      // The root is 236.494: the search's tolerance on the amount must not
+      // round it up.
+      {"payments a year just below a half", kSolvePerYear, {16692.89, 42.42, 0, 3, 5584.27}, 236, 0,
+       0.0084695350350625739, ""},
+      // Payments whose exact value is a half cent, a little low in binary.
+      {"payment of exactly 10.605", kSolvePayment, {10.10, 5, 1, 1, 0}, 10.61, 0, 1.0, "annual "},
+      {"payment of exactly 32,244,766.875", kSolvePayment, {28662015, 50, 4, 1, 0}, 32244766.88, 0, 0.25,
+       "quarterly "},
       {"payment at 10^29.8 compounding", kSolvePayment, {500, 100, 1, 99, 0}, 500, 1e-9, 2.0, "annual "},
       {"rate above 0", kSolveRate, {1000, 0, 1, 2, 600}, 13.066238629180749, 1e-5, 1.4693376137081924, "annual "},
       {"rate below 0", kSolveRate, {1300, 0, 12, 12, 100}, -14.525374515281285, 1e-5, 0.5537560970138481,

@@ -73,4 +73,27 @@ TEST(LoanMath, TheSearchesReportWhereNoSolutionLies) {
   EXPECT_NEAR(negative.value, 4.130702443291931, 1e-4);
 }
 
+TEST(LoanMath, TheWholePaymentsAYearComeFromTheSideOfEachHalf) {
+  // Roots worked out by bisection in 80-digit arithmetic.
+  struct Case {
+    double amount, payment, count, rate;
+    double whole;
+  };
+  const Case cases[] = {
+      {16692.89, 5584.27, 3, 0.4242, 236},  // 236.494: 1.6e-3 over-repaid at 236.5
+      {500, 11.70, 60, 0.1425, 12},         // 11.9969
+      {1000, 130, 10, 0.1, 2},              // 1.969
+      {1000, 200, 10, 0.1, 1},              // 0.662
+      {1300, 100, 12, -0.05, 4},            // 4.1307
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    const LoanSolve s = wholePaymentsPerYear(c.amount, c.payment, c.count, c.rate);
+    ASSERT_EQ(s.outcome, LoanSearch::Found);
+    EXPECT_EQ(s.value, c.whole);
+  }
+  EXPECT_EQ(wholePaymentsPerYear(500, 100, 12, 0.05).outcome, LoanSearch::Below);
+  EXPECT_EQ(wholePaymentsPerYear(1199.9999999, 100, 12, 1).outcome, LoanSearch::Above);
+}
+
 }  // namespace

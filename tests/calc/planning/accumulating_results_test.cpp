@@ -39,7 +39,15 @@ TEST_F(AccumulatingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
       {"before the peak", kHorizon, 0, 100, -5, -5, 3000, 34.0 / 12, 0},
       {"at the peak", kHorizon, 0, 100, -5, -5, 8643.35, 233.0 / 12, 0},
       {"one month before it", kHorizon, 0, 100, -5, -5, 8643.28, 232.0 / 12, 0},
-      {"toward a limit", kHorizon, 0, 100, -50, 0, 1781.7, 201.0 / 12, 0},
+      // Shrinking deposits without a return creep up to about 1,781.72;
+      // a target counts as reached once the wealth is less than half a
+      // cent short of it (short by $0.0049926 after 196 months, $0.0049827
+      // after 266), also when the limit itself lies that little below it.
+      {"toward a limit", kHorizon, 0, 100, -50, 0, 1781.7, 196.0 / 12, 0},
+      {"within half a cent of the limit", kHorizon, 0, 100, -50, 0, 1781.72, 266.0 / 12, 0},
+      {"within half a cent of the peak", kHorizon, 0, 100, -5, -5, 8643.36, 233.0 / 12, 0},
+      // $0.00035 short after 85 months.
+      {"short by less than half a cent", kHorizon, 0, 3333333, -3, 25, 648563044, 85.0 / 12, 0},
       {"losses, flat saving", kHorizon, 0, 100, 0, -5, 5000, 56.0 / 12, 0},
       {"target not above the saving", kHorizon, 0, 100, 5, 7, 100, 0, 0},
   };
@@ -166,10 +174,12 @@ TEST_F(AccumulatingResults, RefusesTheFirstBadBoxAndChangesNothing) {
 
 TEST_F(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
   const Refused cases[] = {
-      // Shrinking deposits without a return: the wealth tends to about 1,782.
+      // Shrinking deposits without a return: the wealth tends to 1,781.71537,
+      // which falls short of 1,781.7204 by more than half a cent. At -5% and
+      // -5% it peaks at 8,643.3585, more than half a cent below 8,643.37.
       {kHorizon, 0, 100, -50, 0, 1000000, 5, "This wealth is never reached with this saving, growth rate and return."},
-      {kHorizon, 0, 100, -50, 0, 1781.72, 5, "This wealth is never reached with this saving, growth rate and return."},
-      {kHorizon, 0, 100, -5, -5, 8643.36, 5, "This wealth is never reached with this saving, growth rate and return."},
+      {kHorizon, 0, 100, -50, 0, 1781.7204, 5, "This wealth is never reached with this saving, growth rate and return."},
+      {kHorizon, 0, 100, -5, -5, 8643.37, 5, "This wealth is never reached with this saving, growth rate and return."},
       {kHorizon, 0, 100, -50, -50, 1000000, 5, "This wealth is never reached with this saving, growth rate and return."},
       {kHorizon, 0, 0.000000001, 0, 0, 9999999999, 5, "Reaching this wealth would take more than 9,999,999,999 years."},
       {kHorizon, 0, 1, -0.000001, -0.000001, 9999999999, 5,
@@ -209,7 +219,8 @@ TEST_F(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
     }
   }
   // With growth and return: the month's own wealth, summed month by month in
-  // long double and rounded to a double, is reached that month.
+  // long double and rounded to a double, is reached that month, and so is a
+  // target up to half a cent above it; one more is not.
   const double rates[][2] = {{3, 5}, {4, 0}, {0, 6}, {-5, -5}, {2, 2}};
   for (const auto& gr : rates) {
     for (const Int64 m : {11, 119, 200}) {
@@ -220,7 +231,10 @@ TEST_F(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
       accumulatingResults(w);
       ASSERT_EQ(w.gCheck, -1) << w.gWarning;
       EXPECT_EQ(w.gFV, static_cast<double>(m) / 12);
-      fill(kHorizon, {0, 100, gr[0], gr[1], target * (1 + 1e-9)});
+      fill(kHorizon, {0, 100, gr[0], gr[1], target + 0.0049});
+      accumulatingResults(w);
+      EXPECT_EQ(w.gFV, static_cast<double>(m) / 12);
+      fill(kHorizon, {0, 100, gr[0], gr[1], target + 0.0051});
       accumulatingResults(w);
       EXPECT_EQ(w.gFV, static_cast<double>(m + 1) / 12);
     }

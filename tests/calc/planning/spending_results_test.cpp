@@ -37,6 +37,11 @@ TEST_F(SpendingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
       {"rates nearly equal: cents kept", kSpending, 10, 1000000, 3, 3.0000001, 0, 8333.3332932173680, 1e-8},
       // Less than twelve spendings: 0 years.
       {"horizon under a year", kHorizon, 0, 5000, 7, 2, 3000, 0, 0},
+      // A spending is paid when the wealth falls short of its cost by less
+      // than half a cent: the 72nd spending is $0.047 short (71 months), the
+      // 48th only $0.0029 (48 months; the 49th is $82,578,230.40 short).
+      {"72nd spending short by cents", kHorizon, 0, 6594536161, 1, -2, 99999999, 5, 0},
+      {"48th spending short by less than half a cent", kHorizon, 0, 4377262535, 7, 2, 99999999, 4, 0},
       {"one year accepted", kWealth, 1, 0, 0, 0, 100, 1200, 0},
   };
   for (const Solved& c : cases) {
@@ -55,6 +60,9 @@ TEST_F(SpendingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
 TEST_F(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
   // The wealth solved for a horizon, solved back into a horizon: the month
   // count is a whole number of years up to rounding and keeps its last month.
+  // Except where every later spending together costs less than half a cent
+  // today: 0.07 a month at 12% and -3% over 50 years leaves $0.0044 of
+  // spendings after the 600th, which the wealth then pays for ever.
   const double rates[][2] = {{7, 2}, {2, 7}, {5, 5}, {0, 3}, {3, 0}, {-10, 4}, {12, -3}};
   for (const double years : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
     for (const auto& rg : rates) {
@@ -66,6 +74,10 @@ TEST_F(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
         ASSERT_EQ(w.gCheck, -1) << w.gWarning;
         w.gChoice = kHorizon;
         spendingResults(w);
+        if (years == 50 && rg[0] == 12 && spending == 0.07) {
+          EXPECT_EQ(w.gWarning, "This wealth lasts more than 9,999,999,999 years.");
+          continue;
+        }
         ASSERT_EQ(w.gCheck, -1) << w.gWarning;
         EXPECT_EQ(w.gM, static_cast<Int64>(years));
         EXPECT_EQ(w.gBoxVal(1), years);
