@@ -1,6 +1,5 @@
 #include "render/chart_overlays.h"
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -25,20 +24,6 @@ void addEndLabel(std::vector<EndLabel>& labels, const GraphModule& gm, const Cha
   if (const auto p = m.map(gm.gXToGraph(index, 1), y)) labels.push_back({text, *p, y});
 }
 
-// One end of the capital-market line: the point at x, slid along the line to
-// the Y bound it passes.
-std::optional<Pixel> capitalMarketEnd(const ChartMapping& m, double x, double r, double slope) {
-  double y = x * slope + r;
-  if (y > m.maxY) {
-    y = m.maxY;
-    x = (y - r) / slope;
-  } else if (y < m.minY) {
-    y = m.minY;
-    x = (y - r) / slope;
-  }
-  return m.map(x, y);  // a flat line beyond the range gives x NaN: no pixel
-}
-
 }  // namespace
 
 void drawSeriesLabels(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
@@ -56,17 +41,4 @@ void drawPriceLine(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
   if (!yp || !xr) return;
   g.setColor(OverlayLineColor);
   g.drawLine(m.frame.x0, *yp, *xr, *yp);
-}
-
-void drawCapitalMarketLine(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
-  const GraphModule& gm = w.graphModule;
-  const double r = w.gR;
-  if (gm.gTobinSD == 0.0 || !std::isfinite(r)) return;
-  const double slope = (gm.gTobinMean - r) / gm.gTobinSD;
-  if (!std::isfinite(slope)) return;
-  const auto left = capitalMarketEnd(m, m.minX, r, slope);
-  const auto right = capitalMarketEnd(m, m.maxX, r, slope);
-  if (!left || !right) return;
-  g.setColor(OverlayLineColor);
-  g.drawLine(left->x, left->y, right->x, right->y);
 }

@@ -13,6 +13,8 @@
 #include <random>
 
 #include "calc/all_calculators.h"
+#include "calc/portfolio/mean_var_screens.h"
+#include "calc/portfolio/mean_var_state.h"
 #include "render/axis_scaling.h"
 #include "render/chart_drawing.h"
 #include "qt/qt_draw_context.h"
@@ -100,7 +102,9 @@ void retirement(MainWindow& w, DrawContext& g) {
 // The frontier (chart 1), the assets (chart 2) and the capital-market line.
 void meanVariance(MainWindow& w, DrawContext& g) {
   GraphModule& gm = w.graphModule;
-  w.gR = 3;
+  MeanVarFrontier& f = w.calculator.get<MeanVarState>().frontier;
+  f.safeAsset = true;
+  f.safeReturn = 3;
   double bestSlope = -1e9;
   Int64 count = 0;
   for (double mean = 5; mean <= 16.001; mean += 0.25) {
@@ -108,10 +112,10 @@ void meanVariance(MainWindow& w, DrawContext& g) {
     ++count;
     gm.gXToGraph(count, 1) = sd;
     gm.gYToGraph(count, 1) = mean;
-    if ((mean - w.gR) / sd > bestSlope) {
-      bestSlope = (mean - w.gR) / sd;
-      gm.gTobinMean = mean;
-      gm.gTobinSD = sd;
+    if ((mean - f.safeReturn) / sd > bestSlope) {
+      bestSlope = (mean - f.safeReturn) / sd;
+      f.tangency.mean = mean;
+      f.tangency.deviation = sd;
     }
   }
   const double assets[][2] = {{15, 7}, {20, 11}, {25, 14}, {10, 6}};
@@ -129,8 +133,7 @@ void meanVariance(MainWindow& w, DrawContext& g) {
   }
   gm.gChartType(1) = ChartLine;
   gm.gChartType(2) = ChartDots;
-  w.gProgram = 21;
-  w.gChoice = 1;
+  w.gProgram = kMeanVarianceCode;
   drawGraph(w, g, 1, 1, count);
   drawGraph(w, g, 2, 1, 4);
 }

@@ -2,87 +2,81 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
-
-#include "flow/compute_step.h"
-#include "window/main_window.h"
 
 namespace {
 
 constexpr double kDefinitenessNoise = 1e-12;
 
-// The two checks of asset i's deviation or variance; false after a refusal.
-bool assetPasses(MainWindow& w, const MeanVarTables& t, Int64 n, Int64 i) {
-  const Int64 box = n + i;
-  if (w.gK == kEnterDeviations) {
-    if (w.gSD(i) < 0) return refuseEntry(w, box, "A standard deviation cannot be negative!");
-    if (w.gSD(i) == 0) return refuseEntry(w, box, "A risky asset cannot have a zero standard deviation.");
+// The first failed check of asset i's deviation or variance.
+std::optional<Refusal> assetRefusal(const MeanVarEntries& e, const AssetData& a, Int64 i) {
+  const Int64 box = e.assets + i;
+  const double deviation = a.deviations(i);
+  if (e.deviations) {
+    if (deviation < 0) return Refusal{box, "A standard deviation cannot be negative!"};
+    if (deviation == 0) return Refusal{box, "A risky asset cannot have a zero standard deviation."};
   } else {
-    if (t.varianceList(i) < 0) return refuseEntry(w, box, "A variance cannot be negative!");
-    if (w.gSD(i) == 0) return refuseEntry(w, box, "A risky asset cannot have a zero variance.");
+    if (a.covariances(i, i) < 0) return Refusal{box, "A variance cannot be negative!"};
+    if (deviation == 0) return Refusal{box, "A risky asset cannot have a zero variance."};
   }
-  return true;
+  return std::nullopt;
 }
 
-// The two bounds of the pair (i, j) in box k; false after a refusal.
-bool pairPasses(MainWindow& w, Int64 i, Int64 j, Int64 k, double c) {
-  const bool correlations = w.gM == kEnterCorrelations;
+// The first failed bound of the pair (i, j) in box k, whose covariance is c.
+std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const AssetData& a, Int64 i, Int64 j, Int64 k, double c) {
   const char* covarianceBound =
       "A covariance's absolute value cannot be greater than the product of the standard deviations.";
-  if (c > w.gSD(j) * w.gSD(i)) {
-    return refuseEntry(w, k, correlations ? "A correlation coefficient cannot be greater than 1" : covarianceBound);
+  if (c > a.deviations(j) * a.deviations(i)) {
+    return Refusal{k, e.correlations ? "A correlation coefficient cannot be greater than 1" : covarianceBound};
   }
-  if ((-w.gSD(i)) * w.gSD(j) > c) {
-    return refuseEntry(w, k, correlations ? "A correlation coefficient cannot be less than -1." : covarianceBound);
+  if ((-a.deviations(i)) * a.deviations(j) > c) {
+    return Refusal{k, e.correlations ? "A correlation coefficient cannot be less than -1." : covarianceBound};
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool readAssetData(MainWindow& w, MeanVarTables& t) {
-  const Int64 n = assetCount(w.graphModule.gN);
-  if (w.gChoice == kSafeAssetYes) w.gR = w.gBoxVal(w.graphModule.gNumBoxes);
-  w.gCheck = -1;
+Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
+  AssetData a;
+  const Int64 n = assetCount(e.assets);
+  a.assets = n;
+  std::optional<Refusal> refusal;
 
   for (Int64 i = 1; i <= n; ++i) {
-    w.gMean(i) = w.gBoxVal(i);
-    if (w.gK == kEnterDeviations) {
-      w.gSD(i) = w.gBoxVal(n + i);
-      t.varianceList(i) = w.gSD(i) * w.gSD(i);
+    a.means(i) = e.means(i);
+    if (e.deviations) {
+      a.deviations(i) = e.spreads(i);
+      a.covariances(i, i) = a.deviations(i) * a.deviations(i);
     } else {
-      t.varianceList(i) = w.gBoxVal(n + i);
+      a.covariances(i, i) = e.spreads(i);
       // A negative variance has no root; it is refused below (or after an
       // earlier refusal never read).
-      w.gSD(i) = t.varianceList(i) >= 0 ? std::sqrt(t.varianceList(i)) : 0.0;
+      a.deviations(i) = a.covariances(i, i) >= 0 ? std::sqrt(a.covariances(i, i)) : 0.0;
     }
-    if (w.gCheck == -1) assetPasses(w, t, n, i);
+    if (!refusal) refusal = assetRefusal(e, a, i);
   }
-  if (w.gCheck >= 0) return false;
+  if (refusal) return *refusal;
 
-  Int64 k = 2 * n;
   for (Int64 i = 1; i <= n - 1; ++i) {
     for (Int64 j = i + 1; j <= n; ++j) {
-      ++k;
-      const double c = w.gM == kEnterCorrelations ? (w.gSD(i) * w.gBoxVal(k)) * w.gSD(j) : w.gBoxVal(k);
-      t.covarianceMatrix(i, j) = c;
-      t.covarianceMatrix(j, i) = c;
-      if (w.gCheck == -1) pairPasses(w, i, j, k, c);
+      const double c = e.correlations ? (a.deviations(i) * e.pairs(i, j)) * a.deviations(j) : e.pairs(i, j);
+      a.covariances(i, j) = c;
+      a.covariances(j, i) = c;
+      if (!refusal) refusal = pairRefusal(e, a, i, j, pairBox(n, i, j), c);
     }
   }
-  for (Int64 i = 1; i <= n; ++i) t.covarianceMatrix(i, i) = t.varianceList(i);
-  if (w.gCheck >= 0) return false;
+  if (refusal) return *refusal;
 
-  if (!positiveSemiDefinite(t.covarianceMatrix, n)) {
-    return refuseEntry(w, 2 * n + 1,
-                       w.gM == kEnterCorrelations
-                           ? "These correlation coefficients are not consistent with one another."
-                           : "These covariances are not consistent with one another.");
+  if (!positiveSemiDefinite(a.covariances, n)) {
+    return Refusal{2 * n + 1, e.correlations ? "These correlation coefficients are not consistent with one another."
+                                             : "These covariances are not consistent with one another."};
   }
-  return true;
+  return a;
 }
 
-bool positiveSemiDefinite(const Array2<double, kMaxAssets, kMaxAssets>& c, Int64 n) {
+bool positiveSemiDefinite(const AssetCovariances& c, Int64 n) {
   n = std::clamp<Int64>(n, 0, kMaxAssets);
   double a[kMaxAssets][kMaxAssets];
   double scale = 0;

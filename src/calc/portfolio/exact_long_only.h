@@ -9,11 +9,7 @@
 
 #include <optional>
 
-#include "window/array1.h"
-
-using AssetCovariances = Array2<double, 8, 8>;
-using AssetMeans = Array1<double, 10>;
-using AssetWeights = Array1<double, 8>;
+#include "calc/portfolio/assets.h"
 
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each

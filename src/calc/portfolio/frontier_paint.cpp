@@ -2,10 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/portfolio/frontier_chart.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "render/chart_drawing.h"
-#include "render/chart_overlays.h"
+#include "render/chart_frame.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/numeric.h"
@@ -22,8 +23,8 @@ constexpr Int64 kPrintTableShift = 50;
 constexpr Int64 kFirstRowY = 90;
 constexpr Int64 kRowHeight = 16;
 
-// The table's own columns: n + 2.5 of them, centred. The data grid's gWidth
-// and gXpixel are not touched.
+// The table's own columns: n + 2.5 of them, centred, apart from the data
+// grid's.
 struct TableColumns {
   Int64 width = 0;        // resultsColumnWidth
   Int64 left = 0;         // resultsTableLeft
@@ -48,51 +49,60 @@ TableColumns tableColumns(const MainWindow& w, Int64 n) {
 }
 
 // How far the columns c can move left before a text of the mean and
-// standard-deviation columns (headings and rows `rows`) would start left of
-// x 0: none at all when one already does.
-Int64 roomOnTheLeft(MainWindow& w, DrawContext& g, const TableColumns& c, Int64 n, const std::vector<Int64>& rows) {
+// standard-deviation columns (headings and the portfolios shown) would start
+// left of x 0: none at all when one already does.
+Int64 roomOnTheLeft(DrawContext& g, const TableColumns& c, const std::vector<const FrontierPortfolio*>& shown) {
   const Int64 meanRight = c.left + c.width;
   const Int64 deviationRight = c.left + 2 * c.width;
   Int64 room = std::min({meanRight - g.textWidth("mean"), deviationRight - g.textWidth("portfolio"),
                          deviationRight - g.textWidth("std. dev.")});
-  for (Int64 r : rows) {
-    room = std::min(room, meanRight - g.textWidth(formatNumber(w.gResults(r, n + 1), 3)));
-    room = std::min(room, deviationRight - g.textWidth(formatNumber(w.gResults(r, n + 2), 3)));
+  for (const FrontierPortfolio* p : shown) {
+    room = std::min(room, meanRight - g.textWidth(formatNumber(p->mean, 3)));
+    room = std::min(room, deviationRight - g.textWidth(formatNumber(p->deviation, 3)));
   }
   return std::max<Int64>(room, 0);
 }
 
-// Row r of gResults at baseline y: mean and deviation, or the weights.
-void drawStatistics(MainWindow& w, DrawContext& g, const TableColumns& c, Int64 n, Int64 r, Int64 y) {
-  textPrinter(g, formatNumber(w.gResults(r, n + 1), 3), c.left, c.left + c.width, y, JustifyRight);
-  textPrinter(g, formatNumber(w.gResults(r, n + 2), 3), c.left + c.width, c.left + 2 * c.width, y, JustifyRight);
+// A portfolio's mean and deviation at baseline y, or its weights.
+void drawStatistics(DrawContext& g, const TableColumns& c, const FrontierPortfolio& p, Int64 y) {
+  textPrinter(g, formatNumber(p.mean, 3), c.left, c.left + c.width, y, JustifyRight);
+  textPrinter(g, formatNumber(p.deviation, 3), c.left + c.width, c.left + 2 * c.width, y, JustifyRight);
 }
 
-void drawWeights(MainWindow& w, DrawContext& g, const TableColumns& c, Int64 n, Int64 r, Int64 y) {
+void drawWeights(DrawContext& g, const TableColumns& c, Int64 n, const FrontierPortfolio& p, Int64 y) {
   for (Int64 i = 1; i <= n; ++i) {
-    textPrinter(g, formatNumber(w.gResults(r, i), 4), c.weightsLeft + (i - 1) * c.width,
-                c.weightsLeft + i * c.width, y, JustifyRight);
+    textPrinter(g, formatNumber(p.weights(i), 4), c.weightsLeft + (i - 1) * c.width, c.weightsLeft + i * c.width, y,
+                JustifyRight);
   }
+}
+
+// The rectangle of both charts: on paper further in from the top, right and
+// bottom, and 10 pixels further right.
+ChartBox frontierChartBox(const MainWindow& w) {
+  const bool printing = w.gPrinting == 1;
+  const Int64 inset = printing ? 100 : 40;
+  return {.left = printing ? 50 : 40, .top = inset, .right = w.width() - inset, .bottom = w.height() - inset};
 }
 
 }  // namespace
 
-void paintFrontierTable(MainWindow& w, DrawContext& g) {
-  const Int64 n = assetCount(w.graphModule.gN);
+void paintFrontierTable(const MainWindow& w, DrawContext& g) {
+  const MeanVarFrontier& f = w.calculator.get<MeanVarState>().frontier;
+  const Int64 n = assetCount(f.assets);
   const Int64 right = w.width();
-  const Int64 rows = std::clamp<Int64>(w.gType, 0, kMaxTableRows);
+  const Int64 rows = std::clamp<Int64>(tableRowCount(f), 0, kMaxTableRows);
   const std::string heading =
-      w.gNum == 1 ? "The Markowitz frontier for your " + numberText(n) + " risky assets has just one portfolio:"
-                  : "Here are some portfolios on the Markowitz frontier for your " + numberText(n) + " risky assets:";
+      f.points == 1 ? "The Markowitz frontier for your " + numberText(n) + " risky assets has just one portfolio:"
+                    : "Here are some portfolios on the Markowitz frontier for your " + numberText(n) + " risky assets:";
   textPrinter(g, heading, 30, right, 25, JustifyLeft);
 
-  const bool safeRow = w.gChoice == kSafeAssetYes && rows >= 1;
+  const bool safeRow = f.safeAsset && rows >= 1;
   TableColumns c = tableColumns(w, n);
   if (w.gPrinting == 1) {
-    std::vector<Int64> shown;
-    for (Int64 r = 1; r <= rows; ++r) shown.push_back(r);
-    if (safeRow) shown.push_back(rows + 2);
-    c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(w, g, c, n, shown)), c.width);
+    std::vector<const FrontierPortfolio*> shown;
+    for (Int64 r = 1; r <= rows; ++r) shown.push_back(&tableRow(f, r));
+    if (safeRow) shown.push_back(&f.tangency);
+    c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(g, c, shown)), c.width);
   }
   textPrinter(g, "portfolio", c.left, c.left + 2 * c.width, 59, JustifyRight);
   textPrinter(g, "mean", c.left, c.left + c.width, 74, JustifyRight);
@@ -103,35 +113,26 @@ void paintFrontierTable(MainWindow& w, DrawContext& g) {
                 JustifyRight);
   }
 
-  for (Int64 r = 1; r <= rows; ++r) drawStatistics(w, g, c, n, r, kFirstRowY + kRowHeight * (r - 1));
-  for (Int64 r = 1; r <= rows; ++r) drawWeights(w, g, c, n, r, kFirstRowY + kRowHeight * (r - 1));
+  for (Int64 r = 1; r <= rows; ++r) drawStatistics(g, c, tableRow(f, r), kFirstRowY + kRowHeight * (r - 1));
+  for (Int64 r = 1; r <= rows; ++r) drawWeights(g, c, n, tableRow(f, r), kFirstRowY + kRowHeight * (r - 1));
 
   if (safeRow) {
     const Int64 y = kFirstRowY + kRowHeight * rows + 20;
-    textPrinter(g, "The optimal portfolio to combine with a safe asset with a " + numberText(w.gR) + "% return:", 30,
-                right, y, JustifyLeft);
-    drawStatistics(w, g, c, n, rows + 2, y + 15);
-    drawWeights(w, g, c, n, rows + 2, y + 15);
+    textPrinter(g, "The optimal portfolio to combine with a safe asset with a " + numberText(f.safeReturn) + "% return:",
+                30, right, y, JustifyLeft);
+    drawStatistics(g, c, f.tangency, y + 15);
+    drawWeights(g, c, n, f.tangency, y + 15);
   }
 }
 
-void paintFrontierChart(MainWindow& w, DrawContext& g) {
-  GraphModule& gm = w.graphModule;
-  const Int64 n = assetCount(gm.gN);
-  const bool printing = w.gPrinting == 1;
-  const Int64 inset = printing ? 100 : 40;
-  gm.gGraphLeft(1) = printing ? 50 : 40;
-  gm.gGraphTop(1) = inset;
-  gm.gGraphRight(1) = w.width() - inset;
-  gm.gGraphBottom(1) = w.height() - inset;
-  drawGraph(w, g, 1, 1, std::clamp<Int64>(w.gNum, 1, kMaxFrontierPoints));
-  gm.gGraphLeft(2) = gm.gGraphLeft(1);
-  gm.gGraphTop(2) = gm.gGraphTop(1);
-  gm.gGraphRight(2) = gm.gGraphRight(1);
-  gm.gGraphBottom(2) = gm.gGraphBottom(1);
-  drawGraph(w, g, 2, 1, n);
+void paintFrontierChart(const MainWindow& w, DrawContext& g) {
+  const MeanVarFrontier& f = w.calculator.get<MeanVarState>().frontier;
+  const ChartBox box = frontierChartBox(w);
+  drawGraph(w, g, 1, 1, std::clamp<Int64>(f.points, 1, kMaxFrontierPoints), box);
+  drawGraph(w, g, 2, 1, assetCount(f.assets), box);
 }
 
 void frontierChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 /*last*/) {
-  if (w.gChoice == 1 && chart == 1) drawCapitalMarketLine(w, g, m);
+  const MeanVarFrontier& f = w.calculator.get<MeanVarState>().frontier;
+  if (f.safeAsset && chart == 1) drawCapitalMarketLine(f, g, m);
 }

@@ -1,9 +1,6 @@
 #include "calc/portfolio/long_only_solve.h"
 
-#include "calc/portfolio/matrix_inversion.h"
-#include "window/main_window.h"
-
-LongOnlyEnd longOnlySolve(MainWindow& w, Int64 n, Array1<Int64, 8>& fixedAtZero, const LongOnlyRules& rules) {
+LongOnlyEnd longOnlySolve(LinearSystem& s, Int64 n, FixedAssets& fixedAtZero, const LongOnlyRules& rules) {
   for (Int64 i = 1; i <= n; ++i) fixedAtZero(i) = 0;
   for (;;) {
     Int64 fixedCount = 0;
@@ -12,22 +9,22 @@ LongOnlyEnd longOnlySolve(MainWindow& w, Int64 n, Array1<Int64, 8>& fixedAtZero,
     for (Int64 i = 1; i <= n; ++i) {
       if (fixedAtZero(i) == 1) {
         ++fixedCount;
-      } else if (w.gBet(i) < most) {
-        most = w.gBet(i);
+      } else if (s.solution(i) < most) {
+        most = s.solution(i);
         found = i;
       }
     }
     if (found == 0) return LongOnlyEnd::Solved;
 
     if (fixedCount > n - 3) {
-      for (Int64 i = 1; i <= n; ++i) w.gBet(i) = (fixedAtZero(i) == 1 || i == found) ? 0.0 : 1.0;
-      if (rules.earlyStopExtra) rules.earlyStopExtra(w);
+      for (Int64 i = 1; i <= n; ++i) s.solution(i) = (fixedAtZero(i) == 1 || i == found) ? 0.0 : 1.0;
+      if (rules.earlyStopExtra) rules.earlyStopExtra(s);
       return LongOnlyEnd::EarlyStop;
     }
 
-    for (Int64 c = 1; c <= n + 2; ++c) w.gMatrix(found, c) = 0.0;
-    w.gMatrix(found, found) = 1.0;
+    for (Int64 c = 1; c <= n + 2; ++c) s.matrix(found, c) = 0.0;
+    s.matrix(found, found) = 1.0;
     fixedAtZero(found) = 1;
-    if (!matrixInversion(w, rules.size(fixedAtZero))) return LongOnlyEnd::Singular;
+    if (!matrixInversion(s, rules.size(fixedAtZero))) return LongOnlyEnd::Singular;
   }
 }

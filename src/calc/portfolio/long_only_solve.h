@@ -9,12 +9,13 @@
 
 #include <functional>
 
-#include "window/array1.h"
+#include "calc/portfolio/matrix_inversion.h"
 
-struct MainWindow;
+// Which assets the procedure has fixed at zero (1) and which are free (0).
+using FixedAssets = Array1<Int64, 8>;
 
 enum class LongOnlyEnd {
-  Solved,     // no free weight is negative: gBet(1..n) are the weights
+  Solved,     // no free weight is negative: solution(1..n) are the weights
   EarlyStop,  // only two assets were free: the fixed ones and the negative one
               // get 0, the other one 1 (the caller's extra setting applied)
   Singular,   // a solve found no pivot in some column
@@ -22,11 +23,12 @@ enum class LongOnlyEnd {
 
 struct LongOnlyRules {
   // The order of every solve after the first, read after each fixing.
-  std::function<Int64(const Array1<Int64, 8>& fixedAtZero)> size;
+  std::function<Int64(const FixedAssets& fixedAtZero)> size;
   // What the early stop sets besides the weights (may be empty).
-  std::function<void(MainWindow&)> earlyStopExtra;
+  std::function<void(LinearSystem&)> earlyStopExtra;
 };
 
-// Runs the procedure for n assets (2..8) with fixedAtZero cleared first; at
-// most n - 1 solves in all, counting the caller's first.
-LongOnlyEnd longOnlySolve(MainWindow& w, Int64 n, Array1<Int64, 8>& fixedAtZero, const LongOnlyRules& rules);
+// Runs the procedure for n assets (2..8) on the solved system s, with
+// fixedAtZero cleared first; at most n - 1 solves in all, counting the
+// caller's first.
+LongOnlyEnd longOnlySolve(LinearSystem& s, Int64 n, FixedAssets& fixedAtZero, const LongOnlyRules& rules);

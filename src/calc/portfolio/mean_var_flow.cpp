@@ -1,3 +1,4 @@
+#include "calc/portfolio/frontier_chart.h"
 #include "calc/portfolio/mean_var_results.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
@@ -6,7 +7,9 @@
 #include "flow/screen_switch.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
+#include "input/number_parse.h"
 #include "input/setup.h"
+#include "render/number_format.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
@@ -32,13 +35,21 @@ void placePair(MainWindow& w, Int64 group, Int64 rightOffset) {
   placeChoiceButton(w, 2 * group + 1, box.left + rightOffset, box.top + 8, false);
 }
 
+// The count field read as a leading number (a text without one counts as
+// 0), written back as read. A refused count names box 0 with its warning and
+// changes nothing else; an accepted one lays out the grid.
 void pressOnCount(MainWindow& w) {
-  meanVarResults(w);
-  if (!entryAccepted(w)) {
+  const double typed = Val(w.controls.editBox.text);
+  setFieldText(w, numberText(typed));
+  const Outcome<Int64> count = assetCountOf(typed);
+  if (count.refused()) {
+    refuseEntry(w, count.refusal().box, count.refusal().message);
     w.controls.editBoxFocused = true;
     refreshWarningBand(w, countWarningTop(w));
     return;
   }
+  acceptEntries(w);
+  layOutDataGrid(w, count.result());
   setChoiceButtonsVisible(w, 0, kLastRadio, false);
   for (Control& box : w.controls.groupBox) box.enabled = false;
   w.gWindow = kGridScreen;
@@ -47,7 +58,10 @@ void pressOnCount(MainWindow& w) {
 }
 
 void pressOnGrid(MainWindow& w) {
-  if (!computeStep(w, meanVarCalculation, w.gMaxY + 20)) return;
+  const auto frontier = computeStep(w, [&w] { return computeFrontier(meanVarEntries(w)); }, w.gMaxY + 20);
+  if (!frontier) return;
+  w.calculator.get<MeanVarState>().frontier = *frontier;
+  chartFrontier(w.graphModule, *frontier);
   switchToResults(w, {.screen = kFrontierTableScreen, .caption = "Graph"});
   w.controls.colorButton[0].visible = true;
 }
@@ -60,27 +74,24 @@ void setUpMeanVariance(MainWindow& w) {
   w.gMsg(3) = "variance), using data on the individual asset returns' means, standard";
   w.gMsg(4) = "deviations (or variances), and correlation coefficients (or covariances).";
   description(w, 4);
-  w.gXpixel = 50;
   const Int64 fieldTop = w.gY(w.gLast(w.gWindow)) + 40;
 
   TextField& field = w.controls.editBox;
   setFieldText(w, "");
   field.limitText = 1;
-  field.left = w.gXpixel + 365;
+  field.left = kCountPageLeft + 365;
   field.width = 80;
   field.top = fieldTop;
   field.visible = true;
   w.controls.editBoxFocused = true;
 
-  placeGroup(w, 0, w.gXpixel + 340, fieldTop + 23, 150);
-  placeGroup(w, 1, w.gXpixel + 90, fieldTop + 87, 350);
-  placeGroup(w, 2, w.gXpixel + 90, fieldTop + 127, 350);
+  placeGroup(w, 0, kCountPageLeft + 340, fieldTop + 23, 150);
+  placeGroup(w, 1, kCountPageLeft + 90, fieldTop + 87, 350);
+  placeGroup(w, 2, kCountPageLeft + 90, fieldTop + 127, 350);
   placePair(w, 0, 90);
   placePair(w, 1, 210);
   placePair(w, 2, 210);
-  w.gChoice = 1;
-  w.gK = 1;
-  w.gM = 1;
+  w.gChoice = kSafeAssetYes;
   w.gBoxShow = 0;
 }
 
@@ -111,9 +122,9 @@ void meanVarianceRadio(MainWindow& w, Int64 index) {
   if (index <= 1) {
     w.gChoice = answer;
   } else if (index <= 3) {
-    w.gK = answer;
+    w.calculator.get<MeanVarState>().spreadAnswer = answer;
   } else {
-    w.gM = answer;
+    w.calculator.get<MeanVarState>().pairAnswer = answer;
   }
 }
 

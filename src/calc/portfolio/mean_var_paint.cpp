@@ -2,6 +2,7 @@
 #include <string>
 
 #include "calc/portfolio/mean_var_screens.h"
+#include "calc/portfolio/mean_var_results.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "input/boxes.h"
 #include "render/draw_context.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Int64 kPrintCaptionShift = 100;
 constexpr Int64 kPrintBoxExtraShift = 20;
 
-void paintCountPage(MainWindow& w, DrawContext& g) {
+void paintCountPage(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
   const Int64 lastLineY = w.gY(w.gLast(1));
   const Int64 right = w.width();
@@ -28,11 +29,11 @@ void paintCountPage(MainWindow& w, DrawContext& g) {
     Int64 left, baseline;
   };
   const Label labels[] = {
-      {"Is there a safe asset (0 standard deviation)?", w.gXpixel, lastLineY + 80},
+      {"Is there a safe asset (0 standard deviation)?", kCountPageLeft, lastLineY + 80},
       {"yes", radio[0].left + 20, group[0].top + 20},
       {"no", radio[1].left + 20, group[0].top + 20},
-      {"How many risky assets (2-8)?", w.gXpixel, lastLineY + 50},
-      {"What type of data will you enter?", w.gXpixel, lastLineY + 110},
+      {"How many risky assets (2-8)?", kCountPageLeft, lastLineY + 50},
+      {"What type of data will you enter?", kCountPageLeft, lastLineY + 110},
       {"standard deviations", radio[2].left + 20, group[1].top + 20},
       {"variances", radio[3].left + 20, group[1].top + 20},
       {"correlation coefficients", radio[4].left + 20, group[2].top + 20},
@@ -42,33 +43,29 @@ void paintCountPage(MainWindow& w, DrawContext& g) {
   if (w.gCheck >= 0) printWarning(w, g, lastLineY + 270);
 }
 
-void paintGrid(MainWindow& w, DrawContext& g) {
-  const Int64 n = assetCount(w.graphModule.gN);
+void paintGrid(const MainWindow& w, DrawContext& g) {
+  const MeanVarState& s = w.calculator.get<MeanVarState>();
+  const Int64 n = assetCount(s.assets);
   const Int64 right = w.width();
   const Int64 cw = w.gWidth;
   Int64 captionShift = 0;
-  if (w.gPrinting == 1) captionShift = std::clamp<Int64>(w.gXpixel, 0, kPrintCaptionShift);
-  const Int64 gridLeft = w.gXpixel - captionShift;
+  if (w.gPrinting == 1) captionShift = std::clamp<Int64>(s.gridLeft, 0, kPrintCaptionShift);
+  const Int64 gridLeft = s.gridLeft - captionShift;
 
   textPrinter(g, "Please enter the data for your " + numberText(n) + " risky assets:", gridLeft, right, 25,
               JustifyLeft);
   textPrinter(g, "mean", gridLeft + cw, gridLeft + 2 * cw, 65, JustifyCentre);
   textPrinter(g, "(e.g., 9.5)", gridLeft + cw, gridLeft + 2 * cw, 80, JustifyCentre);
-  if (w.gK == 1 || w.gK == 2) {
-    const bool deviations = w.gK == kEnterDeviations;
-    textPrinter(g, deviations ? "std. dev." : "variance", gridLeft + 2 * cw, gridLeft + 3 * cw, 65, JustifyCentre);
-    textPrinter(g, deviations ? "(e.g., 20)" : "(e.g., 400)", gridLeft + 2 * cw, gridLeft + 3 * cw, 80,
-                JustifyCentre);
-  }
-  if (w.gM == 1 || w.gM == 2) {
-    const bool correlations = w.gM == kEnterCorrelations;
-    if (n < 4) {
-      textPrinter(g, correlations ? "corr. coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", gridLeft + 3 * cw,
-                  right, 65, JustifyLeft);
-    } else {
-      textPrinter(g, correlations ? "correlation coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)",
-                  gridLeft + 3 * cw, gridLeft + (n + 2) * cw, 65, JustifyCentre);
-    }
+  const bool deviations = s.spreadAnswer == kEnterDeviations;
+  textPrinter(g, deviations ? "std. dev." : "variance", gridLeft + 2 * cw, gridLeft + 3 * cw, 65, JustifyCentre);
+  textPrinter(g, deviations ? "(e.g., 20)" : "(e.g., 400)", gridLeft + 2 * cw, gridLeft + 3 * cw, 80, JustifyCentre);
+  const bool correlations = s.pairAnswer == kEnterCorrelations;
+  if (n < 4) {
+    textPrinter(g, correlations ? "corr. coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", gridLeft + 3 * cw,
+                right, 65, JustifyLeft);
+  } else {
+    textPrinter(g, correlations ? "correlation coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)",
+                gridLeft + 3 * cw, gridLeft + (n + 2) * cw, 65, JustifyCentre);
   }
   for (Int64 j = 2; j <= n; ++j) {
     textPrinter(g, "Asset " + numberText(j), gridLeft + (j + 1) * cw, gridLeft + (j + 2) * cw, 80, JustifyCentre);
@@ -85,7 +82,7 @@ void paintGrid(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintMeanVariance(MainWindow& w, DrawContext& g) {
+void paintMeanVariance(const MainWindow& w, DrawContext& g) {
   switch (w.gWindow) {
     case kCountScreen:
       paintCountPage(w, g);

@@ -1,40 +1,91 @@
 #include "calc/portfolio/mean_var_results.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/portfolio/asset_data.h"
 #include "calc/portfolio/efficient_frontier.h"
-#include "calc/portfolio/frontier_table.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "calc/portfolio/safe_asset_portfolio.h"
-#include "flow/compute_step.h"
+#include "render/numeric.h"
 #include "window/main_window.h"
 
 namespace {
 
 const char* const kNoFrontier = "No frontier can be computed from these data.";
 
-// Every number the table and the charts would show is finite.
-bool rowsFinite(const MeanVarTables& t, Int64 n, bool safe) {
-  for (Int64 k = 1; k <= t.points + 2; ++k) {
-    if (k == t.points + 1 || (k == t.points + 2 && !safe)) continue;
-    for (Int64 c = 1; c <= n + 2; ++c) {
-      if (!std::isfinite(t.frontierTable(k, c))) return false;
-    }
-  }
-  return true;
+// The first failed check of a count, or nullptr when it is accepted.
+const char* countRefusal(double count) {
+  if (count < 0) return "The number of assets cannot be negative!";
+  if (count > std::floor(count)) return "The number of assets must be an integer (whole) number.";
+  if (count == 0) return "There must be at least 2 risky assets.";
+  if (count < kMinAssets) return "The calculations are uninteresting with fewer than 2 risky assets.";
+  if (count > kMaxAssets) return "No more than 8 risky assets, please.";
+  return nullptr;
 }
+
+bool finite(const FrontierPortfolio& p, Int64 n) {
+  for (Int64 i = 1; i <= n; ++i) {
+    if (!std::isfinite(p.weights(i))) return false;
+  }
+  return std::isfinite(p.mean) && std::isfinite(p.deviation);
+}
+
+// Every number the table and the charts would show is finite.
+bool portfoliosFinite(const MeanVarFrontier& f) {
+  for (Int64 k = 1; k <= f.points; ++k) {
+    if (!finite(f.frontier(k), f.assets)) return false;
+  }
+  return !f.safeAsset || finite(f.tangency, f.assets);
+}
+
+// Every fifth point where there are more than the table's rows.
+Int64 tableStep(const MeanVarFrontier& f) { return f.points > kMaxTableRows ? 5 : 1; }
 
 }  // namespace
 
-void meanVarCalculation(MainWindow& w) {
-  MeanVarTables t;
-  if (!readAssetData(w, t)) return;
-  const Int64 n = assetCount(w.graphModule.gN);
-  const bool safe = w.gChoice == kSafeAssetYes;
-  if (!traceFrontier(w, t) || (safe && !findSafeAssetPortfolio(w, t)) || !rowsFinite(t, n, safe)) {
-    refuseEntry(w, 1, kNoFrontier);
-    return;
+Outcome<Int64> assetCountOf(double count) {
+  if (const char* refusal = countRefusal(count)) return Refusal{0, refusal};
+  return truncToInt64(count);
+}
+
+Int64 pairBox(Int64 n, Int64 i, Int64 j) { return 2 * n + (i - 1) * n - i * (i - 1) / 2 + (j - i); }
+
+Int64 safeReturnBox(Int64 n) { return 2 * n + n * (n - 1) / 2 + 1; }
+
+MeanVarEntries meanVarEntries(const MainWindow& w) {
+  const MeanVarState& s = w.calculator.get<MeanVarState>();
+  MeanVarEntries e;
+  const Int64 n = assetCount(s.assets);
+  e.assets = n;
+  e.safeAsset = w.gChoice == kSafeAssetYes;
+  e.deviations = s.spreadAnswer == kEnterDeviations;
+  e.correlations = s.pairAnswer == kEnterCorrelations;
+  for (Int64 i = 1; i <= n; ++i) {
+    e.means(i) = w.gBoxVal(i);
+    e.spreads(i) = w.gBoxVal(n + i);
+    for (Int64 j = i + 1; j <= n; ++j) e.pairs(i, j) = w.gBoxVal(pairBox(n, i, j));
   }
-  storeFrontierResults(w, t);
+  if (e.safeAsset) e.safeReturn = w.gBoxVal(safeReturnBox(n));
+  return e;
+}
+
+Int64 tableRowCount(const MeanVarFrontier& f) {
+  const Int64 points = std::clamp<Int64>(f.points, 0, kMaxFrontierPoints);
+  return (points + tableStep(f) - 1) / tableStep(f);
+}
+
+const FrontierPortfolio& tableRow(const MeanVarFrontier& f, Int64 r) { return f.frontier(1 + (r - 1) * tableStep(f)); }
+
+Outcome<MeanVarFrontier> computeFrontier(const MeanVarEntries& e) {
+  const Outcome<AssetData> data = readAssetData(e);
+  if (data.refused()) return data.refusal();
+  const AssetData& a = data.result();
+  MeanVarFrontier f;
+  f.safeAsset = e.safeAsset;
+  f.safeReturn = e.safeReturn;
+  if (!traceFrontier(a, f) || (f.safeAsset && !findSafeAssetPortfolio(a, f)) || !portfoliosFinite(f)) {
+    return Refusal{1, kNoFrontier};
+  }
+  return f;
 }

@@ -1,21 +1,82 @@
 #pragma once
-// The two compute steps of Mean-Variance Analysis: the first page's asset
-// count, which lays out the data grid (asset_count.cpp), and the data grid's
-// checks, efficient frontier, portfolio to combine with the safe asset,
-// table rows and charts.
+// The two computations of Mean-Variance Analysis: the first page's asset
+// count, and the data grid's checks, efficient frontier and portfolio to
+// combine with the safe asset.
+//
+// Grid boxes for n risky assets: 1..n the means, n+1..2n the standard
+// deviations or variances, then one box per pair (i, j), i < j, row by row,
+// and with a safe asset a last box for its return.
+
+#include "calc/portfolio/assets.h"
+#include "flow/outcome.h"
 
 struct MainWindow;
 
-// Reads the count field as a leading number (a text without one counts as 0)
-// and writes the value read back into it. A refused count sets gCheck = 0
-// and gWarning and changes nothing else. An accepted one (2 to 8) sets gN,
-// gCheck = -1 and builds the empty grid for the window's width: gWidth,
-// gHeight, gXpixel, gNumBoxes, the box positions, the box area and, with a
-// safe asset, the safe-return box below the rows; the field goes onto box 1
-// (at most 7 characters, empty, focused).
-void meanVarResults(MainWindow& w);
+// The first page's answers: gChoice 1 a safe asset / 2 none; the data are
+// 1 standard deviations / 2 variances, and 1 correlation coefficients /
+// 2 covariances.
+inline constexpr Int64 kSafeAssetYes = 1;
+inline constexpr Int64 kEnterDeviations = 1;
+inline constexpr Int64 kEnterCorrelations = 1;
 
-// Reads and checks the grid (gCheck = -1 or the first bad box with
-// gWarning). Accepted data replace gNum, gType, gResults, the charts and the
-// capital-market line's portfolio; refused data leave them as they were.
-void meanVarCalculation(MainWindow& w);
+// Frontier points at most; table rows at most (points 1, 6, ..., 51).
+inline constexpr Int64 kMaxFrontierPoints = 51;
+inline constexpr Int64 kMaxTableRows = 11;
+
+// The count typed on the first page (its leading number): 2 to 8, or the
+// refusal of box 0 (the field) with its message.
+Outcome<Int64> assetCountOf(double count);
+
+// The box of pair (i, j), i < j, and of the safe return, for n assets.
+Int64 pairBox(Int64 n, Int64 i, Int64 j);
+Int64 safeReturnBox(Int64 n);
+
+struct MeanVarEntries {
+  Int64 assets = kMinAssets;
+  bool safeAsset = false;
+  bool deviations = true;    // the spreads are standard deviations, else variances
+  bool correlations = true;  // the pairs are correlation coefficients, else covariances
+  AssetMeans means;
+  AssetValues spreads;
+  AssetCovariances pairs;  // pairs(i, j) for i < j
+  double safeReturn = 0;
+};
+
+// The grid's boxes with the first page's answers.
+MeanVarEntries meanVarEntries(const MainWindow& w);
+
+// A portfolio of the risky assets: its weights (fractions of wealth), mean
+// and standard deviation.
+struct FrontierPortfolio {
+  AssetWeights weights;
+  double mean = 0;
+  double deviation = 0;
+};
+
+struct MeanVarFrontier {
+  Int64 assets = kMinAssets;
+  bool safeAsset = false;
+  double safeReturn = 0;  // with a safe asset
+  // The assets' own means and standard deviations.
+  AssetMeans means;
+  AssetValues deviations;
+  double minMean = 0, maxMean = 0, maxDeviation = 0;
+  // Points 1..points of the frontier, their target means running evenly from
+  // the smallest mean to the largest.
+  Int64 points = 1;
+  Array1<FrontierPortfolio, kMaxFrontierPoints> frontier;
+  // With a safe asset, the portfolio to combine with it.
+  FrontierPortfolio tangency;
+};
+
+// The table shows every point of up to 11, else every fifth: its row count,
+// and the point of row r.
+Int64 tableRowCount(const MeanVarFrontier& f);
+const FrontierPortfolio& tableRow(const MeanVarFrontier& f, Int64 r);
+
+// Checks the grid in box order: every asset's deviation or variance first,
+// then the pairs, then that the covariance matrix is one some set of assets
+// can have (refused at the first pair box). Accepted data give the frontier
+// and, with a safe asset, the portfolio to combine with it; data from which no
+// finite frontier follows are refused at box 1.
+Outcome<MeanVarFrontier> computeFrontier(const MeanVarEntries& e);

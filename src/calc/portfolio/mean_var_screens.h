@@ -20,19 +20,30 @@ inline constexpr Int64 kGridScreen = 2;
 inline constexpr Int64 kFrontierTableScreen = 3;
 inline constexpr Int64 kFrontierChartScreen = 4;
 
+// The left edge of the first page's questions.
+inline constexpr Int64 kCountPageLeft = 50;
+
 void setUpMeanVariance(MainWindow& w);
 void meanVariancePress(MainWindow& w);
-// Radio buttons 0/1 set gChoice 1/2, 2/3 gK 1/2, 4/5 gM 1/2, on any screen.
+// Radio buttons 0/1 set gChoice 1/2 (a safe asset or none), 2/3 standard
+// deviations or variances, 4/5 correlation coefficients or covariances, on
+// any screen.
 void meanVarianceRadio(MainWindow& w, Int64 index);
 // The three pairs 0-1, 2-3 and 4-5 are sets of their own.
 Int64 meanVarianceRadioGroup(const MainWindow& w, Int64 index);
 // ColorButton 0 on the table: back to the data grid with its values.
 void meanVarianceExtraButton(MainWindow& w, Int64 index);
 
-void paintMeanVariance(MainWindow& w, DrawContext& g);
+// The empty data grid for n assets (2 to 8) and the window's width: the
+// state's asset count and grid edge, gWidth, gHeight, gNumBoxes, the box
+// positions, the box area and, with a safe asset, the safe-return box below
+// the rows; the field goes onto box 1 (at most 7 characters, empty, focused).
+void layOutDataGrid(MainWindow& w, Int64 n);
+
+void paintMeanVariance(const MainWindow& w, DrawContext& g);
 // The table of frontier portfolios and the frontier chart.
-void paintFrontierTable(MainWindow& w, DrawContext& g);
-void paintFrontierChart(MainWindow& w, DrawContext& g);
-// The frontier chart's overlay: with a safe asset (gChoice 1), the
-// capital-market line over chart 1, under the assets' dots of chart 2.
+void paintFrontierTable(const MainWindow& w, DrawContext& g);
+void paintFrontierChart(const MainWindow& w, DrawContext& g);
+// The frontier chart's overlay: with a safe asset, the capital-market line
+// over chart 1, under the assets' dots of chart 2.
 void frontierChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

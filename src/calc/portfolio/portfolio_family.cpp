@@ -1,12 +1,13 @@
 #include "calc/portfolio/portfolio_family.h"
 
 #include "calc/portfolio/mean_var_screens.h"
+#include "calc/portfolio/mean_var_state.h"
 #include "window/screen_table.h"
 
 void registerPortfolioFamily() {
   registerCalculator(kMeanVarianceCode,
                      {.setUp = setUpMeanVariance, .paint = paintMeanVariance, .press = meanVariancePress,
                       .radio = meanVarianceRadio, .extraButton = meanVarianceExtraButton,
-                      .radioGroup = meanVarianceRadioGroup, .chartOverlay = frontierChartOverlay, .boxDecimals = 4,
-                      .dataEntryScreen = SecondEntryScreen});
+                      .radioGroup = meanVarianceRadioGroup, .chartOverlay = frontierChartOverlay, .makeState = makeState<MeanVarState>,
+                      .boxDecimals = 4, .dataEntryScreen = SecondEntryScreen});
 }

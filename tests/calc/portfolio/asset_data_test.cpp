@@ -6,7 +6,6 @@
 
 #include "calc/portfolio/mean_var_results.h"
 #include "portfolio_data.h"
-#include "support/fake_host.h"
 
 namespace {
 
@@ -61,56 +60,41 @@ TEST(AssetData, ChecksInBoxOrderWithTheirMessages) {
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
-    FakeHost host;
-    MainWindow w(host);
-    enterPortfolio(w, c.data);
-    MeanVarTables t;
-    const bool accepted = readAssetData(w, t);
-    EXPECT_EQ(accepted, c.box == -1);
-    EXPECT_EQ(w.gCheck, c.box);
-    if (c.box >= 0) {
-      EXPECT_EQ(w.gWarning, c.warning);
+    const Outcome<AssetData> read = readAssetData(entriesOf(c.data));
+    EXPECT_EQ(read.refused(), c.box != -1);
+    if (read.refused()) {
+      EXPECT_EQ(read.refusal().box, c.box);
+      EXPECT_EQ(read.refusal().message, c.warning);
+    }
+    // The whole computation refuses the same box.
+    const Outcome<MeanVarFrontier> computed = computeFrontier(entriesOf(c.data));
+    EXPECT_EQ(computed.refused(), c.box != -1);
+    if (computed.refused()) {
+      EXPECT_EQ(computed.refusal().box, c.box);
+      EXPECT_EQ(computed.refusal().message, c.warning);
     }
   }
 }
 
 TEST(AssetData, ReadsDeviationsOrVariancesAndBuildsTheMatrix) {
-  FakeHost host;
-  MainWindow w(host);
-  enterPortfolio(w, {{9.5, -3, 12}, {400, 100, 225}, {0.5, -0.2, 0}, 6.25, 2, 1});
-  w.gR = 99;
-  MeanVarTables t;
-  ASSERT_TRUE(readAssetData(w, t));
-  EXPECT_EQ(w.gR, 6.25);
-  EXPECT_EQ(w.gMean(2), -3);
-  EXPECT_EQ(w.gSD(1), 20);
-  EXPECT_EQ(w.gSD(3), 15);
-  EXPECT_EQ(t.covarianceMatrix(1, 1), 400);
-  EXPECT_EQ(t.covarianceMatrix(1, 2), 100);  // 20 x 0.5 x 10
-  EXPECT_EQ(t.covarianceMatrix(2, 1), 100);
-  EXPECT_EQ(t.covarianceMatrix(1, 3), -60);
-  EXPECT_EQ(t.covarianceMatrix(2, 3), 0);
+  const Outcome<AssetData> read = readAssetData(entriesOf({{9.5, -3, 12}, {400, 100, 225}, {0.5, -0.2, 0}, 6.25, 2, 1}));
+  ASSERT_FALSE(read.refused());
+  const AssetData& a = read.result();
+  EXPECT_EQ(a.assets, 3);
+  EXPECT_EQ(a.means(2), -3);
+  EXPECT_EQ(a.deviations(1), 20);
+  EXPECT_EQ(a.deviations(3), 15);
+  EXPECT_EQ(a.covariances(1, 1), 400);
+  EXPECT_EQ(a.covariances(1, 2), 100);  // 20 x 0.5 x 10
+  EXPECT_EQ(a.covariances(2, 1), 100);
+  EXPECT_EQ(a.covariances(1, 3), -60);
+  EXPECT_EQ(a.covariances(2, 3), 0);
 
-  // Without a safe asset the last box is a pair and gR is left alone.
-  enterPortfolio(w, {{9.5, -3}, {20, 10}, {0.5}});
-  ASSERT_TRUE(readAssetData(w, t));
-  EXPECT_EQ(w.gR, 6.25);
-}
-
-TEST(AssetData, RefusedDataKeepTheLastResults) {
-  FakeHost host;
-  MainWindow w(host);
-  enterPortfolio(w, {{10, 20}, {15, 30}, {0}});
-  meanVarCalculation(w);
-  ASSERT_EQ(w.gCheck, -1);
-  ASSERT_EQ(w.gNum, 51);
-  const double shown = w.gResults(6, 4);
-  enterPortfolio(w, {{7, 8, 9}, {10, 20, 0}, {0, 0, 0}});
-  meanVarCalculation(w);
-  EXPECT_EQ(w.gCheck, 6);
-  EXPECT_EQ(w.gNum, 51);
-  EXPECT_EQ(w.gResults(6, 4), shown);
-  EXPECT_EQ(w.gMean(3), 9);  // the values read stay
+  // Deviations are squared onto the diagonal; covariances are taken as typed.
+  const Outcome<AssetData> typed = readAssetData(entriesOf({{9.5, -3}, {20, 10}, {-150}, {}, 1, 2}));
+  ASSERT_FALSE(typed.refused());
+  EXPECT_EQ(typed.result().covariances(2, 2), 100);
+  EXPECT_EQ(typed.result().covariances(2, 1), -150);
 }
 
 TEST(AssetData, SemiDefiniteTest) {
@@ -129,7 +113,7 @@ TEST(AssetData, SemiDefiniteTest) {
       {{{1e14, 1e14}, {1e14, 1e14}}, true},
   };
   for (const Case& c : cases) {
-    Array2<double, 8, 8> m;
+    AssetCovariances m;
     const auto n = static_cast<Int64>(c.c.size());
     for (Int64 i = 1; i <= n; ++i) {
       for (Int64 j = 1; j <= n; ++j) m(i, j) = c.c[i - 1][j - 1];

@@ -12,7 +12,6 @@
 #include "calc/portfolio/asset_data.h"
 #include "calc/portfolio/exact_long_only.h"
 #include "portfolio_data.h"
-#include "support/fake_host.h"
 
 namespace {
 
@@ -30,36 +29,42 @@ struct FrontierCase {
 
 class Frontier : public ::testing::Test {
  protected:
-  // Reads and traces the data; the tables hold the frontier.
+  // Reads and traces the data; f holds the frontier.
   void trace(const PortfolioData& d) {
-    enterPortfolio(w, d);
-    t = MeanVarTables{};
-    ASSERT_TRUE(readAssetData(w, t)) << w.gWarning;
-    ASSERT_TRUE(traceFrontier(w, t));
+    const Outcome<AssetData> read = readAssetData(entriesOf(d));
+    ASSERT_FALSE(read.refused()) << read.refusal().message;
+    a = read.result();
+    f = MeanVarFrontier{};
+    ASSERT_TRUE(traceFrontier(a, f));
+  }
+
+  // Column col of point k: weights 1..n, mean n + 1, deviation n + 2.
+  double at(Int64 k, Int64 col) const {
+    return rowOf(f.frontier(k), a.assets)[static_cast<std::size_t>(col - 1)];
   }
 
   // Every point is a portfolio that exists: weights at least 0 adding up to
   // 1, whose mean is the point's mean and whose deviation is the point's.
   void expectRealPortfolios() {
-    const Int64 n = w.graphModule.gN;
-    for (Int64 k = 1; k <= t.points; ++k) {
+    const Int64 n = a.assets;
+    for (Int64 k = 1; k <= f.points; ++k) {
+      const FrontierPortfolio& p = f.frontier(k);
       double sum = 0, mean = 0, variance = 0;
       for (Int64 i = 1; i <= n; ++i) {
-        const double wi = t.frontierTable(k, i);
+        const double wi = p.weights(i);
         EXPECT_GE(wi, 0.0) << "point " << k;
         sum += wi;
-        mean += wi * w.gMean(i);
-        for (Int64 j = 1; j <= n; ++j) variance += t.covarianceMatrix(i, j) * wi * t.frontierTable(k, j);
+        mean += wi * a.means(i);
+        for (Int64 j = 1; j <= n; ++j) variance += a.covariances(i, j) * wi * p.weights(j);
       }
       EXPECT_NEAR(sum, 1.0, 1e-9) << "point " << k;
-      EXPECT_NEAR(mean, t.frontierTable(k, n + 1), 1e-9) << "point " << k;
-      EXPECT_NEAR(std::sqrt(std::max(0.0, variance)), t.frontierTable(k, n + 2), 1e-6) << "point " << k;
+      EXPECT_NEAR(mean, p.mean, 1e-9) << "point " << k;
+      EXPECT_NEAR(std::sqrt(std::max(0.0, variance)), p.deviation, 1e-6) << "point " << k;
     }
   }
 
-  FakeHost host;
-  MainWindow w{host};
-  MeanVarTables t;
+  AssetData a;
+  MeanVarFrontier f;
 };
 
 TEST_F(Frontier, PointsMatchIndependentSolves) {
@@ -96,11 +101,11 @@ TEST_F(Frontier, PointsMatchIndependentSolves) {
   for (const FrontierCase& c : cases) {
     SCOPED_TRACE(c.what);
     trace(c.data);
-    ASSERT_EQ(t.points, c.points);
+    ASSERT_EQ(f.points, c.points);
     const auto n = static_cast<Int64>(c.data.means.size());
     for (const Point& p : c.expected) {
       for (Int64 col = 1; col <= n + 2; ++col) {
-        EXPECT_NEAR(t.frontierTable(p.k, col), p.row[col - 1], 1e-9) << "point " << p.k << " column " << col;
+        EXPECT_NEAR(at(p.k, col), p.row[col - 1], 1e-9) << "point " << p.k << " column " << col;
       }
     }
     expectRealPortfolios();
@@ -110,7 +115,7 @@ TEST_F(Frontier, PointsMatchIndependentSolves) {
 TEST_F(Frontier, SingularSystemsAreSolvedOverSupports) {
   // Assets 1 and 2 are the same asset: every bordered system is singular.
   trace({{10, 10, 6}, {20, 20, 10}, {1, 0.3, 0.3}});
-  ASSERT_EQ(t.points, 51);
+  ASSERT_EQ(f.points, 51);
   const struct {
     Int64 k;
     double first2, third, mean, sd;
@@ -118,10 +123,10 @@ TEST_F(Frontier, SingularSystemsAreSolvedOverSupports) {
                   {51, 1, 0, 10, 20}};
   for (const auto& e : expected) {
     SCOPED_TRACE(e.k);
-    EXPECT_NEAR(t.frontierTable(e.k, 1) + t.frontierTable(e.k, 2), e.first2, 1e-9);
-    EXPECT_NEAR(t.frontierTable(e.k, 3), e.third, 1e-9);
-    EXPECT_NEAR(t.frontierTable(e.k, 4), e.mean, 1e-12);
-    EXPECT_NEAR(t.frontierTable(e.k, 5), e.sd, 1e-9);
+    EXPECT_NEAR(at(e.k, 1) + at(e.k, 2), e.first2, 1e-9);
+    EXPECT_NEAR(at(e.k, 3), e.third, 1e-9);
+    EXPECT_NEAR(at(e.k, 4), e.mean, 1e-12);
+    EXPECT_NEAR(at(e.k, 5), e.sd, 1e-9);
   }
   expectRealPortfolios();
 }
@@ -140,9 +145,9 @@ TEST_F(Frontier, PointCountsFollowTheRangeInDouble) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.high);
     trace({{10, c.high}, {15, 30}, {0}});
-    ASSERT_EQ(t.points, static_cast<Int64>(c.targets.size()));
-    for (Int64 k = 1; k <= t.points; ++k) EXPECT_NEAR(t.frontierTable(k, 3), c.targets[k - 1], 1e-12) << k;
-    EXPECT_EQ(t.frontierTable(t.points, 3), c.high);
+    ASSERT_EQ(f.points, static_cast<Int64>(c.targets.size()));
+    for (Int64 k = 1; k <= f.points; ++k) EXPECT_NEAR(f.frontier(k).mean, c.targets[k - 1], 1e-12) << k;
+    EXPECT_EQ(f.frontier(f.points).mean, c.high);
   }
 }
 
@@ -152,9 +157,9 @@ TEST_F(Frontier, FixedAssetsStayFixedWhileTheExactSolveFindsTheOptimum) {
   // exact solve over supports finds the better one.
   trace({{-2, 3, 2, 2}, {20, 10, 20, 5}, {-0.9, -0.3, 0.3, 0.6, 0, 0}});
   const std::vector<double> kept = {0.3, 0.7, 0, 0, 1.5, 3.0659419434};
-  for (Int64 col = 1; col <= 6; ++col) EXPECT_NEAR(t.frontierTable(36, col), kept[col - 1], 1e-9) << col;
+  for (Int64 col = 1; col <= 6; ++col) EXPECT_NEAR(at(36, col), kept[col - 1], 1e-9) << col;
 
-  const ExactFrontier exact(t.covarianceMatrix, w.gMean, 4);
+  const ExactFrontier exact(a.covariances, a.means, 4);
   const auto best = exact.minimumVariance(1.5);
   ASSERT_TRUE(best.has_value());
   const double optimum[] = {0.2853107345, 0.6412429379, 0, 0.0734463277};
@@ -166,11 +171,11 @@ TEST_F(Frontier, ExactTangencyOfAZeroDeviationMix) {
   // Correlation -1: a third in asset 1 and two thirds in asset 2 carry no
   // risk at a mean of 22/3, the steepest line of all.
   trace({{10, 6}, {20, 10}, {-1}});
-  const auto mix = exactTangency(t.covarianceMatrix, w.gMean, 2, 2);
+  const auto mix = exactTangency(a.covariances, a.means, 2, 2);
   ASSERT_TRUE(mix.has_value());
   EXPECT_NEAR((*mix)(1), 1.0 / 3, 1e-12);
   EXPECT_NEAR((*mix)(2), 2.0 / 3, 1e-12);
-  EXPECT_FALSE(exactTangency(t.covarianceMatrix, w.gMean, 2, 10).has_value());  // no mean above the safe return
+  EXPECT_FALSE(exactTangency(a.covariances, a.means, 2, 10).has_value());  // no mean above the safe return
 }
 
 }  // namespace

@@ -5,17 +5,15 @@
 #include <cmath>
 #include <vector>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-void load(MainWindow& w, const Rows& a, const std::vector<double>& b) {
+void load(LinearSystem& s, const Rows& a, const std::vector<double>& b) {
   for (std::size_t i = 0; i < a.size(); ++i) {
-    for (std::size_t j = 0; j < a.size(); ++j) w.gMatrix(i + 1, j + 1) = a[i][j];
-    w.gAlph(i + 1) = b[i];
+    for (std::size_t j = 0; j < a.size(); ++j) s.matrix(i + 1, j + 1) = a[i][j];
+    s.rightSide(i + 1) = b[i];
   }
 }
 
@@ -32,31 +30,29 @@ TEST(MatrixInversion, SolvesWithTheFirstQualifyingPivot) {
       {{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}}, {11, -16, 17}, {1, -2, 3}},
   };
   for (const Case& c : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    load(w, c.a, c.b);
+    LinearSystem s;
+    load(s, c.a, c.b);
     const auto size = static_cast<Int64>(c.a.size());
-    ASSERT_TRUE(matrixInversion(w, size));
-    for (Int64 i = 1; i <= size; ++i) EXPECT_NEAR(w.gBet(i), c.x[i - 1], 1e-12) << i;
+    ASSERT_TRUE(matrixInversion(s, size));
+    for (Int64 i = 1; i <= size; ++i) EXPECT_NEAR(s.solution(i), c.x[i - 1], 1e-12) << i;
   }
 }
 
 TEST(MatrixInversion, AUnitRowGivesExactlyZeroAndInputsStay) {
-  FakeHost host;
-  MainWindow w(host);
+  LinearSystem s;
   // Three assets with asset 3 held at zero, budget 1, target mean 7.
   const Rows a = {{200, 0, 0, -1, -5}, {0, 800, 0, -1, -10}, {0, 0, 1, 0, 0}, {1, 1, 1, 0, 0}, {5, 10, 15, 0, 0}};
-  load(w, a, {0, 0, 0, 1, 7});
-  w.gBet(6) = 42;
-  ASSERT_TRUE(matrixInversion(w, 5));
-  EXPECT_EQ(w.gBet(3), 0.0);
-  EXPECT_NEAR(w.gBet(1), 0.6, 1e-12);
-  EXPECT_NEAR(w.gBet(2), 0.4, 1e-12);
-  EXPECT_EQ(w.gBet(6), 42);
+  load(s, a, {0, 0, 0, 1, 7});
+  s.solution(6) = 42;
+  ASSERT_TRUE(matrixInversion(s, 5));
+  EXPECT_EQ(s.solution(3), 0.0);
+  EXPECT_NEAR(s.solution(1), 0.6, 1e-12);
+  EXPECT_NEAR(s.solution(2), 0.4, 1e-12);
+  EXPECT_EQ(s.solution(6), 42);
   for (Int64 i = 1; i <= 5; ++i) {
-    for (Int64 j = 1; j <= 5; ++j) EXPECT_EQ(w.gMatrix(i, j), a[i - 1][j - 1]);
+    for (Int64 j = 1; j <= 5; ++j) EXPECT_EQ(s.matrix(i, j), a[i - 1][j - 1]);
   }
-  EXPECT_EQ(w.gAlph(5), 7);
+  EXPECT_EQ(s.rightSide(5), 7);
 }
 
 TEST(MatrixInversion, AColumnWithoutPivotIsReportedWithZeroWeights) {
@@ -66,18 +62,16 @@ TEST(MatrixInversion, AColumnWithoutPivotIsReportedWithZeroWeights) {
       {{400, 400, 60}, {400, 400, 60}, {60, 60, 100}},
   };
   for (const Rows& a : singular) {
-    FakeHost host;
-    MainWindow w(host);
-    load(w, a, std::vector<double>(a.size(), 1.0));
-    EXPECT_FALSE(matrixInversion(w, static_cast<Int64>(a.size())));
-    for (Int64 i = 1; i <= static_cast<Int64>(a.size()); ++i) EXPECT_EQ(w.gBet(i), 0.0);
+    LinearSystem s;
+    load(s, a, std::vector<double>(a.size(), 1.0));
+    EXPECT_FALSE(matrixInversion(s, static_cast<Int64>(a.size())));
+    for (Int64 i = 1; i <= static_cast<Int64>(a.size()); ++i) EXPECT_EQ(s.solution(i), 0.0);
   }
-  FakeHost host;
-  MainWindow w(host);
-  w.gBet(1) = 5;
-  EXPECT_FALSE(matrixInversion(w, 0));
-  EXPECT_FALSE(matrixInversion(w, 11));
-  EXPECT_EQ(w.gBet(1), 5);
+  LinearSystem s;
+  s.solution(1) = 5;
+  EXPECT_FALSE(matrixInversion(s, 0));
+  EXPECT_FALSE(matrixInversion(s, 11));
+  EXPECT_EQ(s.solution(1), 5);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ TEST_F(MeanVarScreens, FirstPageAsksThreeQuestions) {
   EXPECT_EQ(c.window.title, "Mean-Variance Analysis");
   EXPECT_EQ(m.gWindow, 1);
   EXPECT_EQ(m.gBoxShow, 0);
-  EXPECT_EQ(m.gXpixel, 50);
   const Int64 l = lastLineY();
   EXPECT_EQ(c.editBox.limitText, 1);
   EXPECT_EQ(c.editBox.left, 415);
@@ -45,8 +44,8 @@ TEST_F(MeanVarScreens, FirstPageAsksThreeQuestions) {
   }
   EXPECT_FALSE(c.choiceButton[6].visible);
   EXPECT_EQ(m.gChoice, 1);
-  EXPECT_EQ(m.gK, 1);
-  EXPECT_EQ(m.gM, 1);
+  EXPECT_EQ(state().spreadAnswer, 1);
+  EXPECT_EQ(state().pairAnswer, 1);
 
   RecordingContext& g = paint();
   const struct {
@@ -77,20 +76,20 @@ TEST_F(MeanVarScreens, EachRadioPairKeepsItsOwnChoice) {
   MainWindow& m = w();
   const auto on = [&m](std::size_t i) { return m.controls.choiceButton[i].value; };
   choiceButtonClicked(m, 3);
-  EXPECT_EQ(m.gK, 2);
+  EXPECT_EQ(state().spreadAnswer, 2);
   EXPECT_EQ(m.gChoice, 1);
-  EXPECT_EQ(m.gM, 1);
+  EXPECT_EQ(state().pairAnswer, 1);
   EXPECT_TRUE(on(0) && !on(1) && !on(2) && on(3) && on(4) && !on(5));
   choiceButtonClicked(m, 1);
   choiceButtonClicked(m, 5);
   EXPECT_EQ(m.gChoice, 2);
-  EXPECT_EQ(m.gM, 2);
+  EXPECT_EQ(state().pairAnswer, 2);
   EXPECT_TRUE(!on(0) && on(1) && !on(2) && on(3) && !on(4) && on(5));
   choiceButtonClicked(m, 0);
   choiceButtonClicked(m, 2);
   EXPECT_EQ(m.gChoice, 1);
-  EXPECT_EQ(m.gK, 1);
-  EXPECT_EQ(m.gM, 2);
+  EXPECT_EQ(state().spreadAnswer, 1);
+  EXPECT_EQ(state().pairAnswer, 2);
   EXPECT_TRUE(on(0) && !on(1) && on(2) && !on(3) && !on(4) && on(5));
 
   // A click where another calculator's boxes were reaches nothing here.
@@ -123,18 +122,18 @@ TEST_F(MeanVarScreens, RefusedCountsStayOnTheFirstPage) {
     choiceButtonClicked(m, 1);
     choiceButtonClicked(m, 3);
     p.host.rects.clear();
-    m.graphModule.gN = 5;
+    state().assets = 5;
     answer(c.typed);
     EXPECT_EQ(m.gCheck, 0);
     EXPECT_EQ(m.gWarning, c.warning);
     EXPECT_EQ(m.gWindow, 1);
-    EXPECT_EQ(m.graphModule.gN, 5);
+    EXPECT_EQ(state().assets, 5);
     EXPECT_EQ(m.controls.editBox.text, c.shown);
     EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
     EXPECT_EQ(m.controls.editBox.left, 415);
     EXPECT_EQ(m.gChoice, 2);
-    EXPECT_EQ(m.gK, 2);
-    EXPECT_EQ(m.gM, 1);
+    EXPECT_EQ(state().spreadAnswer, 2);
+    EXPECT_EQ(state().pairAnswer, 1);
     EXPECT_TRUE(m.controls.choiceButton[1].visible && m.controls.choiceButton[1].value);
     EXPECT_EQ(m.controls.okayButton.caption, "Okay");
     ASSERT_EQ(p.host.rects.size(), 1u);
@@ -174,10 +173,10 @@ TEST_F(MeanVarScreens, GridGeometryForTwoToEightAssets) {
       ASSERT_EQ(m.gCheck, -1);
       EXPECT_EQ(m.gWindow, 2);
       EXPECT_EQ(m.gBoxShow, 1);
-      EXPECT_EQ(m.graphModule.gN, c.n);
+      EXPECT_EQ(state().assets, c.n);
       EXPECT_EQ(m.gWidth, c.width);
       EXPECT_EQ(m.gHeight, 18);
-      EXPECT_EQ(m.gXpixel, c.xpixel);
+      EXPECT_EQ(state().gridLeft, c.xpixel);
       EXPECT_EQ(m.graphModule.gNumBoxes, c.boxes + (safe ? 1 : 0));
       EXPECT_EQ(m.gMinX, c.minX);
       EXPECT_EQ(m.gMaxX, safe ? c.safeMaxX : c.maxX);
@@ -250,7 +249,7 @@ TEST_F(MeanVarScreens, GridCaptionsFollowTheAnswers) {
     p.app.choose("MeanVariance");
     answer(c.count, c.radios);
     RecordingContext& g = paint();
-    const Int64 x = w().gXpixel;
+    const Int64 x = state().gridLeft;
     EXPECT_EQ(g.findText("Please enter the data for your " + std::string(c.count) + " risky assets:")->x1, x);
     EXPECT_EQ(g.findText("mean")->y1, 65);
     EXPECT_EQ(g.findText("(e.g., 9.5)")->y1, 80);
@@ -308,11 +307,18 @@ TEST_F(MeanVarScreens, RefusedEntriesReopenTheirBox) {
 
 TEST_F(MeanVarScreens, ChoosingTheCalculatorAgainEmptiesTheGrid) {
   MainWindow& m = w();
-  answer("2", {1});
-  enterGrid({"10", "20", "15", "30", "0"});
+  answer("2", {1, 3});
+  enterGrid({"10", "20", "225", "900", "0"});
   ASSERT_EQ(m.gWindow, 3);
+  ASSERT_EQ(state().spreadAnswer, 2);
+  ASSERT_EQ(state().frontier.points, 51);
   p.app.choose("MeanVariance");
   EXPECT_EQ(m.gWindow, 1);
+  // A fresh state: no grid, no frontier, the first answers.
+  EXPECT_EQ(state().assets, 0);
+  EXPECT_EQ(state().frontier.points, 1);
+  EXPECT_EQ(state().frontier.frontier(1).mean, 0.0);
+  EXPECT_EQ(state().spreadAnswer, 1);
   EXPECT_EQ(m.gChoice, 1);
   EXPECT_EQ(m.gPrint, 0);
   EXPECT_TRUE(m.controls.choiceButton[0].value && !m.controls.choiceButton[1].value);

@@ -33,6 +33,19 @@ Int64 countColoured(const RecordingContext& g, DrawOp::Kind kind, Rgb colour) {
   return c;
 }
 
+// The black axis lines of both charts drawn in the rectangle whose axes
+// cross at (x0, y0), the Y axis from `top` down, the X axis to `right`.
+void expectAxesAt(const RecordingContext& g, Int64 x0, Int64 y0, Int64 top, Int64 right) {
+  Int64 yAxes = 0, xAxes = 0;
+  for (const DrawOp& op : g.ops) {
+    if (op.kind != DrawOp::Line || op.color != kBlack) continue;
+    yAxes += op.x1 == x0 && op.y1 == top && op.x2 == x0 && op.y2 == y0 ? 1 : 0;
+    xAxes += op.x1 == x0 && op.y1 == y0 && op.x2 == right && op.y2 == y0 ? 1 : 0;
+  }
+  EXPECT_EQ(yAxes, 2);
+  EXPECT_EQ(xAxes, 2);
+}
+
 // No text on the page is a number that is not one.
 void expectOnlyNumbers(const RecordingContext& g) {
   for (const DrawOp& op : g.ops) {
@@ -93,11 +106,8 @@ TEST_F(MeanVarScreens, GraphAndResultsAlternateWithoutComputing) {
   EXPECT_EQ(m.controls.okayButton.caption, "Results");
   EXPECT_FALSE(m.controls.colorButton[0].visible);
   RecordingContext& g = paint();
-  const GraphModule& gm = m.graphModule;
-  EXPECT_EQ(gm.gGraphLeft(1), 40);
-  EXPECT_EQ(gm.gGraphTop(1), 40);
-  EXPECT_EQ(gm.gGraphRight(2), 600);
-  EXPECT_EQ(gm.gGraphBottom(2), 440);
+  // Rectangle (40, 40, 600, 440), axes inset 40 and 20.
+  expectAxesAt(g, 80, 420, 60, 560);
   EXPECT_EQ(countColoured(g, DrawOp::Line, ResultHighlightColor), 50);     // the frontier through 51 points
   EXPECT_EQ(countColoured(g, DrawOp::FillOval, ResultHighlightColor), 3);  // the assets
   EXPECT_EQ(countColoured(g, DrawOp::Line, OverlayLineColor), 1);          // the capital-market line
@@ -105,14 +115,14 @@ TEST_F(MeanVarScreens, GraphAndResultsAlternateWithoutComputing) {
                           [](const DrawOp& op) { return op.kind == DrawOp::Text && op.text == "Markowitz Frontier"; }),
             2);
 
-  m.gResults(1, 4) = 99;  // a recomputation would overwrite it
+  state().frontier.frontier(1).deviation = 99;  // a recomputation would overwrite it
   press();
   EXPECT_EQ(m.gWindow, 3);
   EXPECT_EQ(m.controls.okayButton.caption, "Graph");
   EXPECT_TRUE(m.controls.colorButton[0].visible);
   press();
   press();
-  EXPECT_EQ(m.gResults(1, 4), 99);
+  EXPECT_EQ(state().frontier.frontier(1).deviation, 99);
 }
 
 TEST_F(MeanVarScreens, DataReturnsToTheSameGridWithEveryValue) {
@@ -142,7 +152,7 @@ TEST_F(MeanVarScreens, DataReturnsToTheSameGridWithEveryValue) {
   press();
   ColorButton_Action(m, 0);
   EXPECT_EQ(m.gWidth, 66);
-  EXPECT_EQ(m.gXpixel, 23);
+  EXPECT_EQ(state().gridLeft, 23);
   const RecordingContext& again = paint();
   ASSERT_EQ(again.ops.size(), first.ops.size());
   for (std::size_t i = 0; i < first.ops.size(); ++i) {
@@ -161,7 +171,24 @@ TEST_F(MeanVarScreens, DataReturnsToTheSameGridWithEveryValue) {
   type("4.5");
   press();
   EXPECT_EQ(m.gWindow, 3);
-  EXPECT_DOUBLE_EQ(m.gMean(1), 4.5);
+  EXPECT_DOUBLE_EQ(state().frontier.means(1), 4.5);
+}
+
+TEST_F(MeanVarScreens, RefusedDataKeepTheLastResults) {
+  MainWindow& m = w();
+  calculate("2", {1}, {"10", "20", "15", "30", "0"});
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  ASSERT_EQ(state().frontier.points, 51);
+  const double shown = state().frontier.frontier(26).deviation;
+  ColorButton_Action(m, 0);
+  clickBox(4);
+  type("0");
+  press();
+  EXPECT_EQ(m.gCheck, 4);
+  EXPECT_EQ(m.gWindow, 2);
+  EXPECT_EQ(state().frontier.points, 51);
+  EXPECT_EQ(state().frontier.frontier(26).deviation, shown);
+  EXPECT_EQ(state().frontier.deviations(2), 30);  // the refused data are not taken
 }
 
 TEST_F(MeanVarScreens, HelpRoundTripsGiveBackEachScreen) {
@@ -268,7 +295,7 @@ TEST_F(MeanVarScreens, DataThatOnceGaveNoNumberShowNumbers) {
     RecordingContext& table = paint();
     EXPECT_EQ(textsOn(table, 90), c.firstRow);
     if (!c.safeRow.empty()) {
-      EXPECT_EQ(textsOn(table, 90 + 16 * w().gType + 35), c.safeRow);
+      EXPECT_EQ(textsOn(table, 90 + 16 * tableRowCount(state().frontier) + 35), c.safeRow);
     }
     expectOnlyNumbers(table);
     press();
@@ -305,19 +332,16 @@ TEST_F(MeanVarScreens, PrintedGridTableAndChart) {
   EXPECT_EQ(textRight(*table.findText("mean")), 77 + 70);
   EXPECT_EQ(textRight(*table.findText("asset 3")), 252 + 210);
   EXPECT_EQ(m.gWidth, 70);
-  EXPECT_EQ(m.gXpixel, 145);
+  EXPECT_EQ(state().gridLeft, 145);
 
   press();
   RecordingContext& chart = print();
-  const GraphModule& gm = m.graphModule;
-  for (Int64 c = 1; c <= 2; ++c) {
-    EXPECT_EQ(gm.gGraphLeft(c), 50);
-    EXPECT_EQ(gm.gGraphTop(c), 100);
-    EXPECT_EQ(gm.gGraphRight(c), 540);
-    EXPECT_EQ(gm.gGraphBottom(c), 380);
-  }
+  // Rectangle (50, 100, 540, 380) on paper, axes inset 40 and 20.
+  expectAxesAt(chart, 90, 360, 120, 500);
   EXPECT_EQ(countColoured(chart, DrawOp::Line, ResultHighlightColor), 50);
   EXPECT_EQ(countColoured(chart, DrawOp::Line, OverlayLineColor), 1);
+  // The window's chart afterwards is where it was.
+  expectAxesAt(paint(), 80, 420, 60, 560);
 }
 
 TEST_F(MeanVarScreens, PrintedColumnsStartOnThePage) {
@@ -358,11 +382,12 @@ TEST_F(MeanVarScreens, PrintedColumnsStartOnThePage) {
     }
     EXPECT_EQ(rects, m.graphModule.gNumBoxes);
     // Captions 100 pixels left where the page allows, boxes 20 further.
-    const Int64 shift = std::min<Int64>(100, m.gXpixel);
-    EXPECT_EQ(grid.findText("Asset 1")->x1, m.gXpixel - shift);
+    const Int64 left = state().gridLeft;
+    const Int64 shift = std::min<Int64>(100, left);
+    EXPECT_EQ(grid.findText("Asset 1")->x1, left - shift);
     for (const DrawOp& op : grid.ops) {
       if (op.kind == DrawOp::Rect && op.y1 == 85) {
-        EXPECT_EQ(op.x1, m.gXpixel + m.gWidth - shift - 20);
+        EXPECT_EQ(op.x1, left + m.gWidth - shift - 20);
         break;
       }
     }

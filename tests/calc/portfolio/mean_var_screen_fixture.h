@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/portfolio/mean_var_state.h"
 #include "support/screen_fixture.h"
 
 class MeanVarScreens : public CalculatorScreens {
@@ -52,6 +53,9 @@ class MeanVarScreens : public CalculatorScreens {
   static Int64 count(const RecordingContext& g, DrawOp::Kind kind) {
     return std::count_if(g.ops.begin(), g.ops.end(), [kind](const DrawOp& op) { return op.kind == kind; });
   }
+
+  // The calculator's own state.
+  MeanVarState& state() { return p.w.calculator.get<MeanVarState>(); }
 
   // The last line of the description.
   Int64 lastLineY() { return p.w.gY(p.w.gLast(1)); }

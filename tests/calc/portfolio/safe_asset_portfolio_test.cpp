@@ -11,7 +11,6 @@
 
 #include "calc/portfolio/mean_var_results.h"
 #include "portfolio_data.h"
-#include "support/fake_host.h"
 
 namespace {
 
@@ -52,49 +51,36 @@ TEST(SafeAssetPortfolio, MatchesTheSteepestLongOnlyMix) {
   };
   for (const SafeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    FakeHost host;
-    MainWindow w(host);
-    enterPortfolio(w, c.data);
-    meanVarCalculation(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const MeanVarFrontier f = frontierOf(c.data);
+    EXPECT_TRUE(f.safeAsset);
+    EXPECT_EQ(f.safeReturn, *c.data.safeReturn);
     const auto n = static_cast<Int64>(c.data.means.size());
-    const Int64 row = w.gType + 2;
-    for (Int64 col = 1; col <= n + 2; ++col) EXPECT_NEAR(w.gResults(row, col), c.row[col - 1], 1e-9) << col;
-    EXPECT_EQ(w.graphModule.gTobinMean, w.gResults(row, n + 1));
-    EXPECT_EQ(w.graphModule.gTobinSD, w.gResults(row, n + 2));
-    for (Int64 col = 1; col <= n + 2; ++col) EXPECT_EQ(w.gResults(w.gType + 1, col), 0.0);
+    const std::vector<double> row = rowOf(f.tangency, n);
+    for (Int64 col = 1; col <= n + 2; ++col) EXPECT_NEAR(row[col - 1], c.row[col - 1], 1e-9) << col;
+    for (Int64 i = n + 1; i <= kMaxAssets; ++i) EXPECT_EQ(f.tangency.weights(i), 0.0) << i;
   }
 }
 
 TEST(SafeAssetPortfolio, ARisklessMixHasDeviationZero) {
   // Correlation -1: one third and two thirds carry no risk at all.
-  FakeHost host;
-  MainWindow w(host);
-  enterPortfolio(w, {{10, 6}, {20, 10}, {-1}, 2});
-  meanVarCalculation(w);
-  ASSERT_EQ(w.gCheck, -1);
-  const Int64 row = w.gType + 2;
-  EXPECT_NEAR(w.gResults(row, 1), 1.0 / 3, 1e-12);
-  EXPECT_NEAR(w.gResults(row, 3), 22.0 / 3, 1e-12);
-  EXPECT_EQ(w.gResults(row, 4), 0.0);
-  EXPECT_EQ(w.graphModule.gTobinSD, 0.0);
+  const MeanVarFrontier f = frontierOf({{10, 6}, {20, 10}, {-1}, 2});
+  EXPECT_NEAR(f.tangency.weights(1), 1.0 / 3, 1e-12);
+  EXPECT_NEAR(f.tangency.mean, 22.0 / 3, 1e-12);
+  EXPECT_EQ(f.tangency.deviation, 0.0);
   // With correlation -1 a frontier point's deviation is |20 w1 - 10 w2|.
-  for (Int64 r = 1; r <= w.gType; ++r) {
-    EXPECT_NEAR(w.gResults(r, 4), std::abs(20 * w.gResults(r, 1) - 10 * w.gResults(r, 2)), 1e-9) << r;
+  for (Int64 r = 1; r <= tableRowCount(f); ++r) {
+    const FrontierPortfolio& p = tableRow(f, r);
+    EXPECT_NEAR(p.deviation, std::abs(20 * p.weights(1) - 10 * p.weights(2)), 1e-9) << r;
   }
 }
 
 TEST(SafeAssetPortfolio, WithoutASafeAssetNothingIsCombined) {
-  FakeHost host;
-  MainWindow w(host);
-  w.gResults(13, 1) = 7;
-  enterPortfolio(w, {{5, 10, 15}, {10, 20, 30}, {0, 0, 0}});
-  meanVarCalculation(w);
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_EQ(w.gType, 11);
-  EXPECT_EQ(w.gResults(13, 1), 7);  // not written
-  EXPECT_EQ(w.graphModule.gTobinMean, 0.0);
-  EXPECT_EQ(w.graphModule.gTobinSD, 0.0);
+  const MeanVarFrontier f = frontierOf({{5, 10, 15}, {10, 20, 30}, {0, 0, 0}});
+  EXPECT_FALSE(f.safeAsset);
+  EXPECT_EQ(tableRowCount(f), 11);
+  EXPECT_EQ(f.tangency.mean, 0.0);
+  EXPECT_EQ(f.tangency.deviation, 0.0);
+  for (Int64 i = 1; i <= 3; ++i) EXPECT_EQ(f.tangency.weights(i), 0.0);
 }
 
 }  // namespace

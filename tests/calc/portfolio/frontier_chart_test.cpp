@@ -1,4 +1,6 @@
-#include "calc/portfolio/frontier_table.h"
+// The table's rows and the charts of a finished calculation.
+
+#include "calc/portfolio/frontier_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "calc/portfolio/mean_var_results.h"
 #include "portfolio_data.h"
-#include "support/fake_host.h"
+#include "render/chart_state.h"
 
 namespace {
 
 class FrontierResults : public ::testing::Test {
  protected:
-  void compute(const PortfolioData& d) {
-    enterPortfolio(w, d);
-    meanVarCalculation(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+  // Computes the frontier of the data and charts it.
+  void compute(const PortfolioData& d) { compute(entriesOf(d)); }
+  void compute(const MeanVarEntries& e) {
+    const Outcome<MeanVarFrontier> computed = computeFrontier(e);
+    ASSERT_FALSE(computed.refused()) << computed.refusal().message;
+    f = computed.result();
+    chartFrontier(gm, f);
   }
-  FakeHost host;
-  MainWindow w{host};
-  GraphModule& gm = w.graphModule;
+  MeanVarFrontier f;
+  GraphModule gm;
 };
 
 TEST_F(FrontierResults, TableRowsAreEveryPointOrEveryFifth) {
@@ -35,17 +38,18 @@ TEST_F(FrontierResults, TableRowsAreEveryPointOrEveryFifth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.high);
     compute({{10, c.high}, {15, 30}, {0}, 2});
-    EXPECT_EQ(w.gNum, c.points);
-    ASSERT_EQ(w.gType, c.rows);
-    for (Int64 r = 1; r < w.gType; ++r) {
+    EXPECT_EQ(f.points, c.points);
+    ASSERT_EQ(tableRowCount(f), c.rows);
+    for (Int64 r = 1; r < c.rows; ++r) {
+      const FrontierPortfolio& row = tableRow(f, r);
       const double mean = c.rows == 1 ? c.high : 10 + c.meanStep * static_cast<double>(r - 1);
-      EXPECT_NEAR(w.gResults(r, 3), mean, 1e-9) << r;
+      EXPECT_NEAR(row.mean, mean, 1e-9) << r;
       // Two assets: weights (mean - high) / (10 - high), deviation in closed form.
       const double w1 = (mean - c.high) / (10 - c.high);
-      EXPECT_NEAR(w.gResults(r, 1), w1, 1e-9);
-      EXPECT_NEAR(w.gResults(r, 4), std::sqrt(225 * w1 * w1 + 900 * (1 - w1) * (1 - w1)), 1e-9);
+      EXPECT_NEAR(row.weights(1), w1, 1e-9);
+      EXPECT_NEAR(row.deviation, std::sqrt(225 * w1 * w1 + 900 * (1 - w1) * (1 - w1)), 1e-9);
     }
-    EXPECT_EQ(w.gResults(w.gType, 3), c.high);
+    EXPECT_EQ(tableRow(f, c.rows).mean, c.high);
   }
 }
 
@@ -83,11 +87,10 @@ TEST_F(FrontierResults, ChartScalesFollowTheMeansAndTheSafeReturn) {
     }
   }
 
-  // A safe return left from an earlier calculation plays no part without a
-  // safe asset.
-  compute({{10, 6}, {20, 10}, {0}, 12});
-  compute({{10, 6}, {20, 10}, {0}});
-  EXPECT_EQ(w.gR, 12);
+  // A safe return left in the entries plays no part without a safe asset.
+  MeanVarEntries leftOver = entriesOf({{10, 6}, {20, 10}, {0}});
+  leftOver.safeReturn = 12;
+  compute(leftOver);
   EXPECT_EQ(gm.gMaxPlotY(1), 10);
 }
 
@@ -118,7 +121,7 @@ TEST_F(FrontierResults, ChartsHoldTheFrontierAndTheAssets) {
     EXPECT_EQ(gm.gXToGraph(i, 2), 10.0 * static_cast<double>(i));
     EXPECT_EQ(gm.gYToGraph(i, 2), 5.0 * static_cast<double>(i));
   }
-  EXPECT_NEAR(gm.gTobinMean, 8.7931034483, 1e-9);  // weights 0.03, 0.02, 0.0144 rescaled
+  EXPECT_NEAR(f.tangency.mean, 8.7931034483, 1e-9);  // weights 0.03, 0.02, 0.0144 rescaled
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "calc/portfolio/mean_var_results.h"
+#include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "input/boxes.h"
-#include "input/number_parse.h"
-#include "render/number_format.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -18,16 +15,6 @@ constexpr Int64 kGridFieldLength = 7;
 constexpr Int64 kSafeBoxDrop = 50;
 constexpr Int64 kSafeBoxLeft = 250;
 
-// The first failed check of a count, or nullptr when it is accepted.
-const char* countRefusal(double count) {
-  if (count < 0) return "The number of assets cannot be negative!";
-  if (count > std::floor(count)) return "The number of assets must be an integer (whole) number.";
-  if (count == 0) return "There must be at least 2 risky assets.";
-  if (count < kMinAssets) return "The calculations are uninteresting with fewer than 2 risky assets.";
-  if (count > kMaxAssets) return "No more than 8 risky assets, please.";
-  return nullptr;
-}
-
 void placeBox(MainWindow& w, Int64 k, Int64 left, Int64 top) {
   w.gBoxLeft(k) = left;
   w.gBoxTop(k) = top;
@@ -36,26 +23,30 @@ void placeBox(MainWindow& w, Int64 k, Int64 left, Int64 top) {
   w.gBoxVisible(k) = 1;
 }
 
-void layOutGrid(MainWindow& w, Int64 n) {
+}  // namespace
+
+void layOutDataGrid(MainWindow& w, Int64 n) {
   TextField& field = w.controls.editBox;
   const Int64 width = w.width();
   w.gHeight = field.height + 3;
   w.gWidth = floorToInt64(static_cast<double>(width - 40) / static_cast<double>(n + 2));
   if (w.gWidth > kMaxColumnWidth) w.gWidth = kMaxColumnWidth;
-  w.gXpixel = floorToInt64(static_cast<double>(width - (n + 2) * w.gWidth) / 2.0);
+  const Int64 left = floorToInt64(static_cast<double>(width - (n + 2) * w.gWidth) / 2.0);
+  MeanVarState& s = w.calculator.get<MeanVarState>();
+  s.assets = n;
+  s.gridLeft = left;
   w.graphModule.gNumBoxes = 2 * n + n * (n - 1) / 2;
 
-  w.gMinX = w.gXpixel + w.gWidth;
-  w.gMaxX = w.gXpixel + (n + 2) * w.gWidth;
+  w.gMinX = left + w.gWidth;
+  w.gMaxX = left + (n + 2) * w.gWidth;
   w.gMinY = kGridTop;
   w.gMaxY = kGridTop + n * w.gHeight;
 
-  Int64 pair = 2 * n;
   for (Int64 i = 1; i <= n; ++i) {
     const Int64 top = w.gMinY + (i - 1) * w.gHeight;
-    placeBox(w, i, w.gXpixel + w.gWidth, top);
-    placeBox(w, n + i, w.gXpixel + 2 * w.gWidth, top);
-    for (Int64 j = i + 1; j <= n; ++j) placeBox(w, ++pair, w.gXpixel + (j + 1) * w.gWidth, top);
+    placeBox(w, i, left + w.gWidth, top);
+    placeBox(w, n + i, left + 2 * w.gWidth, top);
+    for (Int64 j = i + 1; j <= n; ++j) placeBox(w, pairBox(n, i, j), left + (j + 1) * w.gWidth, top);
   }
 
   setFieldText(w, "");
@@ -69,22 +60,7 @@ void layOutGrid(MainWindow& w, Int64 n) {
   if (w.gChoice == kSafeAssetYes) {
     const Int64 safe = ++w.graphModule.gNumBoxes;
     w.gMaxY += kSafeBoxDrop;
-    placeBox(w, safe, w.gXpixel + kSafeBoxLeft, w.gMaxY - w.gHeight);
+    placeBox(w, safe, left + kSafeBoxLeft, w.gMaxY - w.gHeight);
     if (w.gMaxX < w.gBoxLeft(safe) + w.gWidth) w.gMaxX = w.gBoxLeft(safe) + w.gWidth;
   }
-}
-
-}  // namespace
-
-void meanVarResults(MainWindow& w) {
-  const double count = Val(w.controls.editBox.text);
-  setFieldText(w, numberText(count));
-  w.gCheck = -1;
-  if (const char* refusal = countRefusal(count)) {
-    w.gCheck = 0;
-    w.gWarning = refusal;
-    return;
-  }
-  w.graphModule.gN = truncToInt64(count);
-  layOutGrid(w, w.graphModule.gN);
 }
