@@ -4,8 +4,22 @@
 #include "calc/planning/planning_shared_screens.h"
 #include "window/main_window.h"
 
+namespace {
+
+// The compute step: accepted, the plan kept and its solved quantity written
+// into its box.
+bool computeAccumulating(MainWindow& w) {
+  const auto plan = computeStep(w, [&w] { return solveSavingPlan(accumulatingEntries(w)); }, planningWarningTop(w));
+  if (!plan) return false;
+  w.calculator.get<AccumulatingState>().plan = *plan;
+  writeSolvedQuantity(w, plan->solved, plan->boxes());
+  return true;
+}
+
+}  // namespace
+
 void setUpAccumulating(MainWindow& w) {
-  setUpSolveForColumn(
+  w.calculator.get<AccumulatingState>().choiceLeft = setUpSolveForColumn(
       w, {"This program analyzes the accumulation of wealth over a specified horizon resulting",
           "from monthly saving (beginning today) that earns a specified rate of return.  You might",
           "use this program to help you decide how much you need to save in order to buy a house,",
@@ -14,7 +28,7 @@ void setUpAccumulating(MainWindow& w) {
 }
 
 void accumulatingPress(MainWindow& w) {
-  planningPress(w, {.results = accumulatingResults,
+  planningPress(w, {.compute = computeAccumulating,
                     .heading = assumptionsHeading(),
                     .radioButtons = w.graphModule.gNumBoxes});
 }

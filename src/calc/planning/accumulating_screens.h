@@ -12,4 +12,4 @@ inline constexpr Int64 kAccumulatingCode = 3;
 
 void setUpAccumulating(MainWindow& w);
 void accumulatingPress(MainWindow& w);
-void paintAccumulating(MainWindow& w, DrawContext& g);
+void paintAccumulating(const MainWindow& w, DrawContext& g);

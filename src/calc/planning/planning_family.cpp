@@ -1,5 +1,6 @@
 #include "calc/planning/planning_family.h"
 
+#include "calc/planning/accumulating_results.h"
 #include "calc/planning/accumulating_screens.h"
 #include "calc/planning/buy_lease_screens.h"
 #include "calc/planning/college_screens.h"
@@ -11,7 +12,8 @@
 
 void registerPlanningFamily() {
   registerCalculator(kAccumulatingCode, {.setUp = setUpAccumulating, .paint = paintAccumulating,
-                                         .press = accumulatingPress, .radio = solveForRadio, .boxWidth = 100,
+                                         .press = accumulatingPress, .radio = solveForRadio,
+                                         .makeState = makeState<AccumulatingState>, .boxWidth = 100,
                                          .fieldLength = 10});
   registerCalculator(kSpendingCode, {.setUp = setUpSpending, .paint = paintSpending, .press = spendingPress,
                                      .radio = solveForRadio, .boxWidth = 100, .fieldLength = 10});

@@ -6,6 +6,8 @@
 // column of five boxes with a radio button beside each choosing the one
 // solved.
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,17 @@ inline constexpr Int64 kPlanningResultsScreen = 2;
 HeadingBlock assumptionsHeading();
 
 struct PlanningFlow {
-  ResultsRoutine results;
+  ResultsRoutine results{};
+  // The compute step, in place of `results`: true when the entries were
+  // accepted and the result stored.
+  std::function<bool(MainWindow&)> compute{};
   HeadingBlock heading;
   Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
 };
+
+// The top of the warning band of a refused compute step: 10 pixels under
+// gMaxY.
+Int64 planningWarningTop(const MainWindow& w);
 
 // The main button. Entry screen: the compute step, its warning band under
 // gMaxY; accepted, the results screen with its heading, caption "Data", the
@@ -35,15 +44,23 @@ void planningPress(MainWindow& w, const PlanningFlow& f);
 
 // The five-box entry screen of codes 3 and 4: the description, the box
 // column 30 pixels below it with box 5 solved, and radio buttons 0..4 at
-// gXpixel = Round((W - 500) / 2), level with the boxes, button 4 selected.
-void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments);
+// Round((W - 500) / 2), level with the boxes, button 4 selected. Gives that
+// left edge of the buttons.
+Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments);
 
 // Their radio buttons: button i (0..4) solves box i + 1.
 void solveForRadio(MainWindow& w, Int64 index);
 
-// Its paint: the description, the boxes, the five prompts from gXpixel + 30
-// level with the boxes, and the warning under the boxes.
-void paintSolveForEntry(MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
+// Their solved quantity into its box: of the five quantities in box order,
+// the one of radio choice `solved` (0..4) into box solved + 1; nothing for
+// any other choice.
+void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5>& quantities);
+
+// Its paint: the description, the boxes, the five prompts from 30 pixels
+// right of the buttons' left edge `choiceLeft`, level with the boxes, and
+// the warning under the boxes.
+void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
+                        Int64 choiceLeft);
 
 // "$" followed by the amount with two decimals ("$-12.50" for a negative one).
 std::string dollars(double amount);

@@ -11,7 +11,8 @@ void paintSpending(MainWindow& w, DrawContext& g) {
                        {"Horizon (if 20 years, enter 20):", "Current wealth (if $500,000, enter 500000):",
                         "Annual rate of return earned on wealth (if 7%, enter 7):",
                         "Annual rate of increase in spending (if 2%, enter 2):",
-                        "Current monthly spending (if $3000, enter 3000):"});
+                        "Current monthly spending (if $3000, enter 3000):"},
+                       w.gXpixel);
   } else if (w.gWindow == kPlanningResultsScreen) {
     drawTextBlock(w, g, 2);
     const Int64 k = w.gChoice;
