@@ -4,20 +4,6 @@
 #include "calc/planning/planning_shared_screens.h"
 #include "window/main_window.h"
 
-namespace {
-
-// The compute step: accepted, the plan kept and its solved quantity written
-// into its box.
-bool computeAccumulating(MainWindow& w) {
-  const auto plan = computeStep(w, [&w] { return solveSavingPlan(accumulatingEntries(w)); }, planningWarningTop(w));
-  if (!plan) return false;
-  w.calculator.get<AccumulatingState>().plan = *plan;
-  writeSolvedQuantity(w, plan->solved, plan->boxes());
-  return true;
-}
-
-}  // namespace
-
 void setUpAccumulating(MainWindow& w) {
   w.calculator.get<AccumulatingState>().choiceLeft = setUpSolveForColumn(
       w, {"This program analyzes the accumulation of wealth over a specified horizon resulting",
@@ -28,7 +14,8 @@ void setUpAccumulating(MainWindow& w) {
 }
 
 void accumulatingPress(MainWindow& w) {
-  planningPress(w, {.compute = computeAccumulating,
+  auto compute = [](MainWindow& m) { return computeSolveFor(m, accumulatingEntries, solveSavingPlan); };
+  planningPress(w, {.compute = compute,
                     .heading = assumptionsHeading(),
                     .radioButtons = w.graphModule.gNumBoxes});
 }

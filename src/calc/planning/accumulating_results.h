@@ -8,7 +8,6 @@
 
 #include "core/int64.h"
 #include "flow/outcome.h"
-#include "window/calculator_state.h"
 
 struct MainWindow;
 
@@ -36,10 +35,3 @@ SavingPlan accumulatingEntries(const MainWindow& w);
 // when no horizon or rate reaches the wealth. A choice outside 0..4 solves
 // nothing.
 Outcome<SavingPlan> solveSavingPlan(const SavingPlan& entries);
-
-// What the screens keep: where the set-up put the radio buttons, and the
-// last accepted plan.
-struct AccumulatingState : CalculatorState {
-  Int64 choiceLeft = 0;  // left edge of the radio buttons; the prompts start 30 further right
-  SavingPlan plan;
-};

@@ -1,6 +1,5 @@
 #include "calc/planning/planning_family.h"
 
-#include "calc/planning/accumulating_results.h"
 #include "calc/planning/accumulating_screens.h"
 #include "calc/planning/buy_lease_screens.h"
 #include "calc/planning/college_screens.h"
@@ -16,7 +15,8 @@ void registerPlanningFamily() {
                                          .makeState = makeState<AccumulatingState>, .boxWidth = 100,
                                          .fieldLength = 10});
   registerCalculator(kSpendingCode, {.setUp = setUpSpending, .paint = paintSpending, .press = spendingPress,
-                                     .radio = solveForRadio, .boxWidth = 100, .fieldLength = 10});
+                                     .radio = solveForRadio, .makeState = makeState<SpendingState>,
+                                     .boxWidth = 100, .fieldLength = 10});
   // An income of up to twelve characters.
   registerCalculator(kTaxesCode, {.setUp = setUpTaxes, .paint = paintTaxes, .press = taxesPress,
                                   .radio = taxesRadio, .fieldLength = 12});

@@ -38,7 +38,6 @@ void planningPress(MainWindow& w, const PlanningFlow& f) {
 Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
   setUpBoxColumn(w, fragments, 30, 5);
   const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
-  w.gXpixel = left;
   w.gBoxVisible(5) = 0;
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, left, w.gMinY + 30 * i, i == 4);
   w.gChoice = 4;

@@ -14,9 +14,11 @@
 #include "core/int64.h"
 #include "flow/compute_step.h"
 #include "flow/heading_block.h"
+#include "flow/outcome.h"
+#include "window/calculator_state.h"
+#include "window/main_window.h"
 
 class DrawContext;
-struct MainWindow;
 
 inline constexpr Int64 kPlanningResultsScreen = 2;
 
@@ -51,10 +53,31 @@ Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragmen
 // Their radio buttons: button i (0..4) solves box i + 1.
 void solveForRadio(MainWindow& w, Int64 index);
 
+// What their screens keep: where the set-up put the radio buttons, and the
+// last accepted plan. A Plan has its radio choice `solved` and its five
+// quantities in box order, boxes().
+template <class Plan>
+struct SolveForState : CalculatorState {
+  Int64 choiceLeft = 0;  // left edge of the radio buttons; the prompts start 30 further right
+  Plan plan{};
+};
+
 // Their solved quantity into its box: of the five quantities in box order,
 // the one of radio choice `solved` (0..4) into box solved + 1; nothing for
 // any other choice.
 void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5>& quantities);
+
+// Their compute step: the plan read by `entries` and solved by `solve`;
+// accepted, it is kept in the state and its solved quantity written into its
+// box. True when accepted.
+template <class Plan>
+bool computeSolveFor(MainWindow& w, Plan (*entries)(const MainWindow&), Outcome<Plan> (*solve)(const Plan&)) {
+  const auto plan = computeStep(w, [&w, entries, solve] { return solve(entries(w)); }, planningWarningTop(w));
+  if (!plan) return false;
+  w.calculator.get<SolveForState<Plan>>().plan = *plan;
+  writeSolvedQuantity(w, plan->solved, plan->boxes());
+  return true;
+}
 
 // Its paint: the description, the boxes, the five prompts from 30 pixels
 // right of the buttons' left edge `choiceLeft`, level with the boxes, and

@@ -21,20 +21,9 @@ SavingPlan entries(Int64 choice, double years, double saving, double growth, dou
 }
 
 // The plan solved; fails the test on a refusal.
-SavingPlan solved(const SavingPlan& e) {
-  const Outcome<SavingPlan> o = solveSavingPlan(e);
-  if (o.refused()) {
-    ADD_FAILURE() << o.refusal().message;
-    return e;
-  }
-  return o.result();
-}
+SavingPlan solved(const SavingPlan& e) { return acceptedOr(solveSavingPlan(e), e); }
 
-// The refusal of a plan; box -1 and no message where it is accepted.
-Refusal refusalOf(const SavingPlan& e) {
-  const Outcome<SavingPlan> o = solveSavingPlan(e);
-  return o.refused() ? o.refusal() : Refusal{-1, ""};
-}
+Refusal refusalOf(const SavingPlan& e) { return refusalOf(solveSavingPlan(e)); }
 
 struct Solved {
   const char* what;
@@ -74,17 +63,7 @@ TEST(AccumulatingResults, SolvesEachQuantityAndKeepsTheOthers) {
   for (const Solved& c : cases) {
     SCOPED_TRACE(c.what);
     const SavingPlan e = entries(c.choice, c.years, c.saving, c.growth, c.ret, c.wealth);
-    const Outcome<SavingPlan> o = solveSavingPlan(e);
-    ASSERT_FALSE(o.refused()) << o.refusal().message;
-    const SavingPlan& p = o.result();
-    EXPECT_EQ(p.solved, c.choice);
-    const auto typed = e.boxes(), shown = p.boxes();
-    EXPECT_NEAR(shown[static_cast<std::size_t>(c.choice)], c.expected, c.tolerance);
-    for (std::size_t i = 0; i < 5; ++i) {
-      if (i != static_cast<std::size_t>(c.choice)) {
-        EXPECT_EQ(shown[i], typed[i]) << i;
-      }
-    }
+    expectSolvedFrom(solveSavingPlan(e), e, c.expected, c.tolerance);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/planning/accumulating_results.h"
+#include "calc/planning/accumulating_screens.h"
 #include "planning_screen_checks.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "flow/outcome.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
 
@@ -29,6 +30,38 @@ class PlanningResults : public ::testing::Test {
   FakeHost host;
   MainWindow w;
 };
+
+// The result of an accepted computation; a failure of the test and
+// `otherwise` for a refusal.
+template <class R>
+R acceptedOr(const Outcome<R>& o, const R& otherwise) {
+  if (!o.refused()) return o.result();
+  ADD_FAILURE() << o.refusal().message;
+  return otherwise;
+}
+
+// The refusal of a computation; box -1 and no message where it was accepted.
+template <class R>
+Refusal refusalOf(const Outcome<R>& o) {
+  return o.refused() ? o.refusal() : Refusal{-1, ""};
+}
+
+// A five-quantity plan solved from `typed` for its choice: the solved
+// quantity within `tolerance` of `expected`, the other four as typed.
+template <class Plan>
+void expectSolvedFrom(const Outcome<Plan>& o, const Plan& typed, double expected, double tolerance) {
+  ASSERT_FALSE(o.refused()) << o.refusal().message;
+  const Plan& p = o.result();
+  EXPECT_EQ(p.solved, typed.solved);
+  const auto before = typed.boxes(), after = p.boxes();
+  const auto solved = static_cast<std::size_t>(typed.solved);
+  EXPECT_NEAR(after[solved], expected, tolerance);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (i != solved) {
+      EXPECT_EQ(after[i], before[i]) << i;
+    }
+  }
+}
 
 // The monthly rate of an annual percentage, in long double.
 inline long double monthlyRate(long double annualPercent) {
