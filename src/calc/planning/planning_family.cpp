@@ -19,7 +19,7 @@ void registerPlanningFamily() {
                                      .boxWidth = 100, .fieldLength = 10});
   // An income of up to twelve characters.
   registerCalculator(kTaxesCode, {.setUp = setUpTaxes, .paint = paintTaxes, .press = taxesPress,
-                                  .radio = taxesRadio, .fieldLength = 12});
+                                  .radio = taxesRadio, .makeState = makeState<TaxState>, .fieldLength = 12});
   registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress});
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
