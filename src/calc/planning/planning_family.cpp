@@ -20,7 +20,8 @@ void registerPlanningFamily() {
   // An income of up to twelve characters.
   registerCalculator(kTaxesCode, {.setUp = setUpTaxes, .paint = paintTaxes, .press = taxesPress,
                                   .radio = taxesRadio, .makeState = makeState<TaxState>, .fieldLength = 12});
-  registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress});
+  registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress,
+                                    .makeState = makeState<CollegeState>});
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
                                        .chartOverlay = retirementChartOverlay});

@@ -25,8 +25,7 @@ Int64 planningWarningTop(const MainWindow& w) { return w.gMaxY + 10; }
 
 void planningPress(MainWindow& w, const PlanningFlow& f) {
   if (w.gWindow == EntryScreen) {
-    const bool accepted = f.compute ? f.compute(w) : computeStep(w, f.results, planningWarningTop(w));
-    if (!accepted) return;
+    if (!f.compute(w)) return;
     switchToResults(w, {.screen = kPlanningResultsScreen, .headings = {f.heading}, .caption = "Data"});
     setChoiceButtonsVisible(w, 0, f.radioButtons - 1, false);
   } else if (w.gWindow == kPlanningResultsScreen) {

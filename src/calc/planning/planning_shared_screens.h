@@ -26,10 +26,9 @@ inline constexpr Int64 kPlanningResultsScreen = 2;
 HeadingBlock assumptionsHeading();
 
 struct PlanningFlow {
-  ResultsRoutine results{};
-  // The compute step, in place of `results`: true when the entries were
-  // accepted and the result stored.
-  std::function<bool(MainWindow&)> compute{};
+  // The compute step: true when the entries were accepted and the result
+  // kept.
+  std::function<bool(MainWindow&)> compute;
   HeadingBlock heading;
   Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
 };
@@ -37,6 +36,16 @@ struct PlanningFlow {
 // The top of the warning band of a refused compute step: 10 pixels under
 // gMaxY.
 Int64 planningWarningTop(const MainWindow& w);
+
+// A compute step (its warning band under gMaxY) that keeps its accepted
+// result in the member `kept` of the calculator's state: `compute` gives the
+// Outcome. True when accepted.
+template <class State, class Result, class Compute>
+bool computeAndKeep(MainWindow& w, Compute compute, Result State::*kept) {
+  const auto result = computeStep(w, compute, planningWarningTop(w));
+  if (result) w.calculator.get<State>().*kept = *result;
+  return result.has_value();
+}
 
 // The main button. Entry screen: the compute step, its warning band under
 // gMaxY; accepted, the results screen with its heading, caption "Data", the
@@ -72,10 +81,11 @@ void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5
 // box. True when accepted.
 template <class Plan>
 bool computeSolveFor(MainWindow& w, Plan (*entries)(const MainWindow&), Outcome<Plan> (*solve)(const Plan&)) {
-  const auto plan = computeStep(w, [&w, entries, solve] { return solve(entries(w)); }, planningWarningTop(w));
-  if (!plan) return false;
-  w.calculator.get<SolveForState<Plan>>().plan = *plan;
-  writeSolvedQuantity(w, plan->solved, plan->boxes());
+  if (!computeAndKeep(w, [&w, entries, solve] { return solve(entries(w)); }, &SolveForState<Plan>::plan)) {
+    return false;
+  }
+  const Plan& plan = w.calculator.get<SolveForState<Plan>>().plan;
+  writeSolvedQuantity(w, plan.solved, plan.boxes());
   return true;
 }
 

@@ -5,9 +5,6 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/planning/planning_series.h"
-#include "flow/compute_step.h"
-#include "input/boxes.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -104,42 +101,4 @@ Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
   const double annual = annualPercent(rate.x);
   if (!std::isfinite(annual)) return tooLarge;
   return annual;
-}
-
-namespace {
-
-bool passes(MainWindow& w, const std::optional<Refusal>& r) {
-  return !r || refuseEntry(w, r->box, r->message);
-}
-
-}  // namespace
-
-bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed) {
-  return passes(w, horizonRefusal(box, whole, typed));
-}
-
-bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message) {
-  return passes(w, rateRefusal(box, percent, message));
-}
-
-bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message) {
-  return passes(w, positiveRefusal(box, amount, message));
-}
-
-void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
-                      const std::string& message) {
-  const Outcome<double> a = planAmount(amount, refuseBox, message);
-  if (a.refused()) {
-    refuseEntry(w, a.refusal().box, a.refusal().message);
-    return;
-  }
-  property = a.result();
-  writeSolvedBox(w, box, property);
-}
-
-bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual) {
-  const Outcome<double> a = solvePlanRate(p, box);
-  if (a.refused()) return refuseEntry(w, a.refusal().box, a.refusal().message);
-  annual = a.result();
-  return true;
 }

@@ -83,12 +83,3 @@ struct PlanRate {
 // was found or it is beyond the numbers shown.
 Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox);
 
-// The window-writing forms, for the compute steps not yet moved to
-// computations of their own.
-struct MainWindow;
-bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed);
-bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message);
-bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message);
-void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
-                      const std::string& message);
-bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual);

@@ -5,17 +5,6 @@
 #include "input/setup.h"
 #include "window/main_window.h"
 
-namespace {
-
-// The compute step: accepted, the result kept.
-bool computeTaxes(MainWindow& w) {
-  const auto taxed = computeStep(w, [&w] { return computeTax(taxEntries(w)); }, planningWarningTop(w));
-  if (taxed) w.calculator.get<TaxState>().result = *taxed;
-  return taxed.has_value();
-}
-
-}  // namespace
-
 void setUpTaxes(MainWindow& w) {
   setUpBoxColumn(w,
                  {"This program calculates your federal income taxes, average tax rate, and marginal",
@@ -33,7 +22,10 @@ void taxesPress(MainWindow& w) {
   // The band of a refusal lies under the labels, whatever another screen
   // left in gMaxY.
   if (w.gWindow == EntryScreen) placeTaxesWarningLine(w);
-  planningPress(w, {.compute = computeTaxes, .heading = assumptionsHeading(), .radioButtons = kFilingStatuses});
+  auto compute = [](MainWindow& m) {
+    return computeAndKeep(m, [&m] { return computeTax(taxEntries(m)); }, &TaxState::result);
+  };
+  planningPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = kFilingStatuses});
 }
 
 void taxesRadio(MainWindow& w, Int64 index) {

@@ -1,35 +1,13 @@
 #pragma once
-// A bare window for the planning compute steps, and the plans' sums added
+// Readers of the planning computations' outcomes, and the plans' sums added
 // month by month in long double: the definitions themselves, independent of
 // the closed forms the calculators use.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 
 #include "flow/outcome.h"
-#include "support/fake_host.h"
-#include "window/main_window.h"
-
-class PlanningResults : public ::testing::Test {
- protected:
-  PlanningResults() : w(host) {}
-
-  // gChoice and boxes 1, 2, ... in order; every box counts as entered.
-  void fill(Int64 choice, std::initializer_list<double> boxes) {
-    w.gChoice = choice;
-    Int64 i = 0;
-    for (double v : boxes) {
-      ++i;
-      w.gBoxVal(i) = v;
-      w.gBoxEntry(i) = 1;
-    }
-  }
-
-  FakeHost host;
-  MainWindow w;
-};
 
 // The result of an accepted computation; a failure of the test and
 // `otherwise` for a refusal.
