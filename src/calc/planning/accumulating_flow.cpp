@@ -5,7 +5,7 @@
 #include "window/main_window.h"
 
 void setUpAccumulating(MainWindow& w) {
-  setUpSolveForColumn(
+  w.calculator.get<AccumulatingState>().choiceLeft = setUpSolveForColumn(
       w, {"This program analyzes the accumulation of wealth over a specified horizon resulting",
           "from monthly saving (beginning today) that earns a specified rate of return.  You might",
           "use this program to help you decide how much you need to save in order to buy a house,",
@@ -14,7 +14,8 @@ void setUpAccumulating(MainWindow& w) {
 }
 
 void accumulatingPress(MainWindow& w) {
-  planningPress(w, {.results = accumulatingResults,
+  auto compute = [](MainWindow& m) { return computeSolveFor(m, accumulatingEntries, solveSavingPlan); };
+  planningPress(w, {.compute = compute,
                     .heading = assumptionsHeading(),
                     .radioButtons = w.graphModule.gNumBoxes});
 }

@@ -1,14 +1,11 @@
 #include "calc/planning/accumulating_results.h"
 
 #include <cmath>
-#include <string>
+#include <optional>
 
 #include "calc/common/rate_fixer.h"
 #include "calc/planning/accumulating_math.h"
 #include "calc/planning/planning_solve.h"
-#include "calc/planning/planning_series.h"
-#include "flow/compute_step.h"
-#include "input/boxes.h"
 #include "window/main_window.h"
 
 namespace {
@@ -28,114 +25,109 @@ constexpr Int64 kWealthBox = 5;
 // The solve stops when the plan's wealth is within this share of the target.
 constexpr double kWealthTolerance = 0.001;
 
-bool inputsPass(MainWindow& w) {
-  const Int64 solved = w.gChoice + 1;
-  if (solved != kHorizonBox && !horizonPasses(w, kHorizonBox, w.gFV, w.gFV)) return false;
-  if (solved != kSavingBox &&
-      !positivePasses(w, kSavingBox, w.gX, "You won't accumulate wealth unless your savings are positive.")) {
-    return false;
+std::optional<Refusal> checkEntries(const SavingPlan& e) {
+  const Int64 solved = e.solved + 1;
+  if (solved != kHorizonBox) {
+    if (auto r = horizonRefusal(kHorizonBox, e.years, e.years)) return r;
   }
-  if (solved != kGrowthBox && !ratePasses(w, kGrowthBox, w.gRR, "Please choose a growth rate larger than -100%.")) {
-    return false;
+  if (solved != kSavingBox) {
+    if (auto r = positiveRefusal(kSavingBox, e.saving, "You won't accumulate wealth unless your savings are positive.")) {
+      return r;
+    }
   }
-  if (solved != kReturnBox &&
-      !ratePasses(w, kReturnBox, w.gR, "Please choose a rate of return larger than -100%.")) {
-    return false;
+  if (solved != kGrowthBox) {
+    if (auto r = rateRefusal(kGrowthBox, e.growthPercent, "Please choose a growth rate larger than -100%.")) return r;
   }
-  return solved == kWealthBox ||
-         positivePasses(w, kWealthBox, w.gWealth, "Please choose a positive value for wealth at the end of the horizon.");
+  if (solved != kReturnBox) {
+    if (auto r = rateRefusal(kReturnBox, e.returnPercent, "Please choose a rate of return larger than -100%.")) return r;
+  }
+  if (solved != kWealthBox) {
+    return positiveRefusal(kWealthBox, e.wealth, "Please choose a positive value for wealth at the end of the horizon.");
+  }
+  return std::nullopt;
 }
 
-void solveHorizon(MainWindow& w, double r, double g) {
-  const MonthCount c = monthsToReach(w.gWealth, w.gX, r, g);
+// The horizon in years: whole months / 12.
+Outcome<double> solveHorizon(const SavingPlan& e, double r, double g) {
+  const MonthCount c = monthsToReach(e.wealth, e.saving, r, g);
   if (c.outcome == MonthCount::Unreachable) {
-    refuseEntry(w, kWealthBox, "This wealth is never reached with this saving, growth rate and return.");
-    return;
+    return Refusal{kWealthBox, "This wealth is never reached with this saving, growth rate and return."};
   }
   if (c.outcome == MonthCount::TooLong) {
-    refuseEntry(w, kWealthBox, "Reaching this wealth would take more than 9,999,999,999 years.");
-    return;
+    return Refusal{kWealthBox, "Reaching this wealth would take more than 9,999,999,999 years."};
   }
-  w.gFV = static_cast<double>(c.months) / 12;
-  writeSolvedBox(w, kHorizonBox, w.gFV);
+  return static_cast<double>(c.months) / 12;
 }
 
-void solveGrowth(MainWindow& w, double r, double n) {
-  const double saving = w.gX, target = w.gWealth;
+Outcome<double> solveGrowth(const SavingPlan& e, double r, double n) {
+  const double saving = e.saving, target = e.wealth;
   // As the growth rate falls toward -100% the wealth falls toward the last
   // month's return on the first deposit alone, saving (1 + r)^N.
   if (!(target > saving * std::exp(n * std::log1p(r)))) {
-    refuseEntry(w, kWealthBox, "No growth rate of saving above -100% gives this wealth.");
-    return;
+    return Refusal{kWealthBox, "No growth rate of saving above -100% gives this wealth."};
   }
-  double annual = 0;
-  if (!solvePlanRate(w,
-                     {.value = [=](double g) { return saving * accumulationFactor(r, g, n); },
-                      .slope = [=](double g) { return saving * accumulationSlopeInGrowth(r, g, n); },
-                      .target = target,
-                      .tolerance = kWealthTolerance,
-                      .start = r,
-                      .name = "growth rate of saving"},
-                     kWealthBox, annual)) {
-    return;
-  }
-  w.gRR = annual;
-  writeSolvedBox(w, kGrowthBox, w.gRR);
+  return solvePlanRate({.value = [=](double g) { return saving * accumulationFactor(r, g, n); },
+                        .slope = [=](double g) { return saving * accumulationSlopeInGrowth(r, g, n); },
+                        .target = target,
+                        .tolerance = kWealthTolerance,
+                        .start = r,
+                        .name = "growth rate of saving"},
+                       kWealthBox);
 }
 
-void solveReturn(MainWindow& w, double g, double n) {
-  const double saving = w.gX, target = w.gWealth;
+Outcome<double> solveReturn(const SavingPlan& e, double g, double n) {
+  const double saving = e.saving, target = e.wealth;
   // As the return falls toward -100% the wealth falls toward 0: a rate
   // always exists, though perhaps beyond the range searched.
-  double annual = 0;
-  if (!solvePlanRate(w,
-                     {.value = [=](double r) { return saving * accumulationFactor(r, g, n); },
-                      .slope = [=](double r) { return saving * accumulationSlopeInReturn(r, g, n); },
-                      .target = target,
-                      .tolerance = kWealthTolerance,
-                      .start = g,
-                      .name = "rate of return"},
-                     kWealthBox, annual)) {
-    return;
-  }
-  w.gR = annual;
-  writeSolvedBox(w, kReturnBox, w.gR);
+  return solvePlanRate({.value = [=](double r) { return saving * accumulationFactor(r, g, n); },
+                        .slope = [=](double r) { return saving * accumulationSlopeInReturn(r, g, n); },
+                        .target = target,
+                        .tolerance = kWealthTolerance,
+                        .start = g,
+                        .name = "rate of return"},
+                       kWealthBox);
 }
+
+// The plan's quantities in box order.
+constexpr double SavingPlan::* kBoxField[5] = {&SavingPlan::years, &SavingPlan::saving, &SavingPlan::growthPercent,
+                                               &SavingPlan::returnPercent, &SavingPlan::wealth};
 
 }  // namespace
 
-void accumulatingResults(MainWindow& w) {
-  const Int64 solved = w.gChoice + 1;
-  double* const property[6] = {nullptr, &w.gFV, &w.gX, &w.gRR, &w.gR, &w.gWealth};
-  for (Int64 i = 1; i <= 5; ++i) {
-    if (i != solved) *property[i] = w.gBoxVal(i);
-  }
-  w.gCheck = -1;
-  if (!inputsPass(w)) return;
+SavingPlan accumulatingEntries(const MainWindow& w) {
+  return {.solved = w.gChoice,
+          .years = w.gBoxVal(kHorizonBox),
+          .saving = w.gBoxVal(kSavingBox),
+          .growthPercent = w.gBoxVal(kGrowthBox),
+          .returnPercent = w.gBoxVal(kReturnBox),
+          .wealth = w.gBoxVal(kWealthBox)};
+}
 
-  const double g = w.gChoice == kSolveGrowth ? 0.0 : rateFixer(w.gRR, 12);
-  const double r = w.gChoice == kSolveReturn ? 0.0 : rateFixer(w.gR, 12);
-  const double n = 12 * w.gFV;
+Outcome<SavingPlan> solveSavingPlan(const SavingPlan& entries) {
+  if (std::optional<Refusal> refusal = checkEntries(entries)) return *refusal;
+  SavingPlan p = entries;
+  if (p.solved < kSolveHorizon || p.solved > kSolveWealth) return p;
 
-  switch (w.gChoice) {
-    case kSolveWealth:
-      acceptPlanAmount(w, w.gX * accumulationFactor(r, g, n), w.gWealth, kWealthBox, kHorizonBox,
-                       "The wealth at the end of this horizon is too small or too large to compute.");
-      return;
-    case kSolveSaving:
-      acceptPlanAmount(w, w.gWealth / accumulationFactor(r, g, n), w.gX, kSavingBox, kHorizonBox,
-                       "The monthly saving for this horizon is too small or too large to compute.");
-      return;
-    case kSolveHorizon:
-      solveHorizon(w, r, g);
-      return;
-    case kSolveGrowth:
-      solveGrowth(w, r, n);
-      return;
-    case kSolveReturn:
-      solveReturn(w, g, n);
-      return;
-    default:
-      return;
-  }
+  const double g = p.solved == kSolveGrowth ? 0.0 : rateFixer(p.growthPercent, 12);
+  const double r = p.solved == kSolveReturn ? 0.0 : rateFixer(p.returnPercent, 12);
+  const double n = 12 * p.years;
+  const Outcome<double> value = [&]() -> Outcome<double> {
+    switch (p.solved) {
+      case kSolveWealth:
+        return planAmount(p.saving * accumulationFactor(r, g, n), kHorizonBox,
+                          "The wealth at the end of this horizon is too small or too large to compute.");
+      case kSolveSaving:
+        return planAmount(p.wealth / accumulationFactor(r, g, n), kHorizonBox,
+                          "The monthly saving for this horizon is too small or too large to compute.");
+      case kSolveHorizon:
+        return solveHorizon(p, r, g);
+      case kSolveGrowth:
+        return solveGrowth(p, r, n);
+      default:
+        return solveReturn(p, g, n);
+    }
+  }();
+  if (value.refused()) return value.refusal();
+  p.*kBoxField[p.solved] = value.result();
+  return p;
 }

@@ -1,16 +1,37 @@
 #pragma once
-// The Accumulating Wealth compute step. Boxes: 1 horizon in years (gFV),
-// 2 monthly saving (gX), 3 annual growth of the saving in percent (gRR),
-// 4 annual return in percent (gR), 5 wealth at the end of the horizon
-// (gWealth). gChoice (0..4) names the solved box, gChoice + 1.
+// The Accumulating Wealth computation. Boxes: 1 horizon in years, 2 monthly
+// saving, 3 annual growth of the saving in percent, 4 annual return in
+// percent, 5 wealth at the end of the horizon. The radio choice (0..4) names
+// the solved box, choice + 1.
+
+#include <array>
+
+#include "core/int64.h"
+#include "flow/outcome.h"
 
 struct MainWindow;
 
-// Reads every box but the solved one into its property, sets gCheck = -1 and
-// checks them in box order; the first failure sets gCheck and gWarning. Then
-// solves the chosen quantity with monthly compounding and writes it into its
-// box (unrounded, entry flag set). A quantity that cannot be computed is
-// refused like a bad entry: on box 1 when the horizon is too long for the
-// wealth or saving to be held, on box 5 when no horizon or rate reaches the
-// wealth.
-void accumulatingResults(MainWindow& w);
+// A saving plan's five quantities and which one is solved. As entries the
+// solved one is whatever its box holds and is not read.
+struct SavingPlan {
+  Int64 solved = 4;           // the radio choice: box solved - 1
+  double years = 0;           // box 1; months / 12 when solved
+  double saving = 0;          // box 2: the first monthly deposit
+  double growthPercent = 0;   // box 3
+  double returnPercent = 0;   // box 4
+  double wealth = 0;          // box 5
+
+  // The five quantities in box order.
+  std::array<double, 5> boxes() const { return {years, saving, growthPercent, returnPercent, wealth}; }
+};
+
+// The entries as the boxes hold them, with the current choice.
+SavingPlan accumulatingEntries(const MainWindow& w);
+
+// Checks every quantity but the solved one in box order and refuses the first
+// that fails. Then solves the chosen quantity with monthly compounding. A
+// quantity that cannot be computed is refused like a bad entry: on box 1
+// when the horizon is too long for the wealth or saving to be held, on box 5
+// when no horizon or rate reaches the wealth. A choice outside 0..4 solves
+// nothing.
+Outcome<SavingPlan> solveSavingPlan(const SavingPlan& entries);

@@ -3,6 +3,8 @@
 // its five boxes and the radio buttons choosing the one solved, and the
 // results screen with the five quantities, the solved one highlighted.
 
+#include "calc/planning/accumulating_results.h"
+#include "calc/planning/planning_shared_screens.h"
 #include "core/int64.h"
 
 class DrawContext;
@@ -10,6 +12,10 @@ struct MainWindow;
 
 inline constexpr Int64 kAccumulatingCode = 3;
 
+// What the screens keep: where the set-up put the radio buttons, and the
+// last accepted plan.
+using AccumulatingState = SolveForState<SavingPlan>;
+
 void setUpAccumulating(MainWindow& w);
 void accumulatingPress(MainWindow& w);
-void paintAccumulating(MainWindow& w, DrawContext& g);
+void paintAccumulating(const MainWindow& w, DrawContext& g);

@@ -10,7 +10,6 @@ void setUpCollege(MainWindow& w) {
                  {"This program calculates how much you need to save each month to pay for four years of",
                   "college, based on assumptions about the cost of college and the rate of return on your assets."},
                  20, 5);
-  w.gXpixel = 20;
 }
 
 void collegePress(MainWindow& w) {
@@ -24,5 +23,8 @@ void collegePress(MainWindow& w) {
                              .firstY = 32,
                              .lineHeight = 20,
                              .paraLeft = 40};
-  planningPress(w, {.results = collegeResults, .heading = heading});
+  auto compute = [](MainWindow& m) {
+    return computeAndKeep(m, [&m] { return planCollege(collegeEntries(m)); }, &CollegeState::plan);
+  };
+  planningPress(w, {.compute = compute, .heading = heading});
 }

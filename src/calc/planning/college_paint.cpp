@@ -16,31 +16,36 @@ namespace {
 // A number of years: two decimals only when it has a fractional part.
 std::string yearsText(double years) { return formatNumber(years, years > std::floor(years) ? 2 : 0); }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+// Left edge of the prompts.
+constexpr Int64 kPromptLeft = 20;
+
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const CollegePlan& p = w.calculator.get<CollegeState>().plan;
+  const CollegeEntries& e = p.entries;
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
-  const std::string years = yearsText(w.gMean(1));
+  const std::string years = yearsText(e.years);
   drawResultRows(w, g,
-                 {{"Current cost of 1 year of college:", dollars(w.gWealth)},
-                  {"Assumed annual growth rate of cost:", formatNumber(w.gRR, 2) + "%"},
+                 {{"Current cost of 1 year of college:", dollars(e.cost)},
+                  {"Assumed annual growth rate of cost:", formatNumber(e.growthPercent, 2) + "%"},
                   {"Number of years until begin college:", years + " years"},
-                  {"Amount already saved for college:", dollars(w.gPV)},
-                  {"Assumed after-tax annual rate of return on investments:", formatNumber(w.gR, 2) + "%"},
-                  {"Cost of first year of college " + years + " years from now:", dollars(w.gDuration), true}},
+                  {"Amount already saved for college:", dollars(e.saved)},
+                  {"Assumed after-tax annual rate of return on investments:", formatNumber(e.returnPercent, 2) + "%"},
+                  {"Cost of first year of college " + years + " years from now:", dollars(p.firstYearCost), true}},
                  y0, 30);
   g.setColor(ResultHighlightColor);
   textPrinter(g, "Needed monthly saving, beginning one month from now", 30, w.width(), y0 + 180, JustifyLeft);
   g.setColor(kBlack);
-  drawResultRow(w, g, {"if you save a constant amount every month:", dollars(w.gFV), true}, 50, y0 + 200);
+  drawResultRow(w, g, {"if you save a constant amount every month:", dollars(p.levelSaving), true}, 50, y0 + 200);
   drawResultRow(w, g,
-                {"if you increase your saving each year at a " + formatNumber(w.gRR, 2) + "% annual rate:",
-                 dollars(w.gX), true},
+                {"if you increase your saving each year at a " + formatNumber(e.growthPercent, 2) + "% annual rate:",
+                 dollars(p.firstGrowing), true},
                 50, y0 + 220);
 }
 
 }  // namespace
 
-void paintCollege(MainWindow& w, DrawContext& g) {
+void paintCollege(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntryScreen(w, g,
                      {.texts = {"Current cost of one year of college (e.g., 25000):",
@@ -48,7 +53,7 @@ void paintCollege(MainWindow& w, DrawContext& g) {
                                 "Number of years until begin college (e.g., 17):",
                                 "Amount already saved for college (e.g., 7500):",
                                 "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"},
-                      .left = w.gXpixel,
+                      .left = kPromptLeft,
                       .firstBaseline = w.gY(w.gLast(1)) + 35},
                      w.gMaxY + 30);
   } else if (w.gWindow == kPlanningResultsScreen) {

@@ -1,10 +1,10 @@
 #include "calc/planning/college_results.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/common/rate_fixer.h"
 #include "calc/planning/planning_solve.h"
-#include "flow/compute_step.h"
 #include "window/main_window.h"
 
 namespace {
@@ -15,19 +15,14 @@ constexpr Int64 kYearsBox = 3;
 constexpr Int64 kSavedBox = 4;
 constexpr Int64 kReturnBox = 5;
 
-struct CollegePlan {
-  double firstYearCost = 0;  // due N years from now
-  double levelSaving = 0;    // every month, from one month from now
-  double firstGrowing = 0;   // first of the savings growing with the cost
-};
-
 // Four yearly payments from N years on, saved for by monthly deposits at the
 // end of each month up to the start of the fourth college year, M = 12 (N + 3)
 // months from now.
-CollegePlan plan(double cost, double growth, double years, double saved, double ret) {
+CollegePlan plan(const CollegeEntries& e) {
+  const double cost = e.cost, growth = e.growthPercent, years = e.years, saved = e.saved, ret = e.returnPercent;
   const double rm = rateFixer(ret, 12);
   const double gm = rateFixer(growth, 12);
-  CollegePlan p;
+  CollegePlan p{.entries = e};
   p.firstYearCost = cost * std::pow(1 + 0.01 * growth, years);
   const double qa = (1 + 0.01 * growth) / (1 + 0.01 * ret);
   double powers = 0;
@@ -44,32 +39,33 @@ CollegePlan plan(double cost, double growth, double years, double saved, double 
   return p;
 }
 
+std::optional<Refusal> checkEntries(const CollegeEntries& e) {
+  if (auto r = positiveRefusal(kCostBox, e.cost, "The current cost must be a positive number.")) return r;
+  if (auto r = rateRefusal(kGrowthBox, e.growthPercent, "Please choose a growth rate larger than -100%.")) return r;
+  if (auto r = positiveRefusal(kYearsBox, e.years,
+                               "Please choose a positive value for the number of years until college.")) {
+    return r;
+  }
+  if (auto r = rateRefusal(kReturnBox, e.returnPercent, "Please choose a rate of return larger than -100%.")) return r;
+  // Any amount saved is accepted, as long as it is a number.
+  return refuseNotFinite(kSavedBox, e.saved);
+}
+
 }  // namespace
 
-void collegeResults(MainWindow& w) {
-  w.gWealth = w.gBoxVal(kCostBox);
-  w.gRR = w.gBoxVal(kGrowthBox);
-  w.gMean(1) = w.gBoxVal(kYearsBox);
-  w.gPV = w.gBoxVal(kSavedBox);
-  w.gR = w.gBoxVal(kReturnBox);
-  w.gCheck = -1;
+CollegeEntries collegeEntries(const MainWindow& w) {
+  return {.cost = w.gBoxVal(kCostBox),
+          .growthPercent = w.gBoxVal(kGrowthBox),
+          .years = w.gBoxVal(kYearsBox),
+          .saved = w.gBoxVal(kSavedBox),
+          .returnPercent = w.gBoxVal(kReturnBox)};
+}
 
-  if (!positivePasses(w, kCostBox, w.gWealth, "The current cost must be a positive number.")) return;
-  if (!ratePasses(w, kGrowthBox, w.gRR, "Please choose a growth rate larger than -100%.")) return;
-  if (!positivePasses(w, kYearsBox, w.gMean(1),
-                      "Please choose a positive value for the number of years until college.")) {
-    return;
-  }
-  if (!ratePasses(w, kReturnBox, w.gR, "Please choose a rate of return larger than -100%.")) return;
-  // Any amount saved is accepted, as long as it is a number.
-  if (!finiteOrRefuse(w, kSavedBox, w.gPV)) return;
-
-  const CollegePlan p = plan(w.gWealth, w.gRR, w.gMean(1), w.gPV, w.gR);
+Outcome<CollegePlan> planCollege(const CollegeEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+  const CollegePlan p = plan(e);
   if (!std::isfinite(p.firstYearCost) || !std::isfinite(p.levelSaving) || !std::isfinite(p.firstGrowing)) {
-    refuseEntry(w, kYearsBox, "Please choose fewer years until college: the amounts grow too large to compute.");
-    return;
+    return Refusal{kYearsBox, "Please choose fewer years until college: the amounts grow too large to compute."};
   }
-  w.gDuration = p.firstYearCost;
-  w.gFV = p.levelSaving;
-  w.gX = p.firstGrowing;
+  return p;
 }

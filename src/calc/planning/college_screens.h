@@ -3,13 +3,20 @@
 // and the results screen with the inputs, the cost of the first college year
 // and the two monthly saving plans.
 
+#include "calc/planning/college_results.h"
 #include "core/int64.h"
+#include "window/calculator_state.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kCollegeCode = 6;
 
+// What the screens keep: the last accepted plan.
+struct CollegeState : CalculatorState {
+  CollegePlan plan;
+};
+
 void setUpCollege(MainWindow& w);
 void collegePress(MainWindow& w);
-void paintCollege(MainWindow& w, DrawContext& g);
+void paintCollege(const MainWindow& w, DrawContext& g);

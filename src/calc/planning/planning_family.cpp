@@ -11,14 +11,17 @@
 
 void registerPlanningFamily() {
   registerCalculator(kAccumulatingCode, {.setUp = setUpAccumulating, .paint = paintAccumulating,
-                                         .press = accumulatingPress, .radio = solveForRadio, .boxWidth = 100,
+                                         .press = accumulatingPress, .radio = solveForRadio,
+                                         .makeState = makeState<AccumulatingState>, .boxWidth = 100,
                                          .fieldLength = 10});
   registerCalculator(kSpendingCode, {.setUp = setUpSpending, .paint = paintSpending, .press = spendingPress,
-                                     .radio = solveForRadio, .boxWidth = 100, .fieldLength = 10});
+                                     .radio = solveForRadio, .makeState = makeState<SpendingState>,
+                                     .boxWidth = 100, .fieldLength = 10});
   // An income of up to twelve characters.
   registerCalculator(kTaxesCode, {.setUp = setUpTaxes, .paint = paintTaxes, .press = taxesPress,
-                                  .radio = taxesRadio, .fieldLength = 12});
-  registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress});
+                                  .radio = taxesRadio, .makeState = makeState<TaxState>, .fieldLength = 12});
+  registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress,
+                                    .makeState = makeState<CollegeState>});
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
                                        .chartOverlay = retirementChartOverlay});

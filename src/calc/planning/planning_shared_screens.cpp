@@ -1,6 +1,7 @@
 #include "calc/planning/planning_shared_screens.h"
 
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
@@ -20,9 +21,11 @@ HeadingBlock assumptionsHeading() {
           .paraLeft = 50};
 }
 
+Int64 planningWarningTop(const MainWindow& w) { return w.gMaxY + 10; }
+
 void planningPress(MainWindow& w, const PlanningFlow& f) {
   if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, f.results, w.gMaxY + 10)) return;
+    if (!f.compute(w)) return;
     switchToResults(w, {.screen = kPlanningResultsScreen, .headings = {f.heading}, .caption = "Data"});
     setChoiceButtonsVisible(w, 0, f.radioButtons - 1, false);
   } else if (w.gWindow == kPlanningResultsScreen) {
@@ -31,21 +34,28 @@ void planningPress(MainWindow& w, const PlanningFlow& f) {
   }
 }
 
-void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
+Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
   setUpBoxColumn(w, fragments, 30, 5);
-  w.gXpixel = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
+  const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
   w.gBoxVisible(5) = 0;
-  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, w.gXpixel, w.gMinY + 30 * i, i == 4);
+  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, left, w.gMinY + 30 * i, i == 4);
   w.gChoice = 4;
+  return left;
 }
 
 void solveForRadio(MainWindow& w, Int64 index) {
   if (index >= 0 && index <= 4) chooseVariable(w, index);
 }
 
-void paintSolveForEntry(MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {
+void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5>& quantities) {
+  if (solved < 0 || solved > 4) return;
+  writeSolvedBox(w, solved + 1, quantities[static_cast<std::size_t>(solved)]);
+}
+
+void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
+                        Int64 choiceLeft) {
   paintEntryScreen(w, g,
-                   {.texts = prompts, .left = w.gXpixel + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
+                   {.texts = prompts, .left = choiceLeft + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
                    w.gMaxY + 30);
 }
 

@@ -5,9 +5,6 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/planning/planning_series.h"
-#include "flow/compute_step.h"
-#include "input/boxes.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -59,35 +56,32 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
   return {RateOutcome::Found, r.x};
 }
 
-bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed) {
-  if (!finiteOrRefuse(w, box, typed)) return false;
-  if (whole < 0) return refuseEntry(w, box, "The planning horizon cannot be negative!");
-  if (whole < 1) return refuseEntry(w, box, "Please plan over a horizon of at least one year.");
-  if (typed > std::floor(typed)) return refuseEntry(w, box, "Please choose an integer (whole) number for the horizon.");
-  return true;
+std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed) {
+  if (auto r = refuseNotFinite(box, typed)) return r;
+  if (whole < 0) return Refusal{box, "The planning horizon cannot be negative!"};
+  if (whole < 1) return Refusal{box, "Please plan over a horizon of at least one year."};
+  if (typed > std::floor(typed)) return Refusal{box, "Please choose an integer (whole) number for the horizon."};
+  return std::nullopt;
 }
 
-bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message) {
-  if (!finiteOrRefuse(w, box, percent)) return false;
-  return percent > -100 || refuseEntry(w, box, message);
+std::optional<Refusal> rateRefusal(Int64 box, double percent, const std::string& message) {
+  if (auto r = refuseNotFinite(box, percent)) return r;
+  if (percent > -100) return std::nullopt;
+  return Refusal{box, message};
 }
 
-bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message) {
-  if (!finiteOrRefuse(w, box, amount)) return false;
-  return amount > 0 || refuseEntry(w, box, message);
+std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::string& message) {
+  if (auto r = refuseNotFinite(box, amount)) return r;
+  if (amount > 0) return std::nullopt;
+  return Refusal{box, message};
 }
 
-void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
-                      const std::string& message) {
-  if (!std::isfinite(amount) || !(amount > 0)) {
-    refuseEntry(w, refuseBox, message);
-    return;
-  }
-  property = amount;
-  writeSolvedBox(w, box, amount);
+Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& message) {
+  if (!std::isfinite(amount) || !(amount > 0)) return Refusal{refuseBox, message};
+  return amount;
 }
 
-bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual) {
+Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
   auto gap = [&p](double x) { return p.value(x) - p.target; };
   const MonthlyRate rate =
       solveMonthlyRate({.gap = gap,
@@ -96,16 +90,15 @@ bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 box, double& annual) 
                         .increasing = p.increasing,
                         .start = p.start});
   const std::string& name = p.name;
+  const Refusal tooLarge{refuseBox, "The " + name + " needed is too large to compute."};
   if (rate.outcome == RateOutcome::NearMinus100) {
-    return refuseEntry(w, box, "The " + name + " needed is too close to -100% to compute.");
+    return Refusal{refuseBox, "The " + name + " needed is too close to -100% to compute."};
   }
-  if (rate.outcome == RateOutcome::TooLarge) {
-    return refuseEntry(w, box, "The " + name + " needed is too large to compute.");
-  }
+  if (rate.outcome == RateOutcome::TooLarge) return tooLarge;
   if (rate.outcome != RateOutcome::Found) {
-    return refuseEntry(w, box, "The " + name + " could not be found for this wealth.");
+    return Refusal{refuseBox, "The " + name + " could not be found for this wealth."};
   }
-  annual = annualPercent(rate.x);
-  if (!std::isfinite(annual)) return refuseEntry(w, box, "The " + name + " needed is too large to compute.");
-  return true;
+  const double annual = annualPercent(rate.x);
+  if (!std::isfinite(annual)) return tooLarge;
+  return annual;
 }

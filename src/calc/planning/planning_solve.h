@@ -1,6 +1,6 @@
 #pragma once
-// Steps shared by the saving and spending plans' compute steps: the
-// horizon's checks, writing a solved value into its box, and the search for
+// Steps shared by the planning calculators' computations: the checks of a
+// horizon, a rate and an amount, a solved amount's limits, and the search for
 // a monthly rate that makes a plan's value meet its target. For the search a
 // calculator gives its own start, Newton step and stop test; they run as they
 // are while every estimate stays above -100% and the search settles, and
@@ -8,27 +8,26 @@
 // would leave it, so the search always ends.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/int64.h"
-
-struct MainWindow;
+#include "flow/outcome.h"
 
 // The horizon's checks on `box`: `whole` is the horizon as used (truncated or
-// not), `typed` the box's value. Refuses a negative horizon, one below a
-// year and one that is not whole; true when it passes.
-bool horizonPasses(MainWindow& w, Int64 box, double whole, double typed);
+// not), `typed` the box's value. Refuses a horizon that is not a number, a
+// negative one, one below a year and one that is not whole.
+std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed);
 
 // A rate in percent on `box` must be finite and above -100%; a positive
-// amount finite and above 0. Each refuses with `message`; true when it passes.
-bool ratePasses(MainWindow& w, Int64 box, double percent, const std::string& message);
-bool positivePasses(MainWindow& w, Int64 box, double amount, const std::string& message);
+// amount finite and above 0. Each refuses with `message` when it is not.
+std::optional<Refusal> rateRefusal(Int64 box, double percent, const std::string& message);
+std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::string& message);
 
-// A solved amount (a wealth, or a monthly saving or spending) into its
-// property and its box; a refusal on `refuseBox` with `message` when it is
-// not a positive number the program can hold.
-void acceptPlanAmount(MainWindow& w, double amount, double& property, Int64 box, Int64 refuseBox,
-                      const std::string& message);
+// A solved amount (a wealth, or a monthly saving or spending): itself, or a
+// refusal on `refuseBox` with `message` when it is not a positive number the
+// program can hold.
+Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& message);
 
 // Lowest monthly rate searched: (1 - 0.95)^12 - 1 still shows as an annual
 // rate above -100% once multiplied by 100.
@@ -80,6 +79,7 @@ struct PlanRate {
   std::string name;  // "rate of return", ..., for the refusals
 };
 
-// Solves it: the annual percentage into `annual`, or a refusal on
-// `refuseBox` when no rate was found or it is beyond the numbers shown.
-bool solvePlanRate(MainWindow& w, const PlanRate& p, Int64 refuseBox, double& annual);
+// Solves it: the annual percentage, or a refusal on `refuseBox` when no rate
+// was found or it is beyond the numbers shown.
+Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox);
+

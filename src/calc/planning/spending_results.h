@@ -1,15 +1,37 @@
 #pragma once
-// The Spending Wealth compute step. Boxes: 1 horizon in whole years (gM,
-// truncated), 2 current wealth (gPV), 3 annual return in percent (gR),
-// 4 annual growth of the spending in percent (gRR), 5 current monthly
-// spending (gX). gChoice (0..4) names the solved box, gChoice + 1.
+// The Spending Wealth computation. Boxes: 1 horizon in whole years
+// (truncated), 2 current wealth, 3 annual return in percent, 4 annual growth
+// of the spending in percent, 5 current monthly spending. The radio choice
+// (0..4) names the solved box, choice + 1.
+
+#include <array>
+
+#include "core/int64.h"
+#include "flow/outcome.h"
 
 struct MainWindow;
 
-// Reads every box but the solved one into its property, sets gCheck = -1 and
-// checks them in box order; the first failure sets gCheck and gWarning. Then
-// solves the chosen quantity and writes it into its box (a horizon as whole
-// years). A quantity that cannot be computed is refused like a bad entry: on
-// box 1 when the horizon is too long for the amounts to be held, on box 2
-// when no horizon or rate fits the wealth.
-void spendingResults(MainWindow& w);
+// A spending plan's five quantities and which one is solved. As entries the
+// horizon is as typed and the solved quantity is whatever its box holds and
+// is not read; in a solved plan the horizon is in whole years.
+struct SpendingPlan {
+  Int64 solved = 4;           // the radio choice: box solved - 1
+  double years = 0;           // box 1
+  double wealth = 0;          // box 2
+  double returnPercent = 0;   // box 3
+  double growthPercent = 0;   // box 4
+  double spending = 0;        // box 5: the first monthly spending
+
+  // The five quantities in box order.
+  std::array<double, 5> boxes() const { return {years, wealth, returnPercent, growthPercent, spending}; }
+};
+
+// The entries as the boxes hold them, with the current choice.
+SpendingPlan spendingEntries(const MainWindow& w);
+
+// Checks every quantity but the solved one in box order and refuses the first
+// that fails. Then solves the chosen quantity (a horizon as whole years). A
+// quantity that cannot be computed is refused like a bad entry: on box 1 when
+// the horizon is too long for the amounts to be held, on box 2 when no
+// horizon or rate fits the wealth. A choice outside 0..4 solves nothing.
+Outcome<SpendingPlan> solveSpendingPlan(const SpendingPlan& entries);

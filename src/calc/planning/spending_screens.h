@@ -3,6 +3,8 @@
 // five boxes and the radio buttons choosing the one solved, and the results
 // screen with the five quantities, the solved one highlighted.
 
+#include "calc/planning/spending_results.h"
+#include "calc/planning/planning_shared_screens.h"
 #include "core/int64.h"
 
 class DrawContext;
@@ -10,6 +12,10 @@ struct MainWindow;
 
 inline constexpr Int64 kSpendingCode = 4;
 
+// What the screens keep: where the set-up put the radio buttons, and the
+// last accepted plan.
+using SpendingState = SolveForState<SpendingPlan>;
+
 void setUpSpending(MainWindow& w);
 void spendingPress(MainWindow& w);
-void paintSpending(MainWindow& w, DrawContext& g);
+void paintSpending(const MainWindow& w, DrawContext& g);

@@ -11,43 +11,48 @@
 
 namespace {
 
+// Text size of the window; the page has its own.
+constexpr Int64 kScreenTextSize = 12;
+// Left edge of the prompts.
+constexpr Int64 kPromptLeft = 20;
+
 const Control& statusButton(const MainWindow& w, Int64 i) { return w.controls.choiceButton[static_cast<std::size_t>(i)]; }
 
 // The baseline of the label beside filing-status button i.
 Int64 labelBaseline(const MainWindow& w, Int64 i, Int64 textSize) { return textSize + statusButton(w, i).top; }
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 size = g.textSize();
   for (Int64 i = 0; i < kFilingStatuses; ++i) {
     const Int64 left = statusButton(w, i).left;
     textPrinter(g, filingStatusText(i), left + 20, left + 110, labelBaseline(w, i, size), JustifyLeft);
   }
-  placeTaxesWarningLine(w, size);
   paintEntryScreen(w, g,
                    {.texts = {"Taxable income (if $45,000, enter 45000):", "Filing status:"},
-                    .left = w.gXpixel,
+                    .left = kPromptLeft,
                     .firstBaseline = w.gY(w.gLast(1)) + 35},
-                   w.gMaxY + 30);
+                   taxesBoxAreaBottom(w, size) + 30);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const TaxResult& r = w.calculator.get<TaxState>().result;
   drawTextBlock(w, g, 2);
   drawResultRows(w, g,
-                  {{"Filing status:", filingStatusText(w.gChoice)},
-                   {"Taxable income:", dollars(w.gX)},
-                   {"Taxes:", dollars(w.gFV), true},
-                   {"Average tax rate:", formatNumber(100 * w.gFV / w.gX, 2) + "%", true},
-                   {"Marginal tax rate:", formatNumber(100 * w.gPV, 2) + "%", true}},
+                  {{"Filing status:", filingStatusText(r.entries.status)},
+                   {"Taxable income:", dollars(r.entries.income)},
+                   {"Taxes:", dollars(r.tax), true},
+                   {"Average tax rate:", formatNumber(100 * r.tax / r.entries.income, 2) + "%", true},
+                   {"Marginal tax rate:", formatNumber(100 * r.marginalRate, 2) + "%", true}},
                   w.gY(w.gLast(2)) + 50, 30);
 }
 
 }  // namespace
 
-// The bottom of the box area as the warning line reads it: 10 pixels below
-// the lower row of labels.
-void placeTaxesWarningLine(MainWindow& w, Int64 textSize) { w.gMaxY = labelBaseline(w, 3, textSize) + 10; }
+Int64 taxesBoxAreaBottom(const MainWindow& w, Int64 textSize) { return labelBaseline(w, 3, textSize) + 10; }
 
-void paintTaxes(MainWindow& w, DrawContext& g) {
+void placeTaxesWarningLine(MainWindow& w) { w.gMaxY = taxesBoxAreaBottom(w, kScreenTextSize); }
+
+void paintTaxes(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kPlanningResultsScreen) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "flow/compute_step.h"
 #include "window/main_window.h"
 
 namespace {
@@ -42,31 +41,29 @@ const char* filingStatusText(Int64 status) {
   }
 }
 
-void taxResults(MainWindow& w) {
+TaxEntries taxEntries(const MainWindow& w) { return {.status = w.gChoice, .income = w.gBoxVal(kIncomeBox)}; }
+
+Outcome<TaxResult> computeTax(const TaxEntries& e) {
+  if (!(e.income > 0)) return Refusal{kIncomeBox, "You don't pay income taxes unless your income is greater than 0!"};
   const TaxBracketTable t = taxBracketTable2021();
-  w.gX = w.gBoxVal(kIncomeBox);
-  w.gCheck = -1;
-  if (!(w.gBoxVal(kIncomeBox) > 0)) {
-    refuseEntry(w, kIncomeBox, "You don't pay income taxes unless your income is greater than 0!");
-    return;
-  }
-  const auto& upper = t.upper[static_cast<std::size_t>(std::clamp<Int64>(w.gChoice, 0, 3))];
+  const auto& upper = t.upper[static_cast<std::size_t>(std::clamp<Int64>(e.status, 0, 3))];
   auto bound = [&](Int64 k) { return static_cast<double>(upper(k)); };
 
   // The bracket of the income: the first whose upper bound is not below it.
   Int64 k = 7;
   for (Int64 j = 1; j <= 6; ++j) {
-    if (bound(j) >= w.gX) {
+    if (bound(j) >= e.income) {
       k = j;
       break;
     }
   }
+  TaxResult r{.entries = e, .marginalRate = t.rate(k)};
   if (k == 1) {
-    w.gFV = t.rate(1) * w.gX;
+    r.tax = t.rate(1) * e.income;
   } else {
-    w.gFV = bound(1) * t.rate(1);
-    for (Int64 j = 2; j <= k - 1; ++j) w.gFV = (bound(j) - bound(j - 1)) * t.rate(j) + w.gFV;
-    w.gFV = (w.gX - bound(k - 1)) * t.rate(k) + w.gFV;
+    r.tax = bound(1) * t.rate(1);
+    for (Int64 j = 2; j <= k - 1; ++j) r.tax = (bound(j) - bound(j - 1)) * t.rate(j) + r.tax;
+    r.tax = (e.income - bound(k - 1)) * t.rate(k) + r.tax;
   }
-  w.gPV = t.rate(k);
+  return r;
 }

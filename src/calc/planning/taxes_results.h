@@ -1,9 +1,10 @@
 #pragma once
-// The Federal Income Taxes compute step: the tax on a taxable income under
+// The Federal Income Taxes computation: the tax on a taxable income under
 // the 2021 rate schedule of a filing status, with the marginal rate.
 
 #include <array>
 
+#include "flow/outcome.h"
 #include "window/array1.h"
 
 struct MainWindow;
@@ -21,8 +22,21 @@ TaxBracketTable taxBracketTable2021();
 // The text of filing status 0..3 ("single", ...); "" for any other.
 const char* filingStatusText(Int64 status);
 
-// Reads box 1 into gX and the filing status gChoice. An income of 0 or less
-// is refused on box 1. Otherwise stores the tax in gFV and the marginal rate,
-// as a fraction, in gPV; an income equal to a bound is taxed in the lower
-// bracket. Writes no box.
-void taxResults(MainWindow& w);
+// The entries: box 1 and the radio choice.
+struct TaxEntries {
+  Int64 status = 0;    // the filing status, 0..3
+  double income = 0;   // box 1: the taxable income
+};
+
+TaxEntries taxEntries(const MainWindow& w);
+
+struct TaxResult {
+  TaxEntries entries;
+  double tax = 0;
+  double marginalRate = 0;  // a fraction: 0.22 for 22%
+};
+
+// An income of 0 or less is refused on box 1. Otherwise the tax, an income
+// equal to a bound taxed in the lower bracket. A status outside 0..3 is
+// taxed as 0 or 3, whichever is nearer. Writes no box.
+Outcome<TaxResult> computeTax(const TaxEntries& e);

@@ -3,7 +3,9 @@
 // the income box and the four filing-status radio buttons below it, and the
 // results screen with the tax, the average and the marginal rate.
 
+#include "calc/planning/taxes_results.h"
 #include "core/int64.h"
+#include "window/calculator_state.h"
 
 class DrawContext;
 struct MainWindow;
@@ -12,16 +14,22 @@ inline constexpr Int64 kTaxesCode = 5;
 // The filing statuses, one radio button each.
 inline constexpr Int64 kFilingStatuses = 4;
 
+// What the screens keep: the last accepted result.
+struct TaxState : CalculatorState {
+  TaxResult result;
+};
+
 void setUpTaxes(MainWindow& w);
 void taxesPress(MainWindow& w);
 // Radio button i (0..3) chooses filing status i; nothing is repainted.
 void taxesRadio(MainWindow& w, Int64 index);
-// On the entry screen also sets gMaxY 10 pixels below the baseline of the
-// lower row of filing-status labels at the context's text size, so the
-// warning line lies under the radio buttons.
-void paintTaxes(MainWindow& w, DrawContext& g);
+void paintTaxes(const MainWindow& w, DrawContext& g);
 
-// Sets gMaxY 10 pixels below the baseline of the lower row of filing-status
-// labels at text size `textSize`: the bottom of the box area as the warning
-// line reads it.
-void placeTaxesWarningLine(MainWindow& w, Int64 textSize);
+// The bottom of the box area as the warning line reads it at text size
+// `textSize`: 10 pixels below the baseline of the lower row of filing-status
+// labels.
+Int64 taxesBoxAreaBottom(const MainWindow& w, Int64 textSize);
+
+// Sets gMaxY to that bottom as the window shows it, so the warning line lies
+// under the radio buttons.
+void placeTaxesWarningLine(MainWindow& w);

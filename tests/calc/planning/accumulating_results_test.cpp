@@ -1,4 +1,4 @@
-// The Accumulating Wealth compute step: each quantity solved against values
+// The Accumulating Wealth computation: each quantity solved against values
 // worked out independently (40-digit arithmetic, or the plan added month by
 // month), the refusals in their order, and the inputs that once ran away.
 
@@ -14,7 +14,16 @@ namespace {
 
 constexpr Int64 kHorizon = 0, kSaving = 1, kGrowth = 2, kReturn = 3, kWealth = 4;
 
-using AccumulatingResults = PlanningResults;
+// The plan as typed: the solved quantity's box is ignored.
+SavingPlan entries(Int64 choice, double years, double saving, double growth, double ret, double wealth) {
+  return {.solved = choice, .years = years, .saving = saving, .growthPercent = growth, .returnPercent = ret,
+          .wealth = wealth};
+}
+
+// The plan solved; fails the test on a refusal.
+SavingPlan solved(const SavingPlan& e) { return acceptedOr(solveSavingPlan(e), e); }
+
+Refusal refusalOf(const SavingPlan& e) { return refusalOf(solveSavingPlan(e)); }
 
 struct Solved {
   const char* what;
@@ -23,7 +32,7 @@ struct Solved {
   double expected, tolerance;
 };
 
-TEST_F(AccumulatingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
+TEST(AccumulatingResults, SolvesEachQuantityAndKeepsTheOthers) {
   const Solved cases[] = {
       {"worked example, wealth", kWealth, 50, 100, 5, 7, 0, 1145005.9411265610, 1e-6},
       {"worked example, saving", kSaving, 50, 0, 5, 7, 1000000, 87.335791377301415, 1e-9},
@@ -53,18 +62,12 @@ TEST_F(AccumulatingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
   };
   for (const Solved& c : cases) {
     SCOPED_TRACE(c.what);
-    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
-    w.gBoxEntry(c.choice + 1) = 0;
-    accumulatingResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const double solved[5] = {w.gFV, w.gX, w.gRR, w.gR, w.gWealth};
-    EXPECT_NEAR(solved[c.choice], c.expected, c.tolerance);
-    EXPECT_EQ(w.gBoxVal(c.choice + 1), solved[c.choice]);
-    EXPECT_EQ(w.gBoxEntry(c.choice + 1), 1);
+    const SavingPlan e = entries(c.choice, c.years, c.saving, c.growth, c.ret, c.wealth);
+    expectSolvedFrom(solveSavingPlan(e), e, c.expected, c.tolerance);
   }
 }
 
-TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
+TEST(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   struct Rate {
     const char* what;
     Int64 choice;
@@ -83,12 +86,10 @@ TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   };
   for (const Rate& c : cases) {
     SCOPED_TRACE(c.what);
-    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
-    accumulatingResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const double rate = c.choice == kGrowth ? w.gRR : w.gR;
+    const Outcome<SavingPlan> o = solveSavingPlan(entries(c.choice, c.years, c.saving, c.growth, c.ret, c.wealth));
+    ASSERT_FALSE(o.refused()) << o.refusal().message;
+    const double rate = c.choice == kGrowth ? o.result().growthPercent : o.result().returnPercent;
     EXPECT_GT(rate, -100);
-    EXPECT_EQ(w.gBoxVal(c.choice + 1), rate);
     if (!std::isnan(c.partIterate)) {
       EXPECT_NEAR(rate, c.partIterate, 1e-9);
     }
@@ -98,16 +99,14 @@ TEST_F(AccumulatingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   }
 }
 
-TEST_F(AccumulatingResults, SettlesAStepByStepDescentFromTheTopOfTheRange) {
+TEST(AccumulatingResults, SettlesAStepByStepDescentFromTheTopOfTheRange) {
   // Over 1.2e11 months the wealth is as steep as (1 + g)^N: Newton's steps
   // from above lower its logarithm by about one each, some 600 steps. The
   // rates within the stop tolerance, worked out in 60-digit arithmetic, lie
   // between 1.94604e-7% and 1.94623e-7% a year.
-  fill(kGrowth, {9999999999, 100, 0, -99.99999, 9999999999});
-  accumulatingResults(w);
-  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_GE(w.gRR, 1.9460416770e-7);
-  EXPECT_LE(w.gRR, 1.9462336770e-7);
+  const double growth = solved(entries(kGrowth, 9999999999, 100, 0, -99.99999, 9999999999)).growthPercent;
+  EXPECT_GE(growth, 1.9460416770e-7);
+  EXPECT_LE(growth, 1.9462336770e-7);
 }
 
 TEST(AccumulationFactor, ClosedFormsMatchTheSumsTermByTerm) {
@@ -138,7 +137,7 @@ struct Refused {
   const char* warning;
 };
 
-TEST_F(AccumulatingResults, RefusesTheFirstBadBoxAndChangesNothing) {
+TEST(AccumulatingResults, RefusesTheFirstBadBox) {
   const Refused cases[] = {
       {kWealth, -2, 100, 5, 7, 0, 1, "The planning horizon cannot be negative!"},
       {kWealth, 0.5, 100, 5, 7, 0, 1, "Please plan over a horizon of at least one year."},
@@ -156,23 +155,17 @@ TEST_F(AccumulatingResults, RefusesTheFirstBadBoxAndChangesNothing) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);
-    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
-    w.gBoxVal(c.choice + 1) = -3;
-    w.gWarning.clear();
-    accumulatingResults(w);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    if (c.box >= 0) {
-      EXPECT_EQ(w.gBoxVal(c.choice + 1), -3);
-    }
+    double boxes[5] = {c.years, c.saving, c.growth, c.ret, c.wealth};
+    boxes[c.choice] = -3;  // a stale negative value in the solved box
+    const Refusal r = refusalOf(entries(c.choice, boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]));
+    EXPECT_EQ(r.box, c.box);
+    EXPECT_EQ(r.message, c.warning);
   }
   // -99.99 is accepted.
-  fill(kWealth, {1, 100, -99.99, -99.99, 0});
-  accumulatingResults(w);
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(refusalOf(entries(kWealth, 1, 100, -99.99, -99.99, 0)).box, -1);
 }
 
-TEST_F(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
+TEST(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
   const Refused cases[] = {
       // Shrinking deposits without a return: the wealth tends to 1,781.71537,
       // which falls short of 1,781.7204 by more than half a cent. At -5% and
@@ -198,24 +191,23 @@ TEST_F(AccumulatingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);
-    fill(c.choice, {c.years, c.saving, c.growth, c.ret, c.wealth});
-    accumulatingResults(w);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
+    const Refusal r = refusalOf(entries(c.choice, c.years, c.saving, c.growth, c.ret, c.wealth));
+    EXPECT_EQ(r.box, c.box);
+    EXPECT_EQ(r.message, c.warning);
   }
 }
 
-TEST_F(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
+TEST(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
   // Without growth or return the wealth with the next deposit made is
   // saving x (m + 1) after m months, so a target of k savings is met after
   // k - 1 months. Amounts in cents, typed as decimals.
   for (const Int64 cents : {10000, 70, 1234, 1, 3333, 999999}) {
     for (Int64 k = 1; k <= 240; ++k) {
       SCOPED_TRACE(testing::Message() << cents << " cents x " << k);
-      fill(kHorizon, {0, static_cast<double>(cents) / 100, 0, 0, static_cast<double>(k * cents) / 100});
-      accumulatingResults(w);
-      ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-      EXPECT_EQ(w.gFV, static_cast<double>(k - 1) / 12);
+      const double years =
+          solved(entries(kHorizon, 0, static_cast<double>(cents) / 100, 0, 0, static_cast<double>(k * cents) / 100))
+              .years;
+      EXPECT_EQ(years, static_cast<double>(k - 1) / 12);
     }
   }
   // With growth and return: the month's own wealth, summed month by month in
@@ -227,16 +219,10 @@ TEST_F(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
       SCOPED_TRACE(testing::Message() << gr[0] << "% growth, " << gr[1] << "% return, " << m << " months");
       const long double next = 100 * std::pow(1 + monthlyRate(gr[0]), static_cast<long double>(m));
       const double target = static_cast<double>(savedWealth(100, gr[0], gr[1], static_cast<long double>(m)) + next);
-      fill(kHorizon, {0, 100, gr[0], gr[1], target});
-      accumulatingResults(w);
-      ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-      EXPECT_EQ(w.gFV, static_cast<double>(m) / 12);
-      fill(kHorizon, {0, 100, gr[0], gr[1], target + 0.0049});
-      accumulatingResults(w);
-      EXPECT_EQ(w.gFV, static_cast<double>(m) / 12);
-      fill(kHorizon, {0, 100, gr[0], gr[1], target + 0.0051});
-      accumulatingResults(w);
-      EXPECT_EQ(w.gFV, static_cast<double>(m + 1) / 12);
+      EXPECT_EQ(solved(entries(kHorizon, 0, 100, gr[0], gr[1], target)).years, static_cast<double>(m) / 12);
+      EXPECT_EQ(solved(entries(kHorizon, 0, 100, gr[0], gr[1], target + 0.0049)).years, static_cast<double>(m) / 12);
+      EXPECT_EQ(solved(entries(kHorizon, 0, 100, gr[0], gr[1], target + 0.0051)).years,
+                static_cast<double>(m + 1) / 12);
     }
   }
 }

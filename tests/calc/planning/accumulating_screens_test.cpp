@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/planning/accumulating_screens.h"
 #include "planning_screen_checks.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(AccumulatingScreens, EntryScreenHasFiveBoxesWithTheWealthSolved) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 3);
   EXPECT_EQ(m.controls.window.title, "Accumulating Wealth");
-  EXPECT_EQ(m.gXpixel, 70);
+  EXPECT_EQ(m.calculator.get<AccumulatingState>().choiceLeft, 70);
   EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 30);
   EXPECT_EQ(m.gChoice, 4);
   EXPECT_EQ(m.controls.editBox.limitText, 10);
@@ -132,6 +133,10 @@ TEST_F(AccumulatingScreens, ResultsHighlightTheSolvedQuantity) {
     EXPECT_EQ(m.controls.okayButton.caption, "Data");
     EXPECT_EQ(m.gPrint, 1);
     for (const Control& b : m.controls.choiceButton) EXPECT_FALSE(b.visible);
+    // The solved quantity is written into its box, as entered.
+    const SavingPlan& plan = m.calculator.get<AccumulatingState>().plan;
+    EXPECT_EQ(m.gBoxVal(c.choice + 1), plan.boxes()[static_cast<std::size_t>(c.choice)]);
+    EXPECT_EQ(m.gBoxEntry(c.choice + 1), 1);
 
     RecordingContext& g = paint();
     const DrawOp* heading = g.findText("Here are the results with your assumptions: ");

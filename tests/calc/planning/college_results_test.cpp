@@ -1,4 +1,4 @@
-// The College Planner compute step against values worked out in 40-digit
+// The College Planner computation against values worked out in 40-digit
 // arithmetic: the cost of the first year and both saving plans, the checks
 // in their order, and the horizons too long to compute.
 
@@ -11,7 +11,9 @@
 
 namespace {
 
-using CollegeResults = PlanningResults;
+CollegeEntries entries(double cost, double growth, double years, double saved, double ret) {
+  return {.cost = cost, .growthPercent = growth, .years = years, .saved = saved, .returnPercent = ret};
+}
 
 struct Plan {
   const char* what;
@@ -19,7 +21,7 @@ struct Plan {
   double firstYear, level, growing;
 };
 
-TEST_F(CollegeResults, CostAndBothSavingPlans) {
+TEST(CollegeResults, CostAndBothSavingPlans) {
   const Plan cases[] = {
       {"worked example", 25000, 5, 17, 7500, 7, 57300.4579450258, 480.723593561907, 316.923142850265},
       {"growth equals return", 25000, 5, 17, 7500, 5, 57300.4579450258, 604.798730929876, 386.986901874948},
@@ -36,19 +38,23 @@ TEST_F(CollegeResults, CostAndBothSavingPlans) {
   };
   for (const Plan& c : cases) {
     SCOPED_TRACE(c.what);
-    fill(0, {c.cost, c.growth, c.years, c.saved, c.ret});
-    collegeResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_NEAR(w.gDuration, c.firstYear, 1e-8);
-    EXPECT_NEAR(w.gFV, c.level, 1e-8);
+    const CollegeEntries e = entries(c.cost, c.growth, c.years, c.saved, c.ret);
+    const Outcome<CollegePlan> o = planCollege(e);
+    ASSERT_FALSE(o.refused()) << o.refusal().message;
+    const CollegePlan& p = o.result();
+    EXPECT_NEAR(p.firstYearCost, c.firstYear, 1e-8);
+    EXPECT_NEAR(p.levelSaving, c.level, 1e-8);
     // The general formula of the growing plan loses a few digits as the rates meet.
-    EXPECT_NEAR(w.gX, c.growing, 1e-6);
-    EXPECT_EQ(w.gMean(1), c.years);
-    for (Int64 i = 1; i <= 5; ++i) EXPECT_EQ(w.gBoxEntry(i), 1);  // nothing written back
+    EXPECT_NEAR(p.firstGrowing, c.growing, 1e-6);
+    EXPECT_EQ(p.entries.cost, c.cost);
+    EXPECT_EQ(p.entries.growthPercent, c.growth);
+    EXPECT_EQ(p.entries.years, c.years);
+    EXPECT_EQ(p.entries.saved, c.saved);
+    EXPECT_EQ(p.entries.returnPercent, c.ret);
   }
 }
 
-TEST_F(CollegeResults, RefusesTheFirstBadBoxInCheckOrder) {
+TEST(CollegeResults, RefusesTheFirstBadBoxInCheckOrder) {
   struct Refused {
     double cost, growth, years, saved, ret;
     Int64 box;
@@ -65,21 +71,14 @@ TEST_F(CollegeResults, RefusesTheFirstBadBoxInCheckOrder) {
       {25000, -1, 99999999, 0, -5, 3,
        "Please choose fewer years until college: the amounts grow too large to compute."},
   };
-  fill(0, {25000, 5, 17, 7500, 7});
-  collegeResults(w);
-  const double level = w.gFV;
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);
-    fill(0, {c.cost, c.growth, c.years, c.saved, c.ret});
-    collegeResults(w);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gFV, level);
+    const Refusal r = refusalOf(planCollege(entries(c.cost, c.growth, c.years, c.saved, c.ret)));
+    EXPECT_EQ(r.box, c.box);
+    EXPECT_EQ(r.message, c.warning);
   }
   // -99.99 is accepted, also for a long wait.
-  fill(0, {25000, -99.99, 17, 0, -99.99});
-  collegeResults(w);
-  EXPECT_EQ(w.gCheck, -1);
+  EXPECT_EQ(refusalOf(planCollege(entries(25000, -99.99, 17, 0, -99.99))).box, -1);
 }
 
 }  // namespace

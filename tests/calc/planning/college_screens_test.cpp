@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/planning/college_screens.h"
 #include "planning_screen_checks.h"
 
 namespace {
@@ -149,6 +150,12 @@ TEST_F(CollegeScreens, DataHelpAndPrint) {
     EXPECT_EQ(op.x1, 540 - 120);
   }
   EXPECT_EQ(frames, 5);
+
+  // A refused press leaves the last plan as it was.
+  fill({{3, "0"}});
+  press();
+  EXPECT_EQ(m.gCheck, 3);
+  EXPECT_NEAR(m.calculator.get<CollegeState>().plan.levelSaving, 480.723593561907, 1e-8);
 }
 
 }  // namespace

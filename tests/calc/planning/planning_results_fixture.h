@@ -1,34 +1,45 @@
 #pragma once
-// A bare window for the planning compute steps, and the plans' sums added
+// Readers of the planning computations' outcomes, and the plans' sums added
 // month by month in long double: the definitions themselves, independent of
 // the closed forms the calculators use.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
+#include "flow/outcome.h"
 
-class PlanningResults : public ::testing::Test {
- protected:
-  PlanningResults() : w(host) {}
+// The result of an accepted computation; a failure of the test and
+// `otherwise` for a refusal.
+template <class R>
+R acceptedOr(const Outcome<R>& o, const R& otherwise) {
+  if (!o.refused()) return o.result();
+  ADD_FAILURE() << o.refusal().message;
+  return otherwise;
+}
 
-  // gChoice and boxes 1, 2, ... in order; every box counts as entered.
-  void fill(Int64 choice, std::initializer_list<double> boxes) {
-    w.gChoice = choice;
-    Int64 i = 0;
-    for (double v : boxes) {
-      ++i;
-      w.gBoxVal(i) = v;
-      w.gBoxEntry(i) = 1;
+// The refusal of a computation; box -1 and no message where it was accepted.
+template <class R>
+Refusal refusalOf(const Outcome<R>& o) {
+  return o.refused() ? o.refusal() : Refusal{-1, ""};
+}
+
+// A five-quantity plan solved from `typed` for its choice: the solved
+// quantity within `tolerance` of `expected`, the other four as typed.
+template <class Plan>
+void expectSolvedFrom(const Outcome<Plan>& o, const Plan& typed, double expected, double tolerance) {
+  ASSERT_FALSE(o.refused()) << o.refusal().message;
+  const Plan& p = o.result();
+  EXPECT_EQ(p.solved, typed.solved);
+  const auto before = typed.boxes(), after = p.boxes();
+  const auto solved = static_cast<std::size_t>(typed.solved);
+  EXPECT_NEAR(after[solved], expected, tolerance);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (i != solved) {
+      EXPECT_EQ(after[i], before[i]) << i;
     }
   }
-
-  FakeHost host;
-  MainWindow w;
-};
+}
 
 // The monthly rate of an annual percentage, in long double.
 inline long double monthlyRate(long double annualPercent) {

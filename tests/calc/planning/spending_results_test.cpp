@@ -1,4 +1,4 @@
-// The Spending Wealth compute step: each quantity solved against values
+// The Spending Wealth computation: each quantity solved against values
 // worked out independently (40-digit arithmetic, or the spendings added one
 // by one), the refusals in their order, and the inputs that once ran away.
 
@@ -14,7 +14,16 @@ namespace {
 
 constexpr Int64 kHorizon = 0, kWealth = 1, kReturn = 2, kGrowth = 3, kSpending = 4;
 
-using SpendingResults = PlanningResults;
+// The plan as typed: the solved quantity's box is ignored.
+SpendingPlan entries(Int64 choice, double years, double wealth, double ret, double growth, double spending) {
+  return {.solved = choice, .years = years, .wealth = wealth, .returnPercent = ret, .growthPercent = growth,
+          .spending = spending};
+}
+
+// The plan solved; fails the test on a refusal.
+SpendingPlan solved(const SpendingPlan& e) { return acceptedOr(solveSpendingPlan(e), e); }
+
+Refusal refusalOf(const SpendingPlan& e) { return refusalOf(solveSpendingPlan(e)); }
 
 struct Solved {
   const char* what;
@@ -23,7 +32,7 @@ struct Solved {
   double expected, tolerance;
 };
 
-TEST_F(SpendingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
+TEST(SpendingResults, SolvesEachQuantityAndKeepsTheOthers) {
   const Solved cases[] = {
       {"prompt examples, wealth", kWealth, 20, 0, 7, 2, 3000, 464316.80747935824, 1e-6},
       {"prompt examples, spending", kSpending, 20, 500000, 7, 2, 0, 3230.5528807864322, 1e-8},
@@ -46,18 +55,23 @@ TEST_F(SpendingResults, SolvesEachQuantityAndWritesItIntoItsBox) {
   };
   for (const Solved& c : cases) {
     SCOPED_TRACE(c.what);
-    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
-    w.gBoxEntry(c.choice + 1) = 0;
-    spendingResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const double solved[5] = {static_cast<double>(w.gM), w.gPV, w.gR, w.gRR, w.gX};
-    EXPECT_NEAR(solved[c.choice], c.expected, c.tolerance);
-    EXPECT_EQ(w.gBoxVal(c.choice + 1), solved[c.choice]);
-    EXPECT_EQ(w.gBoxEntry(c.choice + 1), 1);
+    const SpendingPlan e = entries(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending);
+    expectSolvedFrom(solveSpendingPlan(e), e, c.expected, c.tolerance);
   }
 }
 
-TEST_F(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
+TEST(SpendingResults, UsesTheTypedHorizonInWholeYears) {
+  // 20.9 is refused as not whole, but a horizon the box holds beyond the
+  // range of counts is used as the largest count, 9e18 years: the perpetuity.
+  EXPECT_EQ(refusalOf(entries(1, 20.9, 0, 7, 2, 3000)).message,
+            "Please choose an integer (whole) number for the horizon.");
+  const SpendingPlan p = solved(entries(4, 1e300, 1000000, 7, 2, 0));
+  EXPECT_EQ(p.years, 9.0e18);
+  EXPECT_NEAR(p.spending, 1000000 * (1 - std::pow(1.02 / 1.07, 1.0 / 12)), 1e-6);
+  EXPECT_EQ(solved(entries(1, 20, 0, 7, 2, 3000)).years, 20);
+}
+
+TEST(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
   // The wealth solved for a horizon, solved back into a horizon: the month
   // count is a whole number of years up to rounding and keeps its last month.
   // Except where every later spending together costs less than half a cent
@@ -69,18 +83,16 @@ TEST_F(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
       for (const double spending : {3000.0, 1234.56, 0.07}) {
         SCOPED_TRACE(testing::Message() << years << " years, " << rg[0] << "% return, " << rg[1] << "% growth, "
                                         << spending);
-        fill(kWealth, {years, 0, rg[0], rg[1], spending});
-        spendingResults(w);
-        ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-        w.gChoice = kHorizon;
-        spendingResults(w);
+        SpendingPlan p = solved(entries(kWealth, years, 0, rg[0], rg[1], spending));
+        p.solved = kHorizon;
+        const Outcome<SpendingPlan> back = solveSpendingPlan(p);
         if (years == 50 && rg[0] == 12 && spending == 0.07) {
-          EXPECT_EQ(w.gWarning, "This wealth lasts more than 9,999,999,999 years.");
+          ASSERT_TRUE(back.refused());
+          EXPECT_EQ(back.refusal().message, "This wealth lasts more than 9,999,999,999 years.");
           continue;
         }
-        ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-        EXPECT_EQ(w.gM, static_cast<Int64>(years));
-        EXPECT_EQ(w.gBoxVal(1), years);
+        ASSERT_FALSE(back.refused()) << back.refusal().message;
+        EXPECT_EQ(back.result().years, years);
       }
     }
   }
@@ -90,18 +102,15 @@ TEST_F(SpendingResults, AWealthThatPaysWholeYearsKeepsThem) {
     for (Int64 k = 1; k <= 40; ++k) {
       SCOPED_TRACE(testing::Message() << cents << " cents, " << k << " years");
       const double spending = static_cast<double>(cents) / 100;
-      fill(kHorizon, {0, static_cast<double>(12 * k * cents) / 100, 0, 0, spending});
-      spendingResults(w);
-      ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-      EXPECT_EQ(w.gM, k);
-      fill(kHorizon, {0, static_cast<double>(12 * k * cents - 1) / 100, 0, 0, spending});
-      spendingResults(w);
-      EXPECT_EQ(w.gM, k - 1);
+      EXPECT_EQ(solved(entries(kHorizon, 0, static_cast<double>(12 * k * cents) / 100, 0, 0, spending)).years,
+                static_cast<double>(k));
+      EXPECT_EQ(solved(entries(kHorizon, 0, static_cast<double>(12 * k * cents - 1) / 100, 0, 0, spending)).years,
+                static_cast<double>(k - 1));
     }
   }
 }
 
-TEST_F(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
+TEST(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   struct Rate {
     const char* what;
     Int64 choice;
@@ -118,11 +127,9 @@ TEST_F(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
   };
   for (const Rate& c : cases) {
     SCOPED_TRACE(c.what);
-    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
-    spendingResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const double rate = c.choice == kReturn ? w.gR : w.gRR;
-    EXPECT_EQ(w.gBoxVal(c.choice + 1), rate);
+    const Outcome<SpendingPlan> o = solveSpendingPlan(entries(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending));
+    ASSERT_FALSE(o.refused()) << o.refusal().message;
+    const double rate = c.choice == kReturn ? o.result().returnPercent : o.result().growthPercent;
     EXPECT_GT(rate, -100);
     const long double needed = wealthNeeded(c.spending, c.choice == kReturn ? rate : c.ret,
                                             c.choice == kGrowth ? rate : c.growth, 12 * c.years);
@@ -130,12 +137,8 @@ TEST_F(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
     EXPECT_NEAR(rate, c.root, 0.01 * std::max(1.0, std::abs(c.root)));
   }
   // The worked figures as shown: 6.07% and 2.89%.
-  fill(kReturn, {20, 500000, 0, 2, 3000});
-  spendingResults(w);
-  EXPECT_NEAR(w.gR, 6.07, 0.005);
-  fill(kGrowth, {20, 500000, 7, 0, 3000});
-  spendingResults(w);
-  EXPECT_NEAR(w.gRR, 2.89, 0.005);
+  EXPECT_NEAR(solved(entries(kReturn, 20, 500000, 0, 2, 3000)).returnPercent, 6.07, 0.005);
+  EXPECT_NEAR(solved(entries(kGrowth, 20, 500000, 7, 0, 3000)).growthPercent, 2.89, 0.005);
 }
 
 TEST(SpendingFactor, ClosedFormsMatchTheSumsTermByTerm) {
@@ -165,7 +168,7 @@ struct Refused {
   const char* warning;
 };
 
-TEST_F(SpendingResults, RefusesTheFirstBadBox) {
+TEST(SpendingResults, RefusesTheFirstBadBox) {
   const Refused cases[] = {
       {kSpending, -3, 500000, 7, 2, 0, 1, "The planning horizon cannot be negative!"},
       {kSpending, 0.5, 500000, 7, 2, 0, 1, "Please plan over a horizon of at least one year."},
@@ -181,15 +184,13 @@ TEST_F(SpendingResults, RefusesTheFirstBadBox) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);
-    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
-    w.gWarning.clear();
-    spendingResults(w);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
+    const Refusal r = refusalOf(entries(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending));
+    EXPECT_EQ(r.box, c.box);
+    EXPECT_EQ(r.message, c.warning);
   }
 }
 
-TEST_F(SpendingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
+TEST(SpendingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
   const Refused cases[] = {
       // The earnings, 600,000 x 0.565% a month, exceed the 3,000 spent.
       {kHorizon, 0, 600000, 7, 0, 3000, 2, "The earnings on this wealth pay for this spending for ever."},
@@ -205,20 +206,15 @@ TEST_F(SpendingResults, AnswersEveryGuardedInputWithAResultOrAWarning) {
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);
-    fill(c.choice, {c.years, c.wealth, c.ret, c.growth, c.spending});
-    spendingResults(w);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
+    const Refusal r = refusalOf(entries(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending));
+    EXPECT_EQ(r.box, c.box);
+    EXPECT_EQ(r.message, c.warning);
   }
   // Very long horizons that still have an answer.
-  fill(kSpending, {9999999999, 1000000, 7, 2, 0});
-  spendingResults(w);
-  ASSERT_EQ(w.gCheck, -1);
   // A perpetuity growing 2% at 7%: 1,000,000 (1 - q), q = (1.02 / 1.07)^(1/12).
-  EXPECT_NEAR(w.gX, 1000000 * (1 - std::pow(1.02 / 1.07, 1.0 / 12)), 1e-6);
-  fill(kReturn, {9999999999, 1000000, 0, 2, 3000});
-  spendingResults(w);
-  EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+  EXPECT_NEAR(solved(entries(kSpending, 9999999999, 1000000, 7, 2, 0)).spending,
+              1000000 * (1 - std::pow(1.02 / 1.07, 1.0 / 12)), 1e-6);
+  EXPECT_EQ(refusalOf(entries(kReturn, 9999999999, 1000000, 0, 2, 3000)).message, "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The Federal Income Taxes compute step against the 2021 schedule worked out
+// The Federal Income Taxes computation against the 2021 schedule worked out
 // in exact fractions: every status at and one dollar above every bound, the
 // worked examples, and the refused incomes.
 
@@ -12,7 +12,11 @@
 
 namespace {
 
-using TaxResults = PlanningResults;
+// The tax of an accepted income; fails the test on a refusal.
+TaxResult taxed(Int64 status, double income) {
+  const TaxEntries e{.status = status, .income = income};
+  return acceptedOr(computeTax(e), TaxResult{.entries = e});
+}
 
 struct Taxed {
   Int64 status;
@@ -20,7 +24,7 @@ struct Taxed {
   Int64 marginalPercent;
 };
 
-TEST_F(TaxResults, EveryStatusAtAndJustAboveEveryBound) {
+TEST(TaxResults, EveryStatusAtAndJustAboveEveryBound) {
   const Taxed cases[] = {
       {0, 9950, 995.0, 10},
       {0, 9951, 995.12, 12},
@@ -73,16 +77,15 @@ TEST_F(TaxResults, EveryStatusAtAndJustAboveEveryBound) {
   };
   for (const Taxed& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + std::to_string(c.income));
-    fill(c.status, {c.income});
-    taxResults(w);
-    ASSERT_EQ(w.gCheck, -1);
-    EXPECT_EQ(w.gX, c.income);
-    EXPECT_NEAR(w.gFV, c.tax, 1e-9);
-    EXPECT_NEAR(w.gPV, static_cast<double>(c.marginalPercent) / 100, 1e-15);
+    const TaxResult r = taxed(c.status, c.income);
+    EXPECT_EQ(r.entries.status, c.status);
+    EXPECT_EQ(r.entries.income, c.income);
+    EXPECT_NEAR(r.tax, c.tax, 1e-9);
+    EXPECT_NEAR(r.marginalRate, static_cast<double>(c.marginalPercent) / 100, 1e-15);
   }
 }
 
-TEST_F(TaxResults, WorkedExamples) {
+TEST(TaxResults, WorkedExamples) {
   const Taxed cases[] = {
       {0, 45000, 5648.5, 22},     {0, 9950.01, 995.0012, 12}, {1, 100000, 13497, 22},
       {2, 400000, 116261.25, 37}, {0, 400000, 114544.25, 35}, {3, 86360, 13295.4, 24},
@@ -91,25 +94,18 @@ TEST_F(TaxResults, WorkedExamples) {
   };
   for (const Taxed& c : cases) {
     SCOPED_TRACE(c.income);
-    fill(c.status, {c.income});
-    taxResults(w);
-    ASSERT_EQ(w.gCheck, -1);
-    EXPECT_NEAR(w.gFV, c.tax, 1e-9 * std::max(1.0, c.tax));
-    EXPECT_NEAR(w.gPV, static_cast<double>(c.marginalPercent) / 100, 1e-15);
+    const TaxResult r = taxed(c.status, c.income);
+    EXPECT_NEAR(r.tax, c.tax, 1e-9 * std::max(1.0, c.tax));
+    EXPECT_NEAR(r.marginalRate, static_cast<double>(c.marginalPercent) / 100, 1e-15);
   }
 }
 
-TEST_F(TaxResults, RefusesAnIncomeNotAboveZeroAndKeepsTheLastTax) {
-  fill(0, {45000});
-  taxResults(w);
-  for (double income : {0.0, -5.0}) {
-    fill(1, {income});
-    taxResults(w);
-    EXPECT_EQ(w.gCheck, 1);
-    EXPECT_EQ(w.gWarning, "You don't pay income taxes unless your income is greater than 0!");
-    EXPECT_EQ(w.gX, income);
-    EXPECT_EQ(w.gFV, 5648.5);
-    EXPECT_EQ(w.gPV, 0.22);
+TEST(TaxResults, RefusesAnIncomeNotAboveZero) {
+  for (double income : {0.0, -5.0, static_cast<double>(NAN)}) {
+    SCOPED_TRACE(income);
+    const Refusal r = refusalOf(computeTax({.status = 1, .income = income}));
+    EXPECT_EQ(r.box, 1);
+    EXPECT_EQ(r.message, "You don't pay income taxes unless your income is greater than 0!");
   }
 }
 

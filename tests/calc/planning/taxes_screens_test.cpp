@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/planning/taxes_screens.h"
 #include "planning_screen_checks.h"
 
 namespace {
@@ -135,13 +136,18 @@ TEST_F(TaxScreens, DataKeepsIncomeAndStatusAndPagesPrint) {
   press();
   type("0");
   press();
+  // The refused income leaves the last result as it was.
+  const TaxResult& kept = m.calculator.get<TaxState>().result;
+  EXPECT_EQ(kept.entries.income, 45000);
+  EXPECT_EQ(kept.tax, 5116);
   RecordingContext& page = print();
   const Int64 top3 = m.controls.choiceButton[3].top;
   const DrawOp* label = page.findText("head of household");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->y1, top3 + 9);
   EXPECT_EQ(label->size, 9);
-  EXPECT_EQ(m.gMaxY, top3 + 19);
+  // The page leaves the window's box area as it was.
+  EXPECT_EQ(m.gMaxY, top3 + 22);
   const DrawOp* warning = page.findText("You don't pay income taxes unless your income is greater than 0!");
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->y1, top3 + 19 + 30);
