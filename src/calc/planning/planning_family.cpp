@@ -22,5 +22,6 @@ void registerPlanningFamily() {
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
                                        .chartOverlay = retirementChartOverlay});
-  registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress});
+  registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress,
+                                     .makeState = makeState<BuyLeaseState>});
 }
