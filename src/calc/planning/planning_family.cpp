@@ -21,7 +21,8 @@ void registerPlanningFamily() {
   registerCalculator(kCollegeCode, {.setUp = setUpCollege, .paint = paintCollege, .press = collegePress});
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
-                                       .chartOverlay = retirementChartOverlay});
+                                       .chartOverlay = retirementChartOverlay,
+                                       .makeState = makeState<RetirementState>});
   registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress,
                                      .makeState = makeState<BuyLeaseState>});
 }
