@@ -7,10 +7,5 @@
 class DrawContext;
 struct MainWindow;
 
-// Labels of three series packed into chart 1 at strides of 300 points:
-// "income", "spending" and "wealth" beside the last point of each (points gN,
-// gLastObs + 300 and gN + 600), kept apart from each other and off the X axis.
-void drawSeriesLabels(const MainWindow& w, DrawContext& g, const ChartMapping& m);
-
 // A horizontal line across the X axis at the height gPV (a price).
 void drawPriceLine(const MainWindow& w, DrawContext& g, const ChartMapping& m);

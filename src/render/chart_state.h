@@ -17,7 +17,6 @@ enum ChartKind : Int64 {
 
 // Offsets at which several series of one chart share a column of the point arrays.
 inline constexpr Int64 HighLowStride = 100;
-inline constexpr Int64 RetirementStride = 300;
 
 inline constexpr Int64 kMaxPoints = 1000;
 inline constexpr Int64 kCharts = 2;

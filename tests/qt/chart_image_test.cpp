@@ -13,6 +13,7 @@
 #include <random>
 
 #include "calc/all_calculators.h"
+#include "calc/planning/retirement_results.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "render/axis_scaling.h"
@@ -66,9 +67,11 @@ void implicitReturn(MainWindow& w, DrawContext& g) {
   drawGraph(w, g, 1, 1, 31);
 }
 
-// Income, spending and wealth from age 40 to 90, retiring at 65.
+// Income, spending and wealth from age 40 to 90, retiring at 65, in the
+// Retirement Planner's state and chart 1; its overlay labels the lines.
 void retirement(MainWindow& w, DrawContext& g) {
   GraphModule& gm = w.graphModule;
+  RetirementProjection& projection = w.calculator.get<RetirementState>().projection;
   panel(gm, 1, kPanelWidth, 0);
   gm.gChartType(1) = ChartLine;
   captions(gm, 1, "Age", "Dollars", "Income, Spending, and Wealth");
@@ -81,14 +84,14 @@ void retirement(MainWindow& w, DrawContext& g) {
     const double spending = age < 65 ? 0.8 * income : 90000;
     wealth = wealth * 1.05 + income - spending;
     const double values[] = {income, spending, wealth};
+    projection.years[static_cast<std::size_t>(i - 1)] = {age, income, spending, wealth};
     for (Int64 s = 0; s < 3; ++s) {
       gm.gXToGraph(i + 300 * s, 1) = age;
       gm.gYToGraph(i + 300 * s, 1) = values[s];
       maxValue = std::max(maxValue, values[s]);
     }
   }
-  gm.gLastObs = n;
-  gm.gN = n;
+  projection.count = n;
   gm.gMinPlotX(1) = 40;
   gm.gMinPlotY(1) = 0;
   setMajorMarks(gm, 40, 90, 5, 1, 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/planning/retirement_chart.h"
 #include "qt_session.h"
 
 namespace {
@@ -86,19 +87,21 @@ class RetirementLabels : public QtSession {
   }
 
   // The three labels stand apart, off both axes, each beside its own line's
-  // last point; `toDevice` maps window units to the trace's units.
-  void expectApart(const DeviceTrace& trace, const QTransform& toDevice) {
+  // last point; `toDevice` maps window units to the trace's units, and
+  // `chart` is the chart drawn (the window's or the page's).
+  void expectApart(const DeviceTrace& trace, const QTransform& toDevice, Int64 chart) {
     const GraphModule& gm = w().graphModule;
-    const double x0 = static_cast<double>(gm.gGraphLeft(1) + gm.gXaxis);
-    const double y0 = static_cast<double>(gm.gGraphBottom(1) - gm.gYaxis);
-    const QLineF xAxis = toDevice.map(QLineF(x0, y0, static_cast<double>(gm.gGraphRight(1) - gm.gXaxis), y0));
-    const QLineF yAxis = toDevice.map(QLineF(x0, static_cast<double>(gm.gGraphTop(1) + gm.gYaxis), x0, y0));
-    const double yScale = static_cast<double>(y0 - static_cast<double>(gm.gGraphTop(1) + gm.gYaxis)) /
-                          (gm.gMaxPlotY(1) - gm.gMinPlotY(1));
+    const Int64 n = w().calculator.get<RetirementState>().projection.count;
+    const double x0 = static_cast<double>(gm.gGraphLeft(chart) + gm.gXaxis);
+    const double y0 = static_cast<double>(gm.gGraphBottom(chart) - gm.gYaxis);
+    const QLineF xAxis = toDevice.map(QLineF(x0, y0, static_cast<double>(gm.gGraphRight(chart) - gm.gXaxis), y0));
+    const QLineF yAxis = toDevice.map(QLineF(x0, static_cast<double>(gm.gGraphTop(chart) + gm.gYaxis), x0, y0));
+    const double yScale = static_cast<double>(y0 - static_cast<double>(gm.gGraphTop(chart) + gm.gYaxis)) /
+                          (gm.gMaxPlotY(chart) - gm.gMinPlotY(chart));
     const struct {
       const char* text;
       Int64 last;
-    } series[] = {{"income", gm.gN}, {"spending", gm.gLastObs + 300}, {"wealth", gm.gN + 600}};
+    } series[] = {{"income", n}, {"spending", n + 300}, {"wealth", n + 600}};
     std::vector<const DeviceText*> labels;
     for (const auto& s : series) {
       const DeviceText* label = findText(trace, s.text);
@@ -111,7 +114,8 @@ class RetirementLabels : public QtSession {
       // Beside its line's end: the point's row within two label heights of
       // the label's middle (two labels ending on the axis's row stand one
       // over the other, both a pixel clear of the axis).
-      const double row = toDevice.map(QPointF(x0, y0 - (gm.gYToGraph(s.last, 1) - gm.gMinPlotY(1)) * yScale)).y();
+      const double value = gm.gYToGraph(s.last, chart) - gm.gMinPlotY(chart);
+      const double row = toDevice.map(QPointF(x0, y0 - value * yScale)).y();
       EXPECT_LE(std::abs(label->box.center().y() - row), 2 * label->box.height()) << describe(*label);
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -122,12 +126,12 @@ class RetirementLabels : public QtSession {
   }
 
   void expectApartOnScreenAndPaper(const char* name) {
-    expectApart(paintScreen(name), QTransform());
+    expectApart(paintScreen(name), QTransform(), kRetirementWindowChart);
     for (QPageSize::PageSizeId paper : kPapers) {
       SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
       const PrintedPage& page = print(paper);
       keepPdf(pdfPath(), QString(name) + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
-      expectApart(page.trace, page.fit);
+      expectApart(page.trace, page.fit, kRetirementPageChart);
     }
   }
 };

@@ -16,29 +16,6 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-void point(MainWindow& w, Int64 i, double x, double y) {
-  w.graphModule.gXToGraph(i, 1) = x;
-  w.graphModule.gYToGraph(i, 1) = y;
-}
-
-std::vector<Label> labelsIn(const RecordingContext& g, Rgb color) {
-  std::vector<Label> out;
-  for (const DrawOp& op : g.texts())
-    if (op.color == color && (op.text == "income" || op.text == "spending" || op.text == "wealth"))
-      out.push_back({op.text, op.x1, op.y1});
-  return out;
-}
-
-// X 0 to 30 (16 pixels a unit), Y 0 to 8 (45 a unit) on the screen chart.
-void retirementChart(MainWindow& w, Int64 lastObs) {
-  screenChart(w);
-  ranges(w, 1, 0, 30, 6, 0, 8, 8);
-  w.graphModule.gChartType(1) = ChartLine;
-  w.gProgram = 7;
-  w.graphModule.gLastObs = lastObs;
-  w.graphModule.gN = lastObs;
-}
-
 // Each calculator chooses its overlay through its registered entry.
 class ChartOverlay : public ::testing::Test {
  protected:
@@ -46,52 +23,6 @@ class ChartOverlay : public ::testing::Test {
 };
 
 }  // namespace
-
-TEST_F(ChartOverlay, RetirementLabelsOnlyOnTheWealthCall) {
-  FakeHost host;
-  MainWindow w(host);
-  retirementChart(w, 3);
-  for (Int64 i = 1; i <= 3; ++i) {
-    const double x = 5.0 * static_cast<double>(i - 1);
-    point(w, i, x, static_cast<double>(i));            // income 1, 2, 3
-    point(w, i + 300, x, static_cast<double>(i + 1));  // spending 2, 3, 4
-    point(w, i + 600, x, static_cast<double>(i + 3));  // wealth 4, 5, 6
-  }
-  RecordingContext g;
-  drawGraph(w, g, 1, 1, 3);
-  drawGraph(w, g, 1, 301, 303);
-  EXPECT_TRUE(labelsIn(g, kBlack).empty());
-  drawGraph(w, g, 1, 601, 603);
-  // Last points (10, 3), (10, 4), (10, 6) sit at (240, 285), (240, 240) and
-  // (240, 150); each label starts 5 right of its point, baseline 2 below.
-  const std::vector<Label> expected = {{"income", 245, 287}, {"spending", 245, 242}, {"wealth", 245, 152}};
-  EXPECT_EQ(labelsIn(g, kBlack), expected);
-  EXPECT_EQ(g.texts().back().size, 9);
-
-  // Another calculator draws no labels on the same call.
-  w.gProgram = 12;
-  w.gPV = kNaN;
-  RecordingContext other;
-  drawGraph(w, other, 1, 601, 603);
-  EXPECT_TRUE(labelsIn(other, kBlack).empty());
-}
-
-TEST_F(ChartOverlay, RetirementLabelsPastThePointArraysAreSkipped) {
-  FakeHost host;
-  MainWindow w(host);
-  retirementChart(w, 800);  // spending would end at 1100, wealth at 1400
-  point(w, 800, 10, 3);
-  RecordingContext g;
-  drawGraph(w, g, 1, 601, 1400);
-  EXPECT_EQ(labelsIn(g, kBlack), (std::vector<Label>{{"income", 245, 287}}));
-
-  // A last index that would overflow is no wealth call.
-  w.graphModule.gLastObs = std::numeric_limits<Int64>::max() - 10;
-  w.graphModule.gN = std::numeric_limits<Int64>::max();
-  RecordingContext h;
-  drawGraph(w, h, 1, 1, std::numeric_limits<Int64>::max());
-  EXPECT_TRUE(labelsIn(h, kBlack).empty());
-}
 
 TEST_F(ChartOverlay, PriceLineAcrossTheWholeXAxis) {
   FakeHost host;

@@ -9,7 +9,9 @@
 namespace {
 
 void pressOnEntry(MainWindow& w) {
-  if (!computeStep(w, buyLeaseResults, w.gMaxY + 10)) return;
+  const auto lease = computeStep(w, [&w] { return analyzeLease(leaseEntries(w)); }, w.gMaxY + 10);
+  if (!lease) return;
+  w.calculator.get<BuyLeaseState>().lease = *lease;
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;
   const HeadingBlock heading{
@@ -40,7 +42,6 @@ void setUpBuyLease(MainWindow& w) {
                   "at a higher price if it is leased, then reduce the final residual payment by this price "
                   "difference.)"},
                  20, 6);
-  w.gXpixel = 20;
 }
 
 void buyLeasePress(MainWindow& w) {

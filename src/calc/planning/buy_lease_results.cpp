@@ -1,10 +1,10 @@
 #include "calc/planning/buy_lease_results.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/common/period_word.h"
 #include "calc/planning/buy_lease_rate.h"
-#include "flow/compute_step.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -17,48 +17,51 @@ constexpr Int64 kCountBox = 4;
 constexpr Int64 kPaymentBox = 5;
 constexpr Int64 kResidualBox = 6;
 
-bool checksPass(MainWindow& w, double m, double n) {
-  if (!finiteOrRefuse(w, kPriceBox, w.gPV)) return false;
-  if (w.gPV <= 0) return refuseEntry(w, kPriceBox, "The car's price must be a positive number.");
-  if (!finiteOrRefuse(w, kImmediateBox, w.gWealth)) return false;
-  if (w.gWealth >= w.gPV) {
-    return refuseEntry(w, kImmediateBox, "The initial lease payment must be smaller than the car's price!");
+// The checks in box order; the first failure refuses.
+std::optional<Refusal> checkEntries(const LeaseEntries& e) {
+  if (auto r = refuseNotFinite(kPriceBox, e.price)) return r;
+  if (e.price <= 0) return Refusal{kPriceBox, "The car's price must be a positive number."};
+  if (auto r = refuseNotFinite(kImmediateBox, e.immediate)) return r;
+  if (e.immediate >= e.price) {
+    return Refusal{kImmediateBox, "The initial lease payment must be smaller than the car's price!"};
   }
-  if (!finiteOrRefuse(w, kPerYearBox, m)) return false;
-  if (m <= 0 || m > std::floor(m)) {
-    return refuseEntry(w, kPerYearBox, "The number of payments per year must be a positive integer.");
+  if (auto r = refuseNotFinite(kPerYearBox, e.perYear)) return r;
+  if (e.perYear <= 0 || e.perYear > std::floor(e.perYear)) {
+    return Refusal{kPerYearBox, "The number of payments per year must be a positive integer."};
   }
-  if (!finiteOrRefuse(w, kCountBox, n)) return false;
-  if (n <= 0 || n > std::floor(n)) {
-    return refuseEntry(w, kCountBox, "The total number of payments must be a positive integer.");
+  if (auto r = refuseNotFinite(kCountBox, e.count)) return r;
+  if (e.count <= 0 || e.count > std::floor(e.count)) {
+    return Refusal{kCountBox, "The total number of payments must be a positive integer."};
   }
-  return finiteOrRefuse(w, kPaymentBox, w.gX) && finiteOrRefuse(w, kResidualBox, w.gFV);
+  if (auto r = refuseNotFinite(kPaymentBox, e.payment)) return r;
+  return refuseNotFinite(kResidualBox, e.residual);
 }
 
 }  // namespace
 
-void buyLeaseResults(MainWindow& w) {
-  w.gPV = w.gBoxVal(kPriceBox);
-  w.gWealth = w.gBoxVal(kImmediateBox);
-  const double m = w.gBoxVal(kPerYearBox);
-  const double n = w.gBoxVal(kCountBox);
-  w.gX = w.gBoxVal(kPaymentBox);
-  w.gFV = w.gBoxVal(kResidualBox);
-  w.gCheck = -1;
-  if (!checksPass(w, m, n)) return;
+LeaseEntries leaseEntries(const MainWindow& w) {
+  return {.price = w.gBoxVal(kPriceBox),
+          .immediate = w.gBoxVal(kImmediateBox),
+          .perYear = w.gBoxVal(kPerYearBox),
+          .count = w.gBoxVal(kCountBox),
+          .payment = w.gBoxVal(kPaymentBox),
+          .residual = w.gBoxVal(kResidualBox)};
+}
 
-  const LeaseRate r = leaseRate({.payment = w.gX, .residual = w.gFV, .count = n}, w.gPV - w.gWealth);
-  if (r.outcome == LeaseRateOutcome::NoRate) {
-    refuseEntry(w, kPaymentBox, kNoLeaseRate);
-    return;
-  }
-  const double annual = 100 * m * r.rate;
-  if (r.outcome != LeaseRateOutcome::Found || !std::isfinite(annual)) {
-    refuseEntry(w, kPaymentBox, kLeaseRateNotFound);
-    return;
-  }
-  w.gK = truncToInt64(m);
-  w.graphModule.gN = truncToInt64(n);
-  w.gR = annual;
-  w.gName1 = periodWord(w.gK);
+Outcome<LeaseAnalysis> analyzeLease(const LeaseEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+
+  const LeaseRate r = leaseRate({.payment = e.payment, .residual = e.residual, .count = e.count}, e.price - e.immediate);
+  if (r.outcome == LeaseRateOutcome::NoRate) return Refusal{kPaymentBox, kNoLeaseRate};
+  const double annual = 100 * e.perYear * r.rate;
+  if (r.outcome != LeaseRateOutcome::Found || !std::isfinite(annual)) return Refusal{kPaymentBox, kLeaseRateNotFound};
+  const Int64 perYear = truncToInt64(e.perYear);
+  return LeaseAnalysis{.price = e.price,
+                       .immediate = e.immediate,
+                       .perYear = perYear,
+                       .count = truncToInt64(e.count),
+                       .payment = e.payment,
+                       .residual = e.residual,
+                       .annualRate = annual,
+                       .periodWord = periodWord(perYear)};
 }

@@ -4,6 +4,7 @@
 //
 // Screens: 1 entry, 2 results.
 
+#include "calc/planning/buy_lease_results.h"  // the state its registration makes
 #include "core/int64.h"
 
 class DrawContext;
@@ -14,4 +15,4 @@ inline constexpr Int64 kBuyLeaseResults = 2;
 
 void setUpBuyLease(MainWindow& w);
 void buyLeasePress(MainWindow& w);
-void paintBuyLease(MainWindow& w, DrawContext& g);
+void paintBuyLease(const MainWindow& w, DrawContext& g);

@@ -24,6 +24,8 @@ void registerPlanningFamily() {
                                     .makeState = makeState<CollegeState>});
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
-                                       .chartOverlay = retirementChartOverlay});
-  registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress});
+                                       .chartOverlay = retirementChartOverlay,
+                                       .makeState = makeState<RetirementState>});
+  registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress,
+                                     .makeState = makeState<BuyLeaseState>});
 }

@@ -1,3 +1,4 @@
+#include "calc/planning/retirement_chart.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
 #include "flow/compute_step.h"
@@ -9,7 +10,11 @@
 namespace {
 
 void pressOnEntry(MainWindow& w) {
-  if (!computeStep(w, retirementResults, w.gMaxY + 10)) return;
+  const auto projection = computeStep(w, [&w] { return projectRetirement(retirementEntries(w)); }, w.gMaxY + 10);
+  if (!projection) return;
+  RetirementState& state = w.calculator.get<RetirementState>();
+  state.projection = *projection;
+  chartRetirement(w.graphModule, state.projection, w.width(), w.height());
   const HeadingBlock heading{
       .block = 2,
       .after = 1,
@@ -22,11 +27,11 @@ void pressOnEntry(MainWindow& w) {
   switchToResults(w, {.screen = kRetirementTable,
                       .headings = {heading},
                       .caption = "Graph",
-                      .tableRows = w.graphModule.gN});
+                      .tableRows = state.projection.count});
   w.controls.colorButton[0].visible = true;
 }
 
-bool tablePaged(const MainWindow& w) { return w.gNumLines < w.graphModule.gN; }
+bool tablePaged(const MainWindow& w) { return w.gNumLines < w.calculator.get<RetirementState>().projection.count; }
 
 }  // namespace
 
@@ -40,7 +45,6 @@ void setUpRetirement(MainWindow& w) {
                   "If you",
                   "expect the rate of inflation to be 3% and to earn a 7% rate of return, enter 4 in that box."},
                  20, 10);
-  w.gXpixel = 20;
 }
 
 void retirementPress(MainWindow& w) {

@@ -1,12 +1,12 @@
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "calc/planning/retirement_chart.h"
+#include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
 #include "flow/table_scroll.h"
 #include "input/entry_screen.h"
 #include "render/chart_drawing.h"
-#include "render/chart_overlays.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/table_columns.h"
@@ -16,6 +16,8 @@
 
 namespace {
 
+// The prompts' and the table's left edge.
+constexpr Int64 kLeft = 20;
 // The table moves this far left on paper.
 constexpr Int64 kPrintShift = 75;
 
@@ -27,7 +29,7 @@ const std::vector<TableColumn> kColumns = {
     {0, 489, "end-of-year", "wealth ($)", 0, 489, JustifyRight, JustifyRight},
 };
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   paintEntryScreen(w, g,
                    {.texts = {"Current wealth (e.g., 100000):",
                               "Current annual after-tax income (e.g., 40000):",
@@ -39,53 +41,44 @@ void paintEntry(MainWindow& w, DrawContext& g) {
                               "Assumed age at retirement(e.g., 65):",
                               "Assumed age at death (e.g., 80):",
                               "Assumed annual rate of return on investments (if 7%, enter 7):"},
-                    .left = w.gXpixel,
+                    .left = kLeft,
                     .firstBaseline = w.gY(w.gLast(1)) + 35},
                    w.gMaxY + 30);
 }
 
+const RetirementProjection& projection(const MainWindow& w) {
+  return w.calculator.get<RetirementState>().projection;
+}
+
 // Only the rows of the page shown are read and formatted.
-void paintTable(MainWindow& w, DrawContext& g) {
+void paintTable(const MainWindow& w, DrawContext& g) {
+  const RetirementProjection& p = projection(w);
   drawTextBlock(w, g, kRetirementTable);
-  const Int64 x0 = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
+  const Int64 x0 = w.gPrinting == 1 ? kLeft - kPrintShift : kLeft;
   const Int64 yh = w.gY(w.gLast(kRetirementTable)) + 30;
   drawColumnHeads(g, x0, yh, kColumns);
 
-  const GraphModule& gm = w.graphModule;
-  const TableRowWindow rows = tableRowWindow(w, kRetirementTable, gm.gN);
+  const TableRowWindow rows = tableRowWindow(w, kRetirementTable, p.count);
   drawTableRules(w, g, rows);
   for (Int64 i = rows.first; i <= rows.last; ++i) {
-    if (!gm.gYToGraph.inRange(i + 2 * RetirementStride, 1)) break;
+    const RetirementYear& y = p.year(i);
     drawTableRow(g, x0, rows.baseline(i), kColumns,
-                 {formatNumber(gm.gXToGraph(i, 1), 0), formatNumber(gm.gYToGraph(i, 1), 0),
-                  formatNumber(gm.gYToGraph(i + RetirementStride, 1), 0),
-                  formatNumber(gm.gYToGraph(i + 2 * RetirementStride, 1), 0)});
+                 {formatNumber(y.age, 0), formatNumber(y.income, 0), formatNumber(y.spending, 0),
+                  formatNumber(y.wealth, 0)});
   }
 }
 
-void paintGraph(MainWindow& w, DrawContext& g) {
-  GraphModule& gm = w.graphModule;
-  if (w.gPrinting == 1) {
-    gm.gGraphLeft(1) = 50;
-    gm.gGraphTop(1) = 100;
-    gm.gGraphRight(1) = w.width() - 100;
-    gm.gGraphBottom(1) = w.height() - 100;
-  } else {
-    gm.gGraphLeft(1) = 40;
-    gm.gGraphTop(1) = 40;
-    gm.gGraphRight(1) = w.width() - 40;
-    gm.gGraphBottom(1) = w.height() - 40;
-  }
-  // Income, spending, then wealth; the last call also labels the three lines.
-  for (Int64 s = 0; s < 3; ++s) {
-    drawGraph(w, g, 1, 1 + s * RetirementStride, gm.gLastObs + s * RetirementStride);
-  }
+// Income, spending, then wealth; the last call also labels the three lines.
+void paintGraph(const MainWindow& w, DrawContext& g) {
+  const RetirementProjection& p = projection(w);
+  const Int64 chart = w.gPrinting == 1 ? kRetirementPageChart : kRetirementWindowChart;
+  for (Int64 s = 0; s < 3; ++s) drawGraph(w, g, chart, 1 + s * kRetirementSeriesStride, retirementSeriesEnd(p, s));
   g.setColor(kBlack);
 }
 
 }  // namespace
 
-void paintRetirement(MainWindow& w, DrawContext& g) {
+void paintRetirement(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kRetirementTable) {
@@ -96,8 +89,6 @@ void paintRetirement(MainWindow& w, DrawContext& g) {
 }
 
 void retirementChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/, Int64 last) {
-  const Int64 lastObs = w.graphModule.gLastObs;
-  const bool wealthCall = lastObs <= std::numeric_limits<Int64>::max() - 2 * RetirementStride &&
-                          last == lastObs + 2 * RetirementStride;
-  if (wealthCall) drawSeriesLabels(w, g, m);
+  const RetirementProjection& p = projection(w);
+  if (last == retirementSeriesEnd(p, 2)) drawRetirementLabels(p, g, m);
 }

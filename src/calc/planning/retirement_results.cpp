@@ -1,14 +1,11 @@
 #include "calc/planning/retirement_results.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 
 #include "calc/common/rate_fixer.h"
-#include "flow/compute_step.h"
-#include "render/axis_scaling.h"
 #include "render/number_format.h"
-#include "render/numeric.h"
 #include "window/main_window.h"
 
 namespace {
@@ -23,71 +20,60 @@ constexpr Int64 kRetirementBox = 8;
 constexpr Int64 kDeathBox = 9;
 constexpr Int64 kReturnBox = 10;
 
-// Ages below this keep the three series of at most 300 years apart.
+// Ages below this keep the three series of at most kRetirementYears years.
 constexpr double kAgeLimit = 300;
 
-struct Assumptions {
-  double wealth, income, spending;
-  double incomeGrowth, growthBefore, growthAfter;
-  double age, retirementAge, deathAge;
-  double rateOfReturn;
-};
-
-struct Year {
-  double age, income, spending, wealth;
-};
-
-struct Projection {
-  std::array<Year, RetirementStride> years{};
-  Int64 count = 0;
-  double lo = 0, hi = 0;  // extremes of every amount, the current wealth included
-};
-
-bool checksPass(MainWindow& w, const Assumptions& a) {
+// The checks in box order; the first failure refuses.
+std::optional<Refusal> checkEntries(const RetirementEntries& a) {
+  const double boxes[] = {a.wealth,      a.income,      a.spending,      a.incomeGrowth, a.growthBefore,
+                          a.growthAfter, a.age,         a.retirementAge, a.deathAge,     a.rateOfReturn};
   for (Int64 box = 1; box <= kReturnBox; ++box) {
-    if (!finiteOrRefuse(w, box, w.gBoxVal(box))) return false;
+    if (auto r = refuseNotFinite(box, boxes[box - 1])) return r;
   }
-  if (a.income < 0) return refuseEntry(w, kIncomeBox, "Your current income must be a nonegative number.");
-  if (a.spending < 0) return refuseEntry(w, kSpendingBox, "Your current spending must be a nonegative number.");
+  if (a.income < 0) return Refusal{kIncomeBox, "Your current income must be a nonegative number."};
+  if (a.spending < 0) return Refusal{kSpendingBox, "Your current spending must be a nonegative number."};
   if (a.incomeGrowth <= -100) {
-    return refuseEntry(w, kIncomeGrowthBox, "Please choose an income growth rate larger than -100%.");
+    return Refusal{kIncomeGrowthBox, "Please choose an income growth rate larger than -100%."};
   }
   if (a.growthBefore <= -100) {
-    return refuseEntry(w, kGrowthBeforeBox, "Please choose a spending growth rate larger than -100%.");
+    return Refusal{kGrowthBeforeBox, "Please choose a spending growth rate larger than -100%."};
   }
   if (a.growthAfter <= -100) {
-    return refuseEntry(w, kGrowthAfterBox, "Please choose a spending growth rate larger than -100%.");
+    return Refusal{kGrowthAfterBox, "Please choose a spending growth rate larger than -100%."};
   }
-  if (a.age < 0) return refuseEntry(w, kAgeBox, "Your current age cannot be negative!");
+  if (a.age < 0) return Refusal{kAgeBox, "Your current age cannot be negative!"};
   if (a.age > std::floor(a.age)) {
-    return refuseEntry(w, kAgeBox, "Please enter an integer (whole) number for your current age.");
+    return Refusal{kAgeBox, "Please enter an integer (whole) number for your current age."};
   }
-  if (a.retirementAge < 0) return refuseEntry(w, kRetirementBox, "Your retirement age cannot be negative!");
+  if (a.retirementAge < 0) return Refusal{kRetirementBox, "Your retirement age cannot be negative!"};
   if (a.retirementAge > std::floor(a.retirementAge)) {
-    return refuseEntry(w, kRetirementBox, "Please enter an integer (whole) number for your retirement age.");
+    return Refusal{kRetirementBox, "Please enter an integer (whole) number for your retirement age."};
   }
-  if (a.age >= a.deathAge) return refuseEntry(w, kDeathBox, "Are you already dead?");
+  if (a.age >= a.deathAge) return Refusal{kDeathBox, "Are you already dead?"};
   if (a.deathAge > std::floor(a.deathAge)) {
-    return refuseEntry(w, kDeathBox, "Please enter an integer (whole) number for your age at death.");
+    return Refusal{kDeathBox, "Please enter an integer (whole) number for your age at death."};
   }
-  if (a.deathAge >= kAgeLimit) {
-    return refuseEntry(w, kDeathBox, "Please enter an age at death that is less than 300.");
-  }
-  if (a.rateOfReturn <= -100) return refuseEntry(w, kReturnBox, "Please choose a rate of return larger than -100%.");
-  return true;
+  if (a.deathAge >= kAgeLimit) return Refusal{kDeathBox, "Please enter an age at death that is less than 300."};
+  if (a.rateOfReturn <= -100) return Refusal{kReturnBox, "Please choose a rate of return larger than -100%."};
+  return std::nullopt;
 }
+
+// The extremes of every amount, the current wealth included.
+struct Extremes {
+  double lo = 0, hi = 0;
+};
 
 // Income and spending step up once a year, income stopping at retirement;
 // wealth earns the monthly return and takes in a twelfth of the year's
 // income less spending at the end of each month.
-Projection project(const Assumptions& a) {
-  Projection p;
+Extremes project(const RetirementEntries& a, RetirementProjection& p) {
   const double monthly = rateFixer(a.rateOfReturn, 12);
   double income = a.income / (1 + 0.01 * a.incomeGrowth);
   double spending = a.spending / (1 + 0.01 * a.growthBefore);
   double wealth = a.wealth;
-  p.lo = p.hi = a.wealth;
-  for (double age = a.age; age <= a.deathAge && p.count < RetirementStride; age += 1) {
+  Extremes e{a.wealth, a.wealth};
+  p.count = 0;
+  for (double age = a.age; age <= a.deathAge && p.count < kRetirementYears; age += 1) {
     if (a.retirementAge > age) {
       income *= 1 + 0.01 * a.incomeGrowth;
       spending *= 1 + 0.01 * a.growthBefore;
@@ -99,53 +85,19 @@ Projection project(const Assumptions& a) {
     p.years[static_cast<std::size_t>(p.count)] = {age, income, spending, wealth};
     ++p.count;
     for (const double v : {income, spending, wealth}) {
-      p.lo = std::min(p.lo, v);
-      p.hi = std::max(p.hi, v);
+      e.lo = std::min(e.lo, v);
+      e.hi = std::max(e.hi, v);
     }
   }
-  return p;
+  return e;
 }
 
-bool allFinite(const Projection& p) {
-  for (Int64 k = 0; k < p.count; ++k) {
-    const Year& y = p.years[static_cast<std::size_t>(k)];
+bool allFinite(const RetirementProjection& p, const Extremes& e) {
+  for (Int64 k = 1; k <= p.count; ++k) {
+    const RetirementYear& y = p.year(k);
     if (!std::isfinite(y.income) || !std::isfinite(y.spending) || !std::isfinite(y.wealth)) return false;
   }
-  return std::isfinite(p.lo) && std::isfinite(p.hi);
-}
-
-void storeSeries(GraphModule& gm, const Projection& p) {
-  for (Int64 k = 1; k <= p.count; ++k) {
-    const Year& y = p.years[static_cast<std::size_t>(k - 1)];
-    for (Int64 s = 0; s < 3; ++s) gm.gXToGraph(k + s * RetirementStride, 1) = y.age;
-    gm.gYToGraph(k, 1) = y.income;
-    gm.gYToGraph(k + RetirementStride, 1) = y.spending;
-    gm.gYToGraph(k + 2 * RetirementStride, 1) = y.wealth;
-  }
-  gm.gN = p.count;
-  gm.gFirstObs = 1;
-  gm.gLastObs = p.count;
-}
-
-void setUpChart(GraphModule& gm, const Assumptions& a, const DollarAxis& y) {
-  gm.gMinPlotX(1) = a.age - std::fmod(a.age, 10.0);
-  gm.gMaxPlotX(1) = a.deathAge;
-  setMajorMarks(gm, gm.gMinPlotX(1), gm.gMaxPlotX(1), 5.0, 1, 1);
-
-  gm.gMinPlotY(1) = y.bottom;
-  gm.gMaxPlotY(1) = y.top;
-  setMajorMarks(gm, y.bottom, y.top, y.startStep, 0, 1);
-
-  gm.gXaxis = 40;
-  gm.gYaxis = 20;
-  gm.gXDecimals(1) = 0;
-  gm.gYDecimals(1) = 0;
-  gm.gMinorXMarks(1) = 0;
-  gm.gMinorYMarks(1) = 0;
-  gm.gChartType(1) = ChartLine;
-  gm.gXAxisLabel(1) = "Age";
-  gm.gYAxisLabel(1) = "Dollars";
-  gm.gGraphTitle(1) = "Income, Spending, and Wealth";
+  return std::isfinite(e.lo) && std::isfinite(e.hi);
 }
 
 double textLength(double v) { return static_cast<double>(formatPlainWhole(v).size()); }
@@ -174,26 +126,29 @@ DollarAxis dollarAxis(double lo, double hi) {
   return axis;
 }
 
-void retirementResults(MainWindow& w) {
-  const Assumptions a{w.gBoxVal(1), w.gBoxVal(2), w.gBoxVal(3), w.gBoxVal(4), w.gBoxVal(5),
-                      w.gBoxVal(6), w.gBoxVal(7), w.gBoxVal(8), w.gBoxVal(9), w.gBoxVal(10)};
-  w.gR = a.rateOfReturn;
-  w.gCheck = -1;
-  if (!checksPass(w, a)) return;
+RetirementEntries retirementEntries(const MainWindow& w) {
+  return {.wealth = w.gBoxVal(1),
+          .income = w.gBoxVal(kIncomeBox),
+          .spending = w.gBoxVal(kSpendingBox),
+          .incomeGrowth = w.gBoxVal(kIncomeGrowthBox),
+          .growthBefore = w.gBoxVal(kGrowthBeforeBox),
+          .growthAfter = w.gBoxVal(kGrowthAfterBox),
+          .age = w.gBoxVal(kAgeBox),
+          .retirementAge = w.gBoxVal(kRetirementBox),
+          .deathAge = w.gBoxVal(kDeathBox),
+          .rateOfReturn = w.gBoxVal(kReturnBox)};
+}
 
-  const Projection p = project(a);
-  if (!allFinite(p)) {
-    refuseEntry(w, kReturnBox, kProjectionTooLarge);
-    return;
-  }
+Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+  RetirementProjection p;
+  const Extremes x = project(e, p);
+  if (!allFinite(p, x)) return Refusal{kReturnBox, kProjectionTooLarge};
   // The chart spans the dollar axis from its bottom to its top: the span must
   // be a number too.
-  const DollarAxis y = dollarAxis(p.lo, p.hi);
-  if (!std::isfinite(y.top - y.bottom)) {
-    refuseEntry(w, kReturnBox, kProjectionTooLarge);
-    return;
-  }
-  GraphModule& gm = w.graphModule;
-  storeSeries(gm, p);
-  setUpChart(gm, a, y);
+  p.dollars = dollarAxis(x.lo, x.hi);
+  if (!std::isfinite(p.dollars.top - p.dollars.bottom)) return Refusal{kReturnBox, kProjectionTooLarge};
+  p.firstAge = e.age;
+  p.deathAge = e.deathAge;
+  return p;
 }

@@ -6,6 +6,7 @@
 // Screens: 1 entry, 2 the table of income, spending and wealth by age,
 // 3 the chart of the same three series.
 
+#include "calc/planning/retirement_results.h"  // the state its registration makes
 #include "core/int64.h"
 
 class DrawContext;
@@ -21,7 +22,7 @@ void retirementPress(MainWindow& w);
 // ColorButton 0 on the table or the chart: back to the boxes.
 void retirementExtraButton(MainWindow& w, Int64 index);
 
-void paintRetirement(MainWindow& w, DrawContext& g);
+void paintRetirement(const MainWindow& w, DrawContext& g);
 // The chart's overlay: the three series' labels, drawn by the call that ends
-// the wealth series (last = gLastObs + 600), so once over all three.
+// the wealth series, so once over all three.
 void retirementChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

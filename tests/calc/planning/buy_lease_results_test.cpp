@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calc/planning/buy_lease_rate.h"
 #include "support/fake_host.h"
@@ -11,22 +12,23 @@
 namespace {
 
 // Boxes 1..6: price, immediate payment, payments a year, payments, payment, residual.
-struct Lease {
-  double price, immediate, perYear, count, payment, residual;
-};
+using Lease = LeaseEntries;
 
-class LeaseResults : public ::testing::Test {
- protected:
-  void run(const Lease& l) {
-    const double v[] = {l.price, l.immediate, l.perYear, l.count, l.payment, l.residual};
-    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
-    buyLeaseResults(w);
-  }
+TEST(LeaseResults, EntriesAreReadFromTheSixBoxes) {
   FakeHost host;
   MainWindow w{host};
-};
+  const double v[] = {25000, 1000, 12, 36, 500, 12500};
+  for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
+  const LeaseEntries e = leaseEntries(w);
+  EXPECT_EQ(e.price, 25000);
+  EXPECT_EQ(e.immediate, 1000);
+  EXPECT_EQ(e.perYear, 12);
+  EXPECT_EQ(e.count, 36);
+  EXPECT_EQ(e.payment, 500);
+  EXPECT_EQ(e.residual, 12500);
+}
 
-TEST_F(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
+TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
   struct Case {
     Lease in;
     double rate;  // percent a year: Newton's iterates worked out independently
@@ -49,22 +51,23 @@ TEST_F(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in.count);
-    run(c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.gK, static_cast<Int64>(c.in.perYear));
-    EXPECT_EQ(w.graphModule.gN, static_cast<Int64>(c.in.count));
-    EXPECT_EQ(w.gName1, c.word);
-    EXPECT_EQ(w.gPV, c.in.price);
-    EXPECT_EQ(w.gWealth, c.in.immediate);
-    EXPECT_EQ(w.gX, c.in.payment);
-    EXPECT_EQ(w.gFV, c.in.residual);
+    const Outcome<LeaseAnalysis> o = analyzeLease(c.in);
+    ASSERT_FALSE(o.refused()) << o.refusal().message;
+    const LeaseAnalysis& a = o.result();
+    EXPECT_EQ(a.perYear, static_cast<Int64>(c.in.perYear));
+    EXPECT_EQ(a.count, static_cast<Int64>(c.in.count));
+    EXPECT_EQ(a.periodWord, c.word);
+    EXPECT_EQ(a.price, c.in.price);
+    EXPECT_EQ(a.immediate, c.in.immediate);
+    EXPECT_EQ(a.payment, c.in.payment);
+    EXPECT_EQ(a.residual, c.in.residual);
     if (!std::isnan(c.rate)) {
-      EXPECT_NEAR(w.gR, c.rate, 1e-9);
+      EXPECT_NEAR(a.annualRate, c.rate, 1e-9);
     }
     // Whatever the passes, the rate kept is a root of the lease equation to
     // the tolerance: V(r) within 0.0001 x the amount financed.
     if (c.in.count > 1e4) continue;
-    const double r = w.gR / 100 / c.in.perYear;
+    const double r = a.annualRate / 100 / c.in.perYear;
     const double financed = c.in.price - c.in.immediate;
     double v = c.in.residual / std::pow(1 + r, c.in.count);
     for (int t = 1; t <= static_cast<int>(c.in.count); ++t) v += c.in.payment / std::pow(1 + r, t);
@@ -72,15 +75,16 @@ TEST_F(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
   }
 }
 
-TEST_F(LeaseResults, OnePaymentFarBelowThePriceGivesItsRateAboveMinusOneHundredPercent) {
+TEST(LeaseResults, OnePaymentFarBelowThePriceGivesItsRateAboveMinusOneHundredPercent) {
   // 200 / (1 + r) = 10,000: r = -98% a month, shown as 12 x -98 = -1,176% a year.
-  run({10000, 0, 12, 1, 100, 100});
-  ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-  EXPECT_NEAR(w.gR, -1176, 0.02);
-  EXPECT_LE(std::abs(200 / (1 + w.gR / 1200) - 10000), 1.0);
+  const Outcome<LeaseAnalysis> o = analyzeLease({10000, 0, 12, 1, 100, 100});
+  ASSERT_FALSE(o.refused()) << o.refusal().message;
+  const double rate = o.result().annualRate;
+  EXPECT_NEAR(rate, -1176, 0.02);
+  EXPECT_LE(std::abs(200 / (1 + rate / 1200) - 10000), 1.0);
 }
 
-TEST_F(LeaseResults, RefusesTheFirstBadBoxAndKeepsTheLastRate) {
+TEST(LeaseResults, RefusesTheFirstBadBox) {
   struct Case {
     Lease in;
     Int64 box;
@@ -101,24 +105,33 @@ TEST_F(LeaseResults, RefusesTheFirstBadBoxAndKeepsTheLastRate) {
       {{10000, 0, 12, 36, -100, -50}, 5, kNoLeaseRate},
       {{10000, 0, 12, 1, 500, -500}, 5, kNoLeaseRate},
   };
-  run({25000, 1000, 12, 36, 500, 12500});
-  ASSERT_EQ(w.gCheck, -1);
-  const double rate = w.gR;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
-    run(c.in);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gPV, c.in.price);  // read before the checks
-    EXPECT_EQ(w.gFV, c.in.residual);
-    EXPECT_EQ(w.gR, rate);
-    EXPECT_EQ(w.gK, 12);
-    EXPECT_EQ(w.graphModule.gN, 36);
-    EXPECT_EQ(w.gName1, "monthly ");
+    const Outcome<LeaseAnalysis> o = analyzeLease(c.in);
+    ASSERT_TRUE(o.refused());
+    EXPECT_EQ(o.refusal().box, c.box);
+    EXPECT_EQ(o.refusal().message, c.warning);
   }
 }
 
-TEST_F(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
+TEST(LeaseResults, RefusesEntriesThatAreNotNumbers) {
+  const double kInf = std::numeric_limits<double>::infinity();
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const Lease good{25000, 1000, 12, 36, 500, 12500};
+  for (Int64 box = 1; box <= 6; ++box) {
+    for (const double bad : {kInf, -kInf, kNaN}) {
+      Lease in = good;
+      double* fields[] = {&in.price, &in.immediate, &in.perYear, &in.count, &in.payment, &in.residual};
+      *fields[box - 1] = bad;
+      const Outcome<LeaseAnalysis> o = analyzeLease(in);
+      ASSERT_TRUE(o.refused()) << box << " " << bad;
+      EXPECT_EQ(o.refusal().box, box) << bad;
+      EXPECT_EQ(o.refusal().message, kNotFiniteMessage);
+    }
+  }
+}
+
+TEST(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
   const double amounts[] = {-99999999, -0.0000001, 0, 0.0000001, 99999999};
   Int64 found = 0, refused = 0;
   for (const double price : {0.0000001, 99999999.0}) {
@@ -127,15 +140,16 @@ TEST_F(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
         for (const double count : {1.0, 2.0, 99999999.0}) {
           for (const double payment : amounts) {
             for (const double residual : amounts) {
-              run({price, immediate, perYear, count, payment, residual});
-              if (w.gCheck == 5) {
+              const Outcome<LeaseAnalysis> o = analyzeLease({price, immediate, perYear, count, payment, residual});
+              if (o.refused() && o.refusal().box == 5) {
                 ++refused;
                 continue;
               }
-              ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+              ASSERT_FALSE(o.refused()) << o.refusal().message;
               ++found;
-              ASSERT_TRUE(std::isfinite(w.gR));
-              const double r = w.gR / 100 / perYear;
+              const double rate = o.result().annualRate;
+              ASSERT_TRUE(std::isfinite(rate));
+              const double r = rate / 100 / perYear;
               EXPECT_GT(r, -1);
               const double financed = price - immediate;
               const double v = leaseWorth({payment, residual, count}, r).value;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/planning/buy_lease_results.h"
 #include "retirement_lease_screens.h"
 #include "support/screen_fixture.h"
 
@@ -188,7 +189,24 @@ TEST_F(BuyLeaseScreens, DataReturnsToTheBoxesAndHelpComesBack) {
   press();
   ASSERT_EQ(m.gWindow, 2);
   EXPECT_EQ(m.gLast(2), last);
-  EXPECT_EQ(m.gX, 450);
+  EXPECT_EQ(m.calculator.get<BuyLeaseState>().lease.payment, 450);
+  EXPECT_EQ(shownLine(paint(), "Periodic lease payments:").value, "$450.00");
+
+  // A refused entry keeps the last results.
+  press();  // Data
+  fill({{2, "25000"}});
+  press();
+  ASSERT_EQ(m.gCheck, 2);
+  const LeaseAnalysis& stored = m.calculator.get<BuyLeaseState>().lease;
+  EXPECT_EQ(stored.payment, 450);
+  EXPECT_EQ(stored.immediate, 1000);
+  EXPECT_EQ(stored.perYear, 12);
+  EXPECT_EQ(stored.count, 36);
+  EXPECT_EQ(stored.periodWord, "monthly ");
+
+  // Entering the calculator from its menu starts afresh.
+  p.app.choose("BuyLease");
+  EXPECT_EQ(w().calculator.get<BuyLeaseState>().lease.count, 0);
 }
 
 TEST_F(BuyLeaseScreens, PrintedEntryAndResultsScreens) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "calc/planning/retirement_chart.h"
 #include "calc/planning/retirement_screens.h"
 #include "render/recording_context.h"
 #include "support/fake_host.h"
@@ -21,21 +24,43 @@ struct Inputs {
 
 constexpr Inputs kExample{100000, 40000, 30000, 5, 5, 5, 25, 65, 80, 7};
 
+RetirementEntries entries(const Inputs& in) {
+  return {in.wealth, in.income, in.spending, in.gi, in.gb, in.ga, in.age, in.retire, in.death, in.ret};
+}
+
+// The projection of accepted inputs, and their charts in a 640 by 480 window.
 class Retirement : public ::testing::Test {
  protected:
-  void run(const Inputs& in) {
-    const double v[] = {in.wealth, in.income, in.spending, in.gi, in.gb, in.ga, in.age, in.retire, in.death, in.ret};
-    for (Int64 i = 1; i <= 10; ++i) w.gBoxVal(i) = v[i - 1];
-    retirementResults(w);
+  // True when the inputs are accepted; the refusal is kept otherwise.
+  bool run(const Inputs& in) {
+    const Outcome<RetirementProjection> o = projectRetirement(entries(in));
+    if (o.refused()) {
+      refusal = o.refusal();
+      return false;
+    }
+    p = o.result();
+    chartRetirement(gm, p, 640, 480);
+    return true;
   }
-  double age(Int64 k) const { return w.graphModule.gXToGraph(k, 1); }
-  double income(Int64 k) const { return w.graphModule.gYToGraph(k, 1); }
-  double spending(Int64 k) const { return w.graphModule.gYToGraph(k + 300, 1); }
-  double wealth(Int64 k) const { return w.graphModule.gYToGraph(k + 600, 1); }
+  double age(Int64 k) const { return p.year(k).age; }
+  double income(Int64 k) const { return p.year(k).income; }
+  double spending(Int64 k) const { return p.year(k).spending; }
+  double wealth(Int64 k) const { return p.year(k).wealth; }
 
+  RetirementProjection p;
+  Refusal refusal;
+  GraphModule gm;
+};
+
+TEST(RetirementEntries, AreReadFromTheTenBoxes) {
   FakeHost host;
   MainWindow w{host};
-};
+  for (Int64 i = 1; i <= 10; ++i) w.gBoxVal(i) = static_cast<double>(i) * 1.5;
+  const RetirementEntries e = retirementEntries(w);
+  const double read[] = {e.wealth, e.income,        e.spending, e.incomeGrowth, e.growthBefore,
+                         e.growthAfter, e.age, e.retirementAge, e.deathAge, e.rateOfReturn};
+  for (Int64 i = 1; i <= 10; ++i) EXPECT_EQ(read[i - 1], static_cast<double>(i) * 1.5) << i;
+}
 
 // Year-by-year values worked out independently (a short script compounding
 // monthly at (1 + R)^(1/12) - 1, growth switched at retirement).
@@ -75,26 +100,29 @@ TEST_F(Retirement, ProjectsIncomeSpendingAndWealthYearByYear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    run(c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.graphModule.gN, c.years);
-    EXPECT_EQ(w.graphModule.gLastObs, c.years);
-    EXPECT_EQ(w.graphModule.gFirstObs, 1);
-    EXPECT_EQ(w.gR, c.in.ret);
+    ASSERT_TRUE(run(c.in)) << refusal.message;
+    EXPECT_EQ(p.count, c.years);
     for (const Row& r : c.rows) {
       SCOPED_TRACE(r.k);
-      for (Int64 s = 0; s < 3; ++s) EXPECT_EQ(w.graphModule.gXToGraph(r.k + 300 * s, 1), r.age);
+      EXPECT_EQ(age(r.k), r.age);
       EXPECT_NEAR(income(r.k), r.income, 1e-6 * std::max(1.0, r.income));
       EXPECT_NEAR(spending(r.k), r.spending, 1e-6 * std::max(1.0, r.spending));
       EXPECT_NEAR(wealth(r.k), r.wealth, 1e-6 * std::max(1.0, r.wealth));
+      // Both charts hold the three series at strides of 300 points.
+      for (const Int64 chart : {1, 2}) {
+        for (Int64 s = 0; s < 3; ++s) EXPECT_EQ(gm.gXToGraph(r.k + 300 * s, chart), r.age);
+        EXPECT_EQ(gm.gYToGraph(r.k, chart), income(r.k));
+        EXPECT_EQ(gm.gYToGraph(r.k + 300, chart), spending(r.k));
+        EXPECT_EQ(gm.gYToGraph(r.k + 600, chart), wealth(r.k));
+      }
     }
   }
   // Income stops at the retirement age and stays 0.
-  run(kExample);
+  ASSERT_TRUE(run(kExample));
   for (Int64 k = 1; k <= 56; ++k) EXPECT_EQ(income(k) == 0, age(k) >= 65) << k;
 }
 
-TEST_F(Retirement, SetsTheAxesOfChartOne) {
+TEST_F(Retirement, SetsTheAxesOfTheWindowAndPageCharts) {
   struct Case {
     const char* name;
     Inputs in;
@@ -121,27 +149,35 @@ TEST_F(Retirement, SetsTheAxesOfChartOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    run(c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const GraphModule& gm = w.graphModule;
-    EXPECT_EQ(gm.gMinPlotX(1), c.minX);
-    EXPECT_EQ(gm.gMaxPlotX(1), c.maxX);
-    EXPECT_EQ(gm.gMajorXMarks(1), c.xMarks);
-    EXPECT_EQ(gm.gMinPlotY(1), c.minY);
-    EXPECT_EQ(gm.gMaxPlotY(1), c.maxY);
-    EXPECT_EQ(gm.gMajorYMarks(1), c.yMarks);
+    ASSERT_TRUE(run(c.in)) << refusal.message;
+    for (const Int64 chart : {1, 2}) {
+      SCOPED_TRACE(chart);
+      EXPECT_EQ(gm.gMinPlotX(chart), c.minX);
+      EXPECT_EQ(gm.gMaxPlotX(chart), c.maxX);
+      EXPECT_EQ(gm.gMajorXMarks(chart), c.xMarks);
+      EXPECT_EQ(gm.gMinPlotY(chart), c.minY);
+      EXPECT_EQ(gm.gMaxPlotY(chart), c.maxY);
+      EXPECT_EQ(gm.gMajorYMarks(chart), c.yMarks);
+    }
   }
-  const GraphModule& gm = w.graphModule;
   EXPECT_EQ(gm.gXaxis, 40);
   EXPECT_EQ(gm.gYaxis, 20);
-  EXPECT_EQ(gm.gChartType(1), ChartLine);
-  EXPECT_EQ(gm.gXDecimals(1), 0);
-  EXPECT_EQ(gm.gYDecimals(1), 0);
-  EXPECT_EQ(gm.gMinorXMarks(1), 0);
-  EXPECT_EQ(gm.gMinorYMarks(1), 0);
-  EXPECT_EQ(gm.gXAxisLabel(1), "Age");
-  EXPECT_EQ(gm.gYAxisLabel(1), "Dollars");
-  EXPECT_EQ(gm.gGraphTitle(1), "Income, Spending, and Wealth");
+  for (const Int64 chart : {1, 2}) {
+    SCOPED_TRACE(chart);
+    EXPECT_EQ(gm.gChartType(chart), ChartLine);
+    EXPECT_EQ(gm.gXDecimals(chart), 0);
+    EXPECT_EQ(gm.gYDecimals(chart), 0);
+    EXPECT_EQ(gm.gMinorXMarks(chart), 0);
+    EXPECT_EQ(gm.gMinorYMarks(chart), 0);
+    EXPECT_EQ(gm.gXAxisLabel(chart), "Age");
+    EXPECT_EQ(gm.gYAxisLabel(chart), "Dollars");
+    EXPECT_EQ(gm.gGraphTitle(chart), "Income, Spending, and Wealth");
+  }
+  // The window's rectangle inset by 40; the page's by 100, and 50 on the left.
+  const Int64 window[4] = {gm.gGraphLeft(1), gm.gGraphTop(1), gm.gGraphRight(1), gm.gGraphBottom(1)};
+  const Int64 page[4] = {gm.gGraphLeft(2), gm.gGraphTop(2), gm.gGraphRight(2), gm.gGraphBottom(2)};
+  EXPECT_EQ(std::vector<Int64>(window, window + 4), (std::vector<Int64>{40, 40, 600, 440}));
+  EXPECT_EQ(std::vector<Int64>(page, page + 4), (std::vector<Int64>{50, 100, 540, 380}));
 }
 
 TEST(RetirementDollarAxis, BottomAndStartStepFollowTheLengthOfTheExtremes) {
@@ -166,7 +202,7 @@ TEST(RetirementDollarAxis, BottomAndStartStepFollowTheLengthOfTheExtremes) {
   }
 }
 
-TEST_F(Retirement, RefusesTheFirstBadBoxAndKeepsTheLastProjection) {
+TEST_F(Retirement, RefusesTheFirstBadBox) {
   struct Case {
     Inputs in;
     Int64 box;
@@ -194,19 +230,28 @@ TEST_F(Retirement, RefusesTheFirstBadBoxAndKeepsTheLastProjection) {
       {{0, 40000, 0, 99999999, 0, 0, 0, 299, 299, 0}, 10, kProjectionTooLarge},
       {{0, 0, 99999999, 0, 99999999, 0, 0, 299, 299, 99999999}, 10, kProjectionTooLarge},
   };
-  run(kExample);
-  ASSERT_EQ(w.gCheck, -1);
-  const double lastWealth = wealth(56);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
-    run(c.in);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gR, c.in.ret);  // read before the checks
-    EXPECT_EQ(w.graphModule.gN, 56);
-    EXPECT_EQ(w.graphModule.gLastObs, 56);
-    EXPECT_EQ(wealth(56), lastWealth);
-    EXPECT_EQ(w.graphModule.gMaxPlotY(1), 9600000);
+    ASSERT_FALSE(run(c.in));
+    EXPECT_EQ(refusal.box, c.box);
+    EXPECT_EQ(refusal.message, c.warning);
+  }
+}
+
+TEST_F(Retirement, RefusesEntriesThatAreNotNumbersInBoxOrder) {
+  const double kInf = std::numeric_limits<double>::infinity();
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  for (Int64 box = 1; box <= 10; ++box) {
+    for (const double bad : {kInf, -kInf, kNaN}) {
+      Inputs in = kExample;
+      double* fields[] = {&in.wealth, &in.income, &in.spending, &in.gi,    &in.gb,
+                          &in.ga,     &in.age,    &in.retire,   &in.death, &in.ret};
+      *fields[box - 1] = bad;
+      in.ret = box == 10 ? bad : -100;  // a later box that fails too is not the one refused
+      ASSERT_FALSE(run(in)) << box;
+      EXPECT_EQ(refusal.box, box) << bad;
+      EXPECT_EQ(refusal.message, kNotFiniteMessage);
+    }
   }
 }
 
@@ -237,10 +282,8 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    run(c.in);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const GraphModule& gm = w.graphModule;
-    EXPECT_EQ(gm.gN, c.years);
+    ASSERT_TRUE(run(c.in)) << refusal.message;
+    EXPECT_EQ(p.count, c.years);
     EXPECT_NEAR(wealth(c.years), c.lastWealth, 1e-12 * std::abs(c.lastWealth));
     EXPECT_EQ(gm.gMinPlotY(1), c.bottom);
     EXPECT_NEAR(gm.gMaxPlotY(1), c.top, 1e-12 * std::abs(c.bottom - c.top));
@@ -249,6 +292,8 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
 }
 
 TEST_F(Retirement, ExtremeEntriesGiveAChartOrARefusal) {
+  FakeHost host;
+  MainWindow w{host};
   const double amounts[] = {-99999999, 0, 99999999};
   const double rates[] = {-99.99999, 0, 99999999};
   const double spans[][3] = {{0, 65, 299}, {25, 0, 80}, {298, 299, 299}};
@@ -258,32 +303,36 @@ TEST_F(Retirement, ExtremeEntriesGiveAChartOrARefusal) {
       for (const double growth : rates) {
         for (const auto& span : spans) {
           for (const double ret : rates) {
-            run({wealth0, flow, flow / 2, growth, growth, -growth / 2e6, span[0], span[1], span[2], ret});
-            if (w.gCheck == 10) {
-              EXPECT_EQ(w.gWarning, kProjectionTooLarge);
+            if (!run({wealth0, flow, flow / 2, growth, growth, -growth / 2e6, span[0], span[1], span[2], ret})) {
+              EXPECT_EQ(refusal.box, 10);
+              EXPECT_EQ(refusal.message, kProjectionTooLarge);
               ++refused;
               continue;
             }
-            ASSERT_EQ(w.gCheck, -1) << w.gWarning;
             ++accepted;
-            const GraphModule& gm = w.graphModule;
             ASSERT_TRUE(std::isfinite(gm.gMinPlotY(1)) && std::isfinite(gm.gMaxPlotY(1)));
             EXPECT_LT(gm.gMinPlotY(1), gm.gMaxPlotY(1));
             EXPECT_LE(gm.gMajorYMarks(1), 8);
             w.gProgram = kRetirementCode;
+            w.graphModule = gm;
+            w.calculator.get<RetirementState>().projection = p;
             w.gFirst(2) = w.gLast(2) = 1;  // a one-line heading at baseline 32
             w.gY(1) = 32;
             w.gNumLines = 23;
             for (const Int64 screen : {kRetirementTable, kRetirementGraph}) {
-              w.gWindow = screen;
-              RecordingContext g;
-              paintRetirement(w, g);
-              EXPECT_FALSE(g.ops.empty());
-              for (const DrawOp& op : g.texts()) {
-                EXPECT_EQ(op.text.find("nan"), std::string::npos);
-                EXPECT_EQ(op.text.find("inf"), std::string::npos);
+              for (const Int64 printing : {0, 1}) {
+                w.gWindow = screen;
+                w.gPrinting = printing;
+                RecordingContext g;
+                paintRetirement(w, g);
+                EXPECT_FALSE(g.ops.empty());
+                for (const DrawOp& op : g.texts()) {
+                  EXPECT_EQ(op.text.find("nan"), std::string::npos);
+                  EXPECT_EQ(op.text.find("inf"), std::string::npos);
+                }
               }
             }
+            w.gPrinting = 0;
           }
         }
       }

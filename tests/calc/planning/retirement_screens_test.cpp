@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/planning/retirement_results.h"
 #include "flow/table_scroll.h"
 #include "retirement_lease_screens.h"
 #include "retirement_screen_fixture.h"
@@ -44,7 +45,6 @@ TEST_F(RetirementScreens, EntryScreenHasTenBoxesAndTheirPrompts) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 7);
   EXPECT_EQ(m.controls.window.title, "Retirement Planner");
-  EXPECT_EQ(m.gXpixel, 20);
   EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 20);
   EXPECT_EQ(m.graphModule.gNumBoxes, 10);
   EXPECT_EQ(m.controls.editBox.limitText, 8);
@@ -90,6 +90,26 @@ TEST_F(RetirementScreens, RefusedEntryReopensItsBoxUnderTheWarning) {
   EXPECT_EQ(m.gCheck, 10);
   EXPECT_EQ(m.gWindow, 1);
   EXPECT_TRUE(paint().hasText("These assumptions make the projected amounts too large to compute."));
+}
+
+TEST_F(RetirementScreens, ARefusedEntryKeepsTheLastProjection) {
+  MainWindow& m = w();
+  projectExample();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  ColorButton_Action(m, 0);  // Data
+  fill({{9, "25"}});
+  press();
+  ASSERT_EQ(m.gCheck, 9);
+  const RetirementProjection& kept = m.calculator.get<RetirementState>().projection;
+  EXPECT_EQ(kept.count, 56);
+  EXPECT_EQ(kept.deathAge, 80);
+  EXPECT_NEAR(kept.year(56).wealth, 8122667.341677, 1e-6);
+  EXPECT_EQ(m.graphModule.gMaxPlotY(1), 9600000);
+  EXPECT_EQ(m.graphModule.gMaxPlotX(1), 80);
+
+  // Entering the calculator from its menu starts afresh.
+  p.app.choose("Retirement");
+  EXPECT_EQ(w().calculator.get<RetirementState>().projection.count, 0);
 }
 
 TEST_F(RetirementScreens, OkayShowsTheFirstPageOfAPagedTable) {
