@@ -7,9 +7,12 @@
 #include "calc/planning/planning_family.h"
 #include "calc/portfolio/portfolio_family.h"
 #include "calc/technical/technical_family.h"
+#include "window/screen_table.h"
 
-// One family folder a line.
+// One family folder a line. Once they are all in the table, a second call
+// leaves it as it is, so windows that start later only read it.
 void registerAllCalculators() {
+  if (allRegistered()) return;
   registerBondsFamily();
   registerCashflowFamily();
   registerEquityFamily();
@@ -17,4 +20,5 @@ void registerAllCalculators() {
   registerPortfolioFamily();
   registerPlanningFamily();
   registerLoansFamily();
+  markAllRegistered();
 }

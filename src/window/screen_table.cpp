@@ -3,13 +3,31 @@
 #include <map>
 
 namespace {
-std::map<Int64, CalculatorEntry>& table() {
-  static std::map<Int64, CalculatorEntry> entries;
-  return entries;
+
+// The program's calculators: configuration filled at start-up, not the
+// state of any window.
+struct Table {
+  std::map<Int64, CalculatorEntry> entries;
+  bool complete = false;
+};
+
+Table& registry() {
+  static Table t;
+  return t;
 }
+
+std::map<Int64, CalculatorEntry>& table() { return registry().entries; }
+
 }  // namespace
 
-void registerCalculator(Int64 code, CalculatorEntry entry) { table()[code] = std::move(entry); }
+void registerCalculator(Int64 code, CalculatorEntry entry) {
+  registry().complete = false;
+  table()[code] = std::move(entry);
+}
+
+bool allRegistered() { return registry().complete; }
+
+void markAllRegistered() { registry().complete = true; }
 
 const CalculatorEntry* findCalculator(Int64 code) {
   auto it = table().find(code);
@@ -22,7 +40,10 @@ const CalculatorEntry& entryOrDefault(Int64 code) {
   return calc != nullptr ? *calc : defaults;
 }
 
-void clearCalculators() { table().clear(); }
+void clearCalculators() {
+  registry().complete = false;
+  table().clear();
+}
 
 std::vector<Int64> registeredCodes() {
   std::vector<Int64> codes;

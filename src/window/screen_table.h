@@ -78,5 +78,10 @@ const CalculatorEntry* findCalculator(Int64 code);
 const CalculatorEntry& entryOrDefault(Int64 code);
 // Removes every entry (tests start from a known table).
 void clearCalculators();
+// Whether the whole program's calculators are registered: set by
+// markAllRegistered, cleared by any change of the table. The table is
+// filled before windows run; windows only read it, from any thread.
+bool allRegistered();
+void markAllRegistered();
 // The program codes that have an entry, in increasing order.
 std::vector<Int64> registeredCodes();
