@@ -31,7 +31,7 @@ struct Commit {
 // with a value commits that exact value while the field still holds it, so an
 // unchanged field gives back what its box held, not the rounding shown.
 Commit readField(const TextField& f, bool blankIsEmpty) {
-  if (f.holdsProgramValue()) return {1, f.programValue};
+  if (const std::optional<double> held = f.heldProgramValue()) return {1, *held};
   if (f.text.empty()) return {0, 0.0};
   if (f.text == " " && blankIsEmpty) return {0, 0.0};
   return {1, Val(textCheck(f.text))};
@@ -163,18 +163,13 @@ void setFieldValue(MainWindow& w, double value) {
     setFieldText(w, "");
     return;
   }
-  field.text = formatBox(value, boxDecimals(w));
-  field.programWritten = true;
-  field.programText = field.text;
-  field.programValue = value;
+  field.programWrite(formatBox(value, boxDecimals(w)), value);
 }
 
 void setFieldText(MainWindow& w, const std::string& text) {
   TextField& field = w.controls.editBox;
   field.text = text;
-  field.programWritten = false;
-  field.programText.clear();
-  field.programValue = 0;
+  field.forgetProgramValue();
 }
 
 void writeSolvedBox(MainWindow& w, Int64 n, double value) {

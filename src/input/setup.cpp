@@ -22,7 +22,7 @@ void startProgram(MainWindow& w) {
 
   for (auto& b : c.choiceButton) b.value = false;
   // A value the previous calculator left in the field is no value of this one.
-  c.editBox.programWritten = false;
+  c.editBox.forgetProgramValue();
   w.gWindow = EntryScreen;
   w.gPrint = 0;
 

@@ -4,6 +4,7 @@
 // handler and writes the user's edits back.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/int64.h"
@@ -21,16 +22,6 @@ struct TextField : Control {
   std::string text;
   Int64 limitText = 2;  // maximum number of typed characters; program-written text is never cut
 
-  // The last value the program wrote into the field, with the exact text it
-  // wrote (a box's value in the box format, a solved value, scientific form).
-  // While `text` is still that text, committing the field gives back
-  // `programValue` itself rather than re-reading the text, which is rounded
-  // to the box format or, in scientific form, would lose its exponent to the
-  // character filter. A user edit clears `programWritten`: typed text commits
-  // as typed.
-  bool programWritten = false;
-  std::string programText;
-  double programValue = 0;
   // Counts the times the program put the field on a box and gave it the
   // focus, or gave the field back after Help or About or on the way back from
   // a results screen to data entry. Each time, the Qt field
@@ -38,15 +29,39 @@ struct TextField : Control {
   // whatever the user types replaces it.
   Int64 selectAllCount = 0;
 
-  // The field still shows the text the program wrote with `programValue`.
-  bool holdsProgramValue() const { return programWritten && text == programText; }
+  // The program writes `written` into the field as the text of `exact` (a
+  // box's value in the box format, a solved value, scientific form).
+  void programWrite(const std::string& written, double exact) {
+    text = written;
+    program_ = ProgramWrite{written, exact};
+  }
   // What the user typed or pasted replaces the text, and the text is no
   // longer the program's.
   void userEdit(const std::string& typed) {
     text = typed;
-    programWritten = false;
+    program_.reset();
+  }
+  // The text stays, but no longer stands for a value the program wrote: it
+  // commits as written (a text the program wrote without a value, a value
+  // left over from another calculator).
+  void forgetProgramValue() { program_.reset(); }
+  // While the field still shows the text the program wrote, the exact value
+  // it wrote, rather than a re-reading of the text, which is rounded to the
+  // box format or, in scientific form, would lose its exponent to the
+  // character filter. Nothing once the text has changed.
+  std::optional<double> heldProgramValue() const {
+    if (program_ && text == program_->text) return program_->exact;
+    return std::nullopt;
   }
   friend bool operator==(const TextField&, const TextField&) = default;
+
+ private:
+  struct ProgramWrite {
+    std::string text;
+    double exact = 0;
+    friend bool operator==(const ProgramWrite&, const ProgramWrite&) = default;
+  };
+  std::optional<ProgramWrite> program_;  // the last text the program wrote with its value
 };
 
 struct ScrollBar : Control {

@@ -49,7 +49,7 @@ TEST_F(BoxesTest, SetUpBuildsTheColumnUnderTheDescription) {
 
   const TextField& f = w.controls.editBox;
   EXPECT_EQ(f.text, "");
-  EXPECT_FALSE(f.programWritten);
+  EXPECT_FALSE(f.heldProgramValue());
   EXPECT_EQ(f.left, 532);
   EXPECT_EQ(f.top, w.gMinY + 2);
   EXPECT_EQ(f.width, 77);
@@ -311,9 +311,11 @@ TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
 
   // A value the program wrote does not outlive the calculator's set-up.
   clickBox(1);
-  ASSERT_TRUE(w.controls.editBox.programWritten);
+  const std::string written = w.controls.editBox.text;
+  ASSERT_EQ(w.controls.editBox.heldProgramValue(), 7.123456);
   start();
-  EXPECT_FALSE(w.controls.editBox.programWritten);
+  w.controls.editBox.text = written;
+  EXPECT_FALSE(w.controls.editBox.heldProgramValue());
 }
 
 TEST_F(BoxesTest, BadEntryReopensTheBoxOrShowsTheFieldWhereItIs) {
