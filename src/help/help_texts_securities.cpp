@@ -2,21 +2,8 @@
 // (16), the three stock models (17 to 19) and Options (22).
 
 #include "help/help_texts_parts.h"
-#include "render/number_format.h"
-#include "window/main_window.h"
 
 namespace {
-
-// The horizon table names the bond's price as its heading shows it.
-HelpText bondTableText(const MainWindow& w) {
-  return {"The first column of the table numbers the coupons.  The second column gives the cumulative value of",
-          "the coupons, including the interest they earn once they are reinvested.  The third column gives the",
-          "market value of the bond at the interest rate you chose, which falls to the bond's maturity value",
-          "as the coupons are paid.",
-          "\rThe fourth column is the total of columns 2 and 3, the total future value of your investment.",
-          "The fifth column gives the implicit rate of return R, found by comparing, after t years, the",
-          "total future value to the initial price: " + dollarText(w.gPV) + "*(1 + R)^t = column 4"};
-}
 
 // The results of both dividend-discount models.
 const HelpText& stockResultsText() {
@@ -30,7 +17,7 @@ const HelpText& stockResultsText() {
 
 const std::vector<HelpCase>& securitiesHelpCases() {
   static const std::vector<HelpCase> cases = {
-      // Bonds: entry, results, and the horizon table of reinvested coupons.
+      // Bonds: entry and results (its horizon table names the price: bondsHelpText).
       {15,
        1,
        {"Select the variable to be calculated, the bond's price or its yield to maturity, by clicking on its",
@@ -43,7 +30,6 @@ const std::vector<HelpCase>& securitiesHelpCases() {
             resultsTail(),
             {"\rIf you enter an interest rate in the box below and click the Reinvest button, you can see how the",
              "value of the bond and of its reinvested coupons changes over time at that interest rate."}})},
-      {15, 5, {}, bondTableText},
 
       // Term Structure.
       {16,

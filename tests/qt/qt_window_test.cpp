@@ -142,7 +142,7 @@ TEST_F(QtWindowTest, MenuActionShowsTheCalculatorAndItsResultsArePainted) {
   }
   QTest::keyClick(window->editBox(), Qt::Key_Return);
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
-  EXPECT_DOUBLE_EQ(w().gPV, 1000.0);
+  EXPECT_DOUBLE_EQ(w().gBoxVal(6), 1000.0);  // the solved price
   EXPECT_EQ(window->okayButton()->text(), "Reinvest");
   EXPECT_TRUE(window->menuAction("Print")->isEnabled());
 

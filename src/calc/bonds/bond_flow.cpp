@@ -1,5 +1,6 @@
 #include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
+#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
@@ -19,14 +20,17 @@ Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 205; }
 
 // The results screen asks for a reinvestment rate, offering the last one.
 void offerRate(MainWindow& w) {
-  setFieldText(w, numberText(w.gRR));
+  setFieldText(w, numberText(w.calculator.get<BondsState>().reinvestPercent));
   placeReinvestPrompt(w);
   w.controls.editBox.visible = true;
   w.controls.editBoxFocused = true;
 }
 
 void pressOnEntry(MainWindow& w) {
-  if (!computeStep(w, bondResults, entryWarningTop(w))) return;
+  const auto bond = computeStep(w, [&w] { return valueBond(bondEntries(w)); }, entryWarningTop(w));
+  if (!bond) return;
+  w.calculator.get<BondsState>().bond = *bond;
+  writeSolvedBox(w, solvedBondBox(*bond), bond->solved == kSolveYield ? bond->yieldPercent : bond->price);
   const HeadingBlock heading{.block = 2,
                              .after = 1,
                              .fragments = {"A bond (or other constant cash flow plus a lump-sum at maturity)",
@@ -44,13 +48,14 @@ void pressOnEntry(MainWindow& w) {
 }
 
 void pressOnResults(MainWindow& w) {
-  const ReinvestRate r =
-      checkReinvestRate(w.controls.editBox.text, BondTerms{w.gK, w.graphModule.gN, w.gX, w.gWealth}, w.gPV);
-  // A number beyond the range of numbers leaves the text as typed and gRR
-  // unchanged.
+  BondsState& s = w.calculator.get<BondsState>();
+  const BondValuation& bond = s.bond;
+  const ReinvestRate r = checkReinvestRate(w.controls.editBox.text, bond.terms, bond.price);
+  // A number beyond the range of numbers leaves the text as typed and the
+  // rate unchanged.
   if (r.readable) {
-    w.gRR = r.rate;
-    setFieldText(w, numberText(w.gRR));
+    s.reinvestPercent = r.rate;
+    setFieldText(w, numberText(s.reinvestPercent));
   }
   if (!r.accepted) {
     w.gCheck = kRateRefused;
@@ -60,14 +65,13 @@ void pressOnResults(MainWindow& w) {
     return;
   }
   w.gCheck = -1;
-  w.gName2 = formatNumber(w.gPV, 2);
   // The amounts follow the "$" as formatNumber writes them: "a $-454.38 bond".
   const HeadingBlock table{.block = 5,
                            .after = 3,
-                           .fragments = {"The future value of a $" + formatNumber(w.gPV, 2) + " bond with " +
-                                             numberText(w.graphModule.gN) + " " + w.gName1 + "coupons",
-                                         "and a $" + formatNumber(w.gWealth, 2) + " maturation value, at a " +
-                                             formatNumber(w.gRR, 2) + "% future interest rate:"},
+                           .fragments = {"The future value of a $" + formatNumber(bond.price, 2) + " bond with " +
+                                             numberText(bond.terms.coupons) + " " + bond.periodWord + "coupons",
+                                         "and a $" + formatNumber(bond.terms.face, 2) + " maturation value, at a " +
+                                             formatNumber(s.reinvestPercent, 2) + "% future interest rate:"},
                            .left = 10,
                            .rightInset = 10,
                            .firstY = 24,
@@ -75,9 +79,9 @@ void pressOnResults(MainWindow& w) {
                            .paraLeft = 30};
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;
-  enterTableScreen(w, table, w.graphModule.gN, "Results");
+  enterTableScreen(w, table, bond.terms.coupons, "Results");
   w.controls.colorButton[0].visible = false;
-  w.gFV = horizonFutureValue(w);
+  s.futureValue = horizonRow(s, bond.terms.coupons).futureValue.value_or(0);
 }
 
 void pressOnTable(MainWindow& w) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/bonds/bond_screens.h"
+#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "input/number_parse.h"
 #include "input/boxes.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-constexpr Int64 kSolveYield = 1;
-constexpr Int64 kSolvePrice = 2;
-
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
   // Labels of the two radio buttons beside boxes 5 and 6.
   const EntryPrompts radioLabels{.texts = {"Annual yield to maturity (if 14.25%, enter 14.25):",
@@ -37,23 +35,25 @@ void paintEntry(MainWindow& w, DrawContext& g) {
   drawPrompts(w, g, radioLabels);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const BondValuation& bond = w.calculator.get<BondsState>().bond;
   const Int64 right = w.width();
   const Int64 valueRight = right - w.rightMargin();
   drawTextBlock(w, g, 2);
 
   const std::vector<ResultRow> rows = {
-      {"Number of coupons per year:", numberText(w.gK)},
-      {"Total number of " + w.gName1 + "coupons:", numberText(w.graphModule.gN)},
-      {"Size of " + w.gName1 + "coupons:", dollarText(w.gX)},
-      {"Maturation value of bond:", dollarText(w.gWealth)},
-      {"Annual yield to maturity:", formatNumber(w.gR, 2) + "%", w.gChoice == kSolveYield},
-      {"Price of bond:", dollarText(w.gPV), w.gChoice == kSolvePrice},
-      {"Duration of this bond:", formatNumber(w.gDuration, 2) + " years"},
+      {"Number of coupons per year:", numberText(bond.terms.perYear)},
+      {"Total number of " + bond.periodWord + "coupons:", numberText(bond.terms.coupons)},
+      {"Size of " + bond.periodWord + "coupons:", dollarText(bond.terms.coupon)},
+      {"Maturation value of bond:", dollarText(bond.terms.face)},
+      {"Annual yield to maturity:", formatNumber(bond.yieldPercent, 2) + "%", bond.solved == kSolveYield},
+      {"Price of bond:", dollarText(bond.price), bond.solved == kSolvePrice},
+      {"Duration of this bond:", formatNumber(bond.duration, 2) + " years"},
   };
   drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
-  const Int64 y3 = placeReinvestPrompt(w);
+  // Placed by placeReinvestPrompt.
+  const Int64 y3 = w.gY(w.gLast(3));
   drawDurationNote(w, g);
   g.setColor(ResultHighlightColor);
   drawTextBlock(w, g, 3);
@@ -71,7 +71,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintBonds(MainWindow& w, DrawContext& g) {
+void paintBonds(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kBondResultsScreen) {

@@ -6,6 +6,10 @@
 // Screens: 1 entry, 2 results (with the reinvestment-rate field), 5 the
 // horizon table of reinvested coupons.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/int64.h"
 
 class DrawContext;
@@ -23,16 +27,18 @@ void bondsRadio(MainWindow& w, Int64 index);
 // ColorButton 0 on the results screen: back to the boxes.
 void bondsExtraButton(MainWindow& w, Int64 index);
 
-void paintBonds(MainWindow& w, DrawContext& g);
+void paintBonds(const MainWindow& w, DrawContext& g);
 
 // The results screen's lower half follows the heading: the duration note,
 // the reinvestment advice (block 3) and the rate field beside its prompt.
 // Places all three and returns the baseline of block 3's last line. The
-// handlers that show the screen run it too, so the field and the rate's
-// warning band are in place before the first paint.
+// handlers that show the screen run it, so the field and the rate's warning
+// band are in place before the first paint; the paint only reads it.
 Int64 placeReinvestPrompt(MainWindow& w);
 
 // The horizon table of the table screen (rows chosen by the scroll bar).
-void paintHorizonTable(MainWindow& w, DrawContext& g);
-// The future value of all coupons reinvested until maturity (gFV).
-double horizonFutureValue(const MainWindow& w);
+void paintHorizonTable(const MainWindow& w, DrawContext& g);
+
+// The help text of the table screen, which names the bond's price; nullopt
+// on the other screens.
+std::optional<std::vector<std::string>> bondsHelpText(const MainWindow& w, Int64 key);

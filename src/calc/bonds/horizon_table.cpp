@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/bonds/bond_screens.h"
+#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
@@ -28,27 +29,36 @@ std::string cellText(const std::optional<double>& v) { return v ? formatNumber(*
 
 }  // namespace
 
-double horizonFutureValue(const MainWindow& w) {
-  return horizonRow(w, w.graphModule.gN).futureValue.value_or(0);
-}
-
-void paintHorizonTable(MainWindow& w, DrawContext& g) {
+void paintHorizonTable(const MainWindow& w, DrawContext& g) {
+  const BondsState& s = w.calculator.get<BondsState>();
   drawTextBlock(w, g, 5);
-  w.gXpixel = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
+  const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
   // On paper the columns move left; the heading stays.
-  const Int64 x = w.gPrinting == 1 ? w.gXpixel - 75 : w.gXpixel;
+  const Int64 x = w.gPrinting == 1 ? left - 75 : left;
 
   drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
 
   // Every row is computed on its own, so only the rows shown are computed.
-  const Int64 n = w.graphModule.gN;
+  const Int64 n = s.bond.terms.coupons;
   const TableRowWindow rows = tableRowWindow(w, 5, n);
   drawTableRules(w, g, rows);
   for (Int64 t = rows.first; t <= rows.last; ++t) {
-    const HorizonRow row = horizonRow(w, t);
+    const HorizonRow row = horizonRow(s, t);
     drawTableRow(g, x, rows.baseline(t), kColumns,
                  {numberText(t), cellText(row.futureValue), cellText(row.bondPrice), cellText(row.total),
                   cellText(row.realizedRate)});
   }
-  w.gFV = horizonFutureValue(w);
+}
+
+std::optional<std::vector<std::string>> bondsHelpText(const MainWindow& w, Int64 key) {
+  if (key != TableScreen) return std::nullopt;
+  const double price = w.calculator.get<BondsState>().bond.price;
+  return std::vector<std::string>{
+      "The first column of the table numbers the coupons.  The second column gives the cumulative value of",
+      "the coupons, including the interest they earn once they are reinvested.  The third column gives the",
+      "market value of the bond at the interest rate you chose, which falls to the bond's maturity value",
+      "as the coupons are paid.",
+      "\rThe fourth column is the total of columns 2 and 3, the total future value of your investment.",
+      "The fifth column gives the implicit rate of return R, found by comparing, after t years, the",
+      "total future value to the initial price: " + dollarText(price) + "*(1 + R)^t = column 4"};
 }

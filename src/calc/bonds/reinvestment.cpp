@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/bonds/bond_state.h"
 #include "input/number_parse.h"
 #include "render/decimal_round.h"
 #include "render/numeric.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -50,14 +50,7 @@ ReinvestRate checkReinvestRate(const std::string& text, const BondTerms& b, doub
   return {true, rate, ""};
 }
 
-namespace {
-Int64 rowsComputed = 0;
-}  // namespace
-
-Int64 horizonRowsComputed() { return rowsComputed; }
-
 HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int64 t) {
-  ++rowsComputed;
   const Int64 n = std::max<Int64>(b.coupons, 1);
   t = std::clamp<Int64>(t, 1, n);
   const double k = static_cast<double>(std::max<Int64>(b.perYear, 1));
@@ -86,7 +79,7 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
   return row;
 }
 
-HorizonRow horizonRow(const MainWindow& w, Int64 t) {
-  const BondTerms b{w.gK, w.graphModule.gN, w.gX, w.gWealth};
-  return horizonRow(b, w.gPV, w.gRR, t);
+HorizonRow horizonRow(const BondsState& s, Int64 t) {
+  ++s.rowsComputed;
+  return horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t);
 }

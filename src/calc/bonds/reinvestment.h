@@ -8,7 +8,7 @@
 
 #include "calc/bonds/bond_math.h"
 
-struct MainWindow;
+struct BondsState;
 
 // Outcome of a typed reinvestment rate. `rate` is the rate rounded to
 // hundredths of a percent, for gRR and to show back in the field, also when
@@ -43,10 +43,7 @@ struct HorizonRow {
 // `price` is the bond's price today. t outside 1..n is taken as the nearer end.
 HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int64 t);
 
-// The same from the window: gK, gN, gX, gWealth, gPV and gRR. The future
-// value of all coupons at maturity (gFV after the table) is row n's.
-HorizonRow horizonRow(const MainWindow& w, Int64 t);
-
-// How many rows horizonRow has computed since the program started: a paint of
-// the table computes only the rows it shows (and the last row, for gFV).
-Int64 horizonRowsComputed();
+// Row t of the table of the state's bond at its reinvestment rate; counts
+// the row in s.rowsComputed. The future value of all coupons at maturity is
+// row n's.
+HorizonRow horizonRow(const BondsState& s, Int64 t);

@@ -6,8 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -19,10 +17,21 @@ struct Boxes {
   double m, n, c, f, yield, price;
 };
 
-void fill(MainWindow& w, Int64 choice, const Boxes& b) {
-  w.gChoice = choice;
-  const double v[] = {b.m, b.n, b.c, b.f, b.yield, b.price};
-  for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = v[i - 1];
+BondEntries entries(Int64 choice, const Boxes& b) {
+  return {.solve = choice,
+          .perYear = b.m,
+          .coupons = b.n,
+          .coupon = b.c,
+          .face = b.f,
+          .yieldPercent = b.yield,
+          .price = b.price};
+}
+
+// The valuation of an accepted entry; fails the test on a refusal.
+BondValuation accepted(Int64 choice, const Boxes& b) {
+  const Outcome<BondValuation> o = valueBond(entries(choice, b));
+  EXPECT_FALSE(o.refused()) << o.refusal().message;
+  return o.refused() ? BondValuation{} : o.result();
 }
 
 // Expected values worked out independently (40-digit arithmetic, explicit sums).
@@ -45,18 +54,13 @@ TEST(BondResults, SolvesThePriceWithDurationAndWritesItIntoItsBox) {
       {{1, 1, 0, 4866.28, 60, 0}, 3041.43, 0.99999835603646972},
   };
   for (const PriceCase& c : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    fill(w, 2, c.in);
-    bondResults(w);
     SCOPED_TRACE(c.in.n);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_NEAR(w.gPV, c.price, 1e-9 * std::max(1.0, c.price));
-    EXPECT_NEAR(w.gDuration, c.duration, 1e-8);
-    EXPECT_NEAR(w.gR, c.in.yield, 1e-11);
-    EXPECT_EQ(w.gBoxVal(6), w.gPV);
-    EXPECT_EQ(w.gBoxEntry(6), 1);
-    EXPECT_EQ(w.gBoxEntry(5), 0);
+    const BondValuation v = accepted(2, c.in);
+    EXPECT_NEAR(v.price, c.price, 1e-9 * std::max(1.0, c.price));
+    EXPECT_NEAR(v.duration, c.duration, 1e-8);
+    EXPECT_NEAR(v.yieldPercent, c.in.yield, 1e-11);
+    EXPECT_EQ(v.solved, kSolvePrice);
+    EXPECT_EQ(solvedBondBox(v), 6);
   }
 }
 
@@ -89,20 +93,15 @@ TEST(BondResults, SolvesTheYieldAboveMinus100WithDuration) {
       {"two yields", {1, 2, 100, -150, 0, 40}, -30.9016994374947, -1.61803398875},
   };
   for (const YieldCase& c : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    fill(w, 1, c.in);
-    bondResults(w);
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
+    const BondValuation v = accepted(1, c.in);
     // Newton's steps stop within 1e-6 of the price, which leaves the yield
     // within a few millionths of itself.
-    EXPECT_NEAR(w.gR, c.yield, 1e-4 + 1e-5 * std::abs(c.yield));
-    EXPECT_NEAR(w.gDuration, c.duration, 1e-4);
-    EXPECT_EQ(w.gPV, c.in.price);  // the typed price is never changed
-    EXPECT_EQ(w.gBoxVal(5), w.gR);
-    EXPECT_EQ(w.gBoxEntry(5), 1);
-    EXPECT_EQ(w.gBoxEntry(6), 0);
+    EXPECT_NEAR(v.yieldPercent, c.yield, 1e-4 + 1e-5 * std::abs(c.yield));
+    EXPECT_NEAR(v.duration, c.duration, 1e-4);
+    EXPECT_EQ(v.price, c.in.price);  // the typed price is never changed
+    EXPECT_EQ(v.solved, kSolveYield);
+    EXPECT_EQ(solvedBondBox(v), 5);
   }
 }
 
@@ -116,12 +115,7 @@ TEST(BondResults, TheYieldIsNewtonsOwnIterateWhereItSettles) {
       {{12, 33, 188.12, 1000, 0, 341.77}, 660.5150410581009},
   };
   for (const auto& [in, yield] : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    fill(w, 1, in);
-    bondResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_NEAR(w.gR, yield, 1e-8);
+    EXPECT_NEAR(accepted(1, in).yieldPercent, yield, 1e-8);
   }
 }
 
@@ -129,20 +123,16 @@ TEST(BondResults, StoresTheBondAndThePeriodWord) {
   const std::pair<double, const char*> words[] = {
       {1, "annual "}, {2, "semi-annual "}, {4, "quarterly "}, {12, "monthly "}, {3, ""}, {52, ""}};
   for (const auto& [m, word] : words) {
-    FakeHost host;
-    MainWindow w(host);
-    fill(w, 2, {m, 20, 50, 1000, 8, 0});
-    bondResults(w);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.gK, static_cast<Int64>(m));
-    EXPECT_EQ(w.graphModule.gN, 20);
-    EXPECT_EQ(w.gX, 50);
-    EXPECT_EQ(w.gWealth, 1000);
-    EXPECT_EQ(w.gName1, word);
+    const BondValuation v = accepted(2, {m, 20, 50, 1000, 8, 0});
+    EXPECT_EQ(v.terms.perYear, static_cast<Int64>(m));
+    EXPECT_EQ(v.terms.coupons, 20);
+    EXPECT_EQ(v.terms.coupon, 50);
+    EXPECT_EQ(v.terms.face, 1000);
+    EXPECT_EQ(v.periodWord, word);
   }
 }
 
-struct Refusal {
+struct RefusalCase {
   const char* what;
   Int64 choice;
   Boxes in;
@@ -151,7 +141,7 @@ struct Refusal {
 };
 
 TEST(BondResults, RefusesTheFirstBadEntryWithItsMessage) {
-  const Refusal cases[] = {
+  const RefusalCase cases[] = {
       {"empty box 1", 2, {0, 20, 50, 1000, 8, 0}, 1,
        "Please choose a positive value for the number of coupons per year."},
       {"m 2.5", 2, {2.5, 20, 50, 1000, 8, 0}, 1, "The number of coupons per year must be an integer (whole) number."},
@@ -184,71 +174,37 @@ TEST(BondResults, RefusesTheFirstBadEntryWithItsMessage) {
       {"price overflows (coupons)", 2, {1, 1000, 1e307, 0, 0, 0}, 3, "The bond's price is too large to compute."},
       {"price overflows (face)", 2, {1, 1, 0, 1e308, 0, 0}, 4, "The bond's price is too large to compute."},
   };
-  for (const Refusal& c : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    fill(w, c.choice, c.in);
-    bondResults(w);
+  for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gBoxEntry(5) + w.gBoxEntry(6), 0);
+    const Outcome<BondValuation> o = valueBond(entries(c.choice, c.in));
+    ASSERT_TRUE(o.refused());
+    EXPECT_EQ(o.refusal().box, c.box);
+    EXPECT_EQ(o.refusal().message, c.warning);
   }
 }
 
 TEST(BondResults, BoundaryOfTheCompoundingTests) {
   // n 170 and n 99 are the last accepted at 50% and -50%.
   for (const Boxes& b : {Boxes{1, 170, 10, 100, 50, 0}, Boxes{1, 99, 10, 100, -50, 0}, Boxes{2, 20, 50, 1000, -99.99, 0}}) {
-    FakeHost host;
-    MainWindow w(host);
-    fill(w, 2, b);
-    bondResults(w);
-    EXPECT_EQ(w.gCheck, -1) << w.gWarning;
+    accepted(2, b);
   }
 }
 
-TEST(BondResults, RefusalKeepsEarlierResultsButTakesTheNewInput) {
-  FakeHost host;
-  MainWindow w(host);
-  fill(w, 1, {2, 20, 50, 1000, 0, 986.75});
-  bondResults(w);
-  ASSERT_EQ(w.gCheck, -1);
-  const double yield = w.gR, duration = w.gDuration;
-
-  // A feasibility refusal: the new bond is read, the results stay.
-  w.gBoxVal(1) = 1;
-  w.gBoxVal(2) = 10;
-  w.gBoxVal(3) = 100;
-  w.gBoxVal(6) = 0.5;
-  bondResults(w);
-  EXPECT_EQ(w.gCheck, 3);
-  EXPECT_EQ(w.gK, 1);
-  EXPECT_EQ(w.graphModule.gN, 10);
-  EXPECT_EQ(w.gName1, "annual ");
-  EXPECT_EQ(w.gX, 100);
-  EXPECT_EQ(w.gPV, 0.5);
-  EXPECT_EQ(w.gR, yield);
-  EXPECT_EQ(w.gDuration, duration);
-  EXPECT_EQ(w.gBoxVal(5), yield);
-
-  // The warning is left alone by a later success; gCheck goes back to -1.
-  w.gBoxVal(6) = 1.5;
-  bondResults(w);
-  EXPECT_EQ(w.gCheck, -1);
-  EXPECT_NEAR(w.gR, 100.0 * 100 / 1.5, 0.2);
+TEST(BondResults, AFeasibilityRefusalThenAFeasiblePrice) {
+  // Coupons of 100 a year for 10 years are worth more than 0.5 even at
+  // 10,000% a year; at 1.5 the yield is near 100 C / P.
+  const Outcome<BondValuation> refused = valueBond(entries(1, {1, 10, 100, 1000, 0, 0.5}));
+  ASSERT_TRUE(refused.refused());
+  EXPECT_EQ(refused.refusal().box, 3);
+  EXPECT_NEAR(accepted(1, {1, 10, 100, 1000, 0, 1.5}).yieldPercent, 100.0 * 100 / 1.5, 0.2);
 }
 
 TEST(BondResults, PriceSolvedBackToYieldNearlyRoundTrips) {
-  FakeHost host;
-  MainWindow w(host);
-  fill(w, 2, {2, 20, 50, 1000, 14.25, 0});
-  bondResults(w);
-  ASSERT_EQ(w.gCheck, -1);
-  w.gChoice = 1;  // the computed price in box 6 now serves as an input
-  bondResults(w);
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_NEAR(w.gR, 14.25, 0.001);
-  EXPECT_NEAR(w.gR, 14.2499513, 1e-5);  // 777.05 is the price to cents
+  const BondValuation priced = accepted(2, {2, 20, 50, 1000, 14.25, 0});
+  // The computed price now serves as an input.
+  const BondValuation v = accepted(1, {2, 20, 50, 1000, 0, priced.price});
+  EXPECT_NEAR(v.yieldPercent, 14.25, 0.001);
+  EXPECT_NEAR(v.yieldPercent, 14.2499513, 1e-5);  // 777.05 is the price to cents
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #pragma once
 // The Bonds screen fixture: a bond priced or its yield found as a user types it.
 
+#include "calc/bonds/bond_state.h"
 #include "support/screen_fixture.h"
 
 class BondScreens : public CalculatorScreens {
  protected:
   BondScreens() : CalculatorScreens("Bonds") {}
+
+  // What the calculator keeps: the bond of the last accepted press, the
+  // reinvestment rate and the table's future value.
+  BondsState& state() { return w().calculator.get<BondsState>(); }
 
   // The price solved (the default): boxes 1 to 5.
   void priceBond(const char* m, const char* n, const char* c, const char* f, const char* yield) {

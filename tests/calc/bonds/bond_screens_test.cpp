@@ -325,6 +325,31 @@ TEST_F(BondScreens, DataThenOkayWithNothingChangedPricesTheBondAgain) {
   EXPECT_EQ(shownLine(paint(), "Price of bond:").value, "$1,202.75");
 }
 
+// A refused press leaves the last bond's results as they were: the solved
+// yield in its box and in the state; the next accepted press replaces them.
+TEST_F(BondScreens, ARefusedPressKeepsTheLastResults) {
+  MainWindow& m = w();
+  yieldBond("2", "20", "50", "1000", "986.75");
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  const BondValuation before = state().bond;
+  ColorButton_Action(m, 0);
+  fill({{1, "1"}, {2, "10"}, {3, "100"}, {6, "0.5"}});  // worth more than 0.5 even at 10,000%
+  press();
+  EXPECT_EQ(m.gCheck, 3);
+  EXPECT_EQ(state().bond.yieldPercent, before.yieldPercent);
+  EXPECT_EQ(state().bond.duration, before.duration);
+  EXPECT_EQ(state().bond.price, 986.75);
+  EXPECT_EQ(state().bond.terms.perYear, 2);
+  EXPECT_EQ(m.gBoxVal(5), before.yieldPercent);
+
+  fill({{6, "1.5"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  EXPECT_NEAR(state().bond.yieldPercent, 100.0 * 100 / 1.5, 0.2);
+  EXPECT_EQ(state().bond.terms.perYear, 1);
+  EXPECT_EQ(state().bond.periodWord, "annual ");
+}
+
 TEST_F(BondScreens, ChoosingBondsAgainStartsOver) {
   MainWindow& m = w();
   yieldBond("2", "20", "50", "1000", "986.75");
@@ -338,6 +363,7 @@ TEST_F(BondScreens, ChoosingBondsAgainStartsOver) {
   for (Int64 i = 1; i <= 6; ++i) EXPECT_EQ(m.gBoxEntry(i), 0);
   EXPECT_FALSE(m.controls.colorButton[0].visible);
   EXPECT_EQ(m.controls.okayButton.caption, "Okay");
+  EXPECT_EQ(state().bond.price, 0);  // a fresh state
 }
 
 TEST_F(BondScreens, PrintedEntryAndResultsScreens) {

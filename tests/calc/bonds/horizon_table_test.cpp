@@ -65,13 +65,13 @@ TEST_F(HorizonTable, WorkedExampleRows) {
   reinvest("8.25");
   EXPECT_EQ(m.gCheck, -1);
   EXPECT_EQ(m.gWindow, 5);
-  EXPECT_DOUBLE_EQ(m.gRR, 8.25);
+  EXPECT_DOUBLE_EQ(state().reinvestPercent, 8.25);
   EXPECT_EQ(m.controls.okayButton.caption, "Results");
   EXPECT_FALSE(m.controls.colorButton[0].visible);
   EXPECT_FALSE(m.controls.editBox.visible);
   EXPECT_FALSE(m.controls.resultsScrollBar.visible);  // 20 rows fit
   EXPECT_EQ(m.gNumLines, 23);
-  EXPECT_NEAR(m.gFV, 150.84, 0.005);  // set by the press, before any paint
+  EXPECT_NEAR(state().futureValue, 150.84, 0.005);  // set by the press, before any paint
 
   std::string heading;
   for (Int64 i = m.gFirst(5); i <= m.gLast(5); ++i) heading += m.gMsg(i);
@@ -83,7 +83,6 @@ TEST_F(HorizonTable, WorkedExampleRows) {
   EXPECT_EQ(m.gLeft(m.gFirst(5)), 10);
 
   RecordingContext& g = paint();
-  EXPECT_EQ(m.gXpixel, 70);
   const Int64 headY = m.gY(m.gLast(5)) + 30;
   EXPECT_EQ(g.findText("coupon")->y1, headY);
   EXPECT_EQ(g.findText("number")->y1, headY + 15);
@@ -98,7 +97,7 @@ TEST_F(HorizonTable, WorkedExampleRows) {
   EXPECT_EQ(textRight(*one), 70 + 389);
   const DrawOp* rowNumber = g.findText("20");
   EXPECT_EQ(rowNumber->x1, 70 + (59 - 12) / 2 + 1);  // Round((70 + 129 - 12) / 2)
-  EXPECT_NEAR(m.gFV, 150.84, 0.005);
+  EXPECT_NEAR(state().futureValue, 150.84, 0.005);
 }
 
 TEST_F(HorizonTable, HeadingWritesTheDollarSignBeforeANegativeAmount) {
@@ -122,7 +121,7 @@ TEST_F(HorizonTable, RateOfZeroAddsUpTheCoupons) {
   MainWindow& m = w();
   reinvest("abc");  // no leading number reads as 0
   ASSERT_EQ(m.gWindow, 5);
-  EXPECT_EQ(m.gRR, 0);
+  EXPECT_EQ(state().reinvestPercent, 0);
   RecordingContext& g = paint();
   // FV(t) = 5t, P(t) = 100 + 5(20 - t); realized rate on 77.70.
   EXPECT_EQ(rowAt(g, rowY(1)), (Row{"1", "5.00", "195.00", "200.00", "314.80"}));
@@ -186,7 +185,7 @@ TEST_F(HorizonTable, RefusedRatesRightAfterTheResults) {
   // -99.994 rounds to -99.99, which is accepted.
   reinvest("-99.994");
   EXPECT_EQ(w().gCheck, -1);
-  EXPECT_DOUBLE_EQ(w().gRR, -99.99);
+  EXPECT_DOUBLE_EQ(state().reinvestPercent, -99.99);
   EXPECT_EQ(w().gWindow, 5);
 }
 
@@ -274,7 +273,7 @@ TEST_F(HorizonTable, RealizedRateWithoutARealValueShowsADash) {
   p.app.choose("Bonds");
   priceBond("1", "5", "-10", "100", "5");
   ASSERT_EQ(w().gCheck, -1);
-  EXPECT_DOUBLE_EQ(w().gPV, 35.06);
+  EXPECT_DOUBLE_EQ(state().bond.price, 35.06);
   reinvest("50");
   RecordingContext& g = paint();
   EXPECT_EQ(rowAt(g, rowY(1)), (Row{"1", "-10.00", "3.70", "-6.30", "-"}));
@@ -285,7 +284,7 @@ TEST_F(HorizonTable, LargeValuesAreShownInExponentFormInsideTheirColumns) {
   // 50 annual coupons of 100 and 1000 at maturity, priced at 10%: $1,000.00.
   // At 300% the coupons grow to 100 (4^50 - 1) / 3 = 4.2255020008e31.
   MainWindow& m = tableOfPricedBond("1", "50", "100", "1000", "10", "300");
-  EXPECT_NEAR(m.gFV, 4.225502000760765e31, 1e-12 * m.gFV);
+  EXPECT_NEAR(state().futureValue, 4.225502000760765e31, 1e-12 * state().futureValue);
   m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
   RecordingContext& g = paint();
   EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"50", "4.22550200e+31", "1,000.00", "4.22550200e+31", "273.70"}));
@@ -298,11 +297,8 @@ TEST_F(HorizonTable, LargeValuesAreShownInExponentFormInsideTheirColumns) {
   Int64 cellsChecked = 0;
   bool longestSeen = false;  // "-d.dddddddde+ddd"
   for (const BondTerms& b : huge) {
-    m.gK = b.perYear;
-    m.graphModule.gN = b.coupons;
-    m.gX = b.coupon;
-    m.gWealth = b.face;
-    m.gRR = 99999999;
+    state().bond.terms = b;
+    state().reinvestPercent = 99999999;
     for (const Int64 scroll : {Int64{1}, b.coupons}) {
       m.controls.resultsScrollBar.value = scroll;
       RecordingContext& s = paint();
@@ -327,30 +323,28 @@ TEST_F(HorizonTable, LargeValuesAreShownInExponentFormInsideTheirColumns) {
 
 TEST_F(HorizonTable, VeryManyCouponsComputeOnlyTheRowsShown) {
   MainWindow& m = w();
-  // The bond the table follows, as bondResults would leave it for 99,999,999
+  // The bond the table follows, as valueBond would give it for 99,999,999
   // monthly coupons of $1 bought at $100.
-  m.graphModule.gN = 99999999;
-  m.gK = 12;
-  m.gX = 1;
-  m.gWealth = 100;
-  m.gPV = 100;
-  m.gName1 = "monthly ";
+  BondValuation& bond = state().bond;
+  bond.terms = BondTerms{12, 99999999, 1, 100};
+  bond.price = 100;
+  bond.periodWord = "monthly ";
   reinvest("0.01");  // the coupons grown over that many months pass the range of numbers
   EXPECT_EQ(m.gCheck, 6);
   EXPECT_EQ(m.gWarning, "Please choose a smaller future interest rate.");
   reinvest("0");
   ASSERT_EQ(m.gWindow, 5);
-  EXPECT_DOUBLE_EQ(m.gFV, 99999999.0);
+  EXPECT_DOUBLE_EQ(state().futureValue, 99999999.0);
   ASSERT_TRUE(m.controls.resultsScrollBar.visible);
   EXPECT_EQ(m.controls.resultsScrollBar.maximum, 99999999 - m.gNumLines + 1);
 
-  // One paint computes the rows it shows and the last row (for gFV).
+  // One paint computes only the rows it shows.
   m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
-  const Int64 before = horizonRowsComputed();
+  const Int64 before = state().rowsComputed;
   RecordingContext& g = paint();
-  EXPECT_EQ(horizonRowsComputed() - before, m.gNumLines + 1);
+  EXPECT_EQ(state().rowsComputed - before, m.gNumLines);
   EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"99999999", "99,999,999.00", "100.00", "100,000,099.00", "0.00"}));
-  EXPECT_DOUBLE_EQ(m.gFV, 99999999.0);
+  EXPECT_DOUBLE_EQ(state().futureValue, 99999999.0);
 }
 
 TEST_F(HorizonTable, PrintedTableMovesTheColumnsLeft) {
@@ -358,7 +352,8 @@ TEST_F(HorizonTable, PrintedTableMovesTheColumnsLeft) {
   reinvest("8.25");
   RecordingContext& page = print();
   EXPECT_EQ(m.gPrinting, 0);
-  EXPECT_EQ(m.gXpixel, 70);  // back for the window
+  // Back on the window, the columns stand where they stood.
+  EXPECT_EQ(paint().findText("realized rate")->x1, 70 + 420 + (90 - 13 * 6) / 2);
   const DrawOp* heading = page.findText(m.gMsg(m.gFirst(5)));
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->x1, 10);  // the heading stays

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
+#include "calc/bonds/bond_state.h"
 
 namespace {
 
@@ -122,16 +121,13 @@ TEST(Reinvestment, RealizedRateHasNoValueWhenTotalOverPriceIsNotPositive) {
   EXPECT_FALSE(huge.realizedRate.has_value());
 }
 
-TEST(Reinvestment, RowFromTheWindowUsesTheStoredBondAndRate) {
-  FakeHost host;
-  MainWindow w(host);
-  w.gK = 2;
-  w.graphModule.gN = 20;
-  w.gX = 5;
-  w.gWealth = 100;
-  w.gPV = 77.70;
-  w.gRR = 8.25;
-  const HorizonRow r = horizonRow(w, 20);
+TEST(Reinvestment, RowFromTheStateUsesTheStoredBondAndRateAndIsCounted) {
+  BondsState s;
+  s.bond.terms = BondTerms{2, 20, 5, 100};
+  s.bond.price = 77.70;
+  s.reinvestPercent = 8.25;
+  const HorizonRow r = horizonRow(s, 20);
+  EXPECT_EQ(s.rowsComputed, 1);
   ASSERT_TRUE(r.futureValue && r.realizedRate);
   EXPECT_NEAR(*r.futureValue, 150.836381342267, 1e-9);
   EXPECT_NEAR(*r.realizedRate, 12.0696262903569, 1e-9);
