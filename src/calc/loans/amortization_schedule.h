@@ -21,13 +21,13 @@
 #include "calc/loans/cent_interest.h"
 #include "core/int64.h"
 
-// The loan as stored by the results step.
+// The loan as the computation solved it.
 struct LoanTerms {
-  double amount = 0;   // gPV
-  double rate = 0;     // gR, annual percent
-  Int64 perYear = 1;   // gK, at least 1
-  Int64 payments = 0;  // gN
-  double payment = 0;  // gX
+  double amount = 0;   // borrowed, dollars
+  double rate = 0;     // annual percent
+  Int64 perYear = 1;   // payments a year, at least 1
+  Int64 payments = 0;  // the number of payments
+  double payment = 0;  // the level payment, dollars
   friend bool operator==(const LoanTerms&, const LoanTerms&) = default;
 };
 

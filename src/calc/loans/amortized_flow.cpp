@@ -6,6 +6,7 @@
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "render/number_format.h"
@@ -25,8 +26,12 @@ HeadingBlock resultsBlock(Int64 block, std::vector<std::string> fragments) {
 Int64 tableWarningTop(const MainWindow& w) { return tableWarningBaseline(w) - 15; }
 
 void pressOnEntry(MainWindow& w) {
-  if (!computeStep(w, loanResults, entryWarningTop(w))) return;
-  w.gType = kNoTableWarning;
+  const auto loan = computeStep(w, [&w] { return solveLoan(loanEntries(w)); }, entryWarningTop(w));
+  if (!loan) return;
+  AmortizedState& state = w.calculator.get<AmortizedState>();
+  state.loan = *loan;
+  state.tableWarning = false;
+  writeSolvedBox(w, loan->solved + 1, loan->solvedValue());
   // Blocks 3 and 4 are moved under the results by placeLoanNotes.
   switchToResults(
       w, {.screen = kLoanResultsScreen,
@@ -62,29 +67,35 @@ std::string unlistedReason(ScheduleListing listing) {
 }
 
 void pressOnResults(MainWindow& w) {
-  if (const std::string reason = unlistedReason(walkAmortization(w).listing()); !reason.empty()) {
+  AmortizedState& state = w.calculator.get<AmortizedState>();
+  // The table's paint lists the schedule walked here, once for every table.
+  const AmortizationWalk& walk = state.walk.emplace(state.loan.terms);
+  if (const std::string reason = unlistedReason(walk.listing()); !reason.empty()) {
     // The results stay; the warning is drawn under the hints.
-    w.gType = kTableWarning;
+    state.tableWarning = true;
     w.gWarning = reason;
     placeLoanNotes(w);
     refreshWarningBand(w, tableWarningTop(w));
     return;
   }
-  w.gType = kNoTableWarning;
+  state.tableWarning = false;
+  const LoanTerms& loan = state.loan.terms;
   const HeadingBlock table{.block = 5,
                            .after = 4,
-                           .fragments = {"A " + dollarText(w.gPV) + " loan at a " + formatNumber(w.gR, 2) +
+                           .fragments = {"A " + dollarText(loan.amount) + " loan at a " + formatNumber(loan.rate, 2) +
                                              "% annual percentage rate,",
-                                         "repaid in " + numberText(w.graphModule.gN) + " " + w.gName1 + "installments:"},
+                                         "repaid in " + numberText(loan.payments) + " " + state.loan.periodWord +
+                                             "installments:"},
                            .left = 10,
                            .rightInset = 10,
                            .firstY = 24};
-  enterTableScreen(w, table, w.graphModule.gN + 1, "Results");
+  enterTableScreen(w, table, loan.payments + 1, "Results");
   w.controls.colorButton[0].visible = false;
 }
 
 void pressOnTable(MainWindow& w) {
   leaveTableScreen(w, kLoanResultsScreen, "Table");
+  placeLoanNotes(w);
   w.controls.colorButton[0].visible = true;
 }
 
@@ -98,7 +109,7 @@ void setUpAmortized(MainWindow& w) {
                   "calculated, and enter numerical values for the other four attributes:"},
                  30, 5);
   w.gBoxVisible(5) = 0;
-  w.gType = kNoTableWarning;
+  w.calculator.get<AmortizedState>().tableWarning = false;
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, 30, w.gMinY + 30 * i, i == kSolvePayment);
   w.gChoice = kSolvePayment;
 }
@@ -120,7 +131,7 @@ void amortizedRadio(MainWindow& w, Int64 index) {
 
 void amortizedExtraButton(MainWindow& w, Int64 index) {
   if (index != 0 || w.gWindow != kLoanResultsScreen) return;
-  w.gType = kNoTableWarning;
+  w.calculator.get<AmortizedState>().tableWarning = false;
   returnToEntry(w, 0, 4);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   // Each prompt labels its box and the radio button beside it.
   paintEntryScreen(w, g,
                    {.texts = {"Amount borrowed (if $100,000, enter 100000):",
@@ -26,21 +26,23 @@ void paintEntry(MainWindow& w, DrawContext& g) {
                    w.gY(w.gLast(1)) + 195);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
 
+  const AmortizedState& state = w.calculator.get<AmortizedState>();
+  const SolvedLoan& loan = state.loan;
+  const LoanTerms& t = loan.terms;
   const Int64 c = w.gChoice;
   const std::vector<ResultRow> rows = {
-      {"Amount borrowed:", dollarText(w.gPV), c == kSolveAmount},
-      {"Annual interest rate on loan:", formatNumber(w.gR, 2) + "%", c == kSolveRate},
-      {"Number of payments per year:", numberText(w.gK), c == kSolvePerYear},
-      {"Total number of " + w.gName1 + "payments:", numberText(w.graphModule.gN), c == kSolveCount},
-      {"Size of " + w.gName1 + "payments:", dollarText(w.gX), c == kSolvePayment},
-      {"Duration of this loan:", formatNumber(w.gDuration, 2) + " years"},
+      {"Amount borrowed:", dollarText(t.amount), c == kSolveAmount},
+      {"Annual interest rate on loan:", formatNumber(t.rate, 2) + "%", c == kSolveRate},
+      {"Number of payments per year:", numberText(t.perYear), c == kSolvePerYear},
+      {"Total number of " + loan.periodWord + "payments:", numberText(t.payments), c == kSolveCount},
+      {"Size of " + loan.periodWord + "payments:", dollarText(t.payment), c == kSolvePayment},
+      {"Duration of this loan:", formatNumber(loan.durationYears, 2) + " years"},
   };
   drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
 
-  placeLoanNotes(w);
   drawDurationNote(w, g);
   // The hints speak of buttons: the page leaves them out.
   if (w.gPrinting == 1) return;
@@ -48,12 +50,12 @@ void paintResults(MainWindow& w, DrawContext& g) {
   g.setColor(ResultHighlightColor);
   drawTextBlock(w, g, 4);
   g.setColor(kBlack);
-  if (w.gType == kTableWarning) printWarning(w, g, tableWarningBaseline(w));
+  if (state.tableWarning) printWarning(w, g, tableWarningBaseline(w));
 }
 
 }  // namespace
 
-void paintAmortized(MainWindow& w, DrawContext& g) {
+void paintAmortized(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kLoanResultsScreen) {

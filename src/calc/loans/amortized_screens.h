@@ -8,21 +8,16 @@
 // two hints), 5 the amortization schedule with its totals row.
 //
 // A schedule that is not listed (too long, or amounts too large) keeps the
-// results screen on Table, with gWarning under the hints while gType is
-// kTableWarning; Data and an accepted Table clear it.
+// results screen on Table, with gWarning under the hints while the state's
+// tableWarning is set; Data and an accepted Table clear it.
 
 #include "core/int64.h"
 
-class AmortizationWalk;
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAmortizedCode = 14;
 inline constexpr Int64 kLoanResultsScreen = 2;
-
-// gType of this calculator.
-inline constexpr Int64 kNoTableWarning = 0;
-inline constexpr Int64 kTableWarning = 1;
 
 void setUpAmortized(MainWindow& w);
 void amortizedPress(MainWindow& w);
@@ -31,24 +26,17 @@ void amortizedRadio(MainWindow& w, Int64 index);
 // ColorButton 0 on the results screen: back to the boxes.
 void amortizedExtraButton(MainWindow& w, Int64 index);
 
-void paintAmortized(MainWindow& w, DrawContext& g);
+void paintAmortized(const MainWindow& w, DrawContext& g);
 
 // The results screen's lower half follows the duration line: the duration
 // note, then (on screen only) the early-repayment hint (block 3) and the
 // Table hint (block 4), each 40 pixels below what precedes it. Placed by the
-// handler that shows the screen and again by every paint.
+// handlers that show the screen.
 void placeLoanNotes(MainWindow& w);
 
 // Baseline of the results screen's warning: under the Table hint, which
 // placeLoanNotes has placed.
 Int64 tableWarningBaseline(const MainWindow& w);
 
-// The schedule of the loan the results step stored, walked now and kept
-// (the Table button walks it once for every table).
-const AmortizationWalk& walkAmortization(const MainWindow& w);
-// The same schedule: the one kept when it belongs to that loan (amount, rate,
-// payments a year, number of payments and payment), else walked now.
-const AmortizationWalk& amortizationWalk(const MainWindow& w);
-
 // The schedule of the table screen (rows chosen by the scroll bar).
-void paintAmortizationTable(MainWindow& w, DrawContext& g);
+void paintAmortizationTable(const MainWindow& w, DrawContext& g);

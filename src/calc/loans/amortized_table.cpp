@@ -1,8 +1,8 @@
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/loans/amortization_schedule.h"
+#include "calc/loans/amortized_results.h"
 #include "calc/loans/amortized_screens.h"
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
@@ -28,35 +28,22 @@ constexpr Int64 kPrintShift = 80;
 
 std::string dollars(Int64 cents) { return formatNumber(static_cast<double>(cents) / 100, 2); }
 
-// The last schedule walked, with the loan it belongs to.
-std::optional<AmortizationWalk>& lastWalk() {
-  static std::optional<AmortizationWalk> walk;
-  return walk;
-}
-
-LoanTerms storedLoan(const MainWindow& w) { return {w.gPV, w.gR, w.gK, w.graphModule.gN, w.gX}; }
-
 }  // namespace
 
-const AmortizationWalk& walkAmortization(const MainWindow& w) { return lastWalk().emplace(storedLoan(w)); }
-
-const AmortizationWalk& amortizationWalk(const MainWindow& w) {
-  const std::optional<AmortizationWalk>& kept = lastWalk();
-  if (kept && kept->terms() == storedLoan(w)) return *kept;
-  return walkAmortization(w);
-}
-
-void paintAmortizationTable(MainWindow& w, DrawContext& g) {
+void paintAmortizationTable(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 5);
-  w.gXpixel = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
-  const Int64 x = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
+  // The table is centred in the window; on paper it stands further left.
+  const Int64 centred = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
+  const Int64 x = w.gPrinting == 1 ? centred - kPrintShift : centred;
 
   drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
 
-  const Int64 n = w.graphModule.gN;
+  const AmortizedState& state = w.calculator.get<AmortizedState>();
+  const Int64 n = state.loan.terms.payments;
   const TableRowWindow rows = tableRowWindow(w, 5, n + 1);
   drawTableRules(w, g, rows);
-  const SchedulePage page = amortizationWalk(w).page(rows.first, rows.last);
+  if (!state.walk) return;  // the Table button walks the schedule before it shows the table
+  const SchedulePage page = state.walk->page(rows.first, rows.last);
   for (const ScheduleRow& r : page.rows) {
     drawTableRow(g, x, rows.baseline(r.number), kColumns,
                  {numberText(r.number), dollars(r.payment), dollars(r.interest), dollars(r.principal),

@@ -1,4 +1,4 @@
-// The Amortized Loans compute step: each of the five attributes solved, with
+// The Amortized Loans computation: each of the five attributes solved, with
 // the duration, against values worked out independently (a short script: the
 // level-payment formulas, rates and payments per year as roots found by
 // bisection, durations as explicit discounted-time sums over the amount with
@@ -22,16 +22,14 @@ struct Boxes {
   double amount, rate, perYear, count, payment;
 };
 
-struct Solve {
-  FakeHost host;
-  MainWindow w{host};
-  Solve(Int64 choice, const Boxes& b) {
-    w.gChoice = choice;
-    const double v[] = {b.amount, b.rate, b.perYear, b.count, b.payment};
-    for (Int64 i = 1; i <= 5; ++i) w.gBoxVal(i) = v[i - 1];
-    loanResults(w);
-  }
-};
+Outcome<SolvedLoan> solve(Int64 choice, const Boxes& b) {
+  return solveLoan({.solve = choice,
+                    .amount = b.amount,
+                    .ratePercent = b.rate,
+                    .perYear = b.perYear,
+                    .count = b.count,
+                    .payment = b.payment});
+}
 
 struct Case {
   const char* what;
@@ -40,7 +38,7 @@ struct Case {
   double solved;     // the value written into box choice + 1
   double tolerance;  // on the solved value
   double duration;   // years
-  const char* word;  // gName1
+  const char* word;  // the period word of the results
 };
 
 TEST(LoanResults, SolvesEachAttributeWithItsDuration) {
@@ -88,37 +86,38 @@ TEST(LoanResults, SolvesEachAttributeWithItsDuration) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Solve s(c.choice, c.in);
-    MainWindow& w = s.w;
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    const Int64 box = c.choice + 1;
-    EXPECT_NEAR(w.gBoxVal(box), c.solved, c.tolerance * std::max(1.0, std::abs(c.solved)));
-    EXPECT_EQ(w.gBoxEntry(box), 1);
-    for (Int64 other = 1; other <= 5; ++other) {
-      if (other != box) {
-        EXPECT_EQ(w.gBoxEntry(other), 0);
-      }
-    }
+    const Outcome<SolvedLoan> o = solve(c.choice, c.in);
+    ASSERT_FALSE(o.refused()) << o.refusal().message;
+    const SolvedLoan& loan = o.result();
+    EXPECT_EQ(loan.solved, c.choice);
+    EXPECT_NEAR(loan.solvedValue(), c.solved, c.tolerance * std::max(1.0, std::abs(c.solved)));
     // A solved rate is Newton's iterate within 1e-6 of the amount, not the
     // exact root: its duration may differ in the eighth digit.
-    EXPECT_NEAR(w.gDuration, c.duration, c.choice == kSolveRate ? 1e-7 : 1e-9);
-    EXPECT_EQ(w.gName1, c.word);
+    EXPECT_NEAR(loan.durationYears, c.duration, c.choice == kSolveRate ? 1e-7 : 1e-9);
+    EXPECT_EQ(loan.periodWord, c.word);
   }
 }
 
-TEST(LoanResults, StoresTheWholeLoanAfterASolve) {
-  Solve s(kSolvePayment, {1000, 6, 24, 24, 0});
-  const MainWindow& w = s.w;
-  ASSERT_EQ(w.gCheck, -1);
-  EXPECT_EQ(w.gPV, 1000);
-  EXPECT_EQ(w.gR, 6);
-  EXPECT_EQ(w.gK, 24);
-  EXPECT_EQ(w.graphModule.gN, 24);
-  EXPECT_DOUBLE_EQ(w.gX, 42.98);  // 1000 * 0.0025 / (1 - 1.0025^-24), to cents
-  EXPECT_NEAR(w.gDuration, 0.515862193561233, 1e-9);
+TEST(LoanResults, GivesTheWholeLoanAfterASolve) {
+  const Outcome<SolvedLoan> o = solve(kSolvePayment, {1000, 6, 24, 24, 0});
+  ASSERT_FALSE(o.refused());
+  const LoanTerms& t = o.result().terms;
+  EXPECT_EQ(t.amount, 1000);
+  EXPECT_EQ(t.rate, 6);
+  EXPECT_EQ(t.perYear, 24);
+  EXPECT_EQ(t.payments, 24);
+  EXPECT_DOUBLE_EQ(t.payment, 42.98);  // 1000 * 0.0025 / (1 - 1.0025^-24), to cents
+  EXPECT_NEAR(o.result().durationYears, 0.515862193561233, 1e-9);
 }
 
-struct Refusal {
+// The solve of one attribute with the others solved: the same loan.
+TEST(LoanResults, EachAttributeSolvedFromTheOthersGivesTheSameLoan) {
+  const Outcome<SolvedLoan> o = solve(kSolveCount, {500, 14.25, 12, 0, 11.70});
+  ASSERT_FALSE(o.refused());
+  EXPECT_EQ(o.result().terms, (LoanTerms{500, 14.25, 12, 60, 11.70}));
+}
+
+struct RefusalCase {
   const char* what;
   Int64 choice;
   Boxes in;
@@ -129,7 +128,7 @@ struct Refusal {
 TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
   const char* kPerYearMissing = "Please choose a positive value for the number of payments per year.";
   const char* kCountMissing = "Please choose a positive value for the total number of payments.";
-  const Refusal cases[] = {
+  const RefusalCase cases[] = {
       {"amount empty", kSolvePayment, {0, 10, 12, 60, 0}, 1, "The amount borrowed must be a positive number."},
       {"rate -100", kSolvePayment, {500, -100, 12, 60, 0}, 2,
        "Please choose an interest rate that is larger than -100%."},
@@ -184,33 +183,40 @@ TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
       {"payments beyond the numbers", kSolvePayment, {1e308, 0, 1, 1, 0}, 1,
        "The payments of this loan are too large to compute."},
   };
-  for (const Refusal& c : cases) {
+  for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Solve s(c.choice, c.in);
-    EXPECT_EQ(s.w.gCheck, c.box);
-    EXPECT_EQ(s.w.gWarning, c.warning);
-    EXPECT_NE(s.w.gCheck, c.choice + 1);  // never the hidden box
-    EXPECT_EQ(s.w.gBoxEntry(c.choice + 1), 0);
+    const Outcome<SolvedLoan> o = solve(c.choice, c.in);
+    ASSERT_TRUE(o.refused());
+    EXPECT_EQ(o.refusal().box, c.box);
+    EXPECT_EQ(o.refusal().message, c.warning);
+    EXPECT_NE(o.refusal().box, c.choice + 1);  // never the hidden box
   }
 }
 
-TEST(LoanResults, ARefusalKeepsThePreviousResults) {
-  Solve s(kSolvePayment, {500, 14.25, 12, 60, 0});
-  MainWindow& w = s.w;
-  ASSERT_EQ(w.gCheck, -1);
-  const double duration = w.gDuration;
-  w.gBoxVal(2) = 100;
-  w.gBoxVal(4) = 100;
-  w.gBoxVal(3) = 1;
-  loanResults(w);
-  EXPECT_EQ(w.gCheck, 2);
-  EXPECT_EQ(w.gDuration, duration);
-  EXPECT_EQ(w.gName1, "monthly ");
-  EXPECT_DOUBLE_EQ(w.gBoxVal(5), 11.70);
-  // The known attributes and the counts hold the new input.
-  EXPECT_EQ(w.gR, 100);
-  EXPECT_EQ(w.gK, 1);
-  EXPECT_EQ(w.graphModule.gN, 100);
+TEST(LoanResults, AChoiceOutsideTheFiveIsRefusedOnTheFirstBox) {
+  for (Int64 choice : {Int64{-1}, Int64{5}}) {
+    const Outcome<SolvedLoan> o = solve(choice, {500, 14.25, 12, 60, 11.70});
+    ASSERT_TRUE(o.refused());
+    EXPECT_EQ(o.refusal().box, 1);
+    EXPECT_EQ(o.refusal().message, "Please select the attribute you want calculated.");
+  }
+}
+
+// The entries read the four known boxes and the choice; the solved box is
+// not read.
+TEST(LoanResults, EntriesReadTheKnownBoxesOnly) {
+  FakeHost host;
+  MainWindow w{host};
+  const double v[] = {500, 14.25, 12, 60, 11.70};
+  for (Int64 i = 1; i <= 5; ++i) w.gBoxVal(i) = v[i - 1];
+  w.gChoice = kSolveCount;
+  const LoanEntries e = loanEntries(w);
+  EXPECT_EQ(e.solve, kSolveCount);
+  EXPECT_EQ(e.amount, 500);
+  EXPECT_EQ(e.ratePercent, 14.25);
+  EXPECT_EQ(e.perYear, 12);
+  EXPECT_EQ(e.count, 0);
+  EXPECT_EQ(e.payment, 11.70);
 }
 
 TEST(LoanResults, ExtremeInputsEndWithAResultOrARefusal) {
@@ -235,16 +241,19 @@ TEST(LoanResults, ExtremeInputsEndWithAResultOrARefusal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choice << ": " << c.in.amount << ", " << c.in.rate << ", " << c.in.perYear
                                     << ", " << c.in.count << ", " << c.in.payment);
-    Solve s(c.choice, c.in);
-    const MainWindow& w = s.w;
-    if (w.gCheck >= 0) {
-      EXPECT_NE(w.gCheck, c.choice + 1);
-      EXPECT_FALSE(w.gWarning.empty());
+    const Outcome<SolvedLoan> o = solve(c.choice, c.in);
+    if (o.refused()) {
+      EXPECT_NE(o.refusal().box, c.choice + 1);
+      EXPECT_FALSE(o.refusal().message.empty());
       continue;
     }
-    for (double v : {w.gPV, w.gR, w.gX, w.gDuration, w.gBoxVal(c.choice + 1)}) EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_GE(w.gK, 1);
-    EXPECT_GE(w.graphModule.gN, 1);
+    const SolvedLoan& loan = o.result();
+    const LoanTerms& t = loan.terms;
+    for (double v : {t.amount, t.rate, t.payment, loan.durationYears, loan.solvedValue()}) {
+      EXPECT_TRUE(std::isfinite(v)) << v;
+    }
+    EXPECT_GE(t.perYear, 1);
+    EXPECT_GE(t.payments, 1);
   }
 }
 

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "calc/loans/amortized_results.h"
 #include "flow/table_scroll.h"
 #include "loan_screen_fixture.h"
 
 namespace {
 
 using Row = std::vector<std::string>;
+
+// The loan the last accepted press stored.
+const SolvedLoan& loan(const MainWindow& m) { return m.calculator.get<AmortizedState>().loan; }
 const std::vector<std::string> kLoan = {"500", "14.25", "12", "60", "11.70"};
 
 TEST_F(AmortizedScreens, EntryScreenHasFiveBoxesWithThePaymentSolved) {
@@ -387,7 +391,7 @@ TEST_F(AmortizedScreens, PeriodWordsNegativeAndZeroRates) {
   p.app.choose("AmortizedLoans");
   solve(1, {"1200", "", "12", "12", "100.00001"});
   ASSERT_EQ(m.gCheck, -1);
-  ASSERT_LT(m.gR, 0);
+  ASSERT_LT(loan(m).terms.rate, 0);
   EXPECT_EQ(shownLine(paint(), "Annual interest rate on loan:").value, "0.00%");
 }
 
@@ -422,11 +426,30 @@ TEST_F(AmortizedScreens, ATableAfterNewDataShowsTheNewLoan) {
   EXPECT_EQ(textsAt(paint(), rowY(1)), (Row{"1", "11.12", "5.00", "6.12", "493.88"}));
 }
 
+TEST_F(AmortizedScreens, ARefusalKeepsThePreviousResults) {
+  MainWindow& m = w();
+  solve(4, kLoan);
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  const double duration = loan(m).durationYears;
+  press();  // Table
+  press();  // Results
+  ColorButton_Action(m, 0);
+  // 100 yearly payments at 100%: compounding beyond 10^30.
+  fill({{2, "100"}, {3, "1"}, {4, "100"}});
+  press();
+  EXPECT_EQ(m.gCheck, 2);
+  EXPECT_EQ(m.gWindow, 1);
+  EXPECT_EQ(loan(m).durationYears, duration);
+  EXPECT_EQ(loan(m).periodWord, "monthly ");
+  EXPECT_EQ(loan(m).terms, (LoanTerms{500, 14.25, 12, 60, 11.70}));
+  EXPECT_DOUBLE_EQ(m.gBoxVal(5), 11.70);
+}
+
 TEST_F(AmortizedScreens, ASchedulePastTheLongestListedWarnsAndTheResultsStay) {
   MainWindow& m = w();
   solve(4, {"9999999999", "0", "12", "9999999999", ""});
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-  EXPECT_DOUBLE_EQ(m.gX, 1.0);
+  EXPECT_DOUBLE_EQ(loan(m).terms.payment, 1.0);
   p.host.rects.clear();
   press();  // Table
   const std::string warning = "This loan has more than 100,000 payments: too many to list in a table.";
@@ -483,7 +506,7 @@ TEST_F(AmortizedScreens, AmountsTooLargeForTheTableWarn) {
   // The amount solved: 100,000 payments of $9,999,999,999 at 0%.
   solve(0, {"", "0", "1", "100000", "9999999999"});
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-  ASSERT_DOUBLE_EQ(m.gPV, 999999999900000);
+  ASSERT_DOUBLE_EQ(loan(m).terms.amount, 999999999900000);
   press();
   EXPECT_EQ(m.gWindow, 2);
   EXPECT_TRUE(paint().hasText("The amounts of this loan are too large to list in a table."));
@@ -516,7 +539,6 @@ TEST_F(AmortizedScreens, PrintedLayouts) {
   press();
   m.controls.resultsScrollBar.value = 3;
   RecordingContext& table = print();
-  EXPECT_EQ(m.gXpixel, 70);  // back for the window
   const DrawOp* heading = table.findText(m.gMsg(m.gFirst(5)));
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->x1, 10);
@@ -528,6 +550,10 @@ TEST_F(AmortizedScreens, PrintedLayouts) {
   ASSERT_NE(balance, nullptr);
   EXPECT_EQ(textRight(*balance), 70 - 80 + 499);
   EXPECT_EQ(rulesOf(table).size(), 2u);
+  // Back on screen the table stands where it stood.
+  const DrawOp* shown = paint().findText("482.51");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(textRight(*shown), 70 + 499);
 }
 
 }  // namespace
