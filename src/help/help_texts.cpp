@@ -8,22 +8,15 @@
 
 namespace {
 
-constexpr Int64 kPresentValue = 11;
 constexpr Int64 kPriceEarnings = 19;
-constexpr Int64 kResultsShownType = 2;  // gType once these two show results
+constexpr Int64 kResultsShownType = 2;  // gType once it shows results
 
 // The key of the screen under the Help screen: the calculator's own, else
-// its number, except for the two calculators that show their results on the
-// entry screen.
+// its number, except for Stocks (Price/Earnings), which shows its results on
+// its entry screen.
 Int64 screenKey(const MainWindow& w) {
   const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
   if (calc.helpScreen) return calc.helpScreen(w);
-  if (w.gPrevProgram == kPresentValue) {
-    if (w.gType != kResultsShownType) return kEntryShown;
-    // A date of exactly 0 (-0 too) values the flow today; any other, NaN too,
-    // is a date to value it at.
-    return w.gX == 0 ? kResultsShown : kResultsAtDateShown;
-  }
   if (w.gPrevProgram == kPriceEarnings) return w.gType == kResultsShownType ? kResultsShown : kEntryShown;
   return w.gWindow;
 }

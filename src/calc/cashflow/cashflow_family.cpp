@@ -1,13 +1,15 @@
 #include "calc/cashflow/cashflow_family.h"
 
 #include "calc/cashflow/annuity_screens.h"
+#include "calc/cashflow/future_value_results.h"
 #include "calc/cashflow/future_value_screens.h"
 #include "calc/cashflow/irr_screens.h"
 #include "window/screen_table.h"
 
 void registerCashflowFamily() {
-  registerCalculator(kFutureValueCode,
-                     {.setUp = setUpFutureValue, .paint = paintFutureValue, .press = futureValuePress});
+  registerCalculator(kFutureValueCode, {.setUp = setUpFutureValue, .paint = paintFutureValue,
+                                        .press = futureValuePress, .helpScreen = futureValueHelpScreen,
+                                        .makeState = makeState<FutureValueState>});
   registerCalculator(kImplicitReturnCode, {.setUp = setUpImplicitReturn, .paint = paintIRR,
                                            .press = implicitReturnPress, .chartOverlay = implicitReturnChartOverlay});
   registerCalculator(kAnnuitiesCode, {.setUp = setUpAnnuities, .paint = paintAnnuities, .press = annuitiesPress,

@@ -29,7 +29,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
     textPrinter(g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
                 w.gBoxTop(price - 1) + w.gHeight + 43, JustifyLeft);
   }
-  showGrid(w, g, {.columns = w.gM, .perColumn = 8, .stride = w.gM});
+  showGrid(w, g, {.columns = w.gM, .rows = 8});
   if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
 }
 
