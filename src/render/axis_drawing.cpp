@@ -99,9 +99,15 @@ std::string xTickLabel(double value, Int64 decimals) {
 }
 
 void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+  if (!w.graphModule.gGraphLeft.inRange(graph)) return;
+  DrawAxis(w, g, graph, chartBox(w.graphModule, graph), plotHeight, plotWidth);
+}
+
+void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box, Int64 plotHeight,
+              Int64 plotWidth) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(graph)) return;
-  const ChartFrame f = chartFrame(gm, graph);
+  const ChartFrame f = chartFrame(gm, box);
   // Positions use the size within sane bounds; the context gets it as stored.
   const Int64 th = std::clamp<Int64>(gm.gGraphTextHeight(graph), -1000, 1000);
   const double height = std::clamp(static_cast<double>(plotHeight), -kAxisLengthLimit, kAxisLengthLimit);

@@ -7,6 +7,7 @@
 #include "core/int64.h"
 
 class DrawContext;
+struct ChartBox;
 struct MainWindow;
 
 // An axis carries ticks only while its count of major intervals is at most its
@@ -23,3 +24,6 @@ std::string xTickLabel(double value, Int64 decimals);
 // in the colour g holds. plotHeight and plotWidth are the lengths of the Y and
 // X axes. Leaves g at the chart's text size and the window's font gFont.
 void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);
+// The same in `box` instead of the chart's own rectangle.
+void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box, Int64 plotHeight,
+              Int64 plotWidth);

@@ -57,14 +57,19 @@ void plotPoints(const GraphModule& gm, DrawContext& g, const ChartMapping& m, In
 }  // namespace
 
 void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last) {
+  if (!w.graphModule.gGraphLeft.inRange(c)) return;
+  drawGraph(w, g, c, first, last, chartBox(w.graphModule, c));
+}
+
+void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last, const ChartBox& box) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(c)) return;
   g.setColor(ResultHighlightColor);
-  const ChartFrame frame = chartFrame(gm, c);
-  const auto mapping = chartMapping(gm, c);
+  const ChartFrame frame = chartFrame(gm, box);
+  const auto mapping = chartMapping(gm, c, box);
   if (mapping) plotPoints(gm, g, *mapping, c, first, last);
   g.setColor(kBlack);
-  DrawAxis(w, g, c, frame.plotHeight, frame.plotWidth);
+  DrawAxis(w, g, c, box, frame.plotHeight, frame.plotWidth);
   if (!mapping) return;
   const CalculatorEntry& calc = entryOrDefault(w.gProgram);
   if (calc.chartOverlay) calc.chartOverlay(w, g, *mapping, c, last);

@@ -9,12 +9,16 @@ namespace {
 Int64 clampCoord(Int64 v) { return std::clamp<Int64>(v, -kChartCoordLimit, kChartCoordLimit); }
 }  // namespace
 
-ChartFrame chartFrame(const GraphModule& gm, Int64 k) {
+ChartBox chartBox(const GraphModule& gm, Int64 k) {
+  return {gm.gGraphLeft(k), gm.gGraphTop(k), gm.gGraphRight(k), gm.gGraphBottom(k)};
+}
+
+ChartFrame chartFrame(const GraphModule& gm, const ChartBox& box) {
   ChartFrame f;
-  f.left = clampCoord(gm.gGraphLeft(k));
-  f.top = clampCoord(gm.gGraphTop(k));
-  f.right = clampCoord(gm.gGraphRight(k));
-  f.bottom = clampCoord(gm.gGraphBottom(k));
+  f.left = clampCoord(box.left);
+  f.top = clampCoord(box.top);
+  f.right = clampCoord(box.right);
+  f.bottom = clampCoord(box.bottom);
   f.xInset = clampCoord(gm.gXaxis);
   f.yInset = clampCoord(gm.gYaxis);
   f.x0 = f.left + f.xInset;
@@ -61,9 +65,9 @@ std::optional<Pixel> ChartMapping::map(double x, double y) const {
   return Pixel{*px, *py};
 }
 
-std::optional<ChartMapping> chartMapping(const GraphModule& gm, Int64 k) {
+std::optional<ChartMapping> chartMapping(const GraphModule& gm, Int64 k, const ChartBox& box) {
   ChartMapping m;
-  m.frame = chartFrame(gm, k);
+  m.frame = chartFrame(gm, box);
   const auto xs = axisScale(gm.gMinPlotX(k), gm.gMaxPlotX(k), m.frame.plotWidth);
   const auto ys = axisScale(gm.gMinPlotY(k), gm.gMaxPlotY(k), m.frame.plotHeight);
   if (!xs || !ys) return std::nullopt;

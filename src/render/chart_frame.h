@@ -22,8 +22,18 @@ struct ChartFrame {
   Int64 plotHeight = 0;  // length of the Y axis
 };
 
-// Geometry of chart k, which must be 1 or 2.
-ChartFrame chartFrame(const GraphModule& gm, Int64 k);
+// The rectangle a chart is drawn in; its axes are inset from it by gXaxis and
+// gYaxis.
+struct ChartBox {
+  Int64 left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Chart k's own rectangle (gGraphLeft, gGraphTop, gGraphRight, gGraphBottom);
+// k must be 1 or 2.
+ChartBox chartBox(const GraphModule& gm, Int64 k);
+
+// Geometry of a chart drawn in `box`.
+ChartFrame chartFrame(const GraphModule& gm, const ChartBox& box);
 
 // Pixels per unit along an axis of `length` pixels showing minValue to
 // maxValue, or nothing when that range is empty, reversed or not finite.
@@ -51,5 +61,6 @@ struct ChartMapping {
   std::optional<Pixel> map(double x, double y) const;
 };
 
-// The mapping of chart k, or nothing when either of its ranges cannot be scaled.
-std::optional<ChartMapping> chartMapping(const GraphModule& gm, Int64 k);
+// The mapping of chart k in `box`, or nothing when either of its ranges
+// cannot be scaled.
+std::optional<ChartMapping> chartMapping(const GraphModule& gm, Int64 k, const ChartBox& box);
