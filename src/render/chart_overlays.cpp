@@ -50,14 +50,6 @@ void drawSeriesLabels(const MainWindow& w, DrawContext& g, const ChartMapping& m
   drawEndLabels(g, m.frame, labels);
 }
 
-void drawPriceLine(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
-  const auto yp = m.row(w.gPV);
-  const auto xr = m.column(m.maxX);
-  if (!yp || !xr) return;
-  g.setColor(OverlayLineColor);
-  g.drawLine(m.frame.x0, *yp, *xr, *yp);
-}
-
 void drawCapitalMarketLine(const MainWindow& w, DrawContext& g, const ChartMapping& m) {
   const GraphModule& gm = w.graphModule;
   const double r = w.gR;

@@ -12,9 +12,6 @@ struct MainWindow;
 // gLastObs + 300 and gN + 600), kept apart from each other and off the X axis.
 void drawSeriesLabels(const MainWindow& w, DrawContext& g, const ChartMapping& m);
 
-// A horizontal line across the X axis at the height gPV (a price).
-void drawPriceLine(const MainWindow& w, DrawContext& g, const ChartMapping& m);
-
 // The capital-market line: from the safe return gR through the risky
 // portfolio (gTobinSD, gTobinMean), cut at the Y range. Not drawn when the
 // portfolio's standard deviation is 0 or the slope is not finite.

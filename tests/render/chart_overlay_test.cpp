@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/all_calculators.h"
+#include "calc/cashflow/irr_results.h"
 #include "chart_test_support.h"
 #include "support/fake_host.h"
 #include "support/registered_calculators.h"
@@ -70,7 +71,7 @@ TEST_F(ChartOverlay, RetirementLabelsOnlyOnTheWealthCall) {
 
   // Another calculator draws no labels on the same call.
   w.gProgram = 12;
-  w.gPV = kNaN;
+  w.calculator.get<ImplicitReturnState>().found.price = kNaN;
   RecordingContext other;
   drawGraph(w, other, 1, 601, 603);
   EXPECT_TRUE(labelsIn(other, kBlack).empty());
@@ -91,33 +92,6 @@ TEST_F(ChartOverlay, RetirementLabelsPastThePointArraysAreSkipped) {
   RecordingContext h;
   drawGraph(w, h, 1, 1, std::numeric_limits<Int64>::max());
   EXPECT_TRUE(labelsIn(h, kBlack).empty());
-}
-
-TEST_F(ChartOverlay, PriceLineAcrossTheWholeXAxis) {
-  FakeHost host;
-  MainWindow w(host);
-  screenChart(w);
-  ranges(w, 1, 0, 30, 6, 0, 800, 8);  // 0.45 pixels a dollar
-  w.graphModule.gChartType(1) = ChartLine;
-  w.gProgram = 12;
-  const struct {
-    double pv;
-    std::vector<Segment> expected;
-  } cases[] = {
-      {500, {{80, 195, 560, 195}}},   // 420 - Round(225)
-      {1000, {{80, -30, 560, -30}}},  // not range-tested: 420 - 450, above the plot
-      {kNaN, {}},
-      {1e300, {}},
-  };
-  for (const auto& c : cases) {
-    w.gPV = c.pv;
-    RecordingContext g;
-    drawGraph(w, g, 1, 1, 0);  // no points: the line is drawn all the same
-    EXPECT_EQ(segments(g, OverlayLineColor), c.expected) << c.pv;
-    if (!c.expected.empty()) {
-      EXPECT_EQ(g.ops.back().color, OverlayLineColor);
-    }
-  }
 }
 
 TEST_F(ChartOverlay, CapitalMarketLineCutAtTheYRange) {
