@@ -1,5 +1,6 @@
 #include "calc/cashflow/cashflow_family.h"
 
+#include "calc/cashflow/annuity_results.h"
 #include "calc/cashflow/annuity_screens.h"
 #include "calc/cashflow/future_value_results.h"
 #include "calc/cashflow/future_value_screens.h"
@@ -15,5 +16,5 @@ void registerCashflowFamily() {
                      {.setUp = setUpImplicitReturn, .paint = paintIRR, .press = implicitReturnPress,
                       .chartOverlay = implicitReturnChartOverlay, .makeState = makeState<ImplicitReturnState>});
   registerCalculator(kAnnuitiesCode, {.setUp = setUpAnnuities, .paint = paintAnnuities, .press = annuitiesPress,
-                                      .extraButton = annuitiesExtraButton});
+                                      .extraButton = annuitiesExtraButton, .makeState = makeState<AnnuityState>});
 }
