@@ -8,21 +8,11 @@
 
 namespace {
 
-constexpr Int64 kPresentValue = 11;
-constexpr Int64 kResultsShownType = 2;  // gType once it shows results
-
 // The key of the screen under the Help screen: the calculator's own, else
-// its number, except for Present/Future Value, which shows its results on
-// its entry screen.
+// its number.
 Int64 screenKey(const MainWindow& w) {
   const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
   if (calc.helpScreen) return calc.helpScreen(w);
-  if (w.gPrevProgram == kPresentValue) {
-    if (w.gType != kResultsShownType) return kEntryShown;
-    // A date of exactly 0 (-0 too) values the flow today; any other, NaN too,
-    // is a date to value it at.
-    return w.gX == 0 ? kResultsShown : kResultsAtDateShown;
-  }
   return w.gWindow;
 }
 

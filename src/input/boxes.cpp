@@ -90,20 +90,22 @@ void setUpBoxes(MainWindow& w) {
 void showBoxes(const MainWindow& w, DrawContext& g, Int64 printShift) {
   const Int64 s = w.gPrinting == 1 ? printShift : 0;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
-    if (w.gBoxVisible(i) != 1) continue;
-    const Int64 left = w.gBoxLeft(i) - s;
-    const Int64 top = w.gBoxTop(i);
-    if (w.gBoxShow == 1) {
-      g.setColor(kWhite);
-      g.fillRect(left + 1, top + 1, w.gWidth - 2, w.gHeight - 2);
-    }
-    g.setColor(kBlack);
-    g.drawRect(left, top, w.gWidth, w.gHeight);
-    // An empty box (or a value that formats to nothing) has no text to draw.
-    const std::string text = w.gBoxEntry(i) == 1 ? formatBox(w.gBoxVal(i), boxDecimals(w)) : std::string();
-    if (!text.empty()) textPrinter(g, text, left, left + w.gWidth, top + w.gHeight - 3, JustifyCentre);
+    if (w.gBoxVisible(i) == 1) drawBox(w, g, i, w.gBoxLeft(i) - s, w.gWidth);
   }
   g.setColor(kBlack);
+}
+
+void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 width) {
+  const Int64 top = w.gBoxTop(i);
+  if (w.gBoxShow == 1) {
+    g.setColor(kWhite);
+    g.fillRect(left + 1, top + 1, width - 2, w.gHeight - 2);
+  }
+  g.setColor(kBlack);
+  g.drawRect(left, top, width, w.gHeight);
+  // An empty box (or a value that formats to nothing) has no text to draw.
+  const std::string text = w.gBoxEntry(i) == 1 ? formatBox(w.gBoxVal(i), boxDecimals(w)) : std::string();
+  if (!text.empty()) textPrinter(g, text, left, left + width, top + w.gHeight - 3, JustifyCentre);
 }
 
 void EditBoxes(MainWindow& w, Int64 x, Int64 y) {

@@ -38,6 +38,10 @@ inline constexpr Int64 kPrintBoxShift = 120;
 // Draws the visible boxes with their values; `printShift` pixels further left
 // while printing; filled white only while gBoxShow = 1. Leaves the colour black.
 void showBoxes(const MainWindow& w, DrawContext& g, Int64 printShift = kPrintBoxShift);
+// Draws box i with its value at `left` (from its own top), `width` wide and
+// gHeight high, as showBoxes does: for layouts that print their boxes in
+// places of their own. Leaves the colour black.
+void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 width);
 
 // A click at (x, y) inside the box area: commits the field into the box it
 // stands on and moves it onto the box hit (strictly inside its frame), if that

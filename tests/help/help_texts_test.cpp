@@ -9,6 +9,8 @@
 
 #include "app/program_codes.h"
 #include "calc/bonds/bond_screen_fixture.h"
+#include "calc/cashflow/future_value_results.h"
+#include "calc/cashflow/future_value_screens.h"
 #include "calc/equity/multistage_screen_fixture.h"
 #include "calc/equity/stock_pe_results.h"
 #include "calc/equity/stock_pe_screens.h"
@@ -20,8 +22,8 @@ namespace {
 const std::string kInvalidEntry = "You need to change the invalid entry.  Otherwise, the calculations are meaningless.";
 
 // The screen under the Help screen: a calculator, its screen and what Help
-// reads of its state (for Stocks (Price/Earnings), a type of 2 shows its
-// result rows).
+// reads of its state (a type of 2: for Stocks (Price/Earnings), its result
+// rows are shown; for Present/Future Value, values at the date x).
 struct Under {
   Int64 code;
   Int64 screen;
@@ -35,7 +37,9 @@ void showHelpOver(TestProgram& p, const Under& u, Int64 check = -1) {
   p.w.gWindow = u.screen;
   p.w.gType = u.type;
   if (u.code == kStocksPECode && u.type == 2) p.w.calculator.get<StocksPEState>().shown = PriceEarningsReturn{};
-  p.w.gX = u.x;
+  if (u.code == kFutureValueCode && u.type == 2) {
+    p.w.calculator.get<FutureValueState>().shown = CashFlowValue{.valuationYears = u.x};
+  }
   p.w.gCheck = check;
   p.app.choose("WindowHelp");
   ASSERT_EQ(p.w.gProgram, 2);
@@ -99,7 +103,7 @@ const std::vector<Case>& everyCase() {
       {{8, 2}, 5, "Here (in blue) is the interest rate implicit in the lease", {}, true},
       {{10, 1}, 3, "The program will calculate the implicit interest rate on a loan", {}},
       {{10, 2}, 5, "The table shows the implicit interest rate on the loan", {}, true},
-      // Present/Future Value by gType, then by the date gX.
+      // Present/Future Value by whether values are shown, then by their date.
       {{11, 1, 1}, 7, "In the top row of boxes", {5}},
       {{11, 1, 0}, 7, "In the top row of boxes", {5}},
       {{11, 1, 3, 0}, 7, "In the top row of boxes", {5}},
@@ -146,7 +150,7 @@ const std::vector<Case>& everyCase() {
 }
 
 std::string describe(const Under& u) {
-  return std::to_string(u.code) + "/" + std::to_string(u.screen) + " gType " + std::to_string(u.type) + " gX " +
+  return std::to_string(u.code) + "/" + std::to_string(u.screen) + " gType " + std::to_string(u.type) + " x " +
          std::to_string(u.x);
 }
 

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "calc/all_calculators.h"
+#include "calc/cashflow/irr_results.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
@@ -63,7 +64,7 @@ void implicitReturn(MainWindow& w, DrawContext& g) {
   setMajorMarks(gm, 0, 30, 5, 1, 1);
   setMajorMarks(gm, 0, 1500, 100, 0, 1);
   w.gProgram = 12;
-  w.gPV = 1000;
+  w.calculator.get<ImplicitReturnState>().found.price = 1000;
   drawGraph(w, g, 1, 1, 31);
 }
 

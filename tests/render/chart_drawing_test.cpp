@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart_test_support.h"
+#include "render/chart_frame.h"
 #include "support/fake_host.h"
 #include "support/frame_calculator.h"
 #include "support/registered_calculators.h"
@@ -77,6 +78,32 @@ TEST(DrawGraph, PrintedChartMapsIntoThePageRectangle) {
   const std::vector<Segment> expected = {{213, 298, 4, 4}, {498, 118, 4, 4}};
   EXPECT_EQ(ovals(g), expected);
   EXPECT_EQ(segments(g, kBlack).front(), (Segment{90, 120, 90, 360}));
+}
+
+TEST(DrawGraph, AChartDrawnInABoxOfItsOwnLeavesItsSettingsAndMapsTheOverlayThere) {
+  const RegisteredCalculators table([] { registerFrameCalculator(); });
+  FakeHost host;
+  MainWindow w(host);
+  screenChart(w);
+  ranges(w, 1, 0, 41, 0, 0, 24, 0);
+  w.graphModule.gChartType(1) = ChartDots;
+  point(w, 1, 12.5, 6);
+  point(w, 2, 41, 24);
+  w.gProgram = kFrameCode;
+  // The page's rectangle: 10 pixels a unit both ways, as printed.
+  RecordingContext g;
+  drawGraph(w, g, 1, 1, 2, ChartBox{.left = 50, .top = 100, .right = 540, .bottom = 380});
+  EXPECT_EQ(ovals(g), (std::vector<Segment>{{213, 298, 4, 4}, {498, 118, 4, 4}}));
+  EXPECT_EQ(segments(g, kBlack).front(), (Segment{90, 120, 90, 360}));
+  ASSERT_FALSE(g.ops.empty());
+  EXPECT_EQ(g.ops.back().text, "overlay 1 2");
+  EXPECT_EQ(g.ops.back().x1, 90);  // the overlay maps with the box
+  EXPECT_EQ(g.ops.back().y1, 360);
+  // The chart's own rectangle is as it was.
+  EXPECT_EQ(w.graphModule.gGraphLeft(1), 40);
+  RecordingContext screen;
+  drawGraph(w, screen, 1, 1, 2);
+  EXPECT_EQ(segments(screen, kBlack).front(), (Segment{80, 60, 80, 420}));
 }
 
 TEST(DrawGraph, LineSkipsTheSegmentIntoAPointOutOfRangeButNotOutOfIt) {

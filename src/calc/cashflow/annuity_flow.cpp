@@ -1,23 +1,27 @@
 #include "calc/cashflow/annuity_screens.h"
 
 #include "calc/cashflow/annuity_results.h"
+#include "calc/common/period_word.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
 #include "input/setup.h"
 #include "render/number_format.h"
+#include "render/text_draw.h"
 #include "window/main_window.h"
 
 namespace {
 
 void pressOnEntry(MainWindow& w) {
-  if (!computeStep(w, annuityResults, w.gMaxY + 10)) return;
+  const auto annuity = computeStep(w, [&w] { return valueAnnuity(annuityEntries(w)); }, w.gMaxY + 10);
+  if (!annuity) return;
+  w.calculator.get<AnnuityState>().annuity = *annuity;
   const HeadingBlock heading{
       .block = 2,
       .after = 1,
       .fragments = {"The present value and future value of an annuity that pays a specified",
                     "amount each period, beginning at the end of the current period:"}};
-  // Its baselines are replaced by the paint, under the duration note.
+  // Laid out here, then placed under the duration note.
   const HeadingBlock tableAdvice{.block = 3,
                                  .after = 2,
                                  .fragments = {"If you want to see a table showing the growing value of this",
@@ -26,20 +30,24 @@ void pressOnEntry(MainWindow& w) {
                                  .paraLeft = 20};
   switchToResults(w, {.screen = kAnnuityResultsScreen, .headings = {heading, tableAdvice}, .caption = "Table"});
   w.controls.colorButton[0].visible = true;
+  // The duration note under the duration, one line every 15 pixels, and the
+  // Table button's advice 30 pixels under the note.
+  const Int64 noteBottom = placeDurationNote(w, annuityFirstResultLine(w) + 210);
+  placeTextBlock(w, 3, noteBottom + 30);
 }
 
 void pressOnResults(MainWindow& w) {
-  const Int64 n = w.graphModule.gN;
+  const Annuity& a = w.calculator.get<AnnuityState>().annuity;
   const HeadingBlock heading{.block = 5,
                              .after = 3,
-                             .fragments = {"The future value of a $" + formatNumber(w.gX, 2) + " annuity with " +
-                                               numberText(n) + " " + w.gName1 + "payments,",
-                                           "at a " + formatNumber(w.gR, 2) + "% interest rate:"},
+                             .fragments = {"The future value of a $" + formatNumber(a.payment, 2) + " annuity with " +
+                                               numberText(a.count) + " " + periodWord(a.perYear) + "payments,",
+                                           "at a " + formatNumber(a.ratePercent, 2) + "% interest rate:"},
                              .left = 20,
                              .rightInset = 20,
                              .firstY = 24,
                              .paraLeft = 20};
-  enterTableScreen(w, heading, n, "Results");
+  enterTableScreen(w, heading, a.count, "Results");
   w.controls.colorButton[0].visible = false;
 }
 
@@ -49,6 +57,8 @@ void pressOnTable(MainWindow& w) {
 }
 
 }  // namespace
+
+Int64 annuityFirstResultLine(const MainWindow& w) { return w.gY(w.gLast(2)) + 30; }
 
 void setUpAnnuities(MainWindow& w) {
   setUpBoxColumn(w,

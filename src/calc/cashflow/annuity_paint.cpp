@@ -1,7 +1,9 @@
 #include <string>
 
+#include "calc/cashflow/annuity_results.h"
 #include "calc/cashflow/annuity_screens.h"
 #include "calc/cashflow/cash_flow_grid.h"
+#include "calc/common/period_word.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
   paintEntryScreen(w, g,
                    {.texts = {"Size of first payment (if $1,000/month, enter 1000):",
@@ -25,10 +27,9 @@ void paintEntry(MainWindow& w, DrawContext& g) {
 
 // The years until the last payment: whole years as a plain number, else two
 // decimals without a final ".00".
-std::string yearsText(const MainWindow& w) {
-  if (w.gK == 1) return numberText(w.graphModule.gN);
-  std::string text =
-      formatNumber(static_cast<double>(w.graphModule.gN) / static_cast<double>(w.gK), 2);
+std::string yearsText(const Annuity& a) {
+  if (a.perYear == 1) return numberText(a.count);
+  std::string text = formatNumber(static_cast<double>(a.count) / static_cast<double>(a.perYear), 2);
   if (text.size() >= 3 && text.compare(text.size() - 3, 3, ".00") == 0) text.resize(text.size() - 3);
   return text;
 }
@@ -40,20 +41,21 @@ struct ResultLine {
   bool highlighted = false;
 };
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const Annuity& a = w.calculator.get<AnnuityState>().annuity;
   drawTextBlock(w, g, 2);
-  const Int64 y0 = w.gY(w.gLast(2)) + 30;
+  const Int64 y0 = annuityFirstResultLine(w);
   const Int64 margin = w.width() - w.rightMargin();
   const Int64 edge = w.gBoxLeft(4) + w.gWidth + 30 - w.rightMargin();
   const ResultLine lines[8] = {
-      {"Size of first " + w.gName1 + " payment:", dollarAmount(w.gX)},
-      {"Annual growth rate of annuity payment:", formatNumber(w.gRR, 2) + "%"},
-      {"Number of payments per year:", numberText(w.gK)},
-      {"Total number of payments:", numberText(w.graphModule.gN)},
-      {"Effective annual interest rate:", formatNumber(w.gR, 2) + "%"},
-      {"Present value of this cash flow:", dollarAmount(w.gPV), true, true},
-      {"Future value of this cash flow in " + yearsText(w) + " years:", dollarAmount(w.gFV), true, true},
-      {"Duration of this cash flow:", formatNumber(w.gDuration, 2) + " years", true},
+      {"Size of first " + periodWord(a.perYear) + " payment:", dollarAmount(a.payment)},
+      {"Annual growth rate of annuity payment:", formatNumber(a.growthPercent, 2) + "%"},
+      {"Number of payments per year:", numberText(a.perYear)},
+      {"Total number of payments:", numberText(a.count)},
+      {"Effective annual interest rate:", formatNumber(a.ratePercent, 2) + "%"},
+      {"Present value of this cash flow:", dollarAmount(a.presentValue), true, true},
+      {"Future value of this cash flow in " + yearsText(a) + " years:", dollarAmount(a.futureValue), true, true},
+      {"Duration of this cash flow:", formatNumber(a.durationYears, 2) + " years", true},
   };
   for (Int64 k = 0; k < 8; ++k) {
     const ResultLine& line = lines[k];
@@ -64,12 +66,10 @@ void paintResults(MainWindow& w, DrawContext& g) {
     g.setColor(kBlack);
   }
 
-  // The duration note under the duration, one line every 15 pixels.
-  const Int64 noteBottom = placeDurationNote(w, y0 + 210);
+  // The duration note under the duration; the Table button's advice under
+  // it on screen only (both placed by the press).
   drawDurationNote(w, g);
   if (w.gPrinting == 1) return;
-  // The Table button's advice, 30 pixels under the note, on screen only.
-  for (Int64 j = w.gFirst(3); j <= w.gLast(3); ++j) w.gY(j) = noteBottom + 30 + 15 * (j - w.gFirst(3));
   g.setColor(ResultHighlightColor);
   drawTextBlock(w, g, 3);
   g.setColor(kBlack);
@@ -77,7 +77,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintAnnuities(MainWindow& w, DrawContext& g) {
+void paintAnnuities(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kAnnuityResultsScreen) {

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
-#include "calc/common/period_word.h"
 #include "calc/common/powered_sum.h"
 #include "calc/common/rate_fixer.h"
-#include "flow/compute_step.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
 
@@ -21,26 +20,25 @@ constexpr Int64 kRateBox = 5;
 // Every value within the range of numbers is shown; this refuses the rest.
 const char* const kAnnuityTooLarge = "The values of this annuity are too large to compute.";
 
-bool inputsPass(MainWindow& w, double m, double n) {
-  if (!finiteOrRefuse(w, kPaymentBox, w.gX)) return false;
-  if (w.gX == 0) return refuseEntry(w, kPaymentBox, "The present and future value of zero is zero!");
-  if (!finiteOrRefuse(w, kGrowthBox, w.gRR)) return false;
-  if (w.gRR <= -100) return refuseEntry(w, kGrowthBox, "Please choose a growth rate that is larger than -100%.");
-  if (!finiteOrRefuse(w, kPerYearBox, m)) return false;
+// The checks in box order; the first failure refuses.
+std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
+  const double m = e.perYear;
+  const double n = e.count;
+  if (auto r = refuseNotFinite(kPaymentBox, e.payment)) return r;
+  if (e.payment == 0) return Refusal{kPaymentBox, "The present and future value of zero is zero!"};
+  if (auto r = refuseNotFinite(kGrowthBox, e.growthPercent)) return r;
+  if (e.growthPercent <= -100) return Refusal{kGrowthBox, "Please choose a growth rate that is larger than -100%."};
+  if (auto r = refuseNotFinite(kPerYearBox, m)) return r;
   if (m > std::floor(m)) {
-    return refuseEntry(w, kPerYearBox, "The number of payments per year must be an integer (whole) number.");
+    return Refusal{kPerYearBox, "The number of payments per year must be an integer (whole) number."};
   }
-  if (m < 1) {
-    return refuseEntry(w, kPerYearBox, "Please choose a positive value for the number of payments per year.");
-  }
-  if (!finiteOrRefuse(w, kCountBox, n)) return false;
-  if (n > std::floor(n)) {
-    return refuseEntry(w, kCountBox, "The total number of payments must be an integer (whole) number.");
-  }
-  if (n < 1) return refuseEntry(w, kCountBox, "Please choose a positive value for the total number of payments.");
-  if (!finiteOrRefuse(w, kRateBox, w.gR)) return false;
-  if (w.gR <= -100) return refuseEntry(w, kRateBox, "Please choose an interest rate that is larger than -100%.");
-  return true;
+  if (m < 1) return Refusal{kPerYearBox, "Please choose a positive value for the number of payments per year."};
+  if (auto r = refuseNotFinite(kCountBox, n)) return r;
+  if (n > std::floor(n)) return Refusal{kCountBox, "The total number of payments must be an integer (whole) number."};
+  if (n < 1) return Refusal{kCountBox, "Please choose a positive value for the total number of payments."};
+  if (auto r = refuseNotFinite(kRateBox, e.ratePercent)) return r;
+  if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
+  return std::nullopt;
 }
 
 // ln q for the rates typed; exactly 0 when they are equal.
@@ -90,42 +88,43 @@ double meanPaymentNumber(double logRatio, double n) {
   return -1 / std::expm1(logRatio) - n / std::expm1(-n * logRatio);
 }
 
-void annuityResults(MainWindow& w) {
-  w.gX = w.gBoxVal(kPaymentBox);
-  w.gRR = w.gBoxVal(kGrowthBox);
-  const double m = w.gBoxVal(kPerYearBox);
-  const double n = w.gBoxVal(kCountBox);
-  w.gR = w.gBoxVal(kRateBox);
-  w.gCheck = -1;
-  if (!inputsPass(w, m, n)) return;
-
-  const double r = rateFixer(w.gR, m);
-  const double x = logRatio(w.gRR, w.gR, m);
-  const double sum = geometricSum(x, n);
-  const double pv = carried(sum * w.gX / (1 + r), {sum}, w.gX, x, n, r, -1);
-  const double growth = std::pow(1 + r, n);
-  const double fv = carried(growth * pv, {growth, pv}, w.gX, x, n, r, n - 1);
-  const double duration = meanPaymentNumber(x, n) / m;
-  if (!std::isfinite(pv) || !std::isfinite(fv) || !std::isfinite(duration)) {
-    refuseEntry(w, kCountBox, kAnnuityTooLarge);
-    return;
-  }
-
-  w.gK = truncToInt64(m);
-  w.graphModule.gN = truncToInt64(n);
-  w.gName1 = periodWord(w.gK);
-  w.gPV = pv;
-  w.gFV = fv;
-  w.gDuration = duration;
+AnnuityEntries annuityEntries(const MainWindow& w) {
+  return {.payment = w.gBoxVal(kPaymentBox),
+          .growthPercent = w.gBoxVal(kGrowthBox),
+          .perYear = w.gBoxVal(kPerYearBox),
+          .count = w.gBoxVal(kCountBox),
+          .ratePercent = w.gBoxVal(kRateBox)};
 }
 
-double annuityValueAfter(const MainWindow& w, Int64 i) {
-  const double m = static_cast<double>(w.gK);
-  const double r = rateFixer(w.gR, m);
+Outcome<Annuity> valueAnnuity(const AnnuityEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+  const double m = e.perYear;
+  const double n = e.count;
+  const double r = rateFixer(e.ratePercent, m);
+  const double x = logRatio(e.growthPercent, e.ratePercent, m);
+  const double sum = geometricSum(x, n);
+  const double pv = carried(sum * e.payment / (1 + r), {sum}, e.payment, x, n, r, -1);
+  const double growth = std::pow(1 + r, n);
+  const double fv = carried(growth * pv, {growth, pv}, e.payment, x, n, r, n - 1);
+  const double duration = meanPaymentNumber(x, n) / m;
+  if (!std::isfinite(pv) || !std::isfinite(fv) || !std::isfinite(duration)) return Refusal{kCountBox, kAnnuityTooLarge};
+  return Annuity{.payment = e.payment,
+                 .growthPercent = e.growthPercent,
+                 .perYear = truncToInt64(m),
+                 .count = truncToInt64(n),
+                 .ratePercent = e.ratePercent,
+                 .presentValue = pv,
+                 .futureValue = fv,
+                 .durationYears = duration};
+}
+
+double annuityValueAfter(const Annuity& a, Int64 i) {
+  const double m = static_cast<double>(a.perYear);
+  const double r = rateFixer(a.ratePercent, m);
   const double payments = static_cast<double>(i);
-  const double x = logRatio(w.gRR, w.gR, m);
+  const double x = logRatio(a.growthPercent, a.ratePercent, m);
   // (1 + r)^(i - 1) times the first i payments' sum of q^(j-1), times X.
   const double growth = std::pow(1 + r, payments - 1);
   const double sum = geometricSum(x, payments);
-  return carried(growth * sum * w.gX, {growth, sum}, w.gX, x, payments, r, payments - 1);
+  return carried(growth * sum * a.payment, {growth, sum}, a.payment, x, payments, r, payments - 1);
 }

@@ -1,20 +1,43 @@
 #pragma once
-// The Annuities compute step: the present value, future value and duration
-// of n payments, m a year, the first of size X at the end of the current
-// period and each later one larger by a constant growth rate, at an
-// effective annual interest rate.
+// The Annuities computation: the present value, future value and duration of
+// n payments, m a year, the first of size X at the end of the current period
+// and each later one larger by a constant growth rate, at an effective annual
+// interest rate. It checks its entries in box order and either refuses the
+// first box to correct or values the annuity.
 //
 // Boxes: 1 X, 2 annual growth rate in percent, 3 payments a year m, 4 total
-// payments n, 5 effective annual interest rate in percent. gX, gRR and gR
-// take boxes 1, 2 and 5 before the checks; on success gK = m, gN = n (chart
-// module), gName1 the frequency word, gPV, gFV (at the last payment) and
-// gDuration (years) change together. A refusal sets gCheck and gWarning.
+// payments n, 5 effective annual interest rate in percent. Nothing is written
+// into a box.
 
 #include "core/int64.h"
+#include "flow/outcome.h"
+#include "window/calculator_state.h"
 
 struct MainWindow;
 
-void annuityResults(MainWindow& w);
+struct AnnuityEntries {
+  double payment = 0;        // box 1: the first payment X
+  double growthPercent = 0;  // box 2
+  double perYear = 0;        // box 3, as typed
+  double count = 0;          // box 4, as typed
+  double ratePercent = 0;    // box 5
+};
+
+// The entries as the boxes hold them.
+AnnuityEntries annuityEntries(const MainWindow& w);
+
+struct Annuity {
+  double payment = 0;
+  double growthPercent = 0;
+  Int64 perYear = 0;
+  Int64 count = 0;
+  double ratePercent = 0;
+  double presentValue = 0;
+  double futureValue = 0;  // at the last payment
+  double durationYears = 0;
+};
+
+Outcome<Annuity> valueAnnuity(const AnnuityEntries& e);
 
 // Closed forms of the sums over the payments, with q = (1 + g) / (1 + r) the
 // ratio of one payment's present value to the one before it, given as
@@ -25,6 +48,11 @@ double geometricSum(double logRatio, double n);
 // sum of i q^(i-1) over sum of q^(i-1).
 double meanPaymentNumber(double logRatio, double n);
 
-// The value, at the date of payment i (1..gN), of payments 1 to i with
-// interest, for the annuity of the last accepted compute step.
-double annuityValueAfter(const MainWindow& w, Int64 i);
+// The value, at the date of payment i (1..count), of payments 1 to i with
+// interest.
+double annuityValueAfter(const Annuity& a, Int64 i);
+
+// What the results screen and the table show: the last accepted annuity.
+struct AnnuityState : CalculatorState {
+  Annuity annuity;
+};

@@ -18,6 +18,10 @@ void annuitiesPress(MainWindow& w);
 // ColorButton 0 on the results screen: back to the boxes.
 void annuitiesExtraButton(MainWindow& w, Int64 index);
 
-void paintAnnuities(MainWindow& w, DrawContext& g);
+void paintAnnuities(const MainWindow& w, DrawContext& g);
 // The future-value table of the table screen (rows chosen by the scroll bar).
-void paintAnnuityTable(MainWindow& w, DrawContext& g);
+void paintAnnuityTable(const MainWindow& w, DrawContext& g);
+
+// The results screen's lines: the first baseline, 30 under heading block 2;
+// one line every 30 pixels, the duration note from 210 under the first.
+Int64 annuityFirstResultLine(const MainWindow& w);

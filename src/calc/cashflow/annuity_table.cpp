@@ -20,7 +20,8 @@ void cell(DrawContext& g, const std::string& text, Int64 right, Int64 y) {
 
 }  // namespace
 
-void paintAnnuityTable(MainWindow& w, DrawContext& g) {
+void paintAnnuityTable(const MainWindow& w, DrawContext& g) {
+  const Annuity& a = w.calculator.get<AnnuityState>().annuity;
   drawTextBlock(w, g, kHeadingBlock);
   const Int64 y0 = w.gY(w.gLast(kHeadingBlock)) + 30;
   cell(g, "payment", kNumberRight, y0);
@@ -30,14 +31,13 @@ void paintAnnuityTable(MainWindow& w, DrawContext& g) {
   cell(g, "value", kValueRight, y0 + 15);
 
   // Each row is a closed form of its own: only the rows shown are computed.
-  const Int64 n = w.graphModule.gN;
-  const TableRowWindow rows = tableRowWindow(w, kHeadingBlock, n);
+  const TableRowWindow rows = tableRowWindow(w, kHeadingBlock, a.count);
   drawTableRules(w, g, rows);
-  const double perYear = static_cast<double>(w.gK);
+  const double perYear = static_cast<double>(a.perYear);
   for (Int64 i = rows.first; i <= rows.last; ++i) {
     const Int64 y = rows.baseline(i);
     cell(g, numberText(i), kNumberRight, y);
-    cell(g, w.gK == 1 ? numberText(i) : formatNumber(static_cast<double>(i) / perYear, 2), kYearRight, y);
-    cell(g, formatNumber(annuityValueAfter(w, i), 2), kValueRight, y);
+    cell(g, a.perYear == 1 ? numberText(i) : formatNumber(static_cast<double>(i) / perYear, 2), kYearRight, y);
+    cell(g, formatNumber(annuityValueAfter(a, i), 2), kValueRight, y);
   }
 }

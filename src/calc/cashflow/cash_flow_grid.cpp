@@ -1,22 +1,22 @@
 #include "calc/cashflow/cash_flow_grid.h"
 
 #include "input/boxes.h"
+#include "render/draw_context.h"
 #include "render/number_format.h"
 #include "window/main_window.h"
 
 namespace {
 
-// Moves column c of the table right by 100 - 10 (c - 1) pixels (sign +1) or
-// back (sign -1).
-void shiftColumns(MainWindow& w, const GridColumns& grid, Int64 sign) {
-  for (Int64 c = 1; c <= grid.columns; ++c) {
-    const Int64 shift = sign * (100 - 10 * (c - 1));
-    for (Int64 j = 0; j < grid.perColumn; ++j) {
-      const Int64 box = c + j * grid.stride;
-      if (box >= 1 && box <= boxCount(w)) w.gBoxLeft(box) += shift;
-    }
-  }
+// How far right of its screen place a box stands on paper before every box
+// moves kPrintBoxShift left: 100 - 10 (c - 1) pixels in the table's column c,
+// 0 outside the table.
+Int64 printedColumnShift(const GridShape& grid, Int64 box) {
+  if (grid.columns < 1 || box < 1 || box > grid.columns * grid.rows) return 0;
+  const Int64 c = (box - 1) % grid.columns + 1;
+  return 100 - 10 * (c - 1);
 }
+
+constexpr Int64 kPrintedNarrowing = 10;
 
 }  // namespace
 
@@ -38,24 +38,16 @@ void openGrid(MainWindow& w, Int64 fieldLength) {
   w.gBoxShow = 1;
 }
 
-void showGrid(MainWindow& w, DrawContext& g, const GridColumns& grid) {
+void showGrid(const MainWindow& w, DrawContext& g, const GridShape& grid) {
   if (w.gPrinting != 1) {
     showBoxes(w, g);
     return;
   }
-  // Given back however the drawing ends.
-  struct Restore {
-    MainWindow& w;
-    const GridColumns& grid;
-    ~Restore() {
-      w.gWidth += 10;
-      shiftColumns(w, grid, -1);
-    }
-  };
-  w.gWidth -= 10;
-  shiftColumns(w, grid, 1);
-  const Restore restore{w, grid};
-  showBoxes(w, g);
+  for (Int64 i = 1; i <= boxCount(w); ++i) {
+    if (w.gBoxVisible(i) != 1) continue;
+    drawBox(w, g, i, w.gBoxLeft(i) + printedColumnShift(grid, i) - kPrintBoxShift, w.gWidth - kPrintedNarrowing);
+  }
+  g.setColor(kBlack);
 }
 
 std::string dollarAmount(double amount) { return "$" + formatNumber(amount, 2); }

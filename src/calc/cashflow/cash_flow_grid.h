@@ -20,20 +20,18 @@ inline constexpr Int64 kGridLeft = 130;
 // boxes live. The boxes' places are set before.
 void openGrid(MainWindow& w, Int64 fieldLength);
 
-// The table's columns 1..columns, each holding `perColumn` boxes: box
-// c + j * stride (j = 0..perColumn - 1) stands in column c.
-struct GridColumns {
+// The table: `rows` rows of `columns` boxes, box (r - 1) columns + c in
+// row r and column c.
+struct GridShape {
   Int64 columns = 0;
-  Int64 perColumn = 0;
-  Int64 stride = 0;
+  Int64 rows = 0;
 };
 
 // Draws the boxes (showBoxes). On paper the table's boxes are 10 pixels
 // narrower and column c stands 100 - 10 (c - 1) pixels right of its screen
-// place before showBoxes takes every box 120 pixels left; the boxes' width
-// and places are given back exactly afterwards. Boxes outside the table keep
-// their place (and take the narrower width on paper).
-void showGrid(MainWindow& w, DrawContext& g, const GridColumns& grid);
+// place before every box moves 120 pixels left; boxes outside the table
+// move with the page only (and take the narrower width on paper).
+void showGrid(const MainWindow& w, DrawContext& g, const GridShape& grid);
 
 // An amount as the cash-flow results show it: "$" in front of the result
 // format, also before a minus sign ("$-82.64").

@@ -1,10 +1,12 @@
 #include "calc/cashflow/future_value_screens.h"
 
+#include <optional>
 #include <string>
 
 #include "calc/cashflow/cash_flow_grid.h"
 #include "calc/cashflow/future_value_results.h"
 #include "flow/compute_step.h"
+#include "help/help_texts.h"
 #include "input/boxes.h"
 #include "input/setup.h"
 #include "render/number_format.h"
@@ -26,12 +28,13 @@ ResultLinesRect futureValueResultLines(const MainWindow& w) {
 }
 
 void setUpFutureValue(MainWindow& w) {
-  w.gXpixel = kGridLeft;
   w.gHeight = w.controls.editBox.height + 3;
   w.gWidth = kColumnWidth;
   // A window too narrow for a column still gets one.
-  const Int64 n = countThatFits(w.width() - w.gXpixel - 20, w.gWidth, kMaxDatedFlows);
-  w.graphModule.gN = n;
+  const Int64 n = countThatFits(w.width() - kGridLeft - 20, w.gWidth, kMaxDatedFlows);
+  FutureValueState& state = w.calculator.get<FutureValueState>();
+  state.columns = n;
+  state.shown.reset();
 
   const std::string fragments[7] = {
       "This program calculates the present (or future) value of a cash flow consisting",
@@ -46,11 +49,11 @@ void setUpFutureValue(MainWindow& w) {
   description(w, 7);
 
   w.graphModule.gNumBoxes = 2 * n + 2;
-  w.gMinX = w.gXpixel;
-  w.gMaxX = w.gXpixel + n * w.gWidth;
+  w.gMinX = kGridLeft;
+  w.gMaxX = kGridLeft + n * w.gWidth;
   w.gMinY = w.gY(w.gLast(1)) + 30;
   for (Int64 i = 1; i <= n; ++i) {
-    w.gBoxLeft(i) = (i - 1) * w.gWidth + w.gXpixel;
+    w.gBoxLeft(i) = (i - 1) * w.gWidth + kGridLeft;
     w.gBoxTop(i) = w.gMinY;
     w.gBoxLeft(n + i) = w.gBoxLeft(i);
     w.gBoxTop(n + i) = w.gMinY + 50;
@@ -62,18 +65,28 @@ void setUpFutureValue(MainWindow& w) {
   w.gMaxY = w.gBoxTop(2 * n + 2) + w.gHeight;
 
   openGrid(w, kFieldLength);
-  w.gType = kNoValueShown;
 }
 
 void futureValuePress(MainWindow& w) {
-  if (!computeStep(w, FVresults, w.gMaxY + 20)) {
+  FutureValueState& state = w.calculator.get<FutureValueState>();
+  const Int64 n = state.columns;
+  const auto value = computeStep(w, [&w, n] { return valueCashFlow(futureValueEntries(w, n)); }, w.gMaxY + 20);
+  if (!value) {
     // The earlier result lines go too, not only the warning band.
-    w.gType = kNoValueShown;
+    state.shown.reset();
     const ResultLinesRect lines = futureValueResultLines(w);
     w.host->refreshRect(0, lines.top, w.width(), lines.height);
     return;
   }
-  w.gType = kValueShown;
+  state.shown = *value;
   doAgain(w);
   enablePrint(w);
+}
+
+Int64 futureValueHelpScreen(const MainWindow& w) {
+  const std::optional<CashFlowValue>& shown = w.calculator.get<FutureValueState>().shown;
+  if (!shown) return kEntryShown;
+  // A date of exactly 0 (-0 too) values the flow today; any other is a date
+  // to value it at.
+  return shown->valuationYears == 0 ? kResultsShown : kResultsAtDateShown;
 }

@@ -37,24 +37,25 @@ void drawResultLine(DrawContext& g, const std::string& label, const std::string&
   g.setColor(kBlack);
 }
 
-void drawResults(MainWindow& w, DrawContext& g) {
-  const Int64 right = w.gBoxLeft(valuationDateBox(w)) + w.gWidth + 30 - w.rightMargin();
-  drawResultLine(g, "Present value of this cash flow:", dollarAmount(w.gPV), right, w.gMaxY + 30, w.gX == 0);
-  if (w.gX == 0) return;
-  const std::string label = w.gX > 0 ? "Future value of this cash flow in " + numberText(w.gX) + " years:"
-                                     : "Value of this cash flow " + numberText(-w.gX) + " years ago:";
-  drawResultLine(g, label, dollarAmount(w.gFV), right, w.gMaxY + 50, true);
+void drawResults(const MainWindow& w, DrawContext& g, Int64 columns, const CashFlowValue& v) {
+  const Int64 right = w.gBoxLeft(valuationDateBox(columns)) + w.gWidth + 30 - w.rightMargin();
+  const double when = v.valuationYears;
+  drawResultLine(g, "Present value of this cash flow:", dollarAmount(v.presentValue), right, w.gMaxY + 30, when == 0);
+  if (when == 0) return;
+  const std::string label = when > 0 ? "Future value of this cash flow in " + numberText(when) + " years:"
+                                     : "Value of this cash flow " + numberText(-when) + " years ago:";
+  drawResultLine(g, label, dollarAmount(v.valueAtDate), right, w.gMaxY + 50, true);
 }
 
 }  // namespace
 
-void paintFutureValue(MainWindow& w, DrawContext& g) {
+void paintFutureValue(const MainWindow& w, DrawContext& g) {
+  const FutureValueState& state = w.calculator.get<FutureValueState>();
   drawTextBlock(w, g, 1);
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
   g.setColor(kBlack);
   for (const Prompt& p : kPrompts) textPrinter(g, p.text, p.x, w.width(), y0 + p.dy, JustifyLeft);
-  const Int64 n = w.graphModule.gN;
-  showGrid(w, g, {.columns = n, .perColumn = 2, .stride = n});
+  showGrid(w, g, {.columns = state.columns, .rows = 2});
   if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
-  if (w.gType == kValueShown) drawResults(w, g);
+  if (state.shown) drawResults(w, g, state.columns, *state.shown);
 }

@@ -2,7 +2,7 @@
 // The Present/Future Value calculator's one screen: a table of dated amounts
 // with the required return and the valuation date under its last column.
 // Every press of the main button computes; an accepted result is drawn under
-// the boxes, which stay live (gType = 2 while it is shown, 1 otherwise).
+// the boxes, which stay live, until a press is refused.
 
 #include "core/int64.h"
 
@@ -11,13 +11,12 @@ struct MainWindow;
 
 inline constexpr Int64 kFutureValueCode = 11;
 
-// gType values.
-inline constexpr Int64 kNoValueShown = 1;
-inline constexpr Int64 kValueShown = 2;
-
 void setUpFutureValue(MainWindow& w);
 void futureValuePress(MainWindow& w);
-void paintFutureValue(MainWindow& w, DrawContext& g);
+void paintFutureValue(const MainWindow& w, DrawContext& g);
+// The key of the screen Help covers: the entry screen without values, with
+// the present value only, or with the value at another date.
+Int64 futureValueHelpScreen(const MainWindow& w);
 
 // The band under the boxes that holds the result lines (and the warning).
 struct ResultLinesRect {

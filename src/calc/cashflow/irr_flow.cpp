@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/cashflow/cash_flow_grid.h"
+#include "calc/cashflow/irr_profile.h"
 #include "calc/cashflow/irr_results.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
@@ -21,13 +22,11 @@ constexpr Int64 kRowPairs = 4;
 }  // namespace
 
 void setUpImplicitReturn(MainWindow& w) {
-  w.gXpixel = kGridLeft;
   w.gHeight = w.controls.editBox.height + 3;
   w.gWidth = kColumnWidth;
   // A window too narrow for a column still gets one.
-  const Int64 m = countThatFits(w.width() - w.gXpixel - 30, w.gWidth, kMaxReturnRows);
-  w.gM = m;
-  w.graphModule.gN = kRowPairs * m;
+  const Int64 m = countThatFits(w.width() - kGridLeft - 30, w.gWidth, kMaxReturnRows);
+  w.calculator.get<ImplicitReturnState>().columns = m;
   w.graphModule.gNumBoxes = 8 * m + 1;
 
   w.gMsg(1) = "This program calculates the implicit (or internal) rate of return such that the present value";
@@ -37,11 +36,11 @@ void setUpImplicitReturn(MainWindow& w) {
   w.gMsg(4) = "cash flow plus a final lump-sum payment, or the Stock program for a growing cash flow).";
   description(w, 4);
 
-  w.gMinX = w.gXpixel;
-  w.gMaxX = w.gXpixel + m * w.gWidth;
+  w.gMinX = kGridLeft;
+  w.gMaxX = kGridLeft + m * w.gWidth;
   w.gMinY = w.gY(w.gLast(1)) + 17;
   for (Int64 c = 1; c <= m; ++c) {
-    const Int64 x = (c - 1) * w.gWidth + w.gXpixel;
+    const Int64 x = (c - 1) * w.gWidth + kGridLeft;
     for (Int64 r = 0; r < kRowPairs; ++r) {
       const Int64 date = r * m + c;
       const Int64 amount = (kRowPairs + r) * m + c;
@@ -61,7 +60,14 @@ void setUpImplicitReturn(MainWindow& w) {
 
 void implicitReturnPress(MainWindow& w) {
   if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, IRRResults, w.gMaxY + 20)) return;
+    ImplicitReturnState& state = w.calculator.get<ImplicitReturnState>();
+    const Int64 flows = kRowPairs * state.columns;
+    const auto found =
+        computeStep(w, [&w, flows] { return findImplicitReturn(implicitReturnEntries(w, flows)); }, w.gMaxY + 20);
+    if (!found) return;
+    state.found = *found;
+    state.profilePoints = chartPresentValueProfile(w.graphModule, *found);
+    placeProfileChart(w.graphModule, profileChartBox(w.width(), w.height(), false));
     switchToResults(w, {.screen = kIrrResultsScreen, .caption = "Data"});
   } else if (w.gWindow == kIrrResultsScreen) {
     doAgain(w);

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "calc/cashflow/cash_flow_grid.h"
+#include "calc/cashflow/irr_profile.h"
+#include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_screens.h"
 #include "render/chart_drawing.h"
-#include "render/chart_overlays.h"
+#include "render/chart_frame.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/text_draw.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr Int64 kChart = 1;
 constexpr Int64 kSmallestHeadingSize = 6;
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
   g.setColor(kBlack);
@@ -29,14 +31,14 @@ void paintEntry(MainWindow& w, DrawContext& g) {
     textPrinter(g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
                 w.gBoxTop(price - 1) + w.gHeight + 43, JustifyLeft);
   }
-  showGrid(w, g, {.columns = w.gM, .perColumn = 8, .stride = w.gM});
+  showGrid(w, g, {.columns = w.calculator.get<ImplicitReturnState>().columns, .rows = 8});
   if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 40);
 }
 
 // The heading on one centred line; a heading too wide for its margins (ten
 // rates) is drawn smaller until it fits, rather than running off the page.
-void drawHeading(MainWindow& w, DrawContext& g) {
-  const std::string text = implicitReturnHeading(w);
+void drawHeading(const MainWindow& w, DrawContext& g, const ImplicitRates& rates) {
+  const std::string text = implicitReturnHeading(rates);
   const Int64 left = 10;
   const Int64 right = w.width() - 10 - w.rightMargin();
   const Int64 size = g.textSize();
@@ -50,28 +52,22 @@ void drawHeading(MainWindow& w, DrawContext& g) {
   g.setTextSize(size);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
-  drawHeading(w, g);
-  GraphModule& gm = w.graphModule;
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const ImplicitReturnState& state = w.calculator.get<ImplicitReturnState>();
+  drawHeading(w, g, state.found.rates);
   if (w.gPrinting == 1) {
-    gm.gGraphLeft(kChart) = 50;
-    gm.gGraphTop(kChart) = 100;
-    gm.gGraphRight(kChart) = w.width() - 100;
-    gm.gGraphBottom(kChart) = w.height() - 100;
+    // The page places the chart elsewhere.
+    drawGraph(w, g, kChart, 1, state.profilePoints, profileChartBox(w.width(), w.height(), true));
   } else {
-    gm.gGraphLeft(kChart) = 40;
-    gm.gGraphTop(kChart) = 40;
-    gm.gGraphRight(kChart) = w.width() - 40;
-    gm.gGraphBottom(kChart) = w.height() - 40;
+    drawGraph(w, g, kChart, 1, state.profilePoints);
   }
-  drawGraph(w, g, kChart, 1, w.gNum);
   g.setColor(kBlack);
 }
 
 }  // namespace
 
-std::string implicitReturnHeading(const MainWindow& w) {
-  const Int64 k = w.gK;
+std::string implicitReturnHeading(const ImplicitRates& rates) {
+  const Int64 k = rates.count;
   const std::string count = numberText(k);
   std::string text;
   if (k <= 0) return "There is no solution for the implicit (or internal) rate of return!";
@@ -84,14 +80,14 @@ std::string implicitReturnHeading(const MainWindow& w) {
   } else {
     text = "Here are 10 of the " + count + " implicit (or internal) rates of return: ";
   }
-  for (Int64 i = 1; i <= k && i <= 10; ++i) {
+  for (Int64 i = 1; i <= k && i <= kShownRates; ++i) {
     if (i > 1) text += "; ";
-    text += formatNumber(w.gAlph(i), 2) + "%";
+    text += formatNumber(rates.percent(i), 2) + "%";
   }
   return text;
 }
 
-void paintIRR(MainWindow& w, DrawContext& g) {
+void paintIRR(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kIrrResultsScreen) {
@@ -101,5 +97,10 @@ void paintIRR(MainWindow& w, DrawContext& g) {
 
 void implicitReturnChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/,
                                 Int64 /*last*/) {
-  drawPriceLine(w, g, m);
+  // A horizontal line at the price, from the Y axis across the X axis.
+  const auto y = m.row(w.calculator.get<ImplicitReturnState>().found.price);
+  const auto right = m.column(m.maxX);
+  if (!y || !right) return;
+  g.setColor(OverlayLineColor);
+  g.drawLine(m.frame.x0, *y, *right, *y);
 }

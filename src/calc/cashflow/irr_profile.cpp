@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_search.h"
 #include "render/axis_scaling.h"
-#include "window/main_window.h"
+#include "render/chart_state.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ struct Range {
 };
 
 // Percent range of the X axis: multiples of 10 around the rates shown.
-Range rateRange(const MainWindow& w) {
-  const Int64 shown = std::min<Int64>(w.gK, kShownRates);
+Range rateRange(const ImplicitRates& rates) {
+  const Int64 shown = std::min<Int64>(rates.count, kShownRates);
   double lo = 0, hi = 50;
   if (shown > 0) {
-    lo = hi = w.gAlph(1);
+    lo = hi = rates.percent(1);
     for (Int64 i = 2; i <= shown; ++i) {
-      lo = std::min(lo, w.gAlph(i));
-      hi = std::max(hi, w.gAlph(i));
+      lo = std::min(lo, rates.percent(i));
+      hi = std::max(hi, rates.percent(i));
     }
   }
   Range x;
@@ -40,9 +41,9 @@ double yStep(double range) { return std::pow(10.0, std::floor(std::log10(std::ma
 
 }  // namespace
 
-void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price) {
-  GraphModule& gm = w.graphModule;
-  const Range x = rateRange(w);
+Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found) {
+  const double price = found.price;
+  const Range x = rateRange(found.rates);
   gm.gMinPlotX(kChart) = x.lo;
   gm.gMaxPlotX(kChart) = x.hi;
   setMajorMarks(gm, x.lo, x.hi, 5, kXAxis, kChart);
@@ -53,7 +54,7 @@ void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price
   double yhi = ylo;
   Int64 n = 0;
   for (double pct = x.lo; pct < x.hi && n < kMaxPoints; pct += 1) {
-    const double v = presentValueAt(flows, 0.01 * pct);
+    const double v = presentValueAt(found.flows, 0.01 * pct);
     ++n;
     gm.gXToGraph(n, kChart) = pct;
     // A point without a value within the cap is stored as no number: the
@@ -64,7 +65,6 @@ void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price
     ylo = std::min(ylo, v);
     yhi = std::max(yhi, v);
   }
-  w.gNum = n;
   if (ylo >= 0) ylo = 0;
 
   const double u = yStep(yhi - ylo);
@@ -78,8 +78,6 @@ void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price
 
   gm.gXaxis = 40;
   gm.gYaxis = 20;
-  gm.gFirstObs = 1;
-  gm.gLastObs = n;
   gm.gXDecimals(kChart) = 0;
   gm.gYDecimals(kChart) = 0;
   gm.gMinorXMarks(kChart) = 0;
@@ -88,4 +86,17 @@ void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price
   gm.gXAxisLabel(kChart) = "Required Return";
   gm.gYAxisLabel(kChart) = "Present Value";
   gm.gGraphTitle(kChart) = "";
+  return n;
+}
+
+ChartBox profileChartBox(Int64 width, Int64 height, bool printed) {
+  if (printed) return {.left = 50, .top = 100, .right = width - 100, .bottom = height - 100};
+  return {.left = 40, .top = 40, .right = width - 40, .bottom = height - 40};
+}
+
+void placeProfileChart(GraphModule& gm, const ChartBox& box) {
+  gm.gGraphLeft(kChart) = box.left;
+  gm.gGraphTop(kChart) = box.top;
+  gm.gGraphRight(kChart) = box.right;
+  gm.gGraphBottom(kChart) = box.bottom;
 }

@@ -3,8 +3,10 @@
 // percent of required return over a range that holds the rates found, drawn
 // as a line on chart 1 with the price across it.
 
-struct FlowList;
-struct MainWindow;
+#include "core/int64.h"
+#include "render/chart_frame.h"
+
+struct ImplicitReturn;
 
 // The profile's points show values up to this magnitude, at least the
 // largest price the field can hold, so that the Y axis labels fit beside the
@@ -12,9 +14,17 @@ struct MainWindow;
 // it stays out of the Y range and the chart leaves it out.
 inline constexpr double kProfileValueCap = 1.0e10;
 
-// Fills chart 1 and gNum from the rates stored in gK and gAlph and the price:
-// X from the multiple of 10 at or below the lowest rate (0 at most) to the
-// multiple of 10 at or above the highest (30 at least; 0 to 50 without a
-// rate), one point per percent below the X end; Y from 0 or below to the
-// highest value, in steps of the power of ten the range calls for.
-void chartPresentValueProfile(MainWindow& w, const FlowList& flows, double price);
+// Fills chart 1 of `charts` from the rates found and the price, and gives the
+// number of its points: X from the multiple of 10 at or below the lowest rate
+// shown (0 at most) to the multiple of 10 at or above the highest (30 at
+// least; 0 to 50 without a rate), one point per percent below the X end; Y
+// from 0 or below to the highest value, in steps of the power of ten the
+// range calls for.
+Int64 chartPresentValueProfile(GraphModule& charts, const ImplicitReturn& found);
+
+// The profile chart's rectangle in a window of `width` by `height`: 40
+// pixels in from every edge on screen; on paper 50 from the left and 100
+// from the other edges.
+ChartBox profileChartBox(Int64 width, Int64 height, bool printed);
+// Places chart 1 of `charts` in `box`.
+void placeProfileChart(GraphModule& charts, const ChartBox& box);

@@ -1,35 +1,53 @@
 #include "calc/cashflow/irr_results.h"
 
-#include "calc/cashflow/irr_profile.h"
-#include "calc/cashflow/irr_search.h"
-#include "flow/compute_step.h"
-#include "input/boxes.h"
+#include <algorithm>
+#include <optional>
+
 #include "window/main_window.h"
 
-void IRRResults(MainWindow& w) {
-  const Int64 priceBox = boxCount(w);
-  // The amounts of a grid of at most kMaxReturnRows columns of 4 flows.
-  const Int64 n = clampCount(w.graphModule.gN, 0, (priceBox - 1) / 2);
-  w.gCheck = n + 1;
-  for (Int64 i = 1; i <= n && w.gCheck >= 0; ++i) {
-    if (w.gBoxVal(n + i) != 0) w.gCheck = -1;
-  }
-  w.gPV = priceBox >= 1 ? w.gBoxVal(priceBox) : 0;
-  if (w.gCheck >= 0) {
-    refuseEntry(w, n + 1, "Please choose at least one nonzero value for the cash flow.");
-    return;
-  }
-  for (Int64 i = 1; i <= n; ++i) {
-    if (!finiteOrRefuse(w, i, w.gBoxVal(i)) || !finiteOrRefuse(w, n + i, w.gBoxVal(n + i))) return;
-  }
-  if (!finiteOrRefuse(w, priceBox, w.gPV)) return;
+namespace {
 
-  FlowList flows;
+// The flows the entries hold: at most the boxes before the price hold, in
+// pairs, and the arrays.
+Int64 flowsOf(const ImplicitReturnEntries& e) {
+  return clampCount(e.flows, 0, std::min<Int64>((e.priceBox - 1) / 2, kMaxReturnFlows));
+}
+
+// The checks in box order; the first failure refuses.
+std::optional<Refusal> checkEntries(const ImplicitReturnEntries& e) {
+  const Int64 n = flowsOf(e);
+  bool anyAmount = false;
+  for (Int64 i = 1; i <= n; ++i) anyAmount = anyAmount || e.amounts(i) != 0;
+  if (!anyAmount) return Refusal{n + 1, "Please choose at least one nonzero value for the cash flow."};
   for (Int64 i = 1; i <= n; ++i) {
-    if (w.gBoxVal(n + i) != 0) flows.add(w.gBoxVal(n + i), w.gBoxVal(i));
+    if (auto r = refuseNotFinite(i, e.years(i))) return r;
+    if (auto r = refuseNotFinite(n + i, e.amounts(i))) return r;
   }
-  const ImplicitRates rates = findImplicitRates(flows, w.gPV);
-  w.gK = rates.count;
-  for (Int64 i = 1; i <= rates.count && i <= kShownRates; ++i) w.gAlph(i) = rates.percent(i);
-  chartPresentValueProfile(w, flows, w.gPV);
+  return refuseNotFinite(e.priceBox, e.price);
+}
+
+}  // namespace
+
+ImplicitReturnEntries implicitReturnEntries(const MainWindow& w, Int64 flows) {
+  ImplicitReturnEntries e;
+  e.priceBox = boxCount(w);
+  e.flows = flows;
+  const Int64 n = flowsOf(e);
+  for (Int64 i = 1; i <= n; ++i) {
+    e.years(i) = w.gBoxVal(i);
+    e.amounts(i) = w.gBoxVal(n + i);
+  }
+  e.price = e.priceBox >= 1 ? w.gBoxVal(e.priceBox) : 0;
+  return e;
+}
+
+Outcome<ImplicitReturn> findImplicitReturn(const ImplicitReturnEntries& e) {
+  if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
+  ImplicitReturn found;
+  found.price = e.price;
+  for (Int64 i = 1; i <= flowsOf(e); ++i) {
+    if (e.amounts(i) != 0) found.flows.add(e.amounts(i), e.years(i));
+  }
+  found.rates = findImplicitRates(found.flows, e.price);
+  return found;
 }

@@ -11,6 +11,7 @@
 
 class DrawContext;
 struct ChartMapping;
+struct ImplicitRates;
 struct MainWindow;
 
 inline constexpr Int64 kImplicitReturnCode = 12;
@@ -18,10 +19,10 @@ inline constexpr Int64 kIrrResultsScreen = 2;
 
 void setUpImplicitReturn(MainWindow& w);
 void implicitReturnPress(MainWindow& w);
-void paintIRR(MainWindow& w, DrawContext& g);
-// The profile chart's overlay: the price line at gPV, on every call.
+void paintIRR(const MainWindow& w, DrawContext& g);
+// The profile chart's overlay: the line at the price, on every call.
 void implicitReturnChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);
 
 // The one heading line of the results screen: the count of rates and the
 // rates shown.
-std::string implicitReturnHeading(const MainWindow& w);
+std::string implicitReturnHeading(const ImplicitRates& rates);

@@ -1,6 +1,8 @@
 #pragma once
 // The Annuities screen fixture: an annuity typed box by box and computed.
 
+#include "annuity_cases.h"
+#include "calc/cashflow/annuity_results.h"
 #include "support/screen_fixture.h"
 
 class AnnuityScreens : public CalculatorScreens {
@@ -12,4 +14,7 @@ class AnnuityScreens : public CalculatorScreens {
     fill({{1, x}, {2, growth}, {3, perYear}, {4, count}, {5, rate}});
     press();
   }
+  void annuity(const annuity_cases::Typed& t) { annuity(t.x, t.growth, t.perYear, t.count, t.rate); }
+  // The last accepted annuity.
+  const Annuity& shown() { return w().calculator.get<AnnuityState>().annuity; }
 };

@@ -1,7 +1,9 @@
 // The Annuities screens driven from the menu: the entry column, the results
-// with the duration note and the Table advice under it, the future-value
-// table against a payment-by-payment recursion with its scroll bar, Results
-// and Data with every value kept, Help round trips and the printed screens.
+// with the duration note and the Table advice under it, the independent
+// cases' values as shown and their refusals reopening the box, the
+// future-value table against a payment-by-payment recursion with its scroll
+// bar, Results and Data with every value kept, Help round trips and the
+// printed screens.
 
 #include <cmath>
 #include <string>
@@ -81,7 +83,8 @@ TEST_F(AnnuityScreens, ResultsScreenWithTheDurationNoteAndTableAdvice) {
   EXPECT_EQ(m.controls.colorButton[0].caption, "Data");
   EXPECT_EQ(m.controls.colorButton[0].left, m.controls.okayButton.left - 70);
   EXPECT_FALSE(m.controls.editBox.visible);
-  EXPECT_EQ(m.gName1, "monthly ");
+  EXPECT_EQ(shown().perYear, 12);
+  EXPECT_EQ(shown().count, 60);
   EXPECT_EQ(m.gFirst(2), m.gLast(1) + 1);
   EXPECT_EQ(m.gFirst(3), m.gLast(2) + 1);
 
@@ -131,6 +134,76 @@ TEST_F(AnnuityScreens, ResultsScreenWithTheDurationNoteAndTableAdvice) {
   EXPECT_EQ(advice->y1, y0 + 210 + 15 * m.gDurLast + 30);
   EXPECT_EQ(advice->color, ResultHighlightColor);
   EXPECT_EQ(advice->x1, 30);
+}
+
+TEST_F(AnnuityScreens, ValuesAgainstSumsOverThePaymentsAreShown) {
+  for (const annuity_cases::Valued& c : annuity_cases::valued()) {
+    SCOPED_TRACE(c.pv);
+    p.app.choose("Annuities");
+    annuity(c.in);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    RecordingContext& g = paint();
+    EXPECT_EQ(shownLine(g, c.firstLabel).value, c.first);
+    EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, c.pv);
+    EXPECT_EQ(shownLine(g, c.fvLabel).value, c.fv);
+    EXPECT_EQ(shownLine(g, "Duration of this cash flow:").value, c.duration);
+    EXPECT_EQ(shownLine(g, "Number of payments per year:").value, c.in.perYear);
+    EXPECT_EQ(shownLine(g, "Total number of payments:").value, c.in.count);
+  }
+}
+
+TEST_F(AnnuityScreens, RefusalsInTheirOrderReopenTheirBox) {
+  for (const annuity_cases::Refused& c : annuity_cases::refused()) {
+    SCOPED_TRACE(c.warning);
+    p.app.choose("Annuities");
+    p.host.rects.clear();
+    annuity(c.in);
+    MainWindow& m = w();
+    expectReopened(m, c.box, c.warning);
+    EXPECT_FALSE(m.controls.colorButton[0].visible);
+    EXPECT_EQ(m.gPrint, 0);
+    expectEntryRefused(c.box, c.warning, m.gMaxY + 10, m.gMaxY + 30);
+  }
+  // Just above -100% is accepted.
+  p.app.choose("Annuities");
+  annuity("10", "-99.99", "1", "10", "-99.99");
+  EXPECT_EQ(w().gCheck, -1);
+}
+
+TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
+  for (const annuity_cases::Longest& c : annuity_cases::longest()) {
+    SCOPED_TRACE(c.in.count);
+    p.app.choose("Annuities");
+    annuity(c.in);
+    MainWindow& m = w();
+    if (c.accepted) {
+      ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+    } else {
+      expectReopened(m, 4, annuity_cases::kTooLarge);
+    }
+    EXPECT_FALSE(showsNonNumber(paint()));
+  }
+  p.app.choose("Annuities");
+  annuity("1", "0", "12", "99999999", "0");
+  RecordingContext& g = paint();
+  EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, "$99,999,999.00");
+  // (n + 1) / 2 payments of a month.
+  EXPECT_EQ(shownLine(g, "Duration of this cash flow:").value, "4,166,666.67 years");
+  EXPECT_EQ(shownLine(g, "Future value of this cash flow in 8,333,333.25 years:").value, "$99,999,999.00");
+}
+
+TEST_F(AnnuityScreens, EveryValueWithinTheRangeOfNumbersIsShown) {
+  for (const annuity_cases::InRange& c : annuity_cases::inRange()) {
+    SCOPED_TRACE(c.fv);
+    p.app.choose("Annuities");
+    annuity(c.in);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    RecordingContext& g = paint();
+    EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, c.pv);
+    EXPECT_EQ(shownLine(g, c.fvLabel).value, c.fv);
+    EXPECT_TRUE(std::isfinite(shown().durationYears));
+    EXPECT_FALSE(showsNonNumber(g));
+  }
 }
 
 TEST_F(AnnuityTable, RowsAgainstAPaymentByPaymentRecursion) {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "calc/cashflow/future_value_results.h"
 #include "cashflow_test_support.h"
+#include "future_value_cases.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -16,7 +18,8 @@ class FutureValueScreens : public CalculatorScreens {
  protected:
   FutureValueScreens() : CalculatorScreens("FutureValue") {}
 
-  Int64 n() { return w().graphModule.gN; }
+  const FutureValueState& state() { return w().calculator.get<FutureValueState>(); }
+  Int64 n() { return state().columns; }
   // The description as laid out, its lines joined.
   std::string description() {
     std::string text;
@@ -25,7 +28,7 @@ class FutureValueScreens : public CalculatorScreens {
   }
   // Dated amounts by column (date text, amount text), then the required
   // return and the valuation date; one press.
-  void value(const std::vector<std::pair<const char*, const char*>>& flows, const char* rate, const char* when) {
+  void value(const future_value_cases::Flows& flows, const char* rate, const char* when) {
     for (std::size_t i = 0; i < flows.size(); ++i) {
       const Int64 c = static_cast<Int64>(i) + 1;
       fill({{c, flows[i].first}, {n() + c, flows[i].second}});
@@ -61,7 +64,7 @@ TEST_F(FutureValueScreens, TableOfTenColumnsAtTheDesignWidth) {
   EXPECT_EQ(m.controls.editBox.limitText, 5);
   EXPECT_EQ(m.controls.editBox.left, 132);
   EXPECT_TRUE(m.controls.editBox.visible && m.controls.editBoxFocused);
-  EXPECT_EQ(m.gType, 1);
+  EXPECT_FALSE(state().shown);
   EXPECT_EQ(m.gCheck, -1);
 
   RecordingContext& g = paint();
@@ -101,75 +104,24 @@ TEST_F(FutureValueScreens, NarrowWindowsHoldFewerColumns) {
   // Nine columns: the present value sums exactly those nine flows.
   w().controls.window.width = 599;
   p.app.choose("FutureValue");
-  std::vector<std::pair<const char*, const char*>> flows(9, {"0", "1"});
+  future_value_cases::Flows flows(9, {"0", "1"});
   value(flows, "10", "0");
   ASSERT_EQ(w().gCheck, -1);
-  EXPECT_DOUBLE_EQ(w().gPV, 9);
+  ASSERT_TRUE(state().shown);
+  EXPECT_DOUBLE_EQ(state().shown->presentValue, 9);
 }
 
 TEST_F(FutureValueScreens, ValuesAgainstHandComputedFigures) {
-  struct Case {
-    std::vector<std::pair<const char*, const char*>> flows;
-    const char *rate, *when;
-    const char *pv, *secondLabel, *fv;  // secondLabel empty: no second line
-  };
-  const Case cases[] = {
-      // The description's example: 1.1^50.
-      {{{"0", "1"}}, "10", "50", "$1.00", "Future value of this cash flow in 50 years:", "$117.39"},
-      {{{"2", "100"}}, "10", "0", "$82.64", "", ""},
-      // A past flow grows to today.
-      {{{"-1", "100"}}, "10", "0", "$110.00", "", ""},
-      {{{"2", "-100"}}, "10", "0", "$-82.64", "", ""},
-      // -82.6446 / 1.1^5.
-      {{{"2", "-100"}}, "10", "-5", "$-82.64", "Value of this cash flow 5 years ago:", "$-51.32"},
-      // 1.1^10.5 = 2.72034.
-      {{{"0", "1"}}, "10", "10.5", "$1.00", "Future value of this cash flow in 10.5 years:", "$2.72"},
-      // 250 / 1.075^0.5 - 40 * 1.075^2 + 1000 / 1.075^3.25 = 985.4339, times 1.075^2.5.
-      {{{".5", "250"}, {"-2", "-40"}, {"3.25", "1000"}},
-       "7.5",
-       "2.5",
-       "$985.43",
-       "Future value of this cash flow in 2.5 years:",
-       "$1,180.72"},
-      // A negative required return: 100 * 2 + 200 * 32.
-      {{{"1", "100"}, {"0", "0"}, {"5", "200"}}, "-50", "1", "$6,600.00",
-       "Future value of this cash flow in 1 years:", "$3,300.00"},
-      // Flows worth nothing today are worth nothing at a distant date too.
-      {{{"0", "100"}, {"0", "-100"}}, "10", "99999", "$0.00", "Future value of this cash flow in 99999 years:",
-       "$0.00"},
-      // Each flow is carried straight to the valuation date: worth far less
-      // than a cent today (100 / 1.1^9999, 55.55 * 0.001^9999), the flow
-      // itself at its own date.
-      {{{"9999", "100"}}, "10", "9999", "$0.00", "Future value of this cash flow in 9999 years:", "$100.00"},
-      {{{"-9999", "55.55"}}, "-99.9", "-9999", "$0.00", "Value of this cash flow 9999 years ago:", "$55.55"},
-      // .0001 * 1.1^7450: the power is beyond any number, the value is not.
-      {{{"-7450", ".0001"}}, "10", "0", "$2.37412963e+304", "", ""},
-      // 1.1^7460 - 1.1^7459 = 1.1^7459 / 10, both terms beyond any number;
-      // a year earlier, divided by 1.1.
-      {{{"-7460", "1"}, {"-7459", "-1"}},
-       "10",
-       "-1",
-       "$5.59807349e+307",
-       "Value of this cash flow 1 years ago:",
-       "$5.08915772e+307"},
-      // Amounts that cancel at one date leave the rest: .5 * 1.1^50.
-      {{{"-9999", "1"}, {"-9999", "-1"}, {"0", ".5"}},
-       "10",
-       "50",
-       "$0.50",
-       "Future value of this cash flow in 50 years:",
-       "$58.70"},
-  };
-  for (const Case& c : cases) {
+  for (const future_value_cases::Valued& c : future_value_cases::valued()) {
     SCOPED_TRACE(c.pv);
     p.app.choose("FutureValue");
     value(c.flows, c.rate, c.when);
     MainWindow& m = w();
     ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-    EXPECT_EQ(m.gType, 2);
+    ASSERT_TRUE(state().shown);
     const bool second = std::string(c.secondLabel).size() > 0;
     if (!second) {
-      EXPECT_EQ(m.gFV, m.gPV);
+      EXPECT_EQ(state().shown->valueAtDate, state().shown->presentValue);
     }
     RecordingContext& g = paint();
     const ShownLine pv = shownLine(g, "Present value of this cash flow:");
@@ -196,31 +148,7 @@ TEST_F(FutureValueScreens, ValuesAgainstHandComputedFigures) {
 }
 
 TEST_F(FutureValueScreens, RefusalsReopenTheirBoxUnderTheWarning) {
-  const char* const zero = "Please choose at least one nonzero value for the cash flow.";
-  const char* const rate = "Please choose a required return that is larger than -100%.";
-  const char* const tooLarge = "The value of this cash flow is too large to compute at this required return.";
-  struct Case {
-    std::vector<std::pair<const char*, const char*>> flows;
-    const char *rate, *when;
-    Int64 box;
-    const char* warning;
-  };
-  const Case cases[] = {
-      {{{"5", "0"}}, "10", "0", 11, zero},
-      {{{"5", "0"}}, "-100", "0", 11, zero},  // the amounts are checked first
-      {{{"5", "1"}}, "-100", "0", 21, rate},
-      {{{"5", "1"}}, "-250", "0", 21, rate},
-      // Near -100% over distant dates, and a high rate over a distant past.
-      {{{"99999", "1"}}, "-99.9", "0", 21, tooLarge},
-      {{{"-9999", "1"}}, "99999", "0", 21, tooLarge},
-      // A present value carried to a date beyond any number.
-      {{{"0", "1"}}, "10", "99999", 21, tooLarge},
-      // Worth nothing today, but 2500 * 22.45^1122 in 9999 years.
-      {{{"8877", "-2500"}}, "2145", "9999", 21, tooLarge},
-      // Worth 100 at the valuation date, but 100 * 1.1^9999 today.
-      {{{"-9999", "100"}}, "10", "-9999", 21, tooLarge},
-  };
-  for (const Case& c : cases) {
+  for (const future_value_cases::Refused& c : future_value_cases::refused()) {
     SCOPED_TRACE(c.warning);
     p.app.choose("FutureValue");
     p.host.rects.clear();
@@ -228,7 +156,7 @@ TEST_F(FutureValueScreens, RefusalsReopenTheirBoxUnderTheWarning) {
     value(c.flows, c.rate, c.when);
     MainWindow& m = w();
     expectReopened(m, c.box, c.warning);
-    EXPECT_EQ(m.gType, 1);
+    EXPECT_FALSE(state().shown);
     EXPECT_EQ(m.gPrint, 0);
     EXPECT_EQ(p.host.refreshes, fullRepaints);
     bool band = false;

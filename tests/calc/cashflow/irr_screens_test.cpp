@@ -8,25 +8,25 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_screens.h"
 #include "cashflow_test_support.h"
+#include "irr_cases.h"
 #include "support/screen_fixture.h"
 
 namespace {
 
-// A dated amount typed into flow k of the grid (date box k, amount box 20 + k).
-struct Flow {
-  Int64 k;
-  const char* years;
-  const char* amount;
-};
+using irr_cases::Flow;
 
 class ImplicitReturnScreens : public CalculatorScreens {
  protected:
   ImplicitReturnScreens() : CalculatorScreens("IRR") {}
 
+  const ImplicitReturnState& state() { return w().calculator.get<ImplicitReturnState>(); }
+  // Dated amounts in the grid: four to a column.
+  Int64 flows() { return 4 * state().columns; }
   void enter(const std::vector<Flow>& flows, const char* price) {
-    const Int64 n = w().graphModule.gN;
+    const Int64 n = this->flows();
     for (const Flow& f : flows) fill({{f.k, f.years}, {n + f.k, f.amount}});
     if (price != nullptr) fill({{w().graphModule.gNumBoxes, price}});
     press();
@@ -48,14 +48,22 @@ class ImplicitReturnScreens : public CalculatorScreens {
     }
     return nullptr;
   }
+  // Lines drawn in black: the chart's axes first, then their ticks.
+  static std::vector<const DrawOp*> blackLines(const RecordingContext& g) {
+    std::vector<const DrawOp*> out;
+    for (const DrawOp& op : g.ops) {
+      if (op.kind == DrawOp::Line && op.color == kBlack) out.push_back(&op);
+    }
+    return out;
+  }
 };
 
 TEST_F(ImplicitReturnScreens, GridOfFiveColumnsAtTheDesignWidth) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 12);
   EXPECT_EQ(m.controls.window.title, "Implicit Rate of Return");
-  ASSERT_EQ(m.gM, 5);
-  EXPECT_EQ(m.graphModule.gN, 20);
+  ASSERT_EQ(state().columns, 5);
+  EXPECT_EQ(flows(), 20);
   EXPECT_EQ(m.graphModule.gNumBoxes, 41);
   EXPECT_NE(description().find("consisting of up to 20 payments or receipts is equal to the current price.  "),
             std::string::npos);
@@ -99,79 +107,22 @@ TEST_F(ImplicitReturnScreens, GridOfFiveColumnsAtTheDesignWidth) {
   for (const auto& [width, columns, boxes] : widths) {
     m.controls.window.width = width;
     p.app.choose("IRR");
-    EXPECT_EQ(m.gM, columns);
-    EXPECT_EQ(m.graphModule.gN, 4 * columns);
+    EXPECT_EQ(state().columns, columns);
+    EXPECT_NE(description().find("consisting of up to " + std::to_string(4 * columns) + " payments"),
+              std::string::npos);
     EXPECT_EQ(m.graphModule.gNumBoxes, boxes);
     EXPECT_EQ(boxFrames(paint()), boxes);
   }
 }
 
 TEST_F(ImplicitReturnScreens, RatesAndProfileAgainstIndependentFigures) {
-  struct Case {
-    std::vector<Flow> flows;
-    const char* price;
-    const char* heading;
-    double xMin, xEnd;  // the points run from xMin to xEnd - 1
-    double xAxisMax;     // xEnd, raised to a whole number of tick steps
-    Int64 points;
-    double yMin, yMax;
-    Int64 yIntervals;
-    Int64 segments;  // between neighbouring points with values within the cap
-  };
-  const Case cases[] = {
-      {{{1, "1", "110"}}, "100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, 0, 200, 2, 29},
-      // The price box left empty: a price of 0.
-      {{{1, "0", "-100"}, {2, "1", "230"}, {9, "2", "-132"}},
-       nullptr,
-       "The 2 implicit (or internal) rates of return: 10.00%; 20.00%",
-       0, 30, 30, 30, -2, 1, 3, 29},
-      {{{3, "1", "-3600"}, {8, "2", "4310"}, {20, "3", "-1716"}},
-       "-1000",
-       "The 3 implicit (or internal) rates of return: 10.00%; 20.00%; 30.00%",
-       0, 30, 30, 30, -1006, -999, 7, 29},
-      {{{1, "1", "-10"}}, "100", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
-       50, -100, 100, 2, 49},
-      {{{1, "1", "700"}}, "100", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
-       50, 0, 700, 7, 49},
-      {{{1, "1", "-110"}}, "-100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, -110, -80, 3,
-       29},
-      {{{1, "1", "100"}}, "100", "The implicit (or internal) rate of return: 0.00%", 0, 30, 30, 30, 0, 100, 1, 29},
-      {{{1, "1", "5"}}, "100", "The implicit (or internal) rate of return: -95.00%", -100, 30, 40, 130, 0, 500, 5, 128},
-      {{{1, "0", "64"}, {2, "1", "-864"}, {3, "2", "4720"}, {4, "3", "-13320"}, {5, "4", "20416"},
-        {6, "5", "-16056"}, {7, "6", "5040"}},
-       "0",
-       "The 6 implicit returns: 0.00%; 50.00%; 100.00%; 150.00%; 200.00%; 250.00%",
-       0, 250, 280, 250, -9, 1, 5, 249},
-      // Near 490% the profile passes -4.9e13: the points beyond -1e10 are
-      // left out, the lowest one kept is -9.56e9, stepped by 1e9 (ten
-      // steps, doubled to five).
-      {{{1, "-20", "1"}, {2, "-19", "-5.9"}}, "0", "The implicit (or internal) rate of return: 490.00%", 0, 490, 560,
-       490, -1e10, 0, 5, 218},
-      // Every amount due today, their sum equal to the price: a rate at
-      // every interval of the scan, the first forty counted.
-      {{{1, "0", "60"}, {2, "0", "40"}},
-       "100",
-       "Here are 10 of the 40 implicit (or internal) rates of return: -98.75%; -98.25%; -97.75%; -97.25%; "
-       "-96.75%; -96.25%; -95.75%; -95.25%; -94.75%; -94.25%",
-       -100, 30, 40, 130, 0, 100, 1, 129},
-  };
-  for (const Case& c : cases) {
+  for (const irr_cases::Found& c : irr_cases::found()) {
     SCOPED_TRACE(c.heading);
     p.app.choose("IRR");
     enter(c.flows, c.price);
     MainWindow& m = w();
     ASSERT_EQ(m.gCheck, -1);
-    const GraphModule& gm = m.graphModule;
-    EXPECT_EQ(gm.gMinPlotX(1), c.xMin);
-    EXPECT_EQ(gm.gMaxPlotX(1), c.xAxisMax);
-    EXPECT_EQ(m.gNum, c.points);
-    EXPECT_EQ(gm.gXToGraph(1, 1), c.xMin);
-    EXPECT_EQ(gm.gXToGraph(c.points, 1), c.xEnd - 1);
-    EXPECT_EQ(gm.gLastObs, c.points);
-    EXPECT_EQ(gm.gMinPlotY(1), c.yMin);
-    EXPECT_EQ(gm.gMaxPlotY(1), c.yMax);
-    EXPECT_EQ(gm.gMajorYMarks(1), c.yIntervals);
-    EXPECT_EQ(gm.gChartType(1), ChartLine);
+    irr_cases::expectProfile(m.graphModule, c, state().profilePoints);
 
     RecordingContext& g = paint();
     const DrawOp* heading = g.findText(c.heading + std::string());
@@ -195,7 +146,7 @@ TEST_F(ImplicitReturnScreens, AnInfiniteProfilePointIsLeftOut) {
   // Rate -95%: the profile starts at -100%, where 5 / 0 has no value.
   enter({{1, "1", "5"}}, "100");
   MainWindow& m = w();
-  ASSERT_EQ(m.gNum, 130);
+  ASSERT_EQ(state().profilePoints, 130);
   EXPECT_FALSE(std::isfinite(m.graphModule.gYToGraph(1, 1)));
   RecordingContext& g = paint();
   EXPECT_EQ(profileSegments(g), 128);  // the 129 points from -99% on
@@ -209,15 +160,15 @@ TEST_F(ImplicitReturnScreens, AnInfiniteProfilePointIsLeftOut) {
 TEST_F(ImplicitReturnScreens, NoAmountIsRefusedAndEarlierResultsStay) {
   MainWindow& m = w();
   enter({{1, "1", "110"}}, "100");
-  ASSERT_EQ(m.gK, 1);
+  ASSERT_EQ(state().found.rates.count, 1);
   press();  // "Data"
   fill({{21, "0"}, {41, "250"}});
   p.host.rects.clear();
   press();
   expectReopened(m, 21, "Please choose at least one nonzero value for the cash flow.");
-  EXPECT_EQ(m.gPV, 250);  // the price is read before the check
-  EXPECT_EQ(m.gK, 1);
-  EXPECT_EQ(m.gNum, 30);
+  EXPECT_EQ(state().found.price, 100);  // the earlier results, their price too
+  EXPECT_EQ(state().found.rates.count, 1);
+  EXPECT_EQ(state().profilePoints, 30);
   ASSERT_FALSE(p.host.rects.empty());
   const RectRequest band = p.host.rects.back();
   EXPECT_EQ(band.y, m.gMaxY + 20);
@@ -259,7 +210,7 @@ TEST_F(ImplicitReturnScreens, DataLeadsBackWithEveryEntryKept) {
   clickBox(5);
   EXPECT_EQ(m.gBoxNumber, 5);
   press();  // the same rates again
-  EXPECT_EQ(m.gK, 3);
+  EXPECT_EQ(state().found.rates.count, 3);
 }
 
 TEST_F(ImplicitReturnScreens, HelpRoundTripsOnBothScreens) {
@@ -315,25 +266,28 @@ TEST_F(ImplicitReturnScreens, PrintedGridAndChart) {
   const Int64 width = (static_cast<Int64>(heading->text.size()) * 9) / 2;
   EXPECT_EQ(heading->x1, std::lround((10.0 + 480.0 - static_cast<double>(width)) / 2));
   EXPECT_EQ(heading->size, 9);
-  const GraphModule& gm = m.graphModule;
-  EXPECT_EQ(gm.gGraphLeft(1), 50);
-  EXPECT_EQ(gm.gGraphTop(1), 100);
-  EXPECT_EQ(gm.gGraphRight(1), 540);
-  EXPECT_EQ(gm.gGraphBottom(1), 380);
+  // The page's rectangle (50, 100, 540, 380): the axes meet at (90, 360).
+  const std::vector<const DrawOp*> axes = blackLines(page);
+  ASSERT_GE(axes.size(), 2u);
+  EXPECT_EQ(std::tie(axes[0]->x1, axes[0]->y1, axes[0]->x2, axes[0]->y2), std::make_tuple(90, 120, 90, 360));
+  EXPECT_EQ(std::tie(axes[1]->x1, axes[1]->y1, axes[1]->x2, axes[1]->y2), std::make_tuple(90, 360, 500, 360));
   const DrawOp* line = priceLine(page);
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->x1, 90);  // the axes meet at (90, 360)
+  EXPECT_EQ(line->x1, 90);
   EXPECT_EQ(line->y1, 360 - 240 * 100 / 200);
 
-  paint();  // the screen's rectangle again
+  // The window's chart keeps the screen's rectangle (40, 40, 600, 440).
+  const GraphModule& gm = m.graphModule;
   EXPECT_EQ(gm.gGraphLeft(1), 40);
   EXPECT_EQ(gm.gGraphBottom(1), 440);
+  const std::vector<const DrawOp*> screen = blackLines(paint());
+  ASSERT_GE(screen.size(), 1u);
+  EXPECT_EQ(std::tie(screen[0]->x1, screen[0]->y1, screen[0]->x2, screen[0]->y2), std::make_tuple(80, 60, 80, 420));
 }
 
 TEST(ImplicitReturnHeading, CountsAndRates) {
-  TestProgram prog;
-  MainWindow& m = prog.w;
-  for (Int64 i = 1; i <= 10; ++i) m.gAlph(i) = 1.5 * static_cast<double>(i) - 3.25;
+  ImplicitRates rates;
+  for (Int64 i = 1; i <= 10; ++i) rates.percent(i) = 1.5 * static_cast<double>(i) - 3.25;
   const std::pair<Int64, const char*> cases[] = {
       {0, "There is no solution for the implicit (or internal) rate of return!"},
       {1, "The implicit (or internal) rate of return: -1.75%"},
@@ -346,8 +300,8 @@ TEST(ImplicitReturnHeading, CountsAndRates) {
        "7.25%; 8.75%; 10.25%; 11.75%"},
   };
   for (const auto& [count, text] : cases) {
-    m.gK = count;
-    EXPECT_EQ(implicitReturnHeading(m), text);
+    rates.count = count;
+    EXPECT_EQ(implicitReturnHeading(rates), text);
   }
 }
 

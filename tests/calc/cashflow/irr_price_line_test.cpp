@@ -1,4 +1,5 @@
-#include "render/chart_drawing.h"
+// The Implicit Return chart's overlay: the line at the price of the last
+// accepted entries, from the Y axis across the whole X axis.
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,10 @@
 #include <vector>
 
 #include "calc/all_calculators.h"
-#include "chart_test_support.h"
+#include "calc/cashflow/irr_results.h"
+#include "calc/cashflow/irr_screens.h"
+#include "render/chart_drawing.h"
+#include "render/chart_test_support.h"
 #include "support/fake_host.h"
 #include "support/registered_calculators.h"
 
@@ -14,39 +18,32 @@ using namespace chart_test;
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Each calculator chooses its overlay through its registered entry.
-class ChartOverlay : public ::testing::Test {
- protected:
+TEST(ImplicitReturnPriceLine, AcrossTheWholeXAxis) {
   const RegisteredCalculators table{registerAllCalculators};
-};
-
-}  // namespace
-
-TEST_F(ChartOverlay, PriceLineAcrossTheWholeXAxis) {
   FakeHost host;
   MainWindow w(host);
   screenChart(w);
   ranges(w, 1, 0, 30, 6, 0, 800, 8);  // 0.45 pixels a dollar
   w.graphModule.gChartType(1) = ChartLine;
-  w.gProgram = 12;
+  w.gProgram = kImplicitReturnCode;
   const struct {
-    double pv;
+    double price;
     std::vector<Segment> expected;
   } cases[] = {
       {500, {{80, 195, 560, 195}}},   // 420 - Round(225)
       {1000, {{80, -30, 560, -30}}},  // not range-tested: 420 - 450, above the plot
-      {kNaN, {}},
+      {std::numeric_limits<double>::quiet_NaN(), {}},
       {1e300, {}},
   };
   for (const auto& c : cases) {
-    w.gPV = c.pv;
+    w.calculator.get<ImplicitReturnState>().found.price = c.price;
     RecordingContext g;
     drawGraph(w, g, 1, 1, 0);  // no points: the line is drawn all the same
-    EXPECT_EQ(segments(g, OverlayLineColor), c.expected) << c.pv;
+    EXPECT_EQ(segments(g, OverlayLineColor), c.expected) << c.price;
     if (!c.expected.empty()) {
       EXPECT_EQ(g.ops.back().color, OverlayLineColor);
     }
   }
 }
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// Implicit Return cases worked out independently, as typed into the grid of
+// five columns: the rates found, with the heading that names them, and the
+// present-value profile chart. The computation's test and the screen's test
+// both run them.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/int64.h"
+#include "render/chart_state.h"
+
+namespace irr_cases {
+
+// A dated amount typed into flow k of the grid (date box k, amount box 20 + k).
+struct Flow {
+  Int64 k;
+  const char* years;
+  const char* amount;
+};
+
+struct Found {
+  std::vector<Flow> flows;
+  const char* price;  // nullptr: the price box left empty
+  const char* heading;
+  double xMin, xEnd;  // the points run from xMin to xEnd - 1
+  double xAxisMax;    // xEnd, raised to a whole number of tick steps
+  Int64 points;
+  double yMin, yMax;
+  Int64 yIntervals;
+  Int64 segments;  // between neighbouring points with values within the cap
+};
+
+inline const std::vector<Found>& found() {
+  static const std::vector<Found> cases = {
+      {{{1, "1", "110"}}, "100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, 0, 200, 2, 29},
+      // The price box left empty: a price of 0.
+      {{{1, "0", "-100"}, {2, "1", "230"}, {9, "2", "-132"}},
+       nullptr,
+       "The 2 implicit (or internal) rates of return: 10.00%; 20.00%",
+       0, 30, 30, 30, -2, 1, 3, 29},
+      {{{3, "1", "-3600"}, {8, "2", "4310"}, {20, "3", "-1716"}},
+       "-1000",
+       "The 3 implicit (or internal) rates of return: 10.00%; 20.00%; 30.00%",
+       0, 30, 30, 30, -1006, -999, 7, 29},
+      {{{1, "1", "-10"}}, "100", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
+       50, -100, 100, 2, 49},
+      {{{1, "1", "700"}}, "100", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
+       50, 0, 700, 7, 49},
+      {{{1, "1", "-110"}}, "-100", "The implicit (or internal) rate of return: 10.00%", 0, 30, 30, 30, -110, -80, 3,
+       29},
+      {{{1, "1", "100"}}, "100", "The implicit (or internal) rate of return: 0.00%", 0, 30, 30, 30, 0, 100, 1, 29},
+      {{{1, "1", "5"}}, "100", "The implicit (or internal) rate of return: -95.00%", -100, 30, 40, 130, 0, 500, 5, 128},
+      {{{1, "0", "64"}, {2, "1", "-864"}, {3, "2", "4720"}, {4, "3", "-13320"}, {5, "4", "20416"},
+        {6, "5", "-16056"}, {7, "6", "5040"}},
+       "0",
+       "The 6 implicit returns: 0.00%; 50.00%; 100.00%; 150.00%; 200.00%; 250.00%",
+       0, 250, 280, 250, -9, 1, 5, 249},
+      // Near 490% the profile passes -4.9e13: the points beyond -1e10 are
+      // left out, the lowest one kept is -9.56e9, stepped by 1e9 (ten
+      // steps, doubled to five).
+      {{{1, "-20", "1"}, {2, "-19", "-5.9"}}, "0", "The implicit (or internal) rate of return: 490.00%", 0, 490, 560,
+       490, -1e10, 0, 5, 218},
+      // Every amount due today, their sum equal to the price: a rate at
+      // every interval of the scan, the first forty counted.
+      {{{1, "0", "60"}, {2, "0", "40"}},
+       "100",
+       "Here are 10 of the 40 implicit (or internal) rates of return: -98.75%; -98.25%; -97.75%; -97.25%; "
+       "-96.75%; -96.25%; -95.75%; -95.25%; -94.75%; -94.25%",
+       -100, 30, 40, 130, 0, 100, 1, 129},
+  };
+  return cases;
+}
+
+// Chart 1 holds the case's profile of `points` points.
+inline void expectProfile(const GraphModule& gm, const Found& c, Int64 points) {
+  EXPECT_EQ(points, c.points);
+  EXPECT_EQ(gm.gMinPlotX(1), c.xMin);
+  EXPECT_EQ(gm.gMaxPlotX(1), c.xAxisMax);
+  EXPECT_EQ(gm.gXToGraph(1, 1), c.xMin);
+  EXPECT_EQ(gm.gXToGraph(c.points, 1), c.xEnd - 1);
+  EXPECT_EQ(gm.gMinPlotY(1), c.yMin);
+  EXPECT_EQ(gm.gMaxPlotY(1), c.yMax);
+  EXPECT_EQ(gm.gMajorYMarks(1), c.yIntervals);
+  EXPECT_EQ(gm.gChartType(1), ChartLine);
+}
+
+}  // namespace irr_cases
