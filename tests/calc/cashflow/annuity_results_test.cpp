@@ -14,6 +14,7 @@
 #include "annuity_cases.h"
 #include "calc/cashflow/cash_flow_grid.h"
 #include "render/number_format.h"
+#include "support/last_outcome.h"
 
 namespace {
 
@@ -22,19 +23,12 @@ double boxValue(const char* text) { return text[0] == '\0' ? 0 : std::stod(text)
 
 // Runs the computation on the typed entries: `check` is the refused box (-1
 // when accepted) and `v` keeps the last accepted annuity, as the state does.
-class AnnuityResults : public ::testing::Test {
+class AnnuityResults : public ::testing::Test, protected LastOutcome<Annuity> {
  protected:
   void run(const annuity_cases::Typed& t) {
-    const Outcome<Annuity> out =
-        valueAnnuity({.payment = boxValue(t.x), .growthPercent = boxValue(t.growth), .perYear = boxValue(t.perYear),
-                      .count = boxValue(t.count), .ratePercent = boxValue(t.rate)});
-    check = out.refused() ? out.refusal().box : -1;
-    warning = out.refused() ? out.refusal().message : "";
-    if (!out.refused()) v = out.result();
+    take(valueAnnuity({.payment = boxValue(t.x), .growthPercent = boxValue(t.growth), .perYear = boxValue(t.perYear),
+                       .count = boxValue(t.count), .ratePercent = boxValue(t.rate)}));
   }
-  Int64 check = -1;
-  std::string warning;
-  Annuity v;
 };
 
 TEST_F(AnnuityResults, ValuesAgainstSumsOverThePayments) {

@@ -11,7 +11,7 @@
 #include <limits>
 #include <map>
 
-#include "calc/equity/last_outcome.h"
+#include "support/last_outcome.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/equity/last_outcome.h"
+#include "support/last_outcome.h"
 #include "calc/equity/option_price.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/equity/last_outcome.h"
+#include "support/last_outcome.h"
 #include "calc/equity/stock_pe_cash_flows.h"
 
 namespace {
