@@ -1,0 +1,44 @@
+"""Runs every reference script and checks that each initializer line it prints
+(a line starting with "{") appears in the test it names, spaces aside.
+
+    python3 tests/oracles/check.py
+
+Prints the lines not found and exits with 1 if there are any.
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# Each script and the tests whose tables it reproduces.
+SCRIPTS = {
+    "cent_interest.py": ["tests/calc/loans/cent_interest_test.cpp"],
+}
+
+
+def squeeze(text):
+    return re.sub(r"\s+", "", text)
+
+
+def main():
+    missing = 0
+    for script, tests in SCRIPTS.items():
+        out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
+                             capture_output=True, text=True).stdout
+        body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)
+        lines = [l.split("//")[0].strip().rstrip(",") for l in out.splitlines() if l.startswith("{")]
+        found = sum(1 for l in lines if squeeze(l) in body)
+        for l in lines:
+            if squeeze(l) not in body:
+                print("%s: not in %s: %s" % (script, ", ".join(tests), l))
+                missing += 1
+        print("%s: %d of %d lines found" % (script, found, len(lines)))
+    sys.exit(1 if missing else 0)
+
+
+if __name__ == "__main__":
+    main()
