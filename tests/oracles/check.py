@@ -17,6 +17,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 # Each script and the tests whose tables it reproduces.
 SCRIPTS = {
     "cent_interest.py": ["tests/calc/loans/cent_interest_test.cpp"],
+    "amortization_schedule.py": ["tests/calc/loans/amortization_schedule_test.cpp"],
 }
 
 
