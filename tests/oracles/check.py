@@ -18,11 +18,25 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 SCRIPTS = {
     "cent_interest.py": ["tests/calc/loans/cent_interest_test.cpp"],
     "amortization_schedule.py": ["tests/calc/loans/amortization_schedule_test.cpp"],
+    "decimal_round.py": ["tests/render/decimal_round_test.cpp"],
 }
 
 
+NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)(?![\w.])")
+
+
+def same_number(match):
+    """A numeric literal in one spelling: 1e15, 1000000000000000.00 and
+    1000000000000000 read alike, as do 2.990 and 2.99."""
+    text = match.group(1)
+    if re.fullmatch(r"\d+", text):
+        return str(int(text))
+    value = float(text)
+    return str(int(value)) if value.is_integer() and abs(value) < 2**53 else repr(value)
+
+
 def squeeze(text):
-    return re.sub(r"\s+", "", text)
+    return NUMBER.sub(same_number, re.sub(r"\s+", "", text))
 
 
 def main():
