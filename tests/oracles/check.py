@@ -21,6 +21,7 @@ SCRIPTS = {
     "decimal_round.py": ["tests/render/decimal_round_test.cpp"],
     "rate_fixer.py": ["tests/calc/common/rate_fixer_test.cpp"],
     "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
+    "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],
 }
 
 
