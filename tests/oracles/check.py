@@ -22,6 +22,7 @@ SCRIPTS = {
     "rate_fixer.py": ["tests/calc/common/rate_fixer_test.cpp"],
     "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
     "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],
+    "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
 }
 
 
@@ -42,6 +43,18 @@ def squeeze(text):
     return NUMBER.sub(same_number, re.sub(r"\s+", "", text))
 
 
+def within(line, candidate, tolerance=1e-9):
+    """Whether `candidate` holds `line` with every number within a relative
+    `tolerance`: the test may write a figure with fewer digits."""
+    parts = NUMBER.split(line)
+    texts, numbers = parts[0::2], parts[1::2]
+    pattern = re.escape(texts[0]) + "".join(
+        r"(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)" + re.escape(t) for t in texts[1:])
+    m = re.search(pattern, candidate)
+    return bool(m) and all(abs(float(a) - float(b)) <= tolerance * abs(float(a))
+                           for a, b in zip(numbers, m.groups()))
+
+
 def main():
     missing = 0
     for script, tests in SCRIPTS.items():
@@ -49,12 +62,18 @@ def main():
                              capture_output=True, text=True).stdout
         body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)
         lines = [l.split("//")[0].strip().rstrip(",") for l in out.splitlines() if l.startswith("{")]
-        found = sum(1 for l in lines if squeeze(l) in body)
+        candidates = [squeeze(l) for t in tests for l in open(os.path.join(ROOT, t))]
+        found = near = 0
         for l in lines:
-            if squeeze(l) not in body:
+            if squeeze(l) in body:
+                found += 1
+            elif any(within(squeeze(l), c) for c in candidates):
+                near += 1
+                print("%s: within 1e-9 only: %s" % (script, l))
+            else:
                 print("%s: not in %s: %s" % (script, ", ".join(tests), l))
                 missing += 1
-        print("%s: %d of %d lines found" % (script, found, len(lines)))
+        print("%s: %d of %d lines found, %d more within 1e-9" % (script, found, len(lines), near))
     sys.exit(1 if missing else 0)
 
 

@@ -31,9 +31,10 @@ class FieldText : public QtSession {
 };
 
 // Accumulating Wealth: 90 years of $9,999,999 a month, growing 9% a year, at
-// 30%, is 12,339,408,981,141,814,415.21 (Python, 40 digits), shown
-// 1.2339409e+19 in its box; 12,339,409,000,000,000,000 is reached at a return
-// of 30.0000000024%.
+// 30%, is 12,339,408,981,141,814,415.21 (40 digits), shown 1.2339409e+19 in
+// its box; 12,339,409,000,000,000,000 is reached at a return of
+// 30.0000000024%.
+// Reference values: tests/oracles/accumulating.py
 TEST_F(FieldText, AnExponentTheProgramWroteIsEditedAsTheNumberItShows) {
   keyAndReturn(3, {"90", "9999999", "9", "30"});
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
