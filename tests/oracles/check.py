@@ -23,6 +23,7 @@ SCRIPTS = {
     "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
     "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],
     "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
+    "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
 }
 
 

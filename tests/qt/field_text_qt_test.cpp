@@ -84,7 +84,7 @@ TEST_F(FieldText, APastedMinusSignIsTheMinusItShows) {
 
 // Amortized Loans, the rate typed last: after Okay and Data the field is back
 // on the rate with its text selected, so 6 typed replaces 7.125. At 6%,
-// 100,000 x 0.005 / (1 - 1.005^-360) is 599.5505 (Python's fractions).
+// 100,000 x 0.005 / (1 - 1.005^-360) is 599.5505 (tests/oracles/loan_payments.py).
 TEST_F(FieldText, AfterDataTypingReplacesTheFieldsText) {
   start(14);
   keyInto(1, "100000");
