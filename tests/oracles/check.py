@@ -24,6 +24,7 @@ SCRIPTS = {
     "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],
     "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
     "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
+    "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
 }
 
 
