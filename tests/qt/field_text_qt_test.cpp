@@ -31,9 +31,10 @@ class FieldText : public QtSession {
 };
 
 // Accumulating Wealth: 90 years of $9,999,999 a month, growing 9% a year, at
-// 30%, is 12,339,408,981,141,814,415.21 (Python, 40 digits), shown
-// 1.2339409e+19 in its box; 12,339,409,000,000,000,000 is reached at a return
-// of 30.0000000024%.
+// 30%, is 12,339,408,981,141,814,415.21 (40 digits), shown 1.2339409e+19 in
+// its box; 12,339,409,000,000,000,000 is reached at a return of
+// 30.0000000024%.
+// Reference values: tests/oracles/accumulating.py
 TEST_F(FieldText, AnExponentTheProgramWroteIsEditedAsTheNumberItShows) {
   keyAndReturn(3, {"90", "9999999", "9", "30"});
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
@@ -83,7 +84,7 @@ TEST_F(FieldText, APastedMinusSignIsTheMinusItShows) {
 
 // Amortized Loans, the rate typed last: after Okay and Data the field is back
 // on the rate with its text selected, so 6 typed replaces 7.125. At 6%,
-// 100,000 x 0.005 / (1 - 1.005^-360) is 599.5505 (Python's fractions).
+// 100,000 x 0.005 / (1 - 1.005^-360) is 599.5505 (tests/oracles/loan_payments.py).
 TEST_F(FieldText, AfterDataTypingReplacesTheFieldsText) {
   start(14);
   keyInto(1, "100000");

@@ -1,7 +1,8 @@
 // toCents: amounts taken to 15 significant digits and rounded to the cent,
 // halves away from zero, in agreement with the two-decimal text of the same
-// amount. The expected cents are the exact binary values (Python's
-// Decimal(float)) rounded by hand to 15 digits and then to the cent.
+// amount. The expected cents are the exact binary values rounded to 15
+// digits and then to the cent.
+// Reference values: tests/oracles/decimal_round.py
 
 #include "render/decimal_round.h"
 

@@ -78,9 +78,10 @@ TEST(BracketedRoot, EndsWithoutAStopTestAndWithoutASignChange) {
 
 TEST(BracketedRoot, BisectsAfterARunOfOwnStepsThatLeavesTheBracketWide) {
   // Newton on e^x - 2 from 3 comes down from the right: 2.09957, 1.34459,
-  // 0.865884, 0.707243 (worked out in python3). In [-10, 10] the bracket
-  // keeps its left end, so after three of these steps it is still wider than
-  // half of 20; with a run limit of 3 the fourth step bisects [-10, 0.865884].
+  // 0.865884, 0.707243. In [-10, 10] the bracket keeps its left end, so after
+  // three of these steps it is still wider than half of 20; with a run limit
+  // of 3 the fourth step bisects [-10, 0.865884].
+  // Reference values: tests/oracles/bracketed_root.py
   struct Case {
     int maxOwnRun;
     double fifthPoint;

@@ -7,9 +7,9 @@
 namespace {
 
 TEST(RateFixer, EffectiveAnnualRateBecomesAPerPeriodRate) {
-  // (1 + rate / 100)^(1 / m) - 1, worked out to 40 digits with python3's decimal
-  // module. The error left is that of forming 1 + 0.01 rate, which grows as
-  // the rate nears -100%.
+  // (1 + rate / 100)^(1 / m) - 1, worked out to 40 digits. The error left is
+  // that of forming 1 + 0.01 rate, which grows as the rate nears -100%.
+  // Reference values: tests/oracles/rate_fixer.py
   struct Case {
     double rate;
     double m;

@@ -1,9 +1,9 @@
 // The amortization schedule against an independent schedule in exact decimal
-// arithmetic (a short Python script with the fractions and decimal modules:
-// the balance in whole cents, each interest the balance times the rate's
-// decimal text over 100 times the payments a year, rounded half away from
-// zero, the last payment the balance plus its interest), pages computed from
-// the checkpoints of one walk, and the schedules that are not listed.
+// arithmetic (the balance in whole cents, each interest the balance times the
+// rate's decimal text over 100 times the payments a year, rounded half away
+// from zero, the last payment the balance plus its interest), pages computed
+// from the checkpoints of one walk, and the schedules that are not listed.
+// Reference values: tests/oracles/amortization_schedule.py
 
 #include "calc/loans/amortization_schedule.h"
 

@@ -4,6 +4,7 @@
 // button, a Help round trip, and the printed layouts. Money values were
 // worked out independently (level-payment formulas and a cent-rounded
 // schedule walked payment by payment).
+// Reference values: tests/oracles/loan_payments.py
 
 #include <string>
 #include <vector>
@@ -351,7 +352,7 @@ TEST_F(AmortizedScreens, DataThenOkayWithNothingChangedShowsThePaymentAgain) {
 
 // Data gives the field back with its text selected, so what the user types
 // replaces it: 6 typed over 7.125 is a rate of 6%, and 100,000 x 0.005 /
-// (1 - 1.005^-360) is 599.5505 (Python's fractions module).
+// (1 - 1.005^-360) is 599.5505 (tests/oracles/loan_payments.py).
 TEST_F(AmortizedScreens, DataGivesTheFieldBackSelectedSoTypingReplacesTheRate) {
   MainWindow& m = w();
   fill({{1, "100000"}, {3, "12"}, {4, "360"}, {2, "7.125"}});
@@ -398,7 +399,7 @@ TEST_F(AmortizedScreens, PeriodWordsNegativeAndZeroRates) {
 TEST_F(AmortizedScreens, TheMortgageScheduleIsExactToTheCent) {
   // $100,000 at 6% over 360 months; the balance before the last payment is
   // 597.01, whose interest 2.98505 rounds up (worked out with exact
-  // fractions).
+  // fractions: tests/oracles/loan_payments.py).
   MainWindow& m = w();
   solve(4, {"100000", "6", "12", "360", ""});
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;

@@ -1,7 +1,8 @@
-// One period's interest in whole cents against exact fractions (Python's
-// fractions module: the balance times the rate's decimal text over 100 times
-// the payments a year, rounded half away from zero). Several cases are ones
-// where the product in binary lands on the wrong side of a half cent.
+// One period's interest in whole cents against exact fractions: the balance
+// times the rate's decimal text over 100 times the payments a year, rounded
+// half away from zero. Several cases are ones where the product in binary
+// lands on the wrong side of a half cent.
+// Reference values: tests/oracles/cent_interest.py
 
 #include "calc/loans/cent_interest.h"
 
@@ -38,7 +39,7 @@ TEST(CentInterest, RoundsHalfCentsAwayFromZeroExactly) {
       {7.5, 4, 11600, 218},        // 2.175
       {0, 12, 123456789, 0},
       {6, 12, 0, 0},
-      // 17 significant digits a day: within 5e-8 of a half cent.
+      // 17 significant digits a day: within 4.5e-8 to 3.9e-7 of a cent from a half cent.
       {7.123456789012345, 365, 1478250, 288},
       {7.123456789012345, 365, 1416763, 277},
       {7.123456789012345, 365, 1539737, 300},
@@ -85,8 +86,8 @@ TEST(CentInterest, RefusesARateThatIsNotANumberAndFewerThanOnePaymentAYear) {
   }
 }
 
-// Balances and limits up to 2^60 cents, either way; exact values from
-// Python's fractions module.
+// Balances and limits up to 2^60 cents, either way.
+// Reference values: tests/oracles/cent_interest.py
 TEST(CentInterest, TakesBalancesUpTo2To60CentsEitherWayAndNoFurther) {
   constexpr Int64 kMax = Int64{1} << 60;
   const std::optional<CentInterest> onePercent = CentInterest::make(1, 1);

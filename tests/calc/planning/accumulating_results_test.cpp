@@ -1,6 +1,7 @@
 // The Accumulating Wealth computation: each quantity solved against values
 // worked out independently (40-digit arithmetic, or the plan added month by
 // month), the refusals in their order, and the inputs that once ran away.
+// Reference values: tests/oracles/accumulating.py
 
 #include "calc/planning/accumulating_results.h"
 

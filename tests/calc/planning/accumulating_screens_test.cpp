@@ -185,8 +185,9 @@ TEST_F(AccumulatingScreens, DataKeepsTheValuesAndTheSolvedOneBecomesAnInput) {
 // A wealth over 10^12 comes back in the box in exponent form; edited there,
 // it still reads as the number it shows. The wealth of 90 years of
 // $9,999,999 a month, growing 9% a year at a 30% return, is
-// 12,339,408,981,141,814,415.21 (Python, 40 digits); 12,339,409,000,000,000,000
-// is reached at a return of 30.0000000024%.
+// 12,339,408,981,141,814,415.21 (40 digits); 12,339,409,000,000,000,000 is
+// reached at a return of 30.0000000024%.
+// Reference values: tests/oracles/accumulating.py
 TEST_F(AccumulatingScreens, AnEditedExponentTextReadsAsTheNumberItShows) {
   MainWindow& m = w();
   solve(4, "90", "9999999", "9", "30", "");

@@ -1,6 +1,7 @@
 // The Federal Income Taxes computation against the 2021 schedule worked out
 // in exact fractions: every status at and one dollar above every bound, the
 // worked examples, and the refused incomes.
+// Reference values: tests/oracles/taxes.py
 
 #include "calc/planning/taxes_results.h"
 

@@ -73,6 +73,7 @@ TEST_F(MeanVarScreens, OkayShowsTheTableOfFrontierPortfolios) {
   EXPECT_EQ(textsOn(g, 59), (std::vector<std::string>{"portfolio", "fractions of wealth"}));
   EXPECT_EQ(textsOn(g, 74), (std::vector<std::string>{"mean", "std. dev.", "asset 1", "asset 2", "asset 3"}));
   // Points 1, 6, ..., 51 against independent least-variance solves.
+  // Reference values: tests/oracles/frontier.py
   const std::vector<std::vector<std::string>> rows = {
       {"5.000", "10.000", "1.0000", "0.0000", "0.0000"},  {"6.000", "8.806", "0.8308", "0.1385", "0.0308"},
       {"7.000", "8.602", "0.7000", "0.2000", "0.1000"},   {"8.000", "9.249", "0.5692", "0.2615", "0.1692"},

@@ -1,0 +1,83 @@
+"""Runs every reference script and checks that each initializer line it prints
+(a line starting with "{") appears in the test it names, spaces aside.
+
+    python3 tests/oracles/check.py
+
+Prints the lines not found and exits with 1 if there are any.
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# Each script and the tests whose tables it reproduces.
+SCRIPTS = {
+    "cent_interest.py": ["tests/calc/loans/cent_interest_test.cpp"],
+    "amortization_schedule.py": ["tests/calc/loans/amortization_schedule_test.cpp"],
+    "decimal_round.py": ["tests/render/decimal_round_test.cpp"],
+    "rate_fixer.py": ["tests/calc/common/rate_fixer_test.cpp"],
+    "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
+    "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],
+    "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
+    "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
+    "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
+}
+
+
+NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)(?![\w.])")
+
+
+def same_number(match):
+    """A numeric literal in one spelling: 1e15, 1000000000000000.00 and
+    1000000000000000 read alike, as do 2.990 and 2.99."""
+    text = match.group(1)
+    if re.fullmatch(r"\d+", text):
+        return str(int(text))
+    value = float(text)
+    return str(int(value)) if value.is_integer() and abs(value) < 2**53 else repr(value)
+
+
+def squeeze(text):
+    return NUMBER.sub(same_number, re.sub(r"\s+", "", text))
+
+
+def within(line, candidate, tolerance=1e-9):
+    """Whether `candidate` holds `line` with every number within a relative
+    `tolerance`: the test may write a figure with fewer digits."""
+    parts = NUMBER.split(line)
+    texts, numbers = parts[0::2], parts[1::2]
+    pattern = re.escape(texts[0]) + "".join(
+        r"(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)" + re.escape(t) for t in texts[1:])
+    m = re.search(pattern, candidate)
+    return bool(m) and all(abs(float(a) - float(b)) <= tolerance * abs(float(a))
+                           for a, b in zip(numbers, m.groups()))
+
+
+def main():
+    missing = 0
+    for script, tests in SCRIPTS.items():
+        out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
+                             capture_output=True, text=True).stdout
+        body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)
+        lines = [l.split("//")[0].strip().rstrip(",") for l in out.splitlines() if l.startswith("{")]
+        candidates = [squeeze(l) for t in tests for l in open(os.path.join(ROOT, t))]
+        found = near = 0
+        for l in lines:
+            if squeeze(l) in body:
+                found += 1
+            elif any(within(squeeze(l), c) for c in candidates):
+                near += 1
+                print("%s: within 1e-9 only: %s" % (script, l))
+            else:
+                print("%s: not in %s: %s" % (script, ", ".join(tests), l))
+                missing += 1
+        print("%s: %d of %d lines found, %d more within 1e-9" % (script, found, len(lines), near))
+    sys.exit(1 if missing else 0)
+
+
+if __name__ == "__main__":
+    main()

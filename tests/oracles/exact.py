@@ -1,0 +1,64 @@
+"""Exact arithmetic shared by the reference scripts in this directory.
+
+Money follows the program's rule, worked out here from its definition: an
+amount is taken to 15 significant digits of its exact binary value (halves
+away from zero), and that decimal is rounded half away from zero to the cent.
+A rate typed as text counts by its decimal value: the shortest decimal that
+reads back as the double, which is what repr() gives.
+"""
+
+from decimal import ROUND_HALF_UP, Context, Decimal
+from fractions import Fraction
+
+
+def round_half_away(q):
+    """The whole number nearest to q (a Fraction or int), halves away from zero."""
+    q = Fraction(q)
+    n = (abs(q.numerator) * 2 + q.denominator) // (2 * q.denominator)
+    return n if q >= 0 else -n
+
+
+def decimal_value(x):
+    """The double x by its shortest decimal text, as an exact Fraction."""
+    return Fraction(Decimal(repr(float(x))))
+
+
+def significant(q, count):
+    """q rounded half away from zero to `count` significant digits, as a Decimal
+    (Decimal's ROUND_HALF_UP rounds halves away from zero)."""
+    q = Fraction(q)
+    exact = Context(prec=2000).divide(Decimal(q.numerator), Decimal(q.denominator))
+    return Context(prec=count, rounding=ROUND_HALF_UP).plus(exact)
+
+
+def fifteen_digits(x):
+    """The exact binary value of the double x taken to 15 significant digits."""
+    return Fraction(Context(prec=15, rounding=ROUND_HALF_UP).plus(Decimal(float(x))))
+
+
+def to_cents(x):
+    """The double x as whole cents: 15 significant digits, then the cent."""
+    return round_half_away(fifteen_digits(x) * 100)
+
+
+def decimal_text(q, places, grouped=False):
+    """q rounded half away from zero to `places` decimals, as text."""
+    n = round_half_away(Fraction(q) * 10**places)
+    sign = "-" if n < 0 else ""
+    whole, part = divmod(abs(n), 10**places)
+    whole_text = "{:,}".format(whole) if grouped else str(whole)
+    return sign + whole_text + ("." + str(part).zfill(places) if places else "")
+
+
+def cents_text(c):
+    """Whole cents as the two-decimal text with thousands separators."""
+    return decimal_text(Fraction(c, 100), 2, grouped=True)
+
+
+def literal(q, count=19):
+    """q to `count` significant digits as a C++ literal, trailing zeros dropped."""
+    d = significant(q, count).normalize()
+    text = format(d, "f")
+    if "." not in text:
+        text += ".0"
+    return text
