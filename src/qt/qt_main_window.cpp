@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <exception>
@@ -65,15 +64,11 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
 
   canvas_->onPaint = [this](QPainter& painter) {
     QtDrawContext g(painter);
-    const Controls before = model_.controls;
     try {
       Event_Paint(model_, g);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "paint: %s\n", e.what());
     }
-    // Some paint methods place controls (the Bonds rate field): mirror them
-    // once the paint is over.
-    if (!(model_.controls == before)) QTimer::singleShot(0, this, [this] { sync(); });
   };
   canvas_->onMouseDown = [this](int x, int y) { handle([&] { Event_MouseDown(model_, x, y); }); };
   canvas_->onKeyDown = [this](const QString& key) { handle([&] { Event_KeyDown(model_, key.toStdString()); }); };

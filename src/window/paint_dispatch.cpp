@@ -5,7 +5,7 @@
 #include "window/screen_table.h"
 #include "window/window_events.h"
 
-void paintScreen(MainWindow& w, DrawContext& g) {
+void paintScreen(const MainWindow& w, DrawContext& g) {
   if (w.gProgram == kAboutCode) {
     paintAbout(w, g);
   } else if (w.gProgram == kHelpCode) {
@@ -16,7 +16,7 @@ void paintScreen(MainWindow& w, DrawContext& g) {
   }
 }
 
-void Event_Paint(MainWindow& w, DrawContext& g) {
+void Event_Paint(const MainWindow& w, DrawContext& g) {
   g.setColor(ResultHighlightColor);
   g.setPenSize(1);
   g.drawLine(0, 0, w.width(), 0);

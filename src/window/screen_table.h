@@ -28,7 +28,7 @@ struct CalculatorEntry {
   // prologue of the set-up, before its tail).
   std::function<void(MainWindow&)> setUp{};
   // Draws the current screen of the calculator.
-  std::function<void(MainWindow&, DrawContext&)> paint{};
+  std::function<void(const MainWindow&, DrawContext&)> paint{};
   // One press of the main button on any screen of the calculator.
   std::function<void(MainWindow&)> press{};
   // The user selected radio button `index` (0..8).

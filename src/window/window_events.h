@@ -21,7 +21,7 @@ bool fontAvailable(MainWindow& w, const std::string& name);
 
 // Draws the top rule, sets the drawing defaults and calls the paint method of
 // the current program code.
-void Event_Paint(MainWindow& w, DrawContext& g);
+void Event_Paint(const MainWindow& w, DrawContext& g);
 
 // A click inside the window. About: the home-page link, or elsewhere back to
 // the calculator it covers. A calculator: its mouseDown hook, or without one
@@ -31,4 +31,4 @@ bool Event_KeyDown(MainWindow& w, const std::string& key);
 
 // Paints the current calculator screen with the paint method of its code
 // (nothing for codes without one).
-void paintScreen(MainWindow& w, DrawContext& g);
+void paintScreen(const MainWindow& w, DrawContext& g);

@@ -87,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculator, SessionFuzz, ::testing::ValuesIn(calcu
                            return "Code" + std::to_string(param.param);
                          });
 
+// What the planted calculators keep: their result, and whether it is shown on
+// the entry screen.
+struct PlantedState : CalculatorState {
+  double result = 0;
+  bool shownOnEntry = false;
+};
+
 // A calculator with planted faults: a box value above 5 gives a result that
 // is not a number, painted as such; a negative one throws.
 constexpr Int64 kPlantedCode = 91;
@@ -99,17 +106,23 @@ void registerPlantedCalculator() {
       doAgain(w);
       return;
     }
-    const ResultsRoutine results = [](MainWindow& m) {
-      m.gCheck = -1;
-      if (m.gBoxVal(2) < 0) m.gBoxVal(51) = 0;  // out of bounds: throws
-      m.gPV = m.gBoxVal(1) > 5 ? std::sqrt(-m.gBoxVal(1)) : m.gBoxVal(1);
-    };
-    if (computeStep(w, results, w.gMaxY + 10)) switchToResults(w, {.screen = 2, .caption = "Data"});
+    const auto result = computeStep(
+        w,
+        [&w]() -> Outcome<double> {
+          if (w.gBoxVal(2) < 0) return w.gBoxVal(51);  // out of bounds: throws
+          return w.gBoxVal(1) > 5 ? std::sqrt(-w.gBoxVal(1)) : w.gBoxVal(1);
+        },
+        w.gMaxY + 10);
+    if (!result) return;
+    w.calculator.get<PlantedState>().result = *result;
+    switchToResults(w, {.screen = 2, .caption = "Data"});
   };
-  e.paint = [](MainWindow& w, DrawContext& g) {
+  e.paint = [](const MainWindow& w, DrawContext& g) {
     if (w.gWindow == 1) showBoxes(w, g);
-    if (w.gWindow == 2) textPrinter(g, "Result: " + std::to_string(w.gPV), 30, w.width(), 100, 0);
+    const double result = w.calculator.get<PlantedState>().result;
+    if (w.gWindow == 2) textPrinter(g, "Result: " + std::to_string(result), 30, w.width(), 100, 0);
   };
+  e.makeState = makeState<PlantedState>;
   registerCalculator(kPlantedCode, e);
 }
 
@@ -148,10 +161,11 @@ void registerUnprintableCalculator() {
       doAgain(w);
       return;
     }
-    const ResultsRoutine results = [](MainWindow& m) { m.gCheck = -1; };
-    if (computeStep(w, results, w.gMaxY + 10)) switchToResults(w, {.screen = 2, .caption = "Data"});
+    if (computeStep(w, [] { return Outcome<double>(0.0); }, w.gMaxY + 10)) {
+      switchToResults(w, {.screen = 2, .caption = "Data"});
+    }
   };
-  e.paint = [](MainWindow& w, DrawContext& g) {
+  e.paint = [](const MainWindow& w, DrawContext& g) {
     if (w.gPrinting == 1) throw std::runtime_error("no page");
     if (w.gWindow == 1) showBoxes(w, g);
   };
@@ -186,14 +200,13 @@ void registerRoundingCalculator() {
       doAgain(w);
       return;
     }
-    const ResultsRoutine results = [](MainWindow& m) {
-      m.gCheck = -1;
-      m.gPV = 3 * m.gBoxVal(1);
-    };
-    if (!computeStep(w, results, w.gMaxY + 10)) return;
+    const auto result = computeStep(w, [&w] { return Outcome<double>(3 * w.gBoxVal(1)); }, w.gMaxY + 10);
+    if (!result) return;
+    PlantedState& s = w.calculator.get<PlantedState>();
+    s.result = *result;
     switch (plantedWay) {
       case PlantedWayBack::Stay:
-        w.gType = 2;
+        s.shownOnEntry = true;
         enablePrint(w);
         roundTheField(w);
         doAgain(w);
@@ -224,10 +237,12 @@ void registerRoundingCalculator() {
     roundTheField(w);
     doAgain(w);
   };
-  e.paint = [](MainWindow& w, DrawContext& g) {
+  e.paint = [](const MainWindow& w, DrawContext& g) {
     if (w.gWindow == 1) showBoxes(w, g);
-    if (w.gWindow == 2 || w.gType == 2) textPrinter(g, "Result: " + formatNumber(w.gPV, 4), 30, w.width(), 100, 0);
+    const PlantedState& s = w.calculator.get<PlantedState>();
+    if (w.gWindow == 2 || s.shownOnEntry) textPrinter(g, "Result: " + formatNumber(s.result, 4), 30, w.width(), 100, 0);
   };
+  e.makeState = makeState<PlantedState>;
   registerCalculator(kRoundingCode, e);
 }
 

@@ -86,13 +86,13 @@ TEST_F(PrintedBond, TwoPrintsGiveTheSamePage) {
 // What a page that is not printed must leave as it was.
 struct WindowState {
   Controls controls;
-  Int64 window, printing, rightMargin, xPixel, boxNumber;
+  Int64 window, printing, rightMargin, boxNumber;
   Array1<Int64, 50> left;
   Array1<double, 50> value;
 };
 
 WindowState stateOf(const MainWindow& m) {
-  return {m.controls, m.gWindow, m.gPrinting, m.rightMargin(), m.gXpixel, m.gBoxNumber, m.gBoxLeft,
+  return {m.controls, m.gWindow, m.gPrinting, m.rightMargin(), m.gBoxNumber, m.gBoxLeft,
           m.gBoxVal};
 }
 
@@ -101,7 +101,6 @@ void expectSameState(const WindowState& a, const WindowState& b) {
   EXPECT_EQ(a.window, b.window);
   EXPECT_EQ(a.printing, b.printing);
   EXPECT_EQ(a.rightMargin, b.rightMargin);
-  EXPECT_EQ(a.xPixel, b.xPixel);
   EXPECT_EQ(a.boxNumber, b.boxNumber);
   for (Int64 i = 1; i <= 50; ++i) {
     EXPECT_EQ(a.left(i), b.left(i)) << "box " << i;
@@ -136,12 +135,9 @@ TEST(Print, APagePaintThatThrowsPrintsNothingAndLeavesTheWindowAsItWas) {
   TestProgram p;
   CalculatorEntry failing;
   failing.setUp = [](MainWindow& w) { setUpBoxColumn(w, {"One number."}, 20, 1); };
-  // While printing it moves the boxes and the field, draws, then fails.
-  failing.paint = [](MainWindow& w, DrawContext& g) {
+  // While printing it draws half a page, then fails.
+  failing.paint = [](const MainWindow& w, DrawContext& g) {
     if (w.gPrinting != 1) return;
-    w.gBoxLeft(1) += 40;
-    w.gXpixel = 77;
-    w.controls.editBox.left = 3;
     g.drawString("half a page", 10, 10);
     throw std::runtime_error("page paint failed");
   };

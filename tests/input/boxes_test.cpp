@@ -188,7 +188,7 @@ TEST_F(BoxesTest, ClicksGoToTheCalculatorsOwnHandlerWhereItHasOne) {
   type("12.5");
   clickBox(3);
   EXPECT_EQ(w.gBoxNumber, 3);
-  EXPECT_EQ(w.gMoves, 0);
+  EXPECT_EQ(w.calculator.get<FrameState>().resultClicks, 0);
   type("4");
   clickBox(2);
   type("5");
@@ -200,22 +200,22 @@ TEST_F(BoxesTest, ClicksGoToTheCalculatorsOwnHandlerWhereItHasOne) {
   const Int64 field = w.gBoxNumber;
   Event_MouseDown(w, w.gBoxLeft(3) + 5, w.gBoxTop(3) + 5);
   Event_MouseDown(w, 5, 5);
-  EXPECT_EQ(w.gMoves, 2);
+  EXPECT_EQ(w.calculator.get<FrameState>().resultClicks, 2);
   EXPECT_EQ(w.gBoxNumber, field);
   Event_MouseDown(w, 640, 5);  // outside the window: no click at all
-  EXPECT_EQ(w.gMoves, 2);
+  EXPECT_EQ(w.calculator.get<FrameState>().resultClicks, 2);
 
   // Help over it takes no click.
   helpCommand(w);
   Event_MouseDown(w, 5, 5);
-  EXPECT_EQ(w.gMoves, 2);
+  EXPECT_EQ(w.calculator.get<FrameState>().resultClicks, 2);
 
   // A code without a calculator gets the usual click on live boxes.
   start();
   w.gProgram = 9;
   clickBox(2);
   EXPECT_EQ(w.gBoxNumber, 2);
-  EXPECT_EQ(w.gMoves, 0);
+  EXPECT_EQ(w.calculator.get<FrameState>().resultClicks, 0);
 }
 
 TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {

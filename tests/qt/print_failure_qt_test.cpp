@@ -63,12 +63,10 @@ TEST_F(PrintFailure, APrinterThatCannotBeginPrintsNothingAndSaysSo) {
 TEST_F(PrintFailure, APagePaintThatFailsSendsNothingToThePrinter) {
   CalculatorEntry failing;
   failing.setUp = [](MainWindow& m) { setUpBoxColumn(m, {"One number."}, 20, 1); };
-  // While printing it draws, moves its box and the field, then fails.
-  failing.paint = [](MainWindow& m, DrawContext& g) {
+  // While printing it draws half a page, then fails.
+  failing.paint = [](const MainWindow& m, DrawContext& g) {
     if (m.gPrinting != 1) return;
     g.drawString("half a page", 10, 10);
-    m.gBoxLeft(1) += 40;
-    m.controls.editBox.left = 3;
     throw std::runtime_error("page paint failed");
   };
   registerCalculator(92, failing);

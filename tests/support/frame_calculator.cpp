@@ -11,6 +11,7 @@
 #include "render/chart_frame.h"
 #include "render/number_format.h"
 #include "render/text_draw.h"
+#include "render/text_layout.h"
 #include "render/numeric.h"
 #include "window/screen_table.h"
 #include "window/snapshot.h"
@@ -20,77 +21,69 @@ namespace {
 
 bool onEntryScreen(const MainWindow& w) { return w.gWindow == 1 || w.gWindow == kFrameDataScreen; }
 
+// The entries of the computation: the four boxes and which one is solved.
+struct FrameEntries {
+  double amount = 0, rate = 0, years = 0, product = 0;
+  bool solveProduct = true;
+};
+
+FrameEntries frameEntries(const MainWindow& w) {
+  return {w.gBoxVal(1), w.gBoxVal(2), w.gBoxVal(3), w.gBoxVal(4), w.gChoice == 2};
+}
+
+// The product, or the years that give the product.
+Outcome<double> computeFrame(const FrameEntries& e) {
+  if (e.amount <= 0) return Refusal{1, "Please enter a positive amount."};
+  if (e.rate <= 0) return Refusal{2, "Please enter a positive rate."};
+  return e.solveProduct ? e.amount * e.rate / 100 * e.years : e.product / (e.amount * e.rate / 100);
+}
+
 void frameSetUp(MainWindow& w) {
   setUpBoxColumn(w,
                  {"This calculator multiplies an amount by a yearly rate and a number of years,",
                   "or finds the number of years that gives a product.", "\rEnter the known values and click Okay."},
                  20, 4);
-  w.gXpixel = 20;
   w.gBoxVisible(4) = 0;
   placeChoiceButton(w, 0, 30, w.gMinY + 60, false);
   placeChoiceButton(w, 1, 30, w.gMinY + 90, true);
   w.gChoice = 2;
-  w.gMoves = 0;
 }
 
-void frameResults(MainWindow& w) {
-  const double amount = w.gBoxVal(1), rate = w.gBoxVal(2);
-  w.gCheck = -1;
-  if (amount <= 0) {
-    w.gCheck = 1;
-    w.gWarning = "Please enter a positive amount.";
-    return;
-  }
-  if (rate <= 0) {
-    w.gCheck = 2;
-    w.gWarning = "Please enter a positive rate.";
-    return;
-  }
-  if (w.gChoice == 2) {
-    w.gPV = amount * rate / 100 * w.gBoxVal(3);
-    w.gBoxVal(4) = w.gPV;
-    w.gBoxEntry(4) = 1;
-  } else {
-    w.gPV = w.gBoxVal(4) / (amount * rate / 100);
-    w.gBoxVal(3) = w.gPV;
-    w.gBoxEntry(3) = 1;
-  }
-}
+// Baseline of the result line on the results screen.
+Int64 resultBaseline(const MainWindow& w) { return w.gY(w.gLast(2)) + 30; }
 
-void drawBlock(MainWindow& w, DrawContext& g, Int64 k) {
-  for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
-    textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-  }
-}
-
-void framePaint(MainWindow& w, DrawContext& g) {
+void framePaint(const MainWindow& w, DrawContext& g) {
+  const FrameState& s = w.calculator.get<FrameState>();
   if (onEntryScreen(w)) {
-    drawBlock(w, g, 1);
+    drawTextBlock(w, g, 1);
     showBoxes(w, g);
     if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 30);
   } else if (w.gWindow == 2) {
-    drawBlock(w, g, 2);
-    const Int64 resultY = w.gY(w.gLast(2)) + 30;
-    g.drawString("Result: " + formatNumber(w.gPV, 2), 30, resultY);
-    // Block 3 goes below the result line on every paint.
-    for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) w.gY(i) = resultY + 30 + 15 * (i - w.gFirst(3));
-    drawBlock(w, g, 3);
+    drawTextBlock(w, g, 2);
+    g.drawString("Result: " + formatNumber(s.result, 2), 30, resultBaseline(w));
+    drawTextBlock(w, g, 3);
     if (w.gCheck >= 0) printWarning(w, g, w.gY(w.gLast(3)) + 60);
   } else if (w.gWindow == TableScreen) {
-    drawBlock(w, g, 5);
-    const TableRowWindow t = tableRowWindow(w, 5, w.graphModule.gN);
+    drawTextBlock(w, g, 5);
+    const TableRowWindow t = tableRowWindow(w, 5, s.rows);
     drawTableRules(w, g, t);
     for (Int64 j = t.first; j <= t.last; ++j) g.drawString("Row " + std::to_string(j), 30, t.baseline(j));
   }
 }
 
 void framePress(MainWindow& w) {
+  FrameState& s = w.calculator.get<FrameState>();
   if (onEntryScreen(w)) {
-    if (!computeStep(w, frameResults, w.gMaxY + 10)) return;
+    const std::optional<double> result = computeStep(w, [&w] { return computeFrame(frameEntries(w)); }, w.gMaxY + 10);
+    if (!result) return;
+    s.result = *result;
+    writeSolvedBox(w, w.gChoice == 2 ? 4 : 3, *result);
     const HeadingBlock heading{.block = 2, .after = 1, .fragments = {"For the values you entered,", "the result is:"}};
     const HeadingBlock advice{
         .block = 3, .after = 2, .fragments = {"Enter a number of rows", "and click Table."}, .firstY = 0};
     switchToResults(w, {.screen = 2, .headings = {heading, advice}, .caption = "Table"});
+    // Block 3 goes below the result line.
+    for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) w.gY(i) = resultBaseline(w) + 30 + 15 * (i - w.gFirst(3));
     setChoiceButtonsVisible(w, 0, 1, false);
     w.controls.colorButton[0].visible = true;
     setFieldText(w, "10");
@@ -106,7 +99,7 @@ void framePress(MainWindow& w) {
       return;
     }
     w.gCheck = -1;
-    w.graphModule.gN = rows;
+    s.rows = rows;
     w.controls.editBox.visible = false;
     const HeadingBlock tableHeading{
         .block = 5, .after = 3, .fragments = {"The table:"}, .left = 10, .rightInset = 10, .firstY = 24, .paraLeft = 30};
@@ -137,7 +130,7 @@ void frameDataButton(MainWindow& w, Int64 i) {
 
 void frameClick(MainWindow& w, Int64 x, Int64 y) {
   if (w.gWindow == 2) {
-    ++w.gMoves;
+    ++w.calculator.get<FrameState>().resultClicks;
     return;
   }
   clickBoxArea(w, x, y);
@@ -162,6 +155,7 @@ void registerFrameCalculator(bool pairedRadios) {
   e.dataEntryScreen = kFrameDataScreen;
   e.mouseDown = frameClick;
   e.chartOverlay = frameOverlay;
+  e.makeState = makeState<FrameState>;
   if (pairedRadios) e.radioGroup = [](const MainWindow&, Int64 i) { return i / 2; };
   registerCalculator(kFrameCode, e);
 }

@@ -7,14 +7,14 @@
 // 4 amount x rate/100 x years), one of boxes 3 and 4 solved, chosen by radio
 // buttons 0 (box 3) and 1 (box 4, the default; gChoice 1 or 2). A rate of 0 or
 // less, or an amount of 0 or less, is refused. Results screen (2): heading
-// blocks 2 and 3; the paint places block 3 below the result line and the
+// blocks 2 and 3, block 3 placed below the result line, and the
 // field asks for a number of table rows. Table screen (5): that many rows.
 // The Data button returns to screen 3, the entry screen again (drawn and
 // pressed like screen 1).
 //
 // Its measures and hooks take values no real calculator has, so a test sees
 // the frame use them: boxes 80 wide with a field of 9 characters, values
-// shown to 3 decimals, a click on the results screen counted in gMoves (a
+// shown to 3 decimals, a click on the results screen counted in its state (a
 // click elsewhere goes to the boxes as usual), and a chart overlay that
 // writes "overlay <chart> <last>" at the chart's origin.
 
@@ -31,6 +31,13 @@ inline constexpr Int64 kFrameBoxWidth = 80;
 inline constexpr Int64 kFrameFieldLength = 9;
 inline constexpr Int64 kFrameBoxDecimals = 3;
 inline constexpr Int64 kFrameDataScreen = 3;
+
+// What the frame calculator keeps between events.
+struct FrameState : CalculatorState {
+  double result = 0;        // the solved box's value
+  Int64 rows = 0;           // rows of the table screen
+  Int64 resultClicks = 0;   // clicks on the results screen
+};
 
 // Registers the frame calculator under kFrameCode. With `pairedRadios`, radio
 // buttons 0-1 and 2-3 form two exclusive sets instead of one row.

@@ -4,7 +4,6 @@
 // future value of the coupons at that rate.
 
 #include "calc/bonds/bond_results.h"
-#include "core/int64.h"
 #include "window/calculator_state.h"
 
 struct BondsState : CalculatorState {
@@ -13,8 +12,4 @@ struct BondsState : CalculatorState {
   double reinvestPercent = 0;
   // All coupons reinvested at that rate until maturity (the table's last row).
   double futureValue = 0;
-  // How many horizon rows have been computed for this window: a paint of the
-  // table computes only the rows it shows. A count, not a result, so the
-  // table's paint may add to it.
-  mutable Int64 rowsComputed = 0;
 };

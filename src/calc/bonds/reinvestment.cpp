@@ -80,6 +80,5 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
 }
 
 HorizonRow horizonRow(const BondsState& s, Int64 t) {
-  ++s.rowsComputed;
   return horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t);
 }

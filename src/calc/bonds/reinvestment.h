@@ -43,7 +43,6 @@ struct HorizonRow {
 // `price` is the bond's price today. t outside 1..n is taken as the nearer end.
 HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int64 t);
 
-// Row t of the table of the state's bond at its reinvestment rate; counts
-// the row in s.rowsComputed. The future value of all coupons at maturity is
-// row n's.
+// Row t of the table of the state's bond at its reinvestment rate. The
+// future value of all coupons at maturity is row n's.
 HorizonRow horizonRow(const BondsState& s, Int64 t);

@@ -29,7 +29,7 @@ std::string forwardRateLabel(double gap, double start) {
   return "Implied forward rate on a " + formatNumber(gap, wholeGap ? 0 : 2) + "-year zero " + from;
 }
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
   const Int64 y0 = w.gY(w.gLast(1)) + 35;
   const char* const prompts[4] = {
@@ -43,7 +43,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
   if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 30);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
   const Int64 valueRight = w.width() - w.rightMargin();
@@ -65,7 +65,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintTermStructure(MainWindow& w, DrawContext& g) {
+void paintTermStructure(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kTermStructureResultsScreen) {

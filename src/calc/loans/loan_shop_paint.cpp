@@ -24,7 +24,7 @@ const std::vector<TableColumn> kColumns = {
     {0, 489, "implicit loan", "rate (%)", 0, 489, JustifyRight, JustifyRight},
 };
 
-void paintEntry(MainWindow& w, DrawContext& g) {
+void paintEntry(const MainWindow& w, DrawContext& g) {
   paintEntryScreen(w, g,
                    {.texts = {"Amount borrowed (e.g., 100000):",
                               "Annual interest rate on loan (if 7.75%, enter 7.75):",
@@ -37,7 +37,7 @@ void paintEntry(MainWindow& w, DrawContext& g) {
                    w.gMaxY + 30);
 }
 
-void paintResults(MainWindow& w, DrawContext& g) {
+void paintResults(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 x = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
   const Int64 headY = w.gY(w.gLast(2)) + 30;
@@ -58,7 +58,7 @@ void paintResults(MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintLoanShop(MainWindow& w, DrawContext& g) {
+void paintLoanShop(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
   } else if (w.gWindow == kLoanShopResultsScreen) {

@@ -121,13 +121,12 @@ TEST(Reinvestment, RealizedRateHasNoValueWhenTotalOverPriceIsNotPositive) {
   EXPECT_FALSE(huge.realizedRate.has_value());
 }
 
-TEST(Reinvestment, RowFromTheStateUsesTheStoredBondAndRateAndIsCounted) {
+TEST(Reinvestment, RowFromTheStateUsesTheStoredBondAndRate) {
   BondsState s;
   s.bond.terms = BondTerms{2, 20, 5, 100};
   s.bond.price = 77.70;
   s.reinvestPercent = 8.25;
   const HorizonRow r = horizonRow(s, 20);
-  EXPECT_EQ(s.rowsComputed, 1);
   ASSERT_TRUE(r.futureValue && r.realizedRate);
   EXPECT_NEAR(*r.futureValue, 150.836381342267, 1e-9);
   EXPECT_NEAR(*r.realizedRate, 12.0696262903569, 1e-9);
