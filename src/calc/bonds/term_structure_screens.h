@@ -13,4 +13,4 @@ inline constexpr Int64 kTermStructureResultsScreen = 2;
 
 void setUpTermStructure(MainWindow& w);
 void termStructurePress(MainWindow& w);
-void paintTermStructure(MainWindow& w, DrawContext& g);
+void paintTermStructure(const MainWindow& w, DrawContext& g);
