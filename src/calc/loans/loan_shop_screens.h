@@ -13,4 +13,4 @@ inline constexpr Int64 kLoanShopResultsScreen = 2;
 
 void setUpLoanShop(MainWindow& w);
 void loanShopPress(MainWindow& w);
-void paintLoanShop(MainWindow& w, DrawContext& g);
+void paintLoanShop(const MainWindow& w, DrawContext& g);
