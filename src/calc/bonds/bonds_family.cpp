@@ -2,6 +2,7 @@
 
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/bond_state.h"
+#include "calc/bonds/term_structure_results.h"
 #include "calc/bonds/term_structure_screens.h"
 #include "window/screen_table.h"
 
@@ -10,5 +11,6 @@ void registerBondsFamily() {
                                   .extraButton = bondsExtraButton, .helpText = bondsHelpText,
                                   .makeState = makeState<BondsState>});
   registerCalculator(kTermStructureCode,
-                     {.setUp = setUpTermStructure, .paint = paintTermStructure, .press = termStructurePress});
+                     {.setUp = setUpTermStructure, .paint = paintTermStructure, .press = termStructurePress,
+                      .makeState = makeState<TermStructureState>});
 }

@@ -21,12 +21,13 @@ void setUpTermStructure(MainWindow& w) {
        std::string(1, kParagraph) + "Enter the current maturity and interest rate on any two zeros and the program will",
        "calculate the implied forward rate."},
       20, 4);
-  w.gXpixel = 20;
 }
 
 void termStructurePress(MainWindow& w) {
   if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, TermStructureResults, w.gMaxY + 10)) return;
+    const auto forward = computeStep(w, [&w] { return computeForwardRate(termStructureEntries(w)); }, w.gMaxY + 10);
+    if (!forward) return;
+    w.calculator.get<TermStructureState>().forward = *forward;
     const HeadingBlock heading{
         .block = 2,
         .after = 1,

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/bonds/term_structure_results.h"
 #include "calc/bonds/term_structure_screens.h"
 #include "input/boxes.h"
 #include "render/draw_context.h"
@@ -10,6 +11,9 @@
 #include "window/main_window.h"
 
 namespace {
+
+// Left edge of the entry screen's prompts.
+constexpr Int64 kPromptLeft = 20;
 
 // A maturity: "1 year", "2.50 years", "2 years".
 std::string maturityText(double years) {
@@ -38,7 +42,7 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
       "Number of years until maturity of second zero (e.g., 3):",
       "Annual interest rate on second zero (if 4.65%, enter 4.65):",
   };
-  for (Int64 k = 0; k < 4; ++k) textPrinter(g, prompts[k], w.gXpixel, w.width(), y0 + 30 * k, JustifyLeft);
+  for (Int64 k = 0; k < 4; ++k) textPrinter(g, prompts[k], kPromptLeft, w.width(), y0 + 30 * k, JustifyLeft);
   showBoxes(w, g);
   if (w.gCheck >= 0) printWarning(w, g, w.gMaxY + 30);
 }
@@ -47,12 +51,13 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
   const Int64 valueRight = w.width() - w.rightMargin();
+  const ForwardRate& f = w.calculator.get<TermStructureState>().forward;
   const std::string lines[5][2] = {
-      {"Number of years until maturity of first zero:", maturityText(w.gMean(1))},
-      {"Annual interest rate on first zero:", formatNumber(w.gMean(2), 2) + "%"},
-      {"Number of years until maturity of second zero:", maturityText(w.gMean(3))},
-      {"Annual interest rate on second zero:", formatNumber(w.gMean(4), 2) + "%"},
-      {forwardRateLabel(w.gMean(5), w.gMean(6)), formatNumber(w.gMean(7), 2) + "%"},
+      {"Number of years until maturity of first zero:", maturityText(f.bonds.years1)},
+      {"Annual interest rate on first zero:", formatNumber(f.bonds.rate1, 2) + "%"},
+      {"Number of years until maturity of second zero:", maturityText(f.bonds.years2)},
+      {"Annual interest rate on second zero:", formatNumber(f.bonds.rate2, 2) + "%"},
+      {forwardRateLabel(f.gapYears, f.startYears), formatNumber(f.ratePercent, 2) + "%"},
   };
   for (Int64 k = 0; k < 5; ++k) {
     if (k == 4) g.setColor(ResultHighlightColor);

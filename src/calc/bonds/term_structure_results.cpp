@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/compute_step.h"
 #include "window/main_window.h"
 
 namespace {
@@ -12,20 +11,26 @@ const char* const kZeroYears = "The number of years until maturity cannot be zer
 const char* const kNegativeYears = "The number of years until maturity cannot be negative.";
 const char* const kRateAboveMinus100 = "Please choose an interest rate that is larger than -100%.";
 
-bool maturityPasses(MainWindow& w, Int64 box, double t) {
-  if (!finiteOrRefuse(w, box, t)) return false;
-  if (t == 0) return refuseEntry(w, box, kZeroYears);
-  if (t < 0) return refuseEntry(w, box, kNegativeYears);
-  return true;
+using Check = std::optional<Refusal>;
+
+Check maturityCheck(Int64 box, double t) {
+  if (Check r = refuseNotFinite(box, t)) return r;
+  if (t == 0) return Refusal{box, kZeroYears};
+  if (t < 0) return Refusal{box, kNegativeYears};
+  return std::nullopt;
 }
 
-bool ratePasses(MainWindow& w, Int64 box, double r) {
-  if (!finiteOrRefuse(w, box, r)) return false;
-  if (r <= -100) return refuseEntry(w, box, kRateAboveMinus100);
-  return true;
+Check rateCheck(Int64 box, double r) {
+  if (Check c = refuseNotFinite(box, r)) return c;
+  if (r <= -100) return Refusal{box, kRateAboveMinus100};
+  return std::nullopt;
 }
 
 }  // namespace
+
+ZeroPair termStructureEntries(const MainWindow& w) {
+  return {.years1 = w.gBoxVal(1), .rate1 = w.gBoxVal(2), .years2 = w.gBoxVal(3), .rate2 = w.gBoxVal(4)};
+}
 
 std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2) {
   // ln of the growth factors (1 + r/100)^T; the longer bond's over the
@@ -38,24 +43,16 @@ std::optional<double> impliedForwardRate(double t1, double r1, double t2, double
   return rate;
 }
 
-void TermStructureResults(MainWindow& w) {
-  for (Int64 i = 1; i <= 4; ++i) w.gMean(i) = w.gBoxVal(i);
-  w.gCheck = -1;
-  const double t1 = w.gMean(1), r1 = w.gMean(2), t2 = w.gMean(3), r2 = w.gMean(4);
-
-  if (!maturityPasses(w, 1, t1) || !ratePasses(w, 2, r1) || !maturityPasses(w, 3, t2) || !ratePasses(w, 4, r2)) {
-    return;
+Outcome<ForwardRate> computeForwardRate(const ZeroPair& e) {
+  const double t1 = e.years1, r1 = e.rate1, t2 = e.years2, r2 = e.rate2;
+  for (const Check& c : {maturityCheck(1, t1), rateCheck(2, r1), maturityCheck(3, t2), rateCheck(4, r2)}) {
+    if (c) return *c;
   }
-  if (t1 == t2) {
-    refuseEntry(w, 3, "The two bonds must have different maturities.");
-    return;
-  }
+  if (t1 == t2) return Refusal{3, "The two bonds must have different maturities."};
   const std::optional<double> forward = impliedForwardRate(t1, r1, t2, r2);
-  if (!forward) {
-    refuseEntry(w, 3, "The two maturities are too close together for these interest rates.");
-    return;
-  }
-  w.gMean(6) = std::min(t1, t2);
-  w.gMean(5) = t1 > t2 ? t1 - t2 : t2 - t1;
-  w.gMean(7) = *forward;
+  if (!forward) return Refusal{3, "The two maturities are too close together for these interest rates."};
+  return ForwardRate{.bonds = e,
+                     .gapYears = t1 > t2 ? t1 - t2 : t2 - t1,
+                     .startYears = std::min(t1, t2),
+                     .ratePercent = *forward};
 }

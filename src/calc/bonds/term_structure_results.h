@@ -1,20 +1,42 @@
 #pragma once
-// The Term Structure compute step: the forward rate implied by two
+// The Term Structure computation: the forward rate implied by two
 // zero-coupon bonds, each given by its years to maturity and its annual
 // interest rate in percent (compounded once a year).
 //
-// Boxes 1..4 (T1, r1, T2, r2) go to gMean(1..4) before the checks; on
-// success gMean(5) = |T2 - T1|, gMean(6) = min(T1, T2) and gMean(7) = the
-// implied forward rate in percent. A refusal sets gCheck and gWarning.
+// Boxes 1..4: years to maturity and rate of the first bond, then of the
+// second. No box is written back.
 
 #include <optional>
 
+#include "flow/outcome.h"
+#include "window/calculator_state.h"
+
 struct MainWindow;
 
-void TermStructureResults(MainWindow& w);
+struct ZeroPair {
+  double years1 = 0, rate1 = 0;  // the first bond: maturity, rate in percent
+  double years2 = 0, rate2 = 0;  // the second bond
+};
+
+// The entries as the boxes hold them.
+ZeroPair termStructureEntries(const MainWindow& w);
+
+struct ForwardRate {
+  ZeroPair bonds;
+  double gapYears = 0;     // |T2 - T1|: the forward bond's maturity
+  double startYears = 0;   // min(T1, T2): when the forward bond starts
+  double ratePercent = 0;  // the implied annual forward rate
+};
+
+Outcome<ForwardRate> computeForwardRate(const ZeroPair& e);
 
 // The annual forward rate, in percent, between maturities t1 and t2 (t1 !=
 // t2, rates above -100): the rate at which the shorter bond, reinvested until
 // the longer maturity, grows as much as the longer bond. Computed through
 // logarithms; std::nullopt when the result is beyond the double range.
 std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2);
+
+// What the results screen shows: the last accepted pair and its forward rate.
+struct TermStructureState : CalculatorState {
+  ForwardRate forward;
+};

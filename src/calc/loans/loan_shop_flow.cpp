@@ -12,12 +12,13 @@ void setUpLoanShop(MainWindow& w) {
                   "about the loan rate, fees, and prepayment penalties, using different possible assumptions about",
                   "the timing of the prepayment of the loan before it matures."},
                  20, 6);
-  w.gXpixel = 20;
 }
 
 void loanShopPress(MainWindow& w) {
   if (w.gWindow == EntryScreen) {
-    if (!computeStep(w, loanShopResults, w.gMaxY + 10)) return;
+    const auto table = computeStep(w, [&w] { return shopLoan(loanShopEntries(w)); }, w.gMaxY + 10);
+    if (!table) return;
+    w.calculator.get<LoanShopState>().table = *table;
     w.controls.editBox.visible = false;
     switchToResults(w, {.screen = kLoanShopResultsScreen,
                         .headings = {{.block = 2,

@@ -13,6 +13,8 @@
 
 namespace {
 
+// Left edge of the entry screen's prompts and of the table's columns.
+constexpr Int64 kLeft = 20;
 // On paper the table stands this much further left; the heading stays.
 constexpr Int64 kPrintShift = 75;
 
@@ -32,26 +34,24 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
                               "Number of payments per year (if monthly, enter 12):",
                               "Points, closing costs, and other loan fees (e.g., 4500):",
                               "Prepayment penalty on loan (e.g., 5000):"},
-                    .left = w.gXpixel,
+                    .left = kLeft,
                     .firstBaseline = w.gY(w.gLast(1)) + 35},
                    w.gMaxY + 30);
 }
 
 void paintResults(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
-  const Int64 x = w.gPrinting == 1 ? w.gXpixel - kPrintShift : w.gXpixel;
+  const Int64 x = w.gPrinting == 1 ? kLeft - kPrintShift : kLeft;
   const Int64 headY = w.gY(w.gLast(2)) + 30;
   drawColumnHeads(g, x, headY, kColumns);
 
-  const GraphModule& gm = w.graphModule;
-  const double perYear = static_cast<double>(loanShopPerYear(w));
+  const LoanShopTable& table = w.calculator.get<LoanShopState>().table;
+  const double perYear = static_cast<double>(table.perYear);
   Int64 y = headY + 30;
-  for (Int64 k = gm.gFirstObs; k <= gm.gLastObs && k <= kMaxHorizons; ++k) {
-    const bool rated = gm.gXToGraph(k + kLoanShopStride, 1) == 1;
+  for (const HorizonRow& row : table.rows) {
     drawTableRow(g, x, y, kColumns,
-                 {formatNumber(gm.gXToGraph(k, 1) / perYear, 2), formatNumber(gm.gYToGraph(k, 1), 2),
-                  formatNumber(gm.gYToGraph(k + kLoanShopStride, 1), 2),
-                  rated ? formatNumber(gm.gYToGraph(k + 2 * kLoanShopStride, 1), 2) : "-"});
+                 {formatNumber(static_cast<double>(row.payments) / perYear, 2), formatNumber(row.annualPayment, 2),
+                  formatNumber(row.balance, 2), row.rated ? formatNumber(row.ratePercent, 2) : "-"});
     y += 15;
   }
 }

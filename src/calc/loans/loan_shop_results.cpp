@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 #include "calc/common/bracketed_root.h"
 #include "calc/loans/loan_math.h"
-#include "flow/compute_step.h"
 #include "render/decimal_round.h"
 #include "render/numeric.h"
 #include "window/main_window.h"
@@ -29,26 +30,24 @@ constexpr double kHighestRate = 1e12;
 constexpr int kOwnSteps = 100;
 constexpr int kBracketedSteps = 400;
 
-struct Inputs {
-  double amount, rate, years, fees, penalty;
-  Int64 perYear;
-};
+using Check = std::optional<Refusal>;
 
-bool inputsPass(MainWindow& w, const Inputs& in, double perYearBox) {
+Check inputCheck(const LoanShopEntries& e, Int64 perYear) {
+  const double boxes[] = {e.amount, e.ratePercent, e.years, e.perYear, e.fees, e.penalty};
   for (Int64 box = kAmountBox; box <= kPenaltyBox; ++box) {
-    if (!finiteOrRefuse(w, box, w.gBoxVal(box))) return false;
+    if (Check r = refuseNotFinite(box, boxes[static_cast<std::size_t>(box - 1)])) return r;
   }
-  if (in.amount <= 0) return refuseEntry(w, kAmountBox, "The size of the loan must be a positive number.");
-  if (in.rate <= -100) return refuseEntry(w, kRateBox, "Please choose a loan rate larger than -100%.");
-  if (in.years <= 0) return refuseEntry(w, kYearsBox, "Please choose a positive value for the length of the mortgage.");
-  if (in.years > 100) return refuseEntry(w, kYearsBox, "Please choose a mortgage of no more than 100 years.");
-  if (in.perYear <= 0) {
-    return refuseEntry(w, kPerYearBox, "Please choose a positive value for the number of payments each year.");
+  if (e.amount <= 0) return Refusal{kAmountBox, "The size of the loan must be a positive number."};
+  if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose a loan rate larger than -100%."};
+  if (e.years <= 0) return Refusal{kYearsBox, "Please choose a positive value for the length of the mortgage."};
+  if (e.years > 100) return Refusal{kYearsBox, "Please choose a mortgage of no more than 100 years."};
+  if (perYear <= 0) {
+    return Refusal{kPerYearBox, "Please choose a positive value for the number of payments each year."};
   }
-  if (perYearBox >= kMaxPerYear + 1) {
-    return refuseEntry(w, kPerYearBox, "Please choose at most 99,999,999 payments each year.");
+  if (e.perYear >= kMaxPerYear + 1) {
+    return Refusal{kPerYearBox, "Please choose at most 99,999,999 payments each year."};
   }
-  return true;
+  return std::nullopt;
 }
 
 // What the payments up to horizon j and the final payment `last` there are
@@ -100,7 +99,14 @@ RowRate horizonRate(double payment, double last, double j, double target, double
 
 }  // namespace
 
-Int64 loanShopPerYear(const MainWindow& w) { return truncToInt64(w.gBoxVal(kPerYearBox)); }
+LoanShopEntries loanShopEntries(const MainWindow& w) {
+  return {.amount = w.gBoxVal(kAmountBox),
+          .ratePercent = w.gBoxVal(kRateBox),
+          .years = w.gBoxVal(kYearsBox),
+          .perYear = w.gBoxVal(kPerYearBox),
+          .fees = w.gBoxVal(kFeesBox),
+          .penalty = w.gBoxVal(kPenaltyBox)};
+}
 
 std::vector<Int64> repaymentHorizons(Int64 m, Int64 n) {
   std::vector<Int64> x;
@@ -120,69 +126,47 @@ std::vector<Int64> repaymentHorizons(Int64 m, Int64 n) {
   return x;
 }
 
-void prepayDates(MainWindow& w, Int64 m, Int64 n) {
-  GraphModule& gm = w.graphModule;
-  const std::vector<Int64> horizons = repaymentHorizons(m, n);
-  gm.gFirstObs = 1;
-  gm.gLastObs = 0;
-  for (Int64 h : horizons) {
-    if (gm.gLastObs == kMaxHorizons) break;
-    ++gm.gLastObs;
-    gm.gXToGraph(gm.gLastObs, 1) = static_cast<double>(h);
-  }
-}
+Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
+  const Int64 perYear = truncToInt64(e.perYear);
+  if (Check r = inputCheck(e, perYear)) return *r;
 
-void loanShopResults(MainWindow& w) {
-  const Inputs in{w.gBoxVal(kAmountBox), w.gBoxVal(kRateBox),   w.gBoxVal(kYearsBox),
-                  w.gBoxVal(kFeesBox),   w.gBoxVal(kPenaltyBox), loanShopPerYear(w)};
-  w.gCheck = -1;
-  if (!inputsPass(w, in, w.gBoxVal(kPerYearBox))) return;
-
-  const double m = static_cast<double>(in.perYear);
-  const Int64 n = truncToInt64(m * in.years + 1e-9);
-  if (n < 1) {
-    refuseEntry(w, kYearsBox, "Please choose a loan that lasts at least one payment period.");
-    return;
-  }
+  const double m = static_cast<double>(perYear);
+  const Int64 n = truncToInt64(m * e.years + 1e-9);
+  if (n < 1) return Refusal{kYearsBox, "Please choose a loan that lasts at least one payment period."};
   // The amount received must be positive.
-  if (in.fees >= in.amount) {
-    refuseEntry(w, kFeesBox, "The fees must be smaller than the amount borrowed.");
-    return;
-  }
+  if (e.fees >= e.amount) return Refusal{kFeesBox, "The fees must be smaller than the amount borrowed."};
 
-  const double i = in.rate / (100 * m);
+  const double i = e.ratePercent / (100 * m);
   const double count = static_cast<double>(n);
-  const double payment = toCents(i == 0 ? in.amount / count : in.amount / annuityFactor(count, i));
+  const double payment = toCents(i == 0 ? e.amount / count : e.amount / annuityFactor(count, i));
   if (!std::isfinite(m * payment)) {
-    refuseEntry(w, kAmountBox, "The payments of this loan are too large to compute.");
-    return;
+    return Refusal{kAmountBox, "The payments of this loan are too large to compute."};
   }
 
-  prepayDates(w, in.perYear, n);
-  GraphModule& gm = w.graphModule;
-  const double target = in.amount - in.fees;
-  double start = i + (in.fees + in.penalty) / (100 * m * in.amount);
-  for (Int64 k = gm.gFirstObs; k <= gm.gLastObs; ++k) {
-    const Int64 j = truncToInt64(gm.gXToGraph(k, 1));
+  std::vector<Int64> horizons = repaymentHorizons(perYear, n);
+  if (horizons.size() > static_cast<std::size_t>(kMaxHorizons)) horizons.resize(kMaxHorizons);
+  LoanShopTable table{.perYear = perYear, .rows = {}};
+  table.rows.reserve(horizons.size());
+  const double target = e.amount - e.fees;
+  double start = i + (e.fees + e.penalty) / (100 * m * e.amount);
+  for (const Int64 j : horizons) {
     double balance = 0;
     double last = 0;
     if (j < n) {
       if (i != 0) {
         balance = payment == 0 ? 0 : payment * annuityFactor(static_cast<double>(n - j), i);
       } else {
-        balance = in.amount - static_cast<double>(j) * payment;
+        balance = e.amount - static_cast<double>(j) * payment;
       }
-      last = balance + in.penalty;
+      last = balance + e.penalty;
     }
-    gm.gYToGraph(k, 1) = m * payment;
-    gm.gYToGraph(k + kLoanShopStride, 1) = balance;
     const RowRate rate = horizonRate(payment, last, static_cast<double>(j), target, start);
-    gm.gXToGraph(k + kLoanShopStride, 1) = rate.found ? 1 : 0;
-    gm.gYToGraph(k + 2 * kLoanShopStride, 1) = rate.found ? 100 * m * rate.r : 0;
-    if (rate.found) {
-      start = rate.r;
-      w.gR = rate.r;
-      w.gPV = worthAt(payment, last, static_cast<double>(j), rate.r);
-    }
+    if (rate.found) start = rate.r;
+    table.rows.push_back({.payments = j,
+                          .annualPayment = m * payment,
+                          .balance = balance,
+                          .rated = rate.found,
+                          .ratePercent = rate.found ? 100 * m * rate.r : 0});
   }
+  return table;
 }

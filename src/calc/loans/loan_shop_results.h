@@ -1,5 +1,5 @@
 #pragma once
-// The Loan Shopper compute step: the level payment of a loan and, for a list
+// The Loan Shopper computation: the level payment of a loan and, for a list
 // of repayment horizons, the annual payment, the balance still owed before
 // the prepayment penalty, and the implicit annual loan rate at which the
 // amount received (amount borrowed minus fees) equals the value of the
@@ -8,31 +8,41 @@
 // Boxes: 1 amount borrowed, 2 annual rate in percent, 3 length in years,
 // 4 payments per year (truncated), 5 fees, 6 prepayment penalty. No box is
 // written back.
-//
-// The table lives in column 1 of the chart module's point arrays, rows
-// gFirstObs..gLastObs (at most 20):
-//   gXToGraph(k, 1)        horizon, in payments
-//   gXToGraph(k + 100, 1)  1 when a rate was found for the row, else 0
-//   gYToGraph(k, 1)        annual payment
-//   gYToGraph(k + 100, 1)  balance at the horizon, before the penalty
-//   gYToGraph(k + 200, 1)  implicit annual rate in percent (0 without one)
 
 #include <vector>
 
 #include "core/int64.h"
+#include "flow/outcome.h"
+#include "window/calculator_state.h"
 
 struct MainWindow;
 
-inline constexpr Int64 kLoanShopStride = 100;
 inline constexpr Int64 kMaxHorizons = 20;
 
-// The payments per year read from box 4: its value truncated toward zero.
-Int64 loanShopPerYear(const MainWindow& w);
+struct LoanShopEntries {
+  double amount = 0, ratePercent = 0, years = 0;
+  double perYear = 0;  // box 4 as typed
+  double fees = 0, penalty = 0;
+};
 
-// Reads: gBoxVal(1..6). Writes: gCheck (-1 or the box to correct) and
-// gWarning on a refusal; otherwise the table above, gFirstObs, gLastObs, and
-// gR and gPV (the last row's periodic rate and the value at it).
-void loanShopResults(MainWindow& w);
+// The entries as the boxes hold them.
+LoanShopEntries loanShopEntries(const MainWindow& w);
+
+// One repayment horizon of the table.
+struct HorizonRow {
+  Int64 payments = 0;        // the horizon, in payments
+  double annualPayment = 0;
+  double balance = 0;        // owed at the horizon, before the penalty
+  bool rated = false;        // a rate was found for the row
+  double ratePercent = 0;    // the implicit annual rate (0 without one)
+};
+
+struct LoanShopTable {
+  Int64 perYear = 1;             // box 4 truncated toward zero
+  std::vector<HorizonRow> rows;  // at most kMaxHorizons
+};
+
+Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e);
 
 // The horizons, in payments, for m payments a year (m >= 1) and n payments
 // in all: every year up to 20 years' payments, else years 1 to 5, every
@@ -40,5 +50,7 @@ void loanShopResults(MainWindow& w);
 // of what remains; always ending with n (none when n is 0).
 std::vector<Int64> repaymentHorizons(Int64 m, Int64 n);
 
-// Writes the horizons into gXToGraph(1.., 1), gFirstObs = 1, gLastObs.
-void prepayDates(MainWindow& w, Int64 m, Int64 n);
+// What the results screen shows: the last accepted table.
+struct LoanShopState : CalculatorState {
+  LoanShopTable table;
+};

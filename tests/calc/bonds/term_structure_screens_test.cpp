@@ -21,7 +21,6 @@ TEST_F(TermStructureScreens, EntryScreenHasFourBoxesAndAParagraph) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 16);
   EXPECT_EQ(m.controls.window.title, "Term Structure of Interest Rates");
-  EXPECT_EQ(m.gXpixel, 20);
   EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 20);
   EXPECT_EQ(m.graphModule.gNumBoxes, 4);
   for (Int64 i = 1; i <= 4; ++i) {
@@ -196,7 +195,29 @@ TEST_F(TermStructureScreens, HeadingDataButtonAndPrint) {
 
   press();  // the same values again
   EXPECT_EQ(m.gWindow, 2);
-  EXPECT_NEAR(m.gMean(7), 6.0096, 1e-4);
+  EXPECT_EQ(shownLine(paint(), "Implied forward rate on a 1-year zero 1 year from now:").value, "6.01%");
+}
+
+TEST_F(TermStructureScreens, ResultsSurviveHelpAndTheNextPressReplacesThem) {
+  MainWindow& m = w();
+  const char* const label = "Implied forward rate on a 2-year zero 1 year from now:";
+  enter("3", "6", "1", "5");
+  p.app.choose("WindowHelp");
+  press();  // Help's own button leads back to the results
+  ASSERT_EQ(m.gProgram, 16);
+  ASSERT_EQ(m.gWindow, 2);
+  EXPECT_EQ(shownLine(paint(), label).value, "6.50%");
+
+  press();  // Data; a refused entry, then an accepted one
+  fill({{3, "3"}});
+  press();
+  EXPECT_EQ(m.gCheck, 3);
+  EXPECT_EQ(m.gWindow, 1);
+  fill({{3, "2"}});
+  press();
+  ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+  // 100 (1.06^3 / 1.05^2 - 1) = 8.0287 (1.191016 / 1.1025)
+  EXPECT_EQ(shownLine(paint(), "Implied forward rate on a 1-year zero 2 years from now:").value, "8.03%");
 }
 
 }  // namespace

@@ -2,28 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
+#include "support/last_outcome.h"
 
 namespace {
 
-struct Inputs {
-  double t1, r1, t2, r2;
-};
-
-void run(MainWindow& w, const Inputs& in) {
-  w.gBoxVal(1) = in.t1;
-  w.gBoxVal(2) = in.r1;
-  w.gBoxVal(3) = in.t2;
-  w.gBoxVal(4) = in.r2;
-  TermStructureResults(w);
-}
-
 TEST(TermStructure, ImpliedForwardRates) {
   struct Case {
-    Inputs in;
+    ZeroPair in;
     double gap, start, rate;
   };
   // Reference: 100 ((1 + r2)^T2 / (1 + r1)^T1)^(1 / (T2 - T1)) - 100, 40 digits.
@@ -37,23 +25,24 @@ TEST(TermStructure, ImpliedForwardRates) {
       {{1, 5, 1.001, 6}, 1.001 - 1, 1, 1386247.36115669},  // close maturities, still finite
   };
   for (const Case& c : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    run(w, c.in);
     SCOPED_TRACE(c.rate);
-    ASSERT_EQ(w.gCheck, -1) << w.gWarning;
-    EXPECT_EQ(w.gMean(1), c.in.t1);
-    EXPECT_EQ(w.gMean(4), c.in.r2);
-    EXPECT_EQ(w.gMean(5), c.gap);  // the plain difference, as the screen shows it
-    EXPECT_EQ(w.gMean(6), c.start);
-    EXPECT_NEAR(w.gMean(7), c.rate, 1e-9 * std::max(1.0, c.rate));
+    const Outcome<ForwardRate> out = computeForwardRate(c.in);
+    ASSERT_FALSE(out.refused()) << out.refusal().message;
+    const ForwardRate& f = out.result();
+    EXPECT_EQ(f.bonds.years1, c.in.years1);
+    EXPECT_EQ(f.bonds.rate1, c.in.rate1);
+    EXPECT_EQ(f.bonds.years2, c.in.years2);
+    EXPECT_EQ(f.bonds.rate2, c.in.rate2);
+    EXPECT_EQ(f.gapYears, c.gap);  // the plain difference, as the screen shows it
+    EXPECT_EQ(f.startYears, c.start);
+    EXPECT_NEAR(f.ratePercent, c.rate, 1e-9 * std::max(1.0, c.rate));
   }
 }
 
 TEST(TermStructure, RefusesTheFirstBadEntry) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   struct Case {
-    Inputs in;
+    ZeroPair in;
     Int64 box;
     const char* warning;
   };
@@ -71,24 +60,20 @@ TEST(TermStructure, RefusesTheFirstBadEntry) {
       {{1, 5, 1.0000001, 50}, 3, "The two maturities are too close together for these interest rates."},
   };
   for (const Case& c : cases) {
-    FakeHost host;
-    MainWindow w(host);
-    w.gMean(7) = 42;  // an earlier result stays
-    run(w, c.in);
     SCOPED_TRACE(c.warning);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.gMean(7), 42);
-    EXPECT_EQ(w.gMean(3), c.in.t2);  // the boxes are read before the checks
+    LastOutcome<ForwardRate> last;
+    last.take(computeForwardRate({1, 4, 2, 5}));
+    last.take(computeForwardRate(c.in));
+    EXPECT_EQ(last.check, c.box);
+    EXPECT_EQ(last.warning, c.warning);
+    EXPECT_NEAR(last.v.ratePercent, 6.00961538461538, 1e-9);  // the earlier result stays
   }
 }
 
 TEST(TermStructure, NegativeRatesAboveMinus100AreAccepted) {
-  FakeHost host;
-  MainWindow w(host);
-  run(w, {1, -99.99, 2, -50});
-  EXPECT_EQ(w.gCheck, -1);
-  EXPECT_NEAR(w.gMean(7), 100 * (0.25 / 0.0001) - 100, 1e-6);
+  const Outcome<ForwardRate> out = computeForwardRate({1, -99.99, 2, -50});
+  ASSERT_FALSE(out.refused());
+  EXPECT_NEAR(out.result().ratePercent, 100 * (0.25 / 0.0001) - 100, 1e-6);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ TEST_F(LoanShopScreens, EntryScreenHasSixBoxesAndPrompts) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 10);
   EXPECT_EQ(m.controls.window.title, "Loan Shopper");
-  EXPECT_EQ(m.gXpixel, 20);
   EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 20);
   EXPECT_EQ(m.graphModule.gNumBoxes, 6);
   for (Int64 i = 1; i <= 6; ++i) {
@@ -132,7 +131,6 @@ TEST_F(LoanShopScreens, PrintedTableMovesLeft) {
   shop(kMortgage);
   RecordingContext& page = print();
   EXPECT_EQ(m.gPrinting, 0);
-  EXPECT_EQ(m.gXpixel, 20);
   const DrawOp* heading = page.findText(m.gMsg(m.gFirst(2)));
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->x1, 20);
@@ -149,6 +147,8 @@ TEST_F(LoanShopScreens, PrintedTableMovesLeft) {
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(textRight(*op), rights[c]);
   }
+  // The screen's table stays where it was.
+  EXPECT_EQ(textRight(*paint().findText("947.93")), 379);
 }
 
 }  // namespace

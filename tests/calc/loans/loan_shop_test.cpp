@@ -1,4 +1,4 @@
-// The Loan Shopper compute step: horizon lists, the level payment, balances
+// The Loan Shopper computation: horizon lists, the level payment, balances
 // and implicit rates against a script that follows the same steps (Newton's
 // method stopped within 0.1% of the net amount), each rate also within 0.1
 // point of the exact rate of the flows shown; refusals; guarded inputs.
@@ -8,27 +8,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
-#include "support/fake_host.h"
-#include "window/main_window.h"
+#include "support/last_outcome.h"
 
 namespace {
 
-// Boxes 1..6: amount, annual rate %, years, payments a year, fees, penalty.
-struct Shop {
-  FakeHost host;
-  MainWindow w{host};
-  explicit Shop(const std::vector<double>& boxes) {
-    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = boxes[static_cast<std::size_t>(i - 1)];
-    loanShopResults(w);
+// Boxes 1..6: amount, annual rate %, years, payments a year, fees, penalty;
+// the outcome kept as the flow keeps it.
+struct Shop : LastOutcome<LoanShopTable> {
+  explicit Shop(const std::vector<double>& boxes) { take(shopLoan(entries(boxes))); }
+  static LoanShopEntries entries(const std::vector<double>& b) {
+    return {.amount = b[0], .ratePercent = b[1], .years = b[2], .perYear = b[3], .fees = b[4], .penalty = b[5]};
   }
-  Int64 rows() const { return w.graphModule.gLastObs; }
-  double years(Int64 k) const { return w.graphModule.gXToGraph(k, 1) / static_cast<double>(loanShopPerYear(w)); }
-  double annual(Int64 k) const { return w.graphModule.gYToGraph(k, 1); }
-  double balance(Int64 k) const { return w.graphModule.gYToGraph(k + kLoanShopStride, 1); }
-  bool rated(Int64 k) const { return w.graphModule.gXToGraph(k + kLoanShopStride, 1) == 1; }
-  double rate(Int64 k) const { return w.graphModule.gYToGraph(k + 2 * kLoanShopStride, 1); }
+  const HorizonRow& row(Int64 k) const { return v.rows.at(static_cast<std::size_t>(k - 1)); }
+  Int64 rows() const { return static_cast<Int64>(v.rows.size()); }
+  double years(Int64 k) const { return static_cast<double>(row(k).payments) / static_cast<double>(v.perYear); }
+  double annual(Int64 k) const { return row(k).annualPayment; }
+  double balance(Int64 k) const { return row(k).balance; }
+  bool rated(Int64 k) const { return row(k).rated; }
+  double rate(Int64 k) const { return row(k).ratePercent; }
 };
 
 TEST(LoanShop, HorizonListsRunEveryYearOrWidenAfterYear15) {
@@ -67,9 +67,8 @@ struct Row {
 };
 
 void expectTable(const Shop& s, const std::vector<Row>& rows) {
-  ASSERT_EQ(s.w.gCheck, -1) << s.w.gWarning;
+  ASSERT_EQ(s.check, -1) << s.warning;
   ASSERT_EQ(s.rows(), static_cast<Int64>(rows.size()));
-  EXPECT_EQ(s.w.graphModule.gFirstObs, 1);
   for (Int64 k = 1; k <= s.rows(); ++k) {
     const Row& r = rows[static_cast<std::size_t>(k - 1)];
     SCOPED_TRACE(r.years);
@@ -154,12 +153,13 @@ TEST(LoanShop, WithoutFeesTheRateIsTheLoanRateAfterOneEvaluation) {
 TEST(LoanShop, CountsPaymentsWithoutLosingOneToRounding) {
   // 365 x 1.4 is 510.99999999999994 in doubles: still 511 payments.
   const Shop s({1000, 5, 1.4, 365, 10, 5});
-  ASSERT_EQ(s.w.gCheck, -1);
+  ASSERT_EQ(s.check, -1);
   ASSERT_EQ(s.rows(), 2);
-  EXPECT_EQ(s.w.graphModule.gXToGraph(2, 1), 511);
+  EXPECT_EQ(s.row(2).payments, 511);
   // 12.9 payments a year count as 12.
   const Shop t({1000, 7.75, 30, 12.9, 0, 0});
-  EXPECT_EQ(t.w.graphModule.gXToGraph(13, 1), 360);
+  EXPECT_EQ(t.v.perYear, 12);
+  EXPECT_EQ(t.row(13).payments, 360);
 }
 
 TEST(LoanShop, RefusesTheFirstBadBoxOnly) {
@@ -187,20 +187,18 @@ TEST(LoanShop, RefusesTheFirstBadBoxOnly) {
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.warning);
-    FakeHost host;
-    MainWindow w(host);
-    w.graphModule.gLastObs = 7;  // a table from before
-    for (Int64 i = 1; i <= 6; ++i) w.gBoxVal(i) = c.boxes[static_cast<std::size_t>(i - 1)];
-    loanShopResults(w);
-    EXPECT_EQ(w.gCheck, c.box);
-    EXPECT_EQ(w.gWarning, c.warning);
-    EXPECT_EQ(w.graphModule.gLastObs, 7);
+    Shop s({1000, 7.75, 7, 12, 0, 0});  // a table from before: seven years
+    ASSERT_EQ(s.rows(), 7);
+    s.take(shopLoan(Shop::entries(c.boxes)));
+    EXPECT_EQ(s.check, c.box);
+    EXPECT_EQ(s.warning, c.warning);
+    EXPECT_EQ(s.rows(), 7);
   }
   // The edges that pass: 100 years, -99.9%, negative fees and penalty.
   for (const std::vector<double>& ok : {std::vector<double>{1000, 7.75, 100, 12, 0, 0},
                                         std::vector<double>{1000, -99.9, 30, 12, 0, 0},
                                         std::vector<double>{1000, 7.75, 30, 12, -50, -20}}) {
-    EXPECT_EQ(Shop(ok).w.gCheck, -1);
+    EXPECT_EQ(Shop(ok).check, -1);
   }
 }
 
@@ -208,7 +206,7 @@ TEST(LoanShop, AHorizonWithoutARateIsMarked) {
   // A rebate of 2,000 on early repayment exceeds every balance: no rate makes
   // those flows worth the amount received; the full term pays no penalty.
   const Shop s({1000, 7.75, 30, 12, 0, -2000});
-  ASSERT_EQ(s.w.gCheck, -1);
+  ASSERT_EQ(s.check, -1);
   ASSERT_EQ(s.rows(), 13);
   for (Int64 k = 1; k <= 12; ++k) EXPECT_FALSE(s.rated(k)) << k;
   EXPECT_TRUE(s.rated(13));
@@ -229,8 +227,8 @@ TEST(LoanShop, ExtremeInputsEndWithATableOrARefusal) {
     SCOPED_TRACE(testing::Message() << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3] << ", " << c[4] << ", "
                                     << c[5]);
     const Shop s(c);
-    if (s.w.gCheck >= 0) {
-      EXPECT_FALSE(s.w.gWarning.empty());
+    if (s.check >= 0) {
+      EXPECT_FALSE(s.warning.empty());
       continue;
     }
     ASSERT_GE(s.rows(), 1);
