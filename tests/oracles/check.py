@@ -26,6 +26,7 @@ SCRIPTS = {
     "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
+    "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
 }
 
 
