@@ -27,6 +27,7 @@ SCRIPTS = {
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
+    "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
 }
 
 
