@@ -28,6 +28,7 @@ SCRIPTS = {
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
     "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
+    "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
 }
 
 
