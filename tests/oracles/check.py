@@ -29,6 +29,7 @@ SCRIPTS = {
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
     "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
     "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
+    "college.py": ["tests/calc/planning/college_results_test.cpp"],
 }
 
 
