@@ -30,6 +30,7 @@ SCRIPTS = {
     "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
     "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
     "college.py": ["tests/calc/planning/college_results_test.cpp"],
+    "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
 }
 
 
