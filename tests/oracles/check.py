@@ -31,6 +31,7 @@ SCRIPTS = {
     "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
     "college.py": ["tests/calc/planning/college_results_test.cpp"],
     "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
+    "retirement.py": ["tests/calc/planning/retirement_results_test.cpp"],
 }
 
 
