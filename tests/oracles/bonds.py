@@ -17,11 +17,10 @@ tests/calc/bonds/bond_results_test.cpp. To extend them, add to RAW_PRICES,
 PRICES, YIELDS or NEWTON.
 """
 
-import math
 from decimal import Decimal, localcontext
 from fractions import Fraction
 
-from exact import decimal_value, fifteen_digits, literal, round_half_away, significant
+from exact import literal, round_half_away, significant
 
 PREC = 60
 
