@@ -25,6 +25,13 @@ SCRIPTS = {
     "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
     "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
+    "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
+    "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
+    "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
+    "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
+    "college.py": ["tests/calc/planning/college_results_test.cpp"],
+    "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
+    "retirement.py": ["tests/calc/planning/retirement_results_test.cpp"],
 }
 
 

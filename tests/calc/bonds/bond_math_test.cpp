@@ -13,7 +13,8 @@ TEST(BondMath, PriceMatchesTheStandardSumAndStaysFiniteInRange) {
     BondTerms b;
     double y, price;
   };
-  // Reference prices: explicit sums of discounted coupons in 40-digit arithmetic.
+  // Reference prices: explicit sums of discounted coupons in exact arithmetic.
+  // Reference values: tests/oracles/bonds.py
   const Case cases[] = {
       {{2, 20, 50, 1000}, 0.07125, 777.0478654029},  // 14.25% a year, semi-annual
       {{2, 20, 50, 1000}, 0.0, 2000.0},
@@ -34,6 +35,7 @@ TEST(BondMath, PriceMatchesTheStandardSumAndStaysFiniteInRange) {
   EXPECT_EQ(bondPrice(BondTerms{1, 1000000, -10, 1}, -0.5), -INFINITY);
 }
 
+// The start value, durations and yield below: tests/oracles/bonds.py
 TEST(BondMath, StartValueAndItsGuards) {
   EXPECT_NEAR(yieldStartValue({2, 20, 50, 1000}, 986.75), 0.0506669183339625, 1e-15);
   EXPECT_TRUE(std::isnan(yieldStartValue({2, 10, 10, 1000}, 1200)));  // start value exactly 0

@@ -34,7 +34,8 @@ BondValuation accepted(Int64 choice, const Boxes& b) {
   return o.refused() ? BondValuation{} : o.result();
 }
 
-// Expected values worked out independently (40-digit arithmetic, explicit sums).
+// Expected values worked out independently (exact sums, roots in 60-digit
+// arithmetic). Reference values: tests/oracles/bonds.py
 struct PriceCase {
   Boxes in;
   double price, duration;
@@ -109,6 +110,7 @@ TEST(BondResults, SolvesTheYieldAboveMinus100WithDuration) {
 // iterate, which lies within 1e-6 of the price: 301.24% and 660.52% shown,
 // as the exact roots (301.2351347%, 660.5150411%) round too. A search that
 // bisects on the way stops elsewhere within the tolerance (301.23%, 660.51%).
+// Reference values: tests/oracles/bonds.py (the iterates in doubles).
 TEST(BondResults, TheYieldIsNewtonsOwnIterateWhereItSettles) {
   const std::pair<Boxes, double> cases[] = {
       {{4, 31, 140.24, 1000, 0, 186.22}, 301.2351346993148},

@@ -15,6 +15,7 @@ TEST(TermStructure, ImpliedForwardRates) {
     double gap, start, rate;
   };
   // Reference: 100 ((1 + r2)^T2 / (1 + r1)^T1)^(1 / (T2 - T1)) - 100, 40 digits.
+  // Reference values: tests/oracles/forward_rate.py
   const Case cases[] = {
       {{1, 4, 2, 5}, 1, 1, 6.00961538461538},
       {{2, 5.25, 3, 4.65}, 1, 2, 3.46024178378592},

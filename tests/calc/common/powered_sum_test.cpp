@@ -1,6 +1,7 @@
 // Sums of amounts carried by powers, against values worked out to 60 digits
 // from the same double base, where the powers or the terms lie beyond the
 // range of doubles and the sum does not; and the sums that are beyond it.
+// Reference values: tests/oracles/powered_sum.py
 
 #include "calc/common/powered_sum.h"
 

@@ -75,6 +75,7 @@ TEST(LoanMath, TheSearchesReportWhereNoSolutionLies) {
 
 TEST(LoanMath, TheWholePaymentsAYearComeFromTheSideOfEachHalf) {
   // Roots worked out by bisection in 80-digit arithmetic.
+  // Reference values: tests/oracles/loan_payments_a_year.py
   struct Case {
     double amount, payment, count, rate;
     double whole;

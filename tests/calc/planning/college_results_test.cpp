@@ -1,6 +1,7 @@
 // The College Planner computation against values worked out in 40-digit
 // arithmetic: the cost of the first year and both saving plans, the checks
 // in their order, and the horizons too long to compute.
+// Reference values: tests/oracles/college.py
 
 #include "calc/planning/college_results.h"
 

@@ -64,6 +64,7 @@ TEST(RetirementEntries, AreReadFromTheTenBoxes) {
 
 // Year-by-year values worked out independently (a short script compounding
 // monthly at (1 + R)^(1/12) - 1, growth switched at retirement).
+// Reference values: tests/oracles/retirement.py
 struct Row {
   Int64 k;
   double age, income, spending, wealth;
@@ -266,7 +267,7 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
   };
   // Worked out independently in 50-digit decimal arithmetic; the axes by the
   // rules of the dollar axis (bottom, start step 10^(L - 2), doubled until
-  // at most 8 intervals reach the top).
+  // at most 8 intervals reach the top). Reference values: tests/oracles/retirement.py
   const Case cases[] = {
       // The example's amounts from birth to 299 at 7%: wealth 1.04e13, L = 14,
       // steps 1e12 (11 intervals) then 2e12.

@@ -154,7 +154,7 @@ TEST_F(RetirementScreens, OkayShowsTheFirstPageOfAPagedTable) {
   EXPECT_EQ(rules, (std::vector<Int64>{82, 432}));
 
   // First row: age 25, 40,000, 30,000 and wealth 117,317 (worked out by hand
-  // from twelve months at 7% a year effective).
+  // from twelve months at 7% a year effective; tests/oracles/retirement.py).
   const std::vector<DrawOp> first = textsOn(g, 97);
   ASSERT_EQ(first.size(), 4u);
   const char* const cells[4] = {"25", "40,000", "30,000", "117,317"};

@@ -1,6 +1,7 @@
 // The Spending Wealth computation: each quantity solved against values
 // worked out independently (40-digit arithmetic, or the spendings added one
 // by one), the refusals in their order, and the inputs that once ran away.
+// Reference values: tests/oracles/spending.py
 
 #include "calc/planning/spending_results.h"
 

@@ -1,0 +1,96 @@
+"""The Retirement Planner's projection in 50-digit decimal arithmetic, year by
+year from the current age to the age at death: income and spending step up
+once a year (income stops at retirement, spending then grows at its
+after-retirement rate), and each month the wealth earns the monthly return
+(1 + R)^(1/12) - 1 and receives a twelfth of the year's income less a twelfth
+of its spending at the month's end. The dollar axis: bottom 0, or for a
+negative extreme the first multiple of 10^(L - 1) at or below it, L the
+length of the extremes as whole numbers; a start step of 10^(L - 2), doubled
+until at most 8 intervals reach the top.
+
+Prints the rows of the tables in tests/calc/planning/retirement_results_test.cpp.
+To extend them, add to PROJECTIONS (the inputs and the years to print) or to
+LONG (the inputs).
+"""
+
+import math
+from decimal import Decimal, localcontext
+
+from exact import literal
+
+EXAMPLE = ("100000", "40000", "30000", "5", "5", "5", "25", "65", "80", "7")
+# (inputs: wealth, income, spending, income growth, growth before, growth after,
+#  age, retirement age, age at death, return; the years whose rows are printed,
+#  to 6 decimals or as (year, decimals))
+PROJECTIONS = [
+    (EXAMPLE, [1, (23, 3), 40, 41, 56]),
+    (("50000", "40000", "30000", "4", "3", "2", "60", "55", "80", "5"), [1]),
+    (("50000", "40000", "30000", "4", "3", "2", "30", "90", "80", "5"), [1, 51]),
+    (("1000", "0", "0", "0", "0", "0", "0", "65", "299", "1"), [300]),
+]
+LONG = [
+    ("300 years at 7%", ("100000", "40000", "30000", "5", "5", "5", "0", "65", "299", "7")),
+    ("a millionfold debt", ("-99999999", "0", "0", "0", "0", "0", "0", "65", "3", "99999999")),
+    ("9 at 9,999,900%", ("9", "0", "0", "0", "0", "0", "0", "65", "1", "9999900")),
+    ("90 at 9,999,900%", ("90", "0", "0", "0", "0", "0", "0", "65", "1", "9999900")),
+]
+
+
+def project(typed):
+    w, i0, s0, gi, gb, ga, age, retire, death, ret = map(Decimal, typed)
+    r = (1 + ret / 100) ** (Decimal(1) / 12) - 1
+    income, spending = i0 / (1 + gi / 100), s0 / (1 + gb / 100)
+    rows, a = [], age
+    while a <= death:
+        if retire > a:
+            income, spending = income * (1 + gi / 100), spending * (1 + gb / 100)
+        else:
+            income, spending = Decimal(0), spending * (1 + ga / 100)
+        for _ in range(12):
+            w = (income / 12 - spending / 12) + (1 + r) * w
+        rows.append((a, income, spending, w))
+        a += 1
+    return rows
+
+
+def dollar_axis(values):
+    lo, hi = math.floor(min(values)), math.ceil(max(values))
+    if hi == lo:
+        hi = lo + 1000
+    if lo >= 0:
+        bottom, length = 0, len(str(hi))
+    else:
+        length = max(len(str(lo)), len(str(hi)))
+        bottom = 0
+        while bottom > lo:
+            bottom -= 10 ** (length - 1)
+    step = Decimal(10) ** (length - 2)
+    while math.ceil((hi - bottom) / step) > 8:
+        step *= 2
+    intervals = math.ceil((hi - bottom) / step)
+    return bottom, bottom + intervals * step, intervals
+
+
+def number(d):
+    return literal(d, 17) if abs(d) < 10**15 else "%.16e" % d
+
+
+def main():
+    with localcontext() as ctx:
+        ctx.prec = 50
+        for typed, years in PROJECTIONS:
+            rows = project(typed)
+            print("// {%s}, %d years" % (", ".join(typed), len(rows)))
+            for k, places in (y if isinstance(y, tuple) else (y, 6) for y in years):
+                a, income, spending, w = rows[k - 1]
+                print("{%d, %s, %s, %s, %s}," % (k, a, *(literal(round(x, places), 17) for x in (income, spending, w))))
+        for what, typed in LONG:
+            rows = project(typed)
+            values = [Decimal(typed[0])] + [x for row in rows for x in row[1:]]
+            bottom, top, intervals = dollar_axis(values)
+            print('{"%s", {%s}, %d, %s, %s, %s, %d},' % (what, ", ".join(typed), len(rows), number(rows[-1][3]),
+                                                        number(Decimal(bottom)), number(top), intervals))
+
+
+if __name__ == "__main__":
+    main()
