@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "render/draw_context.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/host.h"
 #include "window/main_window.h"
 

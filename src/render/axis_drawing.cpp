@@ -6,7 +6,7 @@
 #include "render/chart_frame.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 
 namespace {
 Int64 clampCoord(Int64 v) { return std::clamp<Int64>(v, -kChartCoordLimit, kChartCoordLimit); }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "render/draw_context.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 
 std::vector<Int64> spreadApart(const std::vector<Int64>& wanted, Int64 step, Int64 highest, Int64 lowest) {
   // With c_i = b_i - i step the rule "each at least step below the one

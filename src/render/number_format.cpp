@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "render/decimal_round.h"
+#include "core/decimal_round.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 
 // Result format: `decimals` 0 to 4, thousands separators, trailing zeros kept.
 // Magnitudes above 10^12 are written as -d.ddddddddde+XX whatever `decimals`

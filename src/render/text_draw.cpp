@@ -1,7 +1,7 @@
 #include "render/text_draw.h"
 
 #include "render/draw_context.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 

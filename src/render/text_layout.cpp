@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/draw_context.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/host.h"
 #include "window/main_window.h"
 

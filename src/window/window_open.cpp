@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"

@@ -18,7 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 SCRIPTS = {
     "cent_interest.py": ["tests/calc/loans/cent_interest_test.cpp"],
     "amortization_schedule.py": ["tests/calc/loans/amortization_schedule_test.cpp"],
-    "decimal_round.py": ["tests/render/decimal_round_test.cpp"],
+    "decimal_round.py": ["tests/core/decimal_round_test.cpp"],
     "rate_fixer.py": ["tests/calc/common/rate_fixer_test.cpp"],
     "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
     "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],

@@ -3,7 +3,7 @@ significant digits.
 
 An amount is its exact binary value (Decimal(float)) rounded half away from
 zero to 15 significant digits, then to the cent. Prints the rows of the tables
-in tests/render/decimal_round_test.cpp. To extend a table, add the amount as
+in tests/core/decimal_round_test.cpp. To extend a table, add the amount as
 the C++ expression the test writes (below(v, n) is the double n steps below v
 towards zero) to AMOUNTS or NOISY or VALUES.
 """

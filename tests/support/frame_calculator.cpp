@@ -12,7 +12,7 @@
 #include "render/number_format.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/screen_table.h"
 #include "window/snapshot.h"
 #include "window/window_events.h"

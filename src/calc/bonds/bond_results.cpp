@@ -8,8 +8,8 @@
 #include "calc/bonds/bond_yield.h"
 #include "calc/common/period_word.h"
 #include "input/boxes.h"
-#include "render/decimal_round.h"
-#include "render/numeric.h"
+#include "core/decimal_round.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

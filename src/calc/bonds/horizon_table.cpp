@@ -8,7 +8,7 @@
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"

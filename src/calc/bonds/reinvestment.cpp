@@ -5,8 +5,8 @@
 
 #include "calc/bonds/bond_state.h"
 #include "input/number_parse.h"
-#include "render/decimal_round.h"
-#include "render/numeric.h"
+#include "core/decimal_round.h"
+#include "core/numeric.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "calc/common/powered_sum.h"
 #include "calc/common/rate_fixer.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

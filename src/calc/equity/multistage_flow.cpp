@@ -11,7 +11,7 @@
 #include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/setup.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "render/text_draw.h"
 #include "window/host.h"
 #include "window/main_window.h"

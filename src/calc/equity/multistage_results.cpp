@@ -7,7 +7,7 @@
 #include "calc/equity/multistage_math.h"
 #include "calc/equity/multistage_return.h"
 #include "input/boxes.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/decimal_round.h"
-#include "render/numeric.h"
+#include "core/decimal_round.h"
+#include "core/numeric.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "calc/common/period_word.h"
 #include "calc/loans/loan_math.h"
-#include "render/decimal_round.h"
-#include "render/numeric.h"
+#include "core/decimal_round.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

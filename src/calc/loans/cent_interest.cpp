@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "render/decimal_round.h"
+#include "core/decimal_round.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/loans/loan_math.h"
-#include "render/decimal_round.h"
-#include "render/numeric.h"
+#include "core/decimal_round.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "calc/planning/planning_series.h"
-#include "render/decimal_round.h"
-#include "render/numeric.h"
+#include "core/decimal_round.h"
+#include "core/numeric.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "calc/common/period_word.h"
 #include "calc/planning/buy_lease_rate.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "input/entry_screen.h"
 #include "input/setup.h"
 #include "render/number_format.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
 

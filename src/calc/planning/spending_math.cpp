@@ -5,7 +5,7 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/planning/planning_series.h"
-#include "render/decimal_round.h"
+#include "core/decimal_round.h"
 
 double spendingFactor(double r, double g, double n) {
   if (r == g) return n;

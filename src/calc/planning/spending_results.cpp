@@ -7,7 +7,7 @@
 #include "calc/common/rate_fixer.h"
 #include "calc/planning/planning_solve.h"
 #include "calc/planning/spending_math.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "input/boxes.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 
 namespace {
 

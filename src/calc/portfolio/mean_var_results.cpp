@@ -7,7 +7,7 @@
 #include "calc/portfolio/efficient_frontier.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "calc/portfolio/safe_asset_portfolio.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/main_window.h"
 
 namespace {

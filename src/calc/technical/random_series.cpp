@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "window/host.h"
 
 Int64 stepCents(double u) {

@@ -8,7 +8,7 @@
 #include "calc/technical/technical_screens.h"
 #include "calc/technical/technical_state.h"
 #include "input/buttons.h"
-#include "render/numeric.h"
+#include "core/numeric.h"
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"

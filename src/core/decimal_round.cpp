@@ -1,4 +1,4 @@
-#include "render/decimal_round.h"
+#include "core/decimal_round.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 // digits and then to the cent.
 // Reference values: tests/oracles/decimal_round.py
 
-#include "render/decimal_round.h"
+#include "core/decimal_round.h"
 
 #include <gtest/gtest.h>
 
