@@ -29,7 +29,7 @@ struct SwapRect {
 };
 
 // One change of the solved box. `choice` points at the choice variable that
-// names the solved box (gChoice, gM, ...).
+// names the solved box (gChoice, or a calculator's own).
 struct BoxSwap {
   Int64 newBox = 0;       // the box the selected button hides
   Int64 previousBox = 0;  // the box hidden so far

@@ -1,8 +1,7 @@
 #pragma once
-// The chart module: settings of charts 1 and 2, their point arrays, and the
-// program-wide scalars that calculators share (gN, gNumBoxes, gFirstObs,
-// gLastObs, gTobinMean, gTobinSD). Created with the program and
-// never resized.
+// The chart module: settings of charts 1 and 2, their point arrays, where
+// their axes are drawn, and the number of boxes of a calculator's own grid.
+// Created with the program and never resized.
 
 #include <string>
 
@@ -34,13 +33,8 @@ struct GraphModule {
   // Point arrays: point index 1..1000, chart 1..2.
   Array2<double, kMaxPoints, kCharts> gXToGraph, gYToGraph;
 
-  // Module-wide scalars.
+  // Where the axes cross, and the boxes of a grid of the calculator's own.
   Int64 gXaxis = 0;
   Int64 gYaxis = 0;
-  double gTobinMean = 0.0;
-  double gTobinSD = 0.0;
-  Int64 gFirstObs = 0;
-  Int64 gLastObs = 0;
-  Int64 gN = 0;
   Int64 gNumBoxes = 0;
 };

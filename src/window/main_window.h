@@ -48,15 +48,13 @@ struct MainWindow {
   Int64 gBoxShow = 0;
   Int64 gWidth = 0, gHeight = 0;
   Int64 gMinX = 0, gMaxX = 0, gMinY = 0, gMaxY = 0;
-  Int64 gXpixel = 0;
 
   // Validation result.
   Int64 gCheck = 0;
   std::string gWarning;
 
-  // Choice variables.
-  Int64 gChoice = 0, gK = 0, gM = 0, gType = 0, gNum = 0, gMoves = 0;
-  std::string gName1, gName2;
+  // The radio choice of the entry screen (which box is solved).
+  Int64 gChoice = 0;
 
   // Message table and text blocks.
   Array1<std::string, 50> gMsg;
@@ -77,14 +75,8 @@ struct MainWindow {
   std::string gControlMsg;
   std::string gControlTitle;
 
-  // Result scalars.
-  double gPV = 0, gFV = 0, gR = 0, gRR = 0, gX = 0, gWealth = 0, gDuration = 0;
+  // Rows of a table that fit on its screen (set when a table is entered).
   Int64 gNumLines = 0;
-
-  // Calculator arrays.
-  Array1<double, 10> gAlph, gBet, gMean, gSD;
-  Array2<double, 10, 10> gMatrix;
-  Array2<double, 13, 10> gResults;
 
   // Window size, read at every use.
   Int64 width() const { return controls.window.width; }

@@ -35,7 +35,6 @@ struct Under {
 void showHelpOver(TestProgram& p, const Under& u, Int64 check = -1) {
   p.app.choose(commandForCode(u.code)->itemName);
   p.w.gWindow = u.screen;
-  p.w.gType = u.type;
   if (u.code == kStocksPECode && u.type == 2) p.w.calculator.get<StocksPEState>().shown = PriceEarningsReturn{};
   if (u.code == kFutureValueCode && u.type == 2) {
     p.w.calculator.get<FutureValueState>().shown = CashFlowValue{.valuationYears = u.x};
@@ -150,7 +149,7 @@ const std::vector<Case>& everyCase() {
 }
 
 std::string describe(const Under& u) {
-  return std::to_string(u.code) + "/" + std::to_string(u.screen) + " gType " + std::to_string(u.type) + " x " +
+  return std::to_string(u.code) + "/" + std::to_string(u.screen) + " type " + std::to_string(u.type) + " x " +
          std::to_string(u.x);
 }
 

@@ -11,7 +11,7 @@
 struct BondsState;
 
 // Outcome of a typed reinvestment rate. `rate` is the rate rounded to
-// hundredths of a percent, for gRR and to show back in the field, also when
+// hundredths of a percent, to keep and to show back in the field, also when
 // refused; it is 0 when the typed number is beyond the double range.
 struct ReinvestRate {
   bool accepted = false;

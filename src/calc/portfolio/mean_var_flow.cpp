@@ -43,7 +43,7 @@ void pressOnCount(MainWindow& w) {
   setFieldText(w, numberText(typed));
   const Outcome<Int64> count = assetCountOf(typed);
   if (count.refused()) {
-    refuseEntry(w, count.refusal().box, count.refusal().message);
+    refuseEntry(w, count.refusal());
     w.controls.editBoxFocused = true;
     refreshWarningBand(w, countWarningTop(w));
     return;
