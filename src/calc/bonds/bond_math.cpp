@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "calc/common/series.h"
+#include "calc/common/geometric_series.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ double bondPriceSlope(const BondTerms& b, double y) {
 double bondDuration(const BondTerms& b, double y, double price) {
   const double x = std::log1p(y);
   const double n = asDouble(b.coupons);
-  // Coupon t weighs t e^(-tx): an arithmetic-geometric series.
-  const SeriesSums s = seriesSums(b.coupons, -x);
+  // Coupon t weighs t e^(-tx): an arithmetic-geometric series, e^(-x) times
+  // the one of the terms (t + 1) e^(-tx) over t = 0..n-1.
   double sum = (n / price) * b.face * std::exp(-n * x);
-  if (b.coupon != 0) sum += (b.coupon / price) * s.weighted;
+  if (b.coupon != 0) sum += (b.coupon / price) * (std::exp(-x) * weightedSum(-x, n));
   return sum / asDouble(b.perYear);
 }
 

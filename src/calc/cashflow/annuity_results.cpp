@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "calc/common/geometric_series.h"
 #include "calc/common/powered_sum.h"
 #include "calc/common/rate_fixer.h"
 #include "core/numeric.h"
@@ -41,20 +42,10 @@ std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
   return std::nullopt;
 }
 
-// ln q for the rates typed; exactly 0 when they are equal.
-double logRatio(double growthPercent, double ratePercent, double perYear) {
-  if (growthPercent == ratePercent) return 0;
-  return std::log1p(rateFixer(growthPercent, perYear)) - std::log1p(rateFixer(ratePercent, perYear));
-}
-
-// ln of geometricSum, for sums beyond the range of doubles.
-double logGeometricSum(double logRatio, double n) {
-  if (logRatio == 0) return std::log(n);
-  if (logRatio > 0) {
-    // q^(n-1) (1 - q^-n) / (1 - q^-1)
-    return (n - 1) * logRatio + std::log(-std::expm1(-n * logRatio)) - std::log(-std::expm1(-logRatio));
-  }
-  return std::log(-std::expm1(n * logRatio)) - std::log(-std::expm1(logRatio));
+// ln q = ln((1 + g) / (1 + r)) per period for the rates typed; exactly 0
+// when they are equal.
+double paymentLogRatio(double growthPercent, double ratePercent, double perYear) {
+  return logRatio(rateFixer(growthPercent, perYear), rateFixer(ratePercent, perYear));
 }
 
 // The first payment times the sum of q^(i-1) over `count` payments, carried
@@ -63,30 +54,15 @@ double logGeometricSum(double logRatio, double n) {
 // numbers; otherwise the value comes from logarithms, so that a factor
 // beyond the range (or too small to hold) does not make a value that exists
 // infinite or 0.
-double carried(double direct, std::initializer_list<double> factors, double first, double logRatio, double count,
+double carried(double direct, std::initializer_list<double> factors, double first, double x, double count,
                double r, double periods) {
   bool inRange = std::isnormal(direct);
   for (double f : factors) inRange = inRange && std::isnormal(f);
   if (inRange) return direct;
-  return fromLog(first, std::log(std::abs(first)) + logGeometricSum(logRatio, count) + periods * std::log1p(r));
+  return fromLog(first, std::log(std::abs(first)) + logGeometricSum(x, count) + periods * std::log1p(r));
 }
 
 }  // namespace
-
-double geometricSum(double logRatio, double n) {
-  if (logRatio == 0) return n;
-  return std::expm1(n * logRatio) / std::expm1(logRatio);
-}
-
-double meanPaymentNumber(double logRatio, double n) {
-  // (n + 1)/2 + (n^2 - 1) x / 12 - (n^4 - 1) x^3 / 720 + ... while n x is
-  // small, where the closed form below would lose its digits.
-  if (std::abs(n * logRatio) < 1e-3) {
-    const double x = logRatio;
-    return (n + 1) / 2 + (n * n - 1) * x / 12 - (n * n * n * n - 1) * x * x * x / 720;
-  }
-  return -1 / std::expm1(logRatio) - n / std::expm1(-n * logRatio);
-}
 
 AnnuityEntries annuityEntries(const MainWindow& w) {
   return {.payment = w.gBoxVal(kPaymentBox),
@@ -101,12 +77,12 @@ Outcome<Annuity> valueAnnuity(const AnnuityEntries& e) {
   const double m = e.perYear;
   const double n = e.count;
   const double r = rateFixer(e.ratePercent, m);
-  const double x = logRatio(e.growthPercent, e.ratePercent, m);
+  const double x = paymentLogRatio(e.growthPercent, e.ratePercent, m);
   const double sum = geometricSum(x, n);
   const double pv = carried(sum * e.payment / (1 + r), {sum}, e.payment, x, n, r, -1);
   const double growth = std::pow(1 + r, n);
   const double fv = carried(growth * pv, {growth, pv}, e.payment, x, n, r, n - 1);
-  const double duration = meanPaymentNumber(x, n) / m;
+  const double duration = meanTermNumber(x, n) / m;
   if (!std::isfinite(pv) || !std::isfinite(fv) || !std::isfinite(duration)) return Refusal{kCountBox, kAnnuityTooLarge};
   return Annuity{.payment = e.payment,
                  .growthPercent = e.growthPercent,
@@ -122,7 +98,7 @@ double annuityValueAfter(const Annuity& a, Int64 i) {
   const double m = static_cast<double>(a.perYear);
   const double r = rateFixer(a.ratePercent, m);
   const double payments = static_cast<double>(i);
-  const double x = logRatio(a.growthPercent, a.ratePercent, m);
+  const double x = paymentLogRatio(a.growthPercent, a.ratePercent, m);
   // (1 + r)^(i - 1) times the first i payments' sum of q^(j-1), times X.
   const double growth = std::pow(1 + r, payments - 1);
   const double sum = geometricSum(x, payments);

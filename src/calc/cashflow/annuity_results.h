@@ -39,15 +39,6 @@ struct Annuity {
 
 Outcome<Annuity> valueAnnuity(const AnnuityEntries& e);
 
-// Closed forms of the sums over the payments, with q = (1 + g) / (1 + r) the
-// ratio of one payment's present value to the one before it, given as
-// logRatio = ln q (0 when the rates are equal):
-// sum of q^(i-1), i = 1..n;
-double geometricSum(double logRatio, double n);
-// and the present-value weighted mean of the payment numbers,
-// sum of i q^(i-1) over sum of q^(i-1).
-double meanPaymentNumber(double logRatio, double n);
-
 // The value, at the date of payment i (1..count), of payments 1 to i with
 // interest.
 double annuityValueAfter(const Annuity& a, Int64 i);

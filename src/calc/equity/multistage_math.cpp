@@ -4,56 +4,20 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/common/geometric_series.h"
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// (e^y - 1)/y, 1 at y = 0.
-double phi1(double y) { return y == 0 ? 1.0 : std::expm1(y) / y; }
-
-// (e^y - 1 - y)/y^2 for |y| <= 1, by its Taylor series: the sum of
-// y^j/(j + 2)!. Twenty terms leave less than 1e-20.
-double phi2(double y) {
-  double term = 0.5;
-  double sum = 0.5;
-  for (int j = 1; j <= 20; ++j) {
-    term *= y / (j + 2);
-    sum += term;
-  }
-  return sum;
-}
-
 // One stage of n >= 1 periods with x = ln q: the logarithm of G = sum of q^t
-// over t = 1..n, and the mean period A/G, where A = sum of t q^t. With
-// y = n x, near q = 1 (|y| <= 1) both come from phi1 and phi2, which keep
-// their precision where the textbook closed forms cancel; further out from
-// expm1 of y or -y, which neither overflows nor cancels.
+// over t = 1..n, and the mean period A/G, where A = sum of t q^t.
 struct StageSeries {
   double logSum = 0;
   double meanPeriod = 0;
 };
 
-StageSeries stageSeries(double x, double n) {
-  if (std::isnan(x)) return {std::nan(""), std::nan("")};
-  if (x == kInfinity) return {kInfinity, n};  // every weight but the last vanishes beside it
-  const double y = n * x;
-  StageSeries s;
-  if (std::abs(y) <= 1) {
-    const double px = phi1(x);
-    const double py = phi1(y);
-    s.logSum = x + std::log(n) + std::log(py) - std::log(px);
-    s.meanPeriod = (phi2(x) - n * phi2(y) + n * px * py) / (px * py);
-  } else if (y > 1) {
-    s.logSum = x + y + std::log(-std::expm1(-y)) - std::log(std::expm1(x));
-    s.meanPeriod = -n / std::expm1(-y) - 1 / std::expm1(x);
-  } else {
-    s.logSum = x + std::log(-std::expm1(y)) - std::log(-std::expm1(x));
-    s.meanPeriod = n * std::exp(y) / std::expm1(y) - 1 / std::expm1(x);
-  }
-  return s;
-}
-
-double logRatio(double a, double r) { return std::log((1 + a) / (1 + r)); }
+StageSeries stageSeries(double x, double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
 
 }  // namespace
 

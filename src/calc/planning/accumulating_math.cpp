@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/planning/planning_series.h"
+#include "calc/common/geometric_series.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
 
@@ -21,17 +21,17 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 double accumulationFactor(double r, double g, double n) {
   if (r == g) return n * std::exp(n * std::log1p(r));
   const double x = logRatio(r, g);
-  return std::exp(std::log1p(r) + (n - 1) * std::log1p(g) + logGeometricSum(n, x));
+  return std::exp(std::log1p(r) + (n - 1) * std::log1p(g) + logGeometricSum(x, n));
 }
 
 double accumulationSlopeInReturn(double r, double g, double n) {
   const double x = logRatio(r, g);
-  return std::exp((n - 1) * std::log1p(g) + logRampSum(n, x));
+  return std::exp((n - 1) * std::log1p(g) + logWeightedSum(x, n));
 }
 
 double accumulationSlopeInGrowth(double r, double g, double n) {
   const double x = logRatio(r, g);
-  return std::exp((n - 1) * std::log1p(r) + logRampSum(n - 1, -x));
+  return std::exp((n - 1) * std::log1p(r) + logWeightedSum(-x, n - 1));
 }
 
 double wealthWithNextDeposit(double saving, double r, double g, double m) {
@@ -46,7 +46,7 @@ double wealthWithNextDeposit(double saving, double r, double g, double m) {
     return saving * (std::expm1((m + 1) * std::log1p(d)) / d);
   }
   const double x = logRatio(r, g);
-  return saving * std::exp(m * std::log1p(g) + logGeometricSum(m + 1, x));
+  return saving * std::exp(m * std::log1p(g) + logGeometricSum(x, m + 1));
 }
 
 MonthCount monthsToReach(double target, double saving, double r, double g) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/planning/planning_series.h"
 
 namespace {
 
@@ -15,6 +14,9 @@ namespace {
 // steps and the bracketed search each have this budget; every step is a few
 // closed forms, so even both budgets stay well below a millisecond.
 constexpr int kRateSearchSteps = 2000;
+
+// The annual percentage of a monthly rate x: 100 ((1 + x)^12 - 1).
+double annualPercent(double monthly) { return 100 * std::expm1(12 * std::log1p(monthly)); }
 
 }  // namespace
 

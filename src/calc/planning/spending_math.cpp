@@ -4,15 +4,15 @@
 #include <limits>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/planning/planning_series.h"
+#include "calc/common/geometric_series.h"
 #include "core/decimal_round.h"
 
 double spendingFactor(double r, double g, double n) {
   if (r == g) return n;
-  return std::exp(logGeometricSum(n, logRatio(g, r)));
+  return std::exp(logGeometricSum(logRatio(g, r), n));
 }
 
-double spendingFactorSlope(double r, double g, double n) { return std::exp(logRampSum(n - 1, logRatio(g, r))); }
+double spendingFactorSlope(double r, double g, double n) { return std::exp(logWeightedSum(logRatio(g, r), n - 1)); }
 
 double monthsOfSpending(double wealth, double spending, double r, double g) {
   if (r == g) return wealth / spending;

@@ -112,24 +112,4 @@ TEST_F(AnnuityResults, TheValueAfterEachPaymentEndsAtTheFutureValue) {
   }
 }
 
-TEST(AnnuitySums, ClosedFormsMatchTheSumsTermByTerm) {
-  // ln q over a range of ratios, with and without many payments.
-  const double ratios[] = {-0.3, -1e-3, -1e-9, 1e-15, 2e-7, 0.05, 0.7};
-  const double counts[] = {1, 2, 17, 240};
-  for (double x : ratios) {
-    for (double n : counts) {
-      double s = 0, t = 0;
-      for (int i = 1; i <= static_cast<int>(n); ++i) {
-        const double term = std::exp(x * (i - 1));
-        s += term;
-        t += i * term;
-      }
-      EXPECT_NEAR(geometricSum(x, n), s, 1e-12 * s) << x << " " << n;
-      EXPECT_NEAR(meanPaymentNumber(x, n), t / s, 1e-10 * (t / s)) << x << " " << n;
-    }
-  }
-  EXPECT_EQ(geometricSum(0, 20), 20);
-  EXPECT_EQ(meanPaymentNumber(0, 20), 10.5);
-}
-
 }  // namespace
