@@ -1,8 +1,7 @@
 #pragma once
 // The chart module: settings of charts 1 and 2, their point arrays, and the
 // program-wide scalars that calculators share (gN, gNumBoxes, gFirstObs,
-// gLastObs, gTobinMean, gTobinSD). Created with the program and
-// never resized.
+// gLastObs). Created with the program and never resized.
 
 #include <string>
 
@@ -37,8 +36,6 @@ struct GraphModule {
   // Module-wide scalars.
   Int64 gXaxis = 0;
   Int64 gYaxis = 0;
-  double gTobinMean = 0.0;
-  double gTobinSD = 0.0;
   Int64 gFirstObs = 0;
   Int64 gLastObs = 0;
   Int64 gN = 0;
