@@ -136,10 +136,6 @@ void frameClick(MainWindow& w, Int64 x, Int64 y) {
   clickBoxArea(w, x, y);
 }
 
-void frameOverlay(const MainWindow& /*w*/, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last) {
-  g.drawString("overlay " + numberText(chart) + " " + numberText(last), m.frame.x0, m.frame.y0);
-}
-
 }  // namespace
 
 void registerFrameCalculator(bool pairedRadios) {
@@ -154,7 +150,6 @@ void registerFrameCalculator(bool pairedRadios) {
   e.boxDecimals = kFrameBoxDecimals;
   e.dataEntryScreen = kFrameDataScreen;
   e.mouseDown = frameClick;
-  e.chartOverlay = frameOverlay;
   e.makeState = makeState<FrameState>;
   if (pairedRadios) e.radioGroup = [](const MainWindow&, Int64 i) { return i / 2; };
   registerCalculator(kFrameCode, e);
