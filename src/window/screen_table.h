@@ -70,6 +70,9 @@ const CalculatorEntry* findCalculator(Int64 code);
 // its default where none is registered (About, Help, codes without a
 // calculator).
 const CalculatorEntry& entryOrDefault(Int64 code);
+// Paints the current calculator's screen with the paint method of its code
+// (nothing for a code without one).
+void paintCalculator(const MainWindow& w, DrawContext& g);
 // Removes every entry (tests start from a known table).
 void clearCalculators();
 // Whether the whole program's calculators are registered: set by

@@ -1,5 +1,6 @@
 #include "support/frame_calculator.h"
 
+#include "app/window_events.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
@@ -8,14 +9,12 @@
 #include "input/buttons.h"
 #include "input/number_parse.h"
 #include "input/setup.h"
-#include "render/chart_frame.h"
 #include "render/number_format.h"
+#include "render/numeric.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
-#include "render/numeric.h"
 #include "window/screen_table.h"
 #include "window/snapshot.h"
-#include "window/window_events.h"
 
 namespace {
 
