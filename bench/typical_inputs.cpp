@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/window_events.h"
 #include "flow/table_scroll.h"
 #include "input/buttons.h"
 #include "window/main_window.h"
-#include "window/window_events.h"
 
 namespace {
 

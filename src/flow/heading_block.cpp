@@ -21,6 +21,6 @@ void appendHeading(MainWindow& w, const HeadingBlock& h) {
     w.gJustify(last) = 0;
   }
   w.gLast(h.block) = last;
-  textFixer(w, h.firstY, h.lineHeight, h.paraLeft);
+  textFixer(w, h.block, h.firstY, h.lineHeight, h.paraLeft);
   if (h.block == 3 || h.block == 4) w.gWindow = 2;
 }

@@ -19,8 +19,8 @@ struct HeadingBlock {
 };
 
 // Writes the block's fragments from the entry after the last line of block
-// `after`, left-aligned in its column, and lays them out with textFixer while
-// gWindow names the block. gWindow keeps the block number afterwards, except
+// `after`, left-aligned in its column, and lays them out with textFixer.
+// gWindow is set to the block number and keeps it afterwards, except
 // after blocks 3 and 4, which are built on results screen 2 and give gWindow
 // back as 2. Fragments that would run past the table's 50 entries are dropped.
 void appendHeading(MainWindow& w, const HeadingBlock& h);

@@ -5,7 +5,7 @@
 #include "render/draw_context.h"
 #include "window/host.h"
 #include "window/main_window.h"
-#include "window/window_events.h"
+#include "window/screen_table.h"
 
 void printCommand(MainWindow& w) {
   if (w.gProgram < 3) return;
@@ -22,7 +22,7 @@ void printCommand(MainWindow& w) {
         MainWindow& w;
         ~Reset() { w.gPrinting = 0; }
       } reset{w};
-      paintScreen(w, page);
+      paintCalculator(w, page);
     });
     if (outcome == PrintOutcome::Failed) failure = kPrinterNotReady;
   } catch (const std::exception&) {

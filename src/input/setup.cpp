@@ -43,7 +43,7 @@ void description(MainWindow& w, Int64 n) {
     w.gRight(i) = w.width() - 20;
     w.gJustify(i) = 0;
   }
-  textFixer(w, 32, 20, 40);
+  textFixer(w, w.gWindow, 32, 20, 40);
 }
 
 void setUpBoxColumn(MainWindow& w, const std::vector<std::string>& fragments, Int64 gap, Int64 boxes) {

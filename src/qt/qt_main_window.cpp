@@ -21,11 +21,12 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/window_events.h"
 #include "flow/okay_button.h"
 #include "flow/table_scroll.h"
+#include "help/about.h"
 #include "input/buttons.h"
 #include "qt/qt_widgets.h"
-#include "window/window_events.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that the axis runs from the caller's minimum to at or above its maximum in
 // at most 8 equal whole-number steps.
 
-#include "render/chart_state.h"
+#include "window/chart_state.h"
 
 // Result of the scaling of one value range.
 struct MajorMarks {

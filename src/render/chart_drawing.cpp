@@ -7,7 +7,6 @@
 #include "render/chart_frame.h"
 #include "render/draw_context.h"
 #include "window/main_window.h"
-#include "window/screen_table.h"
 
 namespace {
 
@@ -56,12 +55,13 @@ void plotPoints(const GraphModule& gm, DrawContext& g, const ChartMapping& m, In
 
 }  // namespace
 
-void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last) {
+void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last, const ChartOverlay& overlay) {
   if (!w.graphModule.gGraphLeft.inRange(c)) return;
-  drawGraph(w, g, c, first, last, chartBox(w.graphModule, c));
+  drawGraph(w, g, c, first, last, chartBox(w.graphModule, c), overlay);
 }
 
-void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last, const ChartBox& box) {
+void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 last, const ChartBox& box,
+               const ChartOverlay& overlay) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(c)) return;
   g.setColor(ResultHighlightColor);
@@ -71,6 +71,5 @@ void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 
   g.setColor(kBlack);
   DrawAxis(w, g, c, box, frame.plotHeight, frame.plotWidth);
   if (!mapping) return;
-  const CalculatorEntry& calc = entryOrDefault(w.gProgram);
-  if (calc.chartOverlay) calc.chartOverlay(w, g, *mapping, c, last);
+  if (overlay) overlay(w, g, *mapping, c, last);
 }

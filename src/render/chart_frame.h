@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "render/chart_state.h"
+#include "window/chart_state.h"
 
 // Rectangle coordinates and insets are held within this magnitude so that no
 // sum of them can overflow; real windows and pages are far smaller.

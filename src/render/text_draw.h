@@ -27,6 +27,9 @@ void printWarning(const MainWindow& w, DrawContext& g, Int64 y);
 // places.
 void drawTextBlock(const MainWindow& w, DrawContext& g, Int64 k);
 
+// Lays out the duration note across the window into its store. Done once, as
+// the window opens.
+void layoutDurationNote(MainWindow& w);
 // Places the duration note (laid out once at window opening) under a
 // duration: its lines from x 30, line i at baseline base + 15 i. Returns the
 // baseline of its last line (base when it has none).

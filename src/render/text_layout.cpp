@@ -108,22 +108,6 @@ class Layout {
   Int64 lastY_ = 0;
 };
 
-template <typename Msg, typename Num>
-Int64 store(const std::vector<Line>& lines, Msg& msg, Num& left, Num& right, Num& justify, Num& y, Int64 first) {
-  Int64 n = 0;
-  for (const Line& line : lines) {
-    Int64 i = first + n;
-    if (!Msg::inRange(i)) break;  // the store is full: surplus lines are dropped
-    msg(i) = line.text;
-    left(i) = line.left;
-    right(i) = line.right;
-    justify(i) = line.justify;
-    y(i) = line.y;
-    ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 std::vector<LaidOutLine> layoutFragments(DrawContext& measure, const std::vector<TextFragment>& fragments,
@@ -134,49 +118,15 @@ std::vector<LaidOutLine> layoutFragments(DrawContext& measure, const std::vector
   return layout.finish();
 }
 
-void textFixer(MainWindow& w, Int64 firstY, Int64 lineHeight, Int64 paraLeft) {
-  const Int64 k = w.gWindow;
-  if (!Array1<Int64, 5>::inRange(k)) return;
-  DrawContext& measure = w.host->measureContext();
-
+void textFixer(MainWindow& w, Int64 block, Int64 firstY, Int64 lineHeight, Int64 paraLeft) {
+  if (!Array1<Int64, 5>::inRange(block)) return;
   std::vector<TextFragment> fragments;
-  for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
+  for (Int64 i = w.gFirst(block); i <= w.gLast(block); ++i) {
     if (!Array1<std::string, 50>::inRange(i)) break;
     fragments.push_back({w.gMsg(i), w.gLeft(i), w.gRight(i), w.gJustify(i)});
   }
-  std::vector<Line> lines = layoutFragments(measure, fragments, firstY, lineHeight, paraLeft, 50);
-
-  if (w.gProgram != kAboutCode) {
-    Int64 n = store(lines, w.gMsg, w.gLeft, w.gRight, w.gJustify, w.gY, w.gFirst(k));
-    w.gLast(k) = w.gFirst(k) + n - 1;
-    return;
-  }
-  if (k == 1) {
-    w.gAboutFirst = 1;
-    Int64 n = store(lines, w.gAboutMsg, w.gAboutLeft, w.gAboutRight, w.gAboutJustify, w.gAboutY, 1);
-    w.gAboutLast = w.gAboutFirst + n - 1;
-    // The home-page link: the line that holds the address (line 8 as the
-    // About text is composed), centred as textPrinter centres it. The
-    // underline and the click zone span the address itself, from the left
-    // edge of its first character to the right edge of its last.
-    Int64 address = w.gFirst(1) + 7;  // fragment 8 of the About text
-    std::string url = Array1<std::string, 50>::inRange(address) ? w.gMsg(address) : std::string();
-    Int64 linkLine = 8;
-    for (Int64 i = 1; i <= w.gAboutLast; ++i) {
-      if (!url.empty() && w.gAboutMsg(i).find(url) != std::string::npos) linkLine = i;
-    }
-    const std::string& line = w.gAboutMsg(linkLine);
-    const std::size_t at = url.empty() ? std::string::npos : line.find(url);
-    const std::string before = at == std::string::npos ? std::string() : line.substr(0, at);
-    const std::string through = at == std::string::npos ? line : line.substr(0, at + url.size());
-    Int64 a = measure.textWidth(line);
-    Int64 lineX = roundToInt64(static_cast<double>(w.gAboutLeft(linkLine) + w.gAboutRight(linkLine) - a) / 2.0);
-    w.gURLleft = lineX + measure.textWidth(before);
-    w.gURLright = lineX + measure.textWidth(through);
-    w.gURLbottom = w.gAboutY(linkLine);
-  } else if (k == 2) {
-    w.gDurFirst = 1;
-    Int64 n = store(lines, w.gDurMsg, w.gDurLeft, w.gDurRight, w.gDurJustify, w.gDurY, 1);
-    w.gDurLast = w.gDurFirst + n - 1;
-  }
+  const std::vector<Line> lines =
+      layoutFragments(w.host->measureContext(), fragments, firstY, lineHeight, paraLeft, 50);
+  const Int64 n = storeLines(lines, w.gMsg, w.gLeft, w.gRight, w.gJustify, w.gY, w.gFirst(block));
+  w.gLast(block) = w.gFirst(block) + n - 1;
 }

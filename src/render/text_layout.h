@@ -1,8 +1,8 @@
 #pragma once
 // Word-wrapping of the text blocks of the message table. A block is written as
-// fragments (text, column, justification); textFixer turns block gWindow into
-// display lines with baselines, in place, or into the About and duration-note
-// stores while the window opens (gProgram = 1).
+// fragments (text, column, justification); textFixer turns a block into
+// display lines with baselines, in place. layoutFragments does the wrapping
+// for texts kept elsewhere, and storeLines writes its lines into a store.
 
 #include <string>
 #include <vector>
@@ -41,5 +41,26 @@ std::vector<LaidOutLine> layoutFragments(DrawContext& measure, const std::vector
                                          Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines,
                                          bool lineKeyword = false);
 
-// Lays out block gWindow of the message table.
-void textFixer(MainWindow& w, Int64 firstY, Int64 lineHeight, Int64 paraLeft);
+// Writes `lines` into a store of parallel 1-based arrays from entry `first`
+// on; lines past the store's end are dropped. Gives the number written.
+template <typename Msg, typename Num>
+Int64 storeLines(const std::vector<LaidOutLine>& lines, Msg& msg, Num& left, Num& right, Num& justify, Num& y,
+                 Int64 first) {
+  Int64 n = 0;
+  for (const LaidOutLine& line : lines) {
+    const Int64 i = first + n;
+    if (!Msg::inRange(i)) break;
+    msg(i) = line.text;
+    left(i) = line.left;
+    right(i) = line.right;
+    justify(i) = line.justify;
+    y(i) = line.y;
+    ++n;
+  }
+  return n;
+}
+
+// Lays out text block `block` (1..5) of the message table in place; its
+// last entry becomes that of its last display line. Any other block number
+// changes nothing.
+void textFixer(MainWindow& w, Int64 block, Int64 firstY, Int64 lineHeight, Int64 paraLeft);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "render/chart_state.h"
 #include "window/array1.h"
 #include "window/calculator_state.h"
+#include "window/chart_state.h"
 #include "window/controls.h"
 
 class Host;

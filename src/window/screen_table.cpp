@@ -40,6 +40,11 @@ const CalculatorEntry& entryOrDefault(Int64 code) {
   return calc != nullptr ? *calc : defaults;
 }
 
+void paintCalculator(const MainWindow& w, DrawContext& g) {
+  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  if (calc != nullptr && calc->paint) calc->paint(w, g);
+}
+
 void clearCalculators() {
   registry().complete = false;
   table().clear();

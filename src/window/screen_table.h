@@ -2,12 +2,11 @@
 // The per-program-code table through which each calculator plugs into the
 // frame: its entry-screen set-up, its paint method, its main-button flow, its
 // radio and extra-button actions and its radio groups, the measures of its
-// input boxes, the screen its data are entered on, its own handling of
-// clicks and the overlay it draws over its charts. The shared dispatchers
-// (start-up of a calculator, paint, main button, buttons, mouse, box column,
-// box format, chart drawing) look the current code up here; the frame itself
-// names no calculator. A calculator family registers itself once, from the
-// list in calc/all_calculators.cpp.
+// input boxes, the screen its data are entered on and its own handling of
+// clicks. The shared dispatchers (start-up of a calculator, paint, main
+// button, buttons, mouse, box column, box format) look the current code up
+// here; the frame itself names no calculator. A calculator family registers
+// itself once, from the list in calc/all_calculators.cpp.
 
 #include <functional>
 #include <memory>
@@ -19,7 +18,6 @@
 #include "window/main_window.h"
 
 class DrawContext;
-struct ChartMapping;
 
 // The hooks come first, then the measures; a family names only those it sets,
 // in this order (registerCalculator(code, {.setUp = ..., .paint = ...})).
@@ -42,10 +40,6 @@ struct CalculatorEntry {
   // screens. Unset: a click inside the live box area moves the field
   // (clickBoxArea).
   std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown{};
-  // Drawn by drawGraph over chart `chart` (1 or 2) after its axes, for the
-  // points up to `last`, wherever the chart's ranges can be mapped. Unset: no
-  // overlay.
-  std::function<void(const MainWindow&, DrawContext&, const ChartMapping&, Int64 chart, Int64 last)> chartOverlay{};
   // The key of the calculator's screen that Help covers, by which its help
   // text is chosen. Unset: the screen number gWindow.
   std::function<Int64(const MainWindow&)> helpScreen{};
@@ -76,6 +70,9 @@ const CalculatorEntry* findCalculator(Int64 code);
 // its default where none is registered (About, Help, codes without a
 // calculator).
 const CalculatorEntry& entryOrDefault(Int64 code);
+// Paints the current calculator's screen with the paint method of its code
+// (nothing for a code without one).
+void paintCalculator(const MainWindow& w, DrawContext& g);
 // Removes every entry (tests start from a known table).
 void clearCalculators();
 // Whether the whole program's calculators are registered: set by

@@ -9,7 +9,7 @@ TEST(Startup, OpensOnTheAboutScreenWithEveryControlHidden) {
   EXPECT_EQ(w.gProgram, 1);
   EXPECT_EQ(w.gPrevProgram, 0);
   EXPECT_EQ(w.gPrinting, 0);
-  EXPECT_EQ(w.gWindow, 2);
+  EXPECT_EQ(w.gWindow, kNoScreen);  // no calculator screen yet
   EXPECT_EQ(w.gCheck, 0);  // set to -1 by every calculator's set-up
   EXPECT_EQ(w.controls.window.title, "Torva's Financial Package");
   const Controls& c = w.controls;

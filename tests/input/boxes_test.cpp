@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/window_events.h"
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
 #include "help/help_screen.h"
 #include "input/setup.h"
 #include "render/recording_context.h"
 #include "support/frame_calculator.h"
-#include "window/window_events.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include <iostream>
 #include <random>
 
-#include "calc/all_calculators.h"
 #include "calc/cashflow/irr_results.h"
+#include "calc/cashflow/irr_screens.h"
 #include "calc/planning/retirement_results.h"
+#include "calc/planning/retirement_screens.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "render/axis_scaling.h"
 #include "render/chart_drawing.h"
 #include "qt/qt_draw_context.h"
 #include "support/fake_host.h"
-#include "support/registered_calculators.h"
 #include "window/main_window.h"
 
 namespace {
@@ -63,9 +63,8 @@ void implicitReturn(MainWindow& w, DrawContext& g) {
   gm.gMinPlotY(1) = 0;
   setMajorMarks(gm, 0, 30, 5, 1, 1);
   setMajorMarks(gm, 0, 1500, 100, 0, 1);
-  w.gProgram = 12;
   w.calculator.get<ImplicitReturnState>().found.price = 1000;
-  drawGraph(w, g, 1, 1, 31);
+  drawGraph(w, g, 1, 1, 31, implicitReturnChartOverlay);
 }
 
 // Income, spending and wealth from age 40 to 90, retiring at 65, in the
@@ -97,10 +96,9 @@ void retirement(MainWindow& w, DrawContext& g) {
   gm.gMinPlotY(1) = 0;
   setMajorMarks(gm, 40, 90, 5, 1, 1);
   setMajorMarks(gm, 0, maxValue, 100000, 0, 1);
-  w.gProgram = 7;
-  drawGraph(w, g, 1, 1, n);
-  drawGraph(w, g, 1, 301, n + 300);
-  drawGraph(w, g, 1, 601, n + 600);
+  drawGraph(w, g, 1, 1, n, retirementChartOverlay);
+  drawGraph(w, g, 1, 301, n + 300, retirementChartOverlay);
+  drawGraph(w, g, 1, 601, n + 600, retirementChartOverlay);
 }
 
 // The frontier (chart 1), the assets (chart 2) and the capital-market line.
@@ -137,9 +135,8 @@ void meanVariance(MainWindow& w, DrawContext& g) {
   }
   gm.gChartType(1) = ChartLine;
   gm.gChartType(2) = ChartDots;
-  w.gProgram = kMeanVarianceCode;
-  drawGraph(w, g, 1, 1, count);
-  drawGraph(w, g, 2, 1, 4);
+  drawGraph(w, g, 1, 1, count, frontierChartOverlay);
+  drawGraph(w, g, 2, 1, 4, frontierChartOverlay);
 }
 
 // A 100-day random walk drawn as high-low bars.
@@ -165,7 +162,6 @@ void technical(MainWindow& w, DrawContext& g) {
   gm.gMinPlotY(1) = 40;
   gm.gMaxPlotY(1) = 60;
   gm.gMajorYMarks(1) = 4;
-  w.gProgram = 20;
   drawGraph(w, g, 1, 1, 100);
 }
 
@@ -180,7 +176,6 @@ int countColour(const QImage& image, QRgb colour, int x0, int y0) {
 }  // namespace
 
 TEST(ChartImage, OneChartOfEachKindPaintsAViewablePicture) {
-  const RegisteredCalculators table(registerAllCalculators);  // each chooses its overlay
   FakeHost host;
   MainWindow w(host);
   w.gFont = "DejaVu Sans";

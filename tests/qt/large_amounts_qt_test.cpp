@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/window_events.h"
 #include "flow/okay_button.h"
 #include "flow/table_scroll.h"
 #include "input/boxes.h"
 #include "qt/qt_draw_context.h"
 #include "qt_window_fixture.h"
 #include "render/recording_context.h"
-#include "window/window_events.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <algorithm>
 
 #include "app/program_codes.h"
+#include "app/window_events.h"
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
 #include "flow/table_scroll.h"
 #include "input/buttons.h"
 #include "qt/qt_widgets.h"
 #include "window/screen_table.h"
-#include "window/window_events.h"
 
 namespace {
 QString artifactsDir() {

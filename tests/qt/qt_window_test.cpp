@@ -20,16 +20,17 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/window_events.h"
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
+#include "help/about.h"
 #include "input/boxes.h"
 #include "input/setup.h"
-#include "support/frame_calculator.h"
 #include "qt/qt_draw_context.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_widgets.h"
+#include "support/frame_calculator.h"
 #include "window/screen_table.h"
-#include "window/window_events.h"
 
 namespace {
 class QtWindowTest : public ::testing::Test {

@@ -7,9 +7,9 @@
 
 #include "chart_test_support.h"
 #include "render/chart_frame.h"
+#include "render/draw_context.h"
 #include "support/fake_host.h"
-#include "support/frame_calculator.h"
-#include "support/registered_calculators.h"
+#include "window/main_window.h"
 
 using namespace chart_test;
 
@@ -17,6 +17,11 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
+
+// Writes "overlay <chart> <last>" at the chart's origin.
+void labelOverlay(const MainWindow& /*w*/, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last) {
+  g.drawString("overlay " + std::to_string(chart) + " " + std::to_string(last), m.frame.x0, m.frame.y0);
+}
 
 void point(MainWindow& w, Int64 i, double x, double y, Int64 k = 1) {
   w.graphModule.gXToGraph(i, k) = x;
@@ -81,7 +86,6 @@ TEST(DrawGraph, PrintedChartMapsIntoThePageRectangle) {
 }
 
 TEST(DrawGraph, AChartDrawnInABoxOfItsOwnLeavesItsSettingsAndMapsTheOverlayThere) {
-  const RegisteredCalculators table([] { registerFrameCalculator(); });
   FakeHost host;
   MainWindow w(host);
   screenChart(w);
@@ -89,10 +93,9 @@ TEST(DrawGraph, AChartDrawnInABoxOfItsOwnLeavesItsSettingsAndMapsTheOverlayThere
   w.graphModule.gChartType(1) = ChartDots;
   point(w, 1, 12.5, 6);
   point(w, 2, 41, 24);
-  w.gProgram = kFrameCode;
   // The page's rectangle: 10 pixels a unit both ways, as printed.
   RecordingContext g;
-  drawGraph(w, g, 1, 1, 2, ChartBox{.left = 50, .top = 100, .right = 540, .bottom = 380});
+  drawGraph(w, g, 1, 1, 2, ChartBox{.left = 50, .top = 100, .right = 540, .bottom = 380}, labelOverlay);
   EXPECT_EQ(ovals(g), (std::vector<Segment>{{213, 298, 4, 4}, {498, 118, 4, 4}}));
   EXPECT_EQ(segments(g, kBlack).front(), (Segment{90, 120, 90, 360}));
   ASSERT_FALSE(g.ops.empty());
@@ -190,11 +193,9 @@ TEST(DrawGraph, OtherKindsAndEmptyCallsDrawOnlyTheAxes) {
 }
 
 TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
-  const RegisteredCalculators table([] { registerFrameCalculator(); });  // its overlay needs the scale too
   FakeHost host;
   MainWindow w(host);
   unitChart(w, ChartLine);
-  w.gProgram = kFrameCode;
   for (Int64 i = 1; i <= 10; ++i) point(w, i, static_cast<double>(i), 4);
   const struct {
     double minX, maxX, minY, maxY;
@@ -205,7 +206,7 @@ TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
   for (const auto& c : cases) {
     ranges(w, 1, c.minX, c.maxX, 6, c.minY, c.maxY, 8);
     RecordingContext g;
-    drawGraph(w, g, 1, 1, 10);
+    drawGraph(w, g, 1, 1, 10, labelOverlay);  // the overlay needs the scale too
     EXPECT_TRUE(segments(g, ResultHighlightColor).empty()) << c.minX << " " << c.maxX << " " << c.minY << " " << c.maxY;
     EXPECT_EQ(g.findText("overlay 1 10"), nullptr);
     const std::vector<Segment> axes = segments(g, kBlack);
@@ -215,15 +216,13 @@ TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
   }
 }
 
-TEST(DrawGraph, TheCurrentCalculatorsOverlayComesLastWithTheChartAndItsLastPoint) {
-  const RegisteredCalculators table([] { registerFrameCalculator(); });
+TEST(DrawGraph, TheCallersOverlayComesLastWithTheChartAndItsLastPoint) {
   FakeHost host;
   MainWindow w(host);
   unitChart(w, ChartLine);
   for (Int64 i = 1; i <= 10; ++i) point(w, i, static_cast<double>(i), 4);
-  w.gProgram = kFrameCode;
   RecordingContext g;
-  drawGraph(w, g, 1, 1, 10);
+  drawGraph(w, g, 1, 1, 10, labelOverlay);
   ASSERT_FALSE(g.ops.empty());
   const DrawOp& last = g.ops.back();
   EXPECT_EQ(last.kind, DrawOp::Text);
@@ -231,8 +230,7 @@ TEST(DrawGraph, TheCurrentCalculatorsOverlayComesLastWithTheChartAndItsLastPoint
   EXPECT_EQ(last.x1, 80);  // the chart's origin
   EXPECT_EQ(last.y1, 420);
 
-  // A code without a calculator has no overlay.
-  w.gProgram = 9;
+  // Without an overlay, nothing follows the axes.
   RecordingContext none;
   drawGraph(w, none, 1, 1, 10);
   EXPECT_EQ(none.findText("overlay 1 10"), nullptr);

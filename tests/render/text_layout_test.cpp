@@ -17,7 +17,6 @@ struct Block {
   void layout(const std::vector<std::string>& fragments, Int64 left, Int64 right, Int64 firstY = 32,
               Int64 lineHeight = 20, Int64 paraLeft = 40, Int64 k = 1, Int64 first = 1) {
     w.gProgram = 15;
-    w.gWindow = k;
     w.gFirst(k) = first;
     w.gLast(k) = first + static_cast<Int64>(fragments.size()) - 1;
     for (std::size_t j = 0; j < fragments.size(); ++j) {
@@ -27,7 +26,7 @@ struct Block {
       w.gRight(i) = right;
       w.gJustify(i) = 0;
     }
-    textFixer(w, firstY, lineHeight, paraLeft);
+    textFixer(w, k, firstY, lineHeight, paraLeft);
   }
 
   std::vector<std::string> lines(Int64 k = 1) {
@@ -99,10 +98,9 @@ TEST(TextLayout, ParagraphsKeywordsAndLongWords) {
 TEST(TextLayout, EmptyBlockMakesNoLines) {
   Block b;
   b.w.gProgram = 15;
-  b.w.gWindow = 2;
   b.w.gFirst(2) = 5;
   b.w.gLast(2) = 4;
-  textFixer(b.w, 32, 15, 20);
+  textFixer(b.w, 2, 32, 15, 20);
   EXPECT_EQ(b.w.gLast(2), 4);
 }
 
@@ -115,21 +113,31 @@ TEST(TextLayout, SurplusLinesAreDroppedAtTheEndOfTheirStore) {
   EXPECT_EQ(b.w.gLast(5), 50);
   EXPECT_EQ(b.w.gMsg(50), "word ");
 
-  // The duration note store holds five lines; a sixth is dropped.
-  Block d;
-  d.w.gProgram = 1;
-  d.w.gWindow = 2;
-  d.w.gFirst(2) = 13;
-  d.w.gLast(2) = 20;
-  for (Int64 i = 13; i <= 20; ++i) {
-    d.w.gMsg(i) = "\rline";
-    d.w.gLeft(i) = 20;
-    d.w.gRight(i) = 610;
-  }
-  textFixer(d.w, 100, 15, 20);
-  EXPECT_EQ(d.w.gDurLast, 5);
-  EXPECT_EQ(d.w.gLast(2), 20);  // the message table is left as it was
-  EXPECT_EQ(d.w.gMsg(13), "\rline");
+  // A store of five entries keeps the first five of eight lines.
+  std::vector<LaidOutLine> eight;
+  for (Int64 i = 1; i <= 8; ++i) eight.push_back({"line " + std::to_string(i), 20, 610, 0, 100 + 15 * (i - 1)});
+  Array1<std::string, 5> msg;
+  Array1<Int64, 5> left, right, justify, y;
+  EXPECT_EQ(storeLines(eight, msg, left, right, justify, y, 1), 5);
+  EXPECT_EQ(msg(5), "line 5");
+  EXPECT_EQ(y(5), 160);
+  // From entry 4 on, two fit.
+  Array1<std::string, 5> tail;
+  EXPECT_EQ(storeLines(eight, tail, left, right, justify, y, 4), 2);
+  EXPECT_EQ(tail(4), "line 1");
+  EXPECT_EQ(tail(5), "line 2");
+}
+
+TEST(TextLayout, LaysOutTheBlockItIsGivenWhateverScreenIsShown) {
+  Block b;
+  b.layout({"first block"}, 0, 600, 32, 20, 40, 1, 1);
+  b.w.gWindow = 1;
+  b.layout({"aaaa bbbb ccccc dd"}, 0, 60, 80, 15, 40, 3, 5);
+  EXPECT_EQ(b.lines(3), (Lines{"aaaa bbbb ", "ccccc dd "}));
+  EXPECT_EQ(b.w.gY(6), 95);
+  EXPECT_EQ(b.lines(1), (Lines{"first block "}));  // block 1 is left as it was
+  textFixer(b.w, 6, 32, 15, 20);                    // no such block: nothing changes
+  EXPECT_EQ(b.lines(3), (Lines{"aaaa bbbb ", "ccccc dd "}));
 }
 
 TEST(TextDraw, PlacesTextByItsJustification) {

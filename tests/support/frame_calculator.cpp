@@ -1,5 +1,6 @@
 #include "support/frame_calculator.h"
 
+#include "app/window_events.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
@@ -8,14 +9,12 @@
 #include "input/buttons.h"
 #include "input/number_parse.h"
 #include "input/setup.h"
-#include "render/chart_frame.h"
 #include "render/number_format.h"
+#include "core/numeric.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
-#include "core/numeric.h"
 #include "window/screen_table.h"
 #include "window/snapshot.h"
-#include "window/window_events.h"
 
 namespace {
 
@@ -136,10 +135,6 @@ void frameClick(MainWindow& w, Int64 x, Int64 y) {
   clickBoxArea(w, x, y);
 }
 
-void frameOverlay(const MainWindow& /*w*/, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last) {
-  g.drawString("overlay " + numberText(chart) + " " + numberText(last), m.frame.x0, m.frame.y0);
-}
-
 }  // namespace
 
 void registerFrameCalculator(bool pairedRadios) {
@@ -154,7 +149,6 @@ void registerFrameCalculator(bool pairedRadios) {
   e.boxDecimals = kFrameBoxDecimals;
   e.dataEntryScreen = kFrameDataScreen;
   e.mouseDown = frameClick;
-  e.chartOverlay = frameOverlay;
   e.makeState = makeState<FrameState>;
   if (pairedRadios) e.radioGroup = [](const MainWindow&, Int64 i) { return i / 2; };
   registerCalculator(kFrameCode, e);

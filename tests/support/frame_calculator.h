@@ -14,9 +14,8 @@
 //
 // Its measures and hooks take values no real calculator has, so a test sees
 // the frame use them: boxes 80 wide with a field of 9 characters, values
-// shown to 3 decimals, a click on the results screen counted in its state (a
-// click elsewhere goes to the boxes as usual), and a chart overlay that
-// writes "overlay <chart> <last>" at the chart's origin.
+// shown to 3 decimals, and a click on the results screen counted in its state
+// (a click elsewhere goes to the boxes as usual).
 
 #include <gtest/gtest.h>
 

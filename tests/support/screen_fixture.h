@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "app/window_events.h"
 #include "flow/okay_button.h"
 #include "input/buttons.h"
 #include "render/recording_context.h"
 #include "support/test_program.h"
-#include "window/window_events.h"
 
 // One line of a results screen: a label and the value drawn on its baseline
 // further right.

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "app/app.h"
+#include "app/window_events.h"
 #include "calc/all_calculators.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
-#include "window/window_events.h"
 
 struct TestProgram {
   explicit TestProgram(bool open = true) : w(host) {

@@ -14,7 +14,7 @@ void registerCashflowFamily() {
                                         .makeState = makeState<FutureValueState>});
   registerCalculator(kImplicitReturnCode,
                      {.setUp = setUpImplicitReturn, .paint = paintIRR, .press = implicitReturnPress,
-                      .chartOverlay = implicitReturnChartOverlay, .makeState = makeState<ImplicitReturnState>});
+                      .makeState = makeState<ImplicitReturnState>});
   registerCalculator(kAnnuitiesCode, {.setUp = setUpAnnuities, .paint = paintAnnuities, .press = annuitiesPress,
                                       .extraButton = annuitiesExtraButton, .makeState = makeState<AnnuityState>});
 }

@@ -57,9 +57,10 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   drawHeading(w, g, state.found.rates);
   if (w.gPrinting == 1) {
     // The page places the chart elsewhere.
-    drawGraph(w, g, kChart, 1, state.profilePoints, profileChartBox(w.width(), w.height(), true));
+    drawGraph(w, g, kChart, 1, state.profilePoints, profileChartBox(w.width(), w.height(), true),
+              implicitReturnChartOverlay);
   } else {
-    drawGraph(w, g, kChart, 1, state.profilePoints);
+    drawGraph(w, g, kChart, 1, state.profilePoints, implicitReturnChartOverlay);
   }
   g.setColor(kBlack);
 }

@@ -7,7 +7,7 @@
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_search.h"
 #include "render/axis_scaling.h"
-#include "render/chart_state.h"
+#include "window/chart_state.h"
 
 namespace {
 

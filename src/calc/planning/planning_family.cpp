@@ -24,7 +24,6 @@ void registerPlanningFamily() {
                                     .makeState = makeState<CollegeState>});
   registerCalculator(kRetirementCode, {.setUp = setUpRetirement, .paint = paintRetirement, .press = retirementPress,
                                        .extraButton = retirementExtraButton,
-                                       .chartOverlay = retirementChartOverlay,
                                        .makeState = makeState<RetirementState>});
   registerCalculator(kBuyLeaseCode, {.setUp = setUpBuyLease, .paint = paintBuyLease, .press = buyLeasePress,
                                      .makeState = makeState<BuyLeaseState>});

@@ -72,7 +72,9 @@ void paintTable(const MainWindow& w, DrawContext& g) {
 void paintGraph(const MainWindow& w, DrawContext& g) {
   const RetirementProjection& p = projection(w);
   const Int64 chart = w.gPrinting == 1 ? kRetirementPageChart : kRetirementWindowChart;
-  for (Int64 s = 0; s < 3; ++s) drawGraph(w, g, chart, 1 + s * kRetirementSeriesStride, retirementSeriesEnd(p, s));
+  for (Int64 s = 0; s < 3; ++s) {
+    drawGraph(w, g, chart, 1 + s * kRetirementSeriesStride, retirementSeriesEnd(p, s), retirementChartOverlay);
+  }
   g.setColor(kBlack);
 }
 

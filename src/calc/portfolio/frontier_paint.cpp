@@ -128,8 +128,9 @@ void paintFrontierTable(const MainWindow& w, DrawContext& g) {
 void paintFrontierChart(const MainWindow& w, DrawContext& g) {
   const MeanVarFrontier& f = w.calculator.get<MeanVarState>().frontier;
   const ChartBox box = frontierChartBox(w);
-  drawGraph(w, g, 1, 1, std::clamp<Int64>(f.points, 1, kMaxFrontierPoints), box);
-  drawGraph(w, g, 2, 1, assetCount(f.assets), box);
+  const Int64 points = std::clamp<Int64>(f.points, 1, kMaxFrontierPoints);
+  drawGraph(w, g, 1, 1, points, box, frontierChartOverlay);
+  drawGraph(w, g, 2, 1, assetCount(f.assets), box, frontierChartOverlay);
 }
 
 void frontierChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 /*last*/) {

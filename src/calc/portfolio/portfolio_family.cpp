@@ -8,6 +8,6 @@ void registerPortfolioFamily() {
   registerCalculator(kMeanVarianceCode,
                      {.setUp = setUpMeanVariance, .paint = paintMeanVariance, .press = meanVariancePress,
                       .radio = meanVarianceRadio, .extraButton = meanVarianceExtraButton,
-                      .radioGroup = meanVarianceRadioGroup, .chartOverlay = frontierChartOverlay, .makeState = makeState<MeanVarState>,
+                      .radioGroup = meanVarianceRadioGroup, .makeState = makeState<MeanVarState>,
                       .boxDecimals = 4, .dataEntryScreen = SecondEntryScreen});
 }

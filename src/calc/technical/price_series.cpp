@@ -1,6 +1,6 @@
 #include "calc/technical/price_series.h"
 
-#include "render/chart_state.h"
+#include "window/chart_state.h"
 
 void storePriceSeries(GraphModule& gm, Int64 k, const PriceDays& days) {
   if (!gm.gGraphLeft.inRange(k)) return;

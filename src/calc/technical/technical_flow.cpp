@@ -147,7 +147,7 @@ void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
   }
   texts.insert(texts.end(), std::begin(kExplanationEnd), std::end(kExplanationEnd));
   writeBlock(w, texts, 20, w.width() - 20);
-  textFixer(w, 20, 20, 40);
+  textFixer(w, w.gWindow, 20, 20, 40);
 }
 
 // Both charts of a turn get new random series, the upper one drawn first.
@@ -163,7 +163,7 @@ void setUpTurnScreen(MainWindow& w) {
   Controls& c = w.controls;
   const Int64 column = kTurnChartLeft + 245;
   writeBlock(w, {std::begin(kTurnInstructions), std::end(kTurnInstructions)}, column, w.width() - 20);
-  textFixer(w, 40, 20, column);
+  textFixer(w, w.gWindow, 40, 20, column);
 
   for (auto& b : c.colorButton) b.visible = false;
   setChoiceButtonsVisible(w, 0, kReasonButtons - 1, true);
@@ -190,7 +190,7 @@ void showDebriefing(MainWindow& w, TechnicalState& s) {
   texts.emplace_back(closingWords(claimed));
   if (claimed > 0) texts.insert(texts.end(), std::begin(kClosingTail), std::end(kClosingTail));
   writeBlock(w, texts, 30, w.width() - 30);
-  textFixer(w, 32, 20, 50);
+  textFixer(w, w.gWindow, 32, 20, 50);
 
   setChoiceButtonsVisible(w, 0, kReasonButtons - 1, false);
   s.pickedChart = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/int64.h"
-#include "render/chart_state.h"
+#include "window/chart_state.h"
 
 namespace irr_cases {
 

@@ -6,26 +6,22 @@
 #include <limits>
 #include <vector>
 
-#include "calc/all_calculators.h"
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_screens.h"
 #include "render/chart_drawing.h"
 #include "render/chart_test_support.h"
 #include "support/fake_host.h"
-#include "support/registered_calculators.h"
 
 using namespace chart_test;
 
 namespace {
 
 TEST(ImplicitReturnPriceLine, AcrossTheWholeXAxis) {
-  const RegisteredCalculators table{registerAllCalculators};
   FakeHost host;
   MainWindow w(host);
   screenChart(w);
   ranges(w, 1, 0, 30, 6, 0, 800, 8);  // 0.45 pixels a dollar
   w.graphModule.gChartType(1) = ChartLine;
-  w.gProgram = kImplicitReturnCode;
   const struct {
     double price;
     std::vector<Segment> expected;
@@ -38,7 +34,7 @@ TEST(ImplicitReturnPriceLine, AcrossTheWholeXAxis) {
   for (const auto& c : cases) {
     w.calculator.get<ImplicitReturnState>().found.price = c.price;
     RecordingContext g;
-    drawGraph(w, g, 1, 1, 0);  // no points: the line is drawn all the same
+    drawGraph(w, g, 1, 1, 0, implicitReturnChartOverlay);  // no points: the line is drawn all the same
     EXPECT_EQ(segments(g, OverlayLineColor), c.expected) << c.price;
     if (!c.expected.empty()) {
       EXPECT_EQ(g.ops.back().color, OverlayLineColor);

@@ -1,5 +1,4 @@
-// The Retirement Planner's chart labels, drawn through the chart overlay of
-// its registered entry.
+// The Retirement Planner's chart labels, drawn through its chart overlay.
 
 #include "calc/planning/retirement_chart.h"
 
@@ -7,14 +6,11 @@
 
 #include <vector>
 
-#include "calc/planning/buy_lease_screens.h"
-#include "calc/planning/planning_family.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
 #include "render/chart_drawing.h"
 #include "render/chart_test_support.h"
 #include "support/fake_host.h"
-#include "support/registered_calculators.h"
 
 using namespace chart_test;
 
@@ -34,7 +30,6 @@ std::vector<Label> labelsIn(const RecordingContext& g, Rgb color) {
 class RetirementChart : public ::testing::Test {
  protected:
   RetirementChart() : w(host) {
-    w.gProgram = kRetirementCode;
     RetirementProjection& p = w.calculator.get<RetirementState>().projection;
     p.count = 3;
     for (Int64 i = 1; i <= 3; ++i) {
@@ -60,7 +55,7 @@ class RetirementChart : public ::testing::Test {
     }
     RecordingContext g;
     for (Int64 s = 0; s < 3; ++s) {
-      drawGraph(w, g, k, 1 + 300 * s, retirementSeriesEnd(p, s));
+      drawGraph(w, g, k, 1 + 300 * s, retirementSeriesEnd(p, s), retirementChartOverlay);
       if (s < 2) {
         EXPECT_TRUE(labelsIn(g, kBlack).empty()) << "labels before the wealth call";
       }
@@ -68,7 +63,6 @@ class RetirementChart : public ::testing::Test {
     return g;
   }
 
-  const RegisteredCalculators table{registerPlanningFamily};
   FakeHost host;
   MainWindow w;
 };
@@ -83,12 +77,6 @@ TEST_F(RetirementChart, LabelsOnlyOnTheWealthCallOfEitherChart) {
     EXPECT_EQ(labelsIn(g, kBlack), expected);
     EXPECT_EQ(g.texts().back().size, 9);
   }
-
-  // Another calculator draws no labels on the same call.
-  w.gProgram = kBuyLeaseCode;
-  RecordingContext other;
-  drawGraph(w, other, 1, 601, 603);
-  EXPECT_TRUE(labelsIn(other, kBlack).empty());
 }
 
 TEST_F(RetirementChart, ALabelWhosePointHasNoPixelIsSkipped) {

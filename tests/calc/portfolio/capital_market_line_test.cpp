@@ -1,18 +1,16 @@
 // The capital-market line drawn over the frontier chart by the calculator's
-// registered overlay, from the frontier in its state.
+// overlay, from the frontier in its state.
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-#include "calc/all_calculators.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "render/chart_drawing.h"
 #include "render/chart_test_support.h"
 #include "support/fake_host.h"
-#include "support/registered_calculators.h"
 
 using namespace chart_test;
 
@@ -21,13 +19,11 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(CapitalMarketLine, CutAtTheYRange) {
-  const RegisteredCalculators table{registerAllCalculators};
   FakeHost host;
   MainWindow w(host);
   screenChart(w);
   ranges(w, 1, 0, 30, 6, 0, 20, 4);  // 16 pixels a unit across, 18 up
   w.graphModule.gChartType(1) = ChartLine;
-  w.gProgram = kMeanVarianceCode;
   MeanVarFrontier& f = w.calculator.get<MeanVarState>().frontier;
   f.safeAsset = true;
   const struct {
@@ -48,7 +44,7 @@ TEST(CapitalMarketLine, CutAtTheYRange) {
     f.tangency.mean = c.mean;
     f.tangency.deviation = c.sd;
     RecordingContext g;
-    drawGraph(w, g, 1, 1, 0);
+    drawGraph(w, g, 1, 1, 0, frontierChartOverlay);
     EXPECT_EQ(segments(g, OverlayLineColor), c.expected) << c.r << " " << c.mean << " " << c.sd;
   }
 
@@ -59,11 +55,11 @@ TEST(CapitalMarketLine, CutAtTheYRange) {
   screenChart(w, 2);
   ranges(w, 2, 0, 30, 6, 0, 20, 4);
   RecordingContext chart2;
-  drawGraph(w, chart2, 2, 1, 0);
+  drawGraph(w, chart2, 2, 1, 0, frontierChartOverlay);
   EXPECT_TRUE(segments(chart2, OverlayLineColor).empty());
   f.safeAsset = false;
   RecordingContext noSafe;
-  drawGraph(w, noSafe, 1, 1, 0);
+  drawGraph(w, noSafe, 1, 1, 0, frontierChartOverlay);
   EXPECT_TRUE(segments(noSafe, OverlayLineColor).empty());
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "portfolio_data.h"
-#include "render/chart_state.h"
+#include "window/chart_state.h"
 
 namespace {
 

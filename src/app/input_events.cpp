@@ -1,16 +1,16 @@
+#include "app/window_events.h"
+
+#include "help/about.h"
 #include "input/boxes.h"
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
 #include "window/snapshot.h"
-#include "window/window_events.h"
 
 bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y) {
   if (x >= w.width() || y >= w.height()) return false;
   if (w.gProgram == kAboutCode) {
-    // The link zone lies on the line of the home-page address.
-    bool onLink = w.gURLleft < x && x < w.gURLright - 5 && w.gURLbottom - 12 < y && y < w.gURLbottom + 3;
-    if (onLink) {
+    if (onHomePageLink(w, x, y)) {
       w.host->openHomePage();
     } else if (w.gPrevProgram > 2) {
       restoreWindow(w);

@@ -1,9 +1,10 @@
+#include "app/window_events.h"
+
 #include "help/about.h"
 #include "help/help_screen.h"
 #include "render/draw_context.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
-#include "window/window_events.h"
 
 void paintScreen(const MainWindow& w, DrawContext& g) {
   if (w.gProgram == kAboutCode) {
@@ -11,8 +12,7 @@ void paintScreen(const MainWindow& w, DrawContext& g) {
   } else if (w.gProgram == kHelpCode) {
     paintHelp(w, g);
   } else if (w.gProgram > kHelpCode) {
-    const CalculatorEntry* calc = findCalculator(w.gProgram);
-    if (calc != nullptr && calc->paint) calc->paint(w, g);
+    paintCalculator(w, g);
   }
 }
 

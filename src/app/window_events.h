@@ -8,9 +8,6 @@
 class DrawContext;
 struct MainWindow;
 
-// The program's home page, shown on the About screen and opened from its link.
-inline constexpr const char* kHomePage = "https://www.example.org/finpack";
-
 // Fits and centres the window, chooses the font, lays out the About text and
 // the duration note, and puts the About screen up.
 void Event_Open(MainWindow& w);
@@ -29,6 +26,6 @@ void Event_Paint(const MainWindow& w, DrawContext& g);
 bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
 bool Event_KeyDown(MainWindow& w, const std::string& key);
 
-// Paints the current calculator screen with the paint method of its code
-// (nothing for codes without one).
+// Paints the current screen: About, Help, or the calculator's with the paint
+// method of its code (nothing for codes without one).
 void paintScreen(const MainWindow& w, DrawContext& g);
