@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "render/draw_context.h"
-#include "core/numeric.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
