@@ -30,7 +30,7 @@ void App::Event_EnableMenuItems() {
   const MainWindow& w = *window_;
   menuBar_.item("Print")->enabled = (w.gPrint == 1);
   for (const CalculatorCommand& cmd : calculatorCommands()) menuBar_.item(cmd.itemName)->enabled = true;
-  menuBar_.item("WindowHelp")->enabled = (w.gProgram > 2);
+  menuBar_.item("WindowHelp")->enabled = isCalculatorCode(w.gProgram);
   menuBar_.item("AboutTVX")->enabled = (w.gProgram != 2);
 }
 

@@ -12,10 +12,10 @@ bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y) {
   if (w.gProgram == kAboutCode) {
     if (onHomePageLink(w, x, y)) {
       w.host->openHomePage();
-    } else if (w.gPrevProgram > 2) {
+    } else if (isCalculatorCode(w.gPrevProgram)) {
       restoreWindow(w);
     }
-  } else if (w.gProgram > kHelpCode) {
+  } else if (isCalculatorCode(w.gProgram)) {
     const CalculatorEntry& calc = entryOrDefault(w.gProgram);
     if (calc.mouseDown) {
       calc.mouseDown(w, x, y);
@@ -27,6 +27,6 @@ bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y) {
 }
 
 bool Event_KeyDown(MainWindow& w, const std::string& /*key*/) {
-  if (w.gProgram == kAboutCode && w.gPrevProgram > 2) restoreWindow(w);
+  if (w.gProgram == kAboutCode && isCalculatorCode(w.gPrevProgram)) restoreWindow(w);
   return false;
 }

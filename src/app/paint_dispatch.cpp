@@ -11,7 +11,7 @@ void paintScreen(const MainWindow& w, DrawContext& g) {
     paintAbout(w, g);
   } else if (w.gProgram == kHelpCode) {
     paintHelp(w, g);
-  } else if (w.gProgram > kHelpCode) {
+  } else if (isCalculatorCode(w.gProgram)) {
     paintCalculator(w, g);
   }
 }

@@ -18,12 +18,8 @@ inline Int64 truncToInt64(double v) {
   return static_cast<Int64>(v);
 }
 
-// Round to the nearest whole number, halves away from zero (2.5 -> 3, -2.5 -> -3).
-inline double roundHalfAway(double v) { return std::round(v); }
-
+// The nearest whole number, halves away from zero (2.5 -> 3, -2.5 -> -3).
 inline Int64 roundToInt64(double v) { return truncToInt64(std::round(v)); }
 
 // Floor, as a whole number.
 inline Int64 floorToInt64(double v) { return truncToInt64(std::floor(v)); }
-
-inline bool isFiniteNumber(double v) { return std::isfinite(v); }

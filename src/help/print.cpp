@@ -8,7 +8,7 @@
 #include "window/screen_table.h"
 
 void printCommand(MainWindow& w) {
-  if (w.gProgram < 3) return;
+  if (!isCalculatorCode(w.gProgram)) return;
   // A page that is not printed leaves the window as it was before.
   const MainWindow before = w;
   const char* failure = nullptr;

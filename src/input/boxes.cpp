@@ -34,7 +34,7 @@ Commit readField(const TextField& f, bool blankIsEmpty) {
   if (const std::optional<double> held = f.heldProgramValue()) return {1, *held};
   if (f.text.empty()) return {0, 0.0};
   if (f.text == " " && blankIsEmpty) return {0, 0.0};
-  return {1, Val(textCheck(f.text))};
+  return {1, textValue(textCheck(f.text))};
 }
 
 void commitInto(MainWindow& w, Int64 n, bool blankIsEmpty) {
@@ -108,7 +108,7 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
   if (!text.empty()) textPrinter(g, text, left, left + width, top + w.gHeight - 3, JustifyCentre);
 }
 
-void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
+void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y) {
   for (Int64 i = 1; i <= boxCount(w); ++i) {
     // A hidden box (the solved one) is not drawn and takes no click: the
     // field never stands where no box is shown.
@@ -124,7 +124,7 @@ void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
 }
 
 void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
-  if (w.gBoxShow == 1 && w.gMinX < x && x < w.gMaxX && w.gMinY < y && y < w.gMaxY) EditBoxes(w, x, y);
+  if (w.gBoxShow == 1 && w.gMinX < x && x < w.gMaxX && w.gMinY < y && y < w.gMaxY) moveFieldToBoxAt(w, x, y);
 }
 
 void getValue(MainWindow& w) {

@@ -46,9 +46,9 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
 // A click at (x, y) inside the box area: commits the field into the box it
 // stands on and moves it onto the box hit (strictly inside its frame), if that
 // is another visible box. Anything else changes nothing.
-void EditBoxes(MainWindow& w, Int64 x, Int64 y);
+void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y);
 
-// A calculator's click at (x, y) unless it handles clicks itself: EditBoxes
+// A calculator's click at (x, y) unless it handles clicks itself: moveFieldToBoxAt
 // while the boxes are live (gBoxShow = 1) and the point lies strictly inside
 // the box area (gMinX < x < gMaxX, gMinY < y < gMaxY); anything else changes
 // nothing.

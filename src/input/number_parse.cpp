@@ -122,7 +122,7 @@ bool startsNegative(const std::string& s) {
   return first != std::string::npos && plain[first] == '-';
 }
 
-double Val(const std::string& s) {
+double textValue(const std::string& s) {
   if (const std::optional<double> v = leadingNumber(s)) return *v;
   // Beyond the double range: the largest finite double with the number's sign.
   return startsNegative(s) ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();

@@ -27,7 +27,7 @@ bool holdsExponent(const std::string& s);
 // counts as "-". Always finite: beyond the double range the result is the
 // largest finite double with the number's sign, and a number too small to
 // represent gives 0.
-double Val(const std::string& s);
+double textValue(const std::string& s);
 
 // The same leading number, or std::nullopt where it lies beyond the double
 // range (a number too small to represent still reads as 0).

@@ -98,12 +98,12 @@ std::string xTickLabel(double value, Int64 decimals) {
   return s;
 }
 
-void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
   if (!w.graphModule.gGraphLeft.inRange(graph)) return;
-  DrawAxis(w, g, graph, chartBox(w.graphModule, graph), plotHeight, plotWidth);
+  drawAxis(w, g, graph, chartBox(w.graphModule, graph), plotHeight, plotWidth);
 }
 
-void DrawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box, Int64 plotHeight,
+void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box, Int64 plotHeight,
               Int64 plotWidth) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(graph)) return;

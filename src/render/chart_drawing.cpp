@@ -69,7 +69,7 @@ void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 
   const auto mapping = chartMapping(gm, c, box);
   if (mapping) plotPoints(gm, g, *mapping, c, first, last);
   g.setColor(kBlack);
-  DrawAxis(w, g, c, box, frame.plotHeight, frame.plotWidth);
+  drawAxis(w, g, c, box, frame.plotHeight, frame.plotWidth);
   if (!mapping) return;
   if (overlay) overlay(w, g, *mapping, c, last);
 }

@@ -37,7 +37,7 @@ std::optional<double> axisScale(double minValue, double maxValue, Int64 length) 
 }
 
 std::optional<Int64> pixelOffset(double value, double minValue, double scale) {
-  const double offset = roundHalfAway((value - minValue) * scale);
+  const double offset = std::round((value - minValue) * scale);
   if (!(std::abs(offset) <= kHugePixelOffset)) return std::nullopt;  // NaN fails too
   return truncToInt64(offset);
 }

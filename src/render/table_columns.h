@@ -10,6 +10,10 @@
 
 class DrawContext;
 
+// On paper a table's columns stand this much further left, within the page's
+// wider right margin; the heading above them stays.
+inline constexpr Int64 kPrintedTableShift = 75;
+
 struct TableColumn {
   Int64 headLeft = 0, headRight = 0;  // the heading's span
   const char* head1 = "";

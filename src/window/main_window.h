@@ -24,6 +24,9 @@ inline constexpr Int64 kNoScreen = 0;
 inline constexpr Int64 kAboutCode = 1;
 inline constexpr Int64 kHelpCode = 2;
 
+// Codes above About and Help are calculators.
+inline constexpr bool isCalculatorCode(Int64 code) { return code > kHelpCode; }
+
 struct MainWindow {
   explicit MainWindow(Host& h) : host(&h) {}
 

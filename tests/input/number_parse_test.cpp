@@ -34,7 +34,7 @@ TEST(TextCheck, KeepsOnlyDigitsPointsAndSignsInOrder) {
   }
 }
 
-TEST(Val, ReadsTheLeadingNumberOnly) {
+TEST(TextValue, ReadsTheLeadingNumberOnly) {
   const std::vector<Case> cases = {
       {"7", 7},          {"7%", 7},           {"1.2.3", 1.2},      {"5-3", 5},       {"+5", 5},
       {"-.5", -0.5},     {"5.", 5},           {".", 0},            {"-", 0},         {"--3", 0},
@@ -45,22 +45,22 @@ TEST(Val, ReadsTheLeadingNumberOnly) {
       {"007.50", 7.5},   {"123456789012345678901234567890", 1.2345678901234568e29},
       {"\u22122", -2},   {"\u2212.5e\u22122", -0.005}, {"\u2212\u22123", 0}, {"\u2013" "3", 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Val(c.text), c.expected) << "text \"" << c.text << "\"";
+    EXPECT_EQ(textValue(c.text), c.expected) << "text \"" << c.text << "\"";
   }
 }
 
-TEST(Val, ReadsFilteredBoxTexts) {
+TEST(TextValue, ReadsFilteredBoxTexts) {
   const std::vector<Case> cases = {{"7%", 7},     {"$-3", -3},   {"1,5", 15},   {"1,000,000", 1000000},
                                    {"2.5%", 2.5}, {"abc", 0},    {"1.2.3", 1.2}, {"5-3", 5},
                                    {"1.2339409e+19", 1.2339409e19}, {"-1.23456789e+13", -1.23456789e13},
                                    {"1.e+13", 1e13}, {"1e5", 15},  {"1e+5%", 1e5}, {"\u22122", -2},
                                    {"$\u22123.5", -3.5}, {"\u22121.5e+13", -1.5e13}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Val(textCheck(c.text)), c.expected) << "text \"" << c.text << "\"";
+    EXPECT_EQ(textValue(textCheck(c.text)), c.expected) << "text \"" << c.text << "\"";
   }
 }
 
-TEST(Val, StaysFiniteBeyondTheDoubleRange) {
+TEST(TextValue, StaysFiniteBeyondTheDoubleRange) {
   const std::vector<Case> cases = {{"1e400", kMax},
                                    {"-1e400", -kMax},
                                    {"0.0001e400", kMax},
@@ -75,15 +75,15 @@ TEST(Val, StaysFiniteBeyondTheDoubleRange) {
                                    {"\u22121e400", -kMax},
                                    {" \u22121e400", -kMax}};
   for (const Case& c : cases) {
-    const double v = Val(c.text);
+    const double v = textValue(c.text);
     EXPECT_EQ(v, c.expected) << "text \"" << c.text << "\"";
     EXPECT_TRUE(std::isfinite(v)) << "text \"" << c.text << "\"";
   }
-  EXPECT_FALSE(std::signbit(Val("-0")));
-  EXPECT_FALSE(std::signbit(Val("-1e-400")));
+  EXPECT_FALSE(std::signbit(textValue("-0")));
+  EXPECT_FALSE(std::signbit(textValue("-1e-400")));
 }
 
-TEST(Val, NeverReturnsNaNOrInfinityForAnyMixOfNumberCharacters) {
+TEST(TextValue, NeverReturnsNaNOrInfinityForAnyMixOfNumberCharacters) {
   const std::string alphabet = "0123456789.+-eE x";
   std::mt19937 gen(20240611);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -91,7 +91,7 @@ TEST(Val, NeverReturnsNaNOrInfinityForAnyMixOfNumberCharacters) {
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     for (int k = length(gen); k > 0; --k) text.push_back(alphabet[pick(gen)]);
-    const double v = Val(text);
+    const double v = textValue(text);
     ASSERT_TRUE(std::isfinite(v)) << "text \"" << text << "\"";
   }
 }

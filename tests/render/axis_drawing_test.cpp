@@ -14,7 +14,7 @@ namespace {
 // Character width at size 9 is 4.5 pixels: "5" is 4 wide, "10" 9, "1,000" 22.
 void drawAxisOf(MainWindow& w, RecordingContext& g, Int64 k = 1) {
   const GraphModule& gm = w.graphModule;
-  DrawAxis(w, g, k, gm.gGraphBottom(k) - 2 * gm.gYaxis - gm.gGraphTop(k),
+  drawAxis(w, g, k, gm.gGraphBottom(k) - 2 * gm.gYaxis - gm.gGraphTop(k),
            gm.gGraphRight(k) - 2 * gm.gXaxis - gm.gGraphLeft(k));
 }
 
@@ -161,7 +161,7 @@ TEST(DrawAxis, AxesWithoutUsableTickCountsKeepLinesAndCaptions) {
   EXPECT_EQ(g.lines().size(), 2u + 7 + 9);
   EXPECT_EQ(g.texts().size(), 2u);
   RecordingContext none;
-  DrawAxis(w, none, 3, 360, 480);
-  DrawAxis(w, none, 0, 360, 480);
+  drawAxis(w, none, 3, 360, 480);
+  drawAxis(w, none, 0, 360, 480);
   EXPECT_TRUE(none.ops.empty());
 }

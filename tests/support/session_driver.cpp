@@ -389,7 +389,7 @@ std::string SessionDriver::checkScreen() {
   RecordingContext& g = p_.paint();
   if (std::string broken = checkOps(g, w.width(), w.height(), "screen"); !broken.empty()) return broken;
   const TextField& field = w.controls.editBox;
-  if (w.gProgram > kHelpCode && field.visible && w.gBoxShow == 1) {
+  if (isCalculatorCode(w.gProgram) && field.visible && w.gBoxShow == 1) {
     const Int64 n = w.gBoxNumber;
     if (n < 1 || n > boxCount(w)) return "the field stands on no box (" + std::to_string(n) + ")";
     if (w.gBoxVisible(n) != 1) return "the field stands on hidden box " + std::to_string(n);

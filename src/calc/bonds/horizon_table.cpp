@@ -34,7 +34,7 @@ void paintHorizonTable(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 5);
   const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
   // On paper the columns move left; the heading stays.
-  const Int64 x = w.gPrinting == 1 ? left - 75 : left;
+  const Int64 x = w.gPrinting == 1 ? left - kPrintedTableShift : left;
 
   drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
 

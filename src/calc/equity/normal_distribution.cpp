@@ -15,7 +15,7 @@ constexpr int kMaxPasses = 200;
 
 }  // namespace
 
-double NormalDistribution(double x) {
+double normalUpperTail(double x) {
   if (std::isnan(x)) return x;
   x = std::abs(x);
   if (x == 0) return 0.5;
@@ -44,6 +44,6 @@ double NormalDistribution(double x) {
 }
 
 double cumulativeNormal(double d) {
-  const double q = NormalDistribution(std::abs(d));
+  const double q = normalUpperTail(std::abs(d));
   return d > 0 ? 1 - q : q;
 }

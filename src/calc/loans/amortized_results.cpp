@@ -99,7 +99,7 @@ Check solvableCheck(Int64 c, const LoanTerms& t, double n) {
         last = refuse(kCountBox,
                       "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!");
       }
-      if (rate == 0 && roundHalfAway(pv) != roundHalfAway(n * x)) {
+      if (rate == 0 && std::round(pv) != std::round(n * x)) {
         last = refuse(kCountBox, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!");
       }
       // The rate itself as the periodic rate of one payment in 100 years.

@@ -23,8 +23,10 @@ const std::vector<TableColumn> kColumns = {
     {420, 509, "unpaid", "balance ($)", 390, 499},
 };
 
-// On paper the columns stand this much further left; the heading stays.
-constexpr Int64 kPrintShift = 80;
+
+// On paper the schedule stands this much further left: five pixels more than
+// the other tables (kPrintedTableShift).
+constexpr Int64 kPrintedScheduleShift = 80;
 
 std::string dollars(Int64 cents) { return formatNumber(static_cast<double>(cents) / 100, 2); }
 
@@ -34,7 +36,7 @@ void paintAmortizationTable(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 5);
   // The table is centred in the window; on paper it stands further left.
   const Int64 centred = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
-  const Int64 x = w.gPrinting == 1 ? centred - kPrintShift : centred;
+  const Int64 x = w.gPrinting == 1 ? centred - kPrintedScheduleShift : centred;
 
   drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
 

@@ -15,8 +15,6 @@ namespace {
 
 // Left edge of the entry screen's prompts and of the table's columns.
 constexpr Int64 kLeft = 20;
-// On paper the table stands this much further left; the heading stays.
-constexpr Int64 kPrintShift = 75;
 
 // Headings and cells right-aligned at each column's right edge.
 const std::vector<TableColumn> kColumns = {
@@ -41,7 +39,7 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
 
 void paintResults(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 2);
-  const Int64 x = w.gPrinting == 1 ? kLeft - kPrintShift : kLeft;
+  const Int64 x = w.gPrinting == 1 ? kLeft - kPrintedTableShift : kLeft;
   const Int64 headY = w.gY(w.gLast(2)) + 30;
   drawColumnHeads(g, x, headY, kColumns);
 

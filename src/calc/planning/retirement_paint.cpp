@@ -18,8 +18,6 @@ namespace {
 
 // The prompts' and the table's left edge.
 constexpr Int64 kLeft = 20;
-// The table moves this far left on paper.
-constexpr Int64 kPrintShift = 75;
 
 // Headings and cells right-aligned at each column's right edge.
 const std::vector<TableColumn> kColumns = {
@@ -54,7 +52,7 @@ const RetirementProjection& projection(const MainWindow& w) {
 void paintTable(const MainWindow& w, DrawContext& g) {
   const RetirementProjection& p = projection(w);
   drawTextBlock(w, g, kRetirementTable);
-  const Int64 x0 = w.gPrinting == 1 ? kLeft - kPrintShift : kLeft;
+  const Int64 x0 = w.gPrinting == 1 ? kLeft - kPrintedTableShift : kLeft;
   const Int64 yh = w.gY(w.gLast(kRetirementTable)) + 30;
   drawColumnHeads(g, x0, yh, kColumns);
 

@@ -39,7 +39,7 @@ void placePair(MainWindow& w, Int64 group, Int64 rightOffset) {
 // 0), written back as read. A refused count names box 0 with its warning and
 // changes nothing else; an accepted one lays out the grid.
 void pressOnCount(MainWindow& w) {
-  const double typed = Val(w.controls.editBox.text);
+  const double typed = textValue(w.controls.editBox.text);
   setFieldText(w, numberText(typed));
   const Outcome<Int64> count = assetCountOf(typed);
   if (count.refused()) {

@@ -10,7 +10,7 @@ namespace {
 // Q(x) = erfc(x / sqrt 2) / 2, the exact upper tail.
 double exactTail(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
 
-TEST(NormalDistribution, UpperTailAgainstTheComplementaryErrorFunction) {
+TEST(NormalUpperTail, UpperTailAgainstTheComplementaryErrorFunction) {
   struct Case {
     double x;
     double relative;  // the series is exact near 0 and loses digits toward 6.8
@@ -21,18 +21,18 @@ TEST(NormalDistribution, UpperTailAgainstTheComplementaryErrorFunction) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    EXPECT_NEAR(NormalDistribution(c.x), exactTail(c.x), c.relative * exactTail(c.x));
+    EXPECT_NEAR(normalUpperTail(c.x), exactTail(c.x), c.relative * exactTail(c.x));
   }
-  EXPECT_EQ(NormalDistribution(0), 0.5);
-  EXPECT_NEAR(NormalDistribution(1), 0.158655253931457, 1e-15);
+  EXPECT_EQ(normalUpperTail(0), 0.5);
+  EXPECT_NEAR(normalUpperTail(1), 0.158655253931457, 1e-15);
   // 0.5 - c x to full precision for a tiny argument.
-  EXPECT_DOUBLE_EQ(NormalDistribution(1e-9), 0.5 - 0.3989422804014327e-9);
-  EXPECT_EQ(NormalDistribution(40), 0);
-  EXPECT_EQ(NormalDistribution(std::numeric_limits<double>::infinity()), 0);
-  EXPECT_TRUE(std::isnan(NormalDistribution(std::nan(""))));
+  EXPECT_DOUBLE_EQ(normalUpperTail(1e-9), 0.5 - 0.3989422804014327e-9);
+  EXPECT_EQ(normalUpperTail(40), 0);
+  EXPECT_EQ(normalUpperTail(std::numeric_limits<double>::infinity()), 0);
+  EXPECT_TRUE(std::isnan(normalUpperTail(std::nan(""))));
 }
 
-TEST(NormalDistribution, CumulativeTakesTheComplementAboveZero) {
+TEST(NormalUpperTail, CumulativeTakesTheComplementAboveZero) {
   EXPECT_EQ(cumulativeNormal(0), 0.5);
   EXPECT_NEAR(cumulativeNormal(1), 1 - exactTail(1), 1e-15);
   EXPECT_NEAR(cumulativeNormal(-1), exactTail(1), 1e-15);
