@@ -105,7 +105,6 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
     e.at(x);
     return std::abs(e.value() - price) < tolerance && std::abs(next - x) < kSettledStep * std::max(1.0, std::abs(x));
   };
-  search.maxSteps = kNewtonBudget;
 
   Array1<double, kMaxStarts> accepted;
   for (Int64 k = 1; k < points && found.starts < kMaxStarts; ++k) {
@@ -114,14 +113,13 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
     const bool crosses = (a > price && price >= b) || (a <= price && b >= price);
     if (!crosses) continue;
     ++found.starts;
-    search.lo = rate(k);
-    search.hi = rate(k + 1);
+    search.bracket = {rate(k), rate(k + 1)};
     const double start = rate(k) + kScanStep / 2;
     // A start that meets the price exactly (the whole interval does, where
     // the present value equals the price at every rate) is a rate as it is.
     e.at(start);
     BracketedRoot root{true, start, 0};
-    if (e.value() != price) root = bracketedRoot(search, start);
+    if (e.value() != price) root = bracketedRoot(search, start, {.maxSteps = kNewtonBudget});
     if (!root.found) continue;
     const double g = std::abs(root.x) < kZeroRate ? 0.0 : root.x;
     bool seen = false;

@@ -9,12 +9,12 @@ int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 }  // namespace
 
-BracketedRoot ownIteration(const BracketedSearch& s, double start) {
+BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps) {
   BracketedRoot r;
   if (!s.value || !s.next) return r;
-  const auto inDomain = [&s](double x) { return std::isfinite(x) && s.lo < x && x < s.hi; };
+  const auto inDomain = [&s](double x) { return std::isfinite(x) && s.domain.contains(x); };
   double x = start;
-  while (inDomain(x) && r.steps < s.maxSteps) {
+  while (inDomain(x) && r.steps < maxSteps) {
     ++r.steps;
     const double fx = s.value(x);
     if (!std::isfinite(fx)) break;
@@ -27,9 +27,11 @@ BracketedRoot ownIteration(const BracketedSearch& s, double start) {
   return r;
 }
 
-BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
+namespace {
+
+BracketedRoot searchBracket(const BracketedSearch& s, Interval bracket, double start, const BracketRules& rules) {
   BracketedRoot r;
-  double lo = s.lo, hi = s.hi;
+  double lo = bracket.lo, hi = bracket.hi;
   if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !s.value) return r;
   const double flo = s.value(lo);
   const double fhi = s.value(hi);
@@ -43,7 +45,7 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
   double x = (lo < start && start < hi) ? start : lo + 0.5 * (hi - lo);
   double halvedAt = hi - lo;  // the bracket's width when it last halved
   int ownRun = 0;             // the calculator's own steps since then
-  while (r.steps < s.maxSteps) {
+  while (r.steps < rules.maxSteps) {
     ++r.steps;
     const double fx = s.value(x);
     if (fx == 0) return {true, x, r.steps};
@@ -61,7 +63,7 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
       ownRun = 0;
     }
     double nx = std::nan("");
-    if (s.next && (s.maxOwnRun <= 0 || ownRun < s.maxOwnRun)) nx = s.next(x);
+    if (s.next && (rules.maxOwnRun <= 0 || ownRun < rules.maxOwnRun)) nx = s.next(x);
     const bool inside = std::isfinite(nx) && lo < nx && nx < hi;
     if (inside && s.settled && s.settled(x, nx)) return {true, nx, r.steps};
     if (inside) {
@@ -71,12 +73,54 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start) {
       nx = lo + 0.5 * (hi - lo);
       if (!(lo < nx && nx < hi)) {
         // Two neighbouring doubles: the root lies between them.
-        const bool lower = s.upperOnTie ? std::abs(fLo) < std::abs(fHi) : std::abs(fLo) <= std::abs(fHi);
+        const bool lower = rules.upperOnTie ? std::abs(fLo) < std::abs(fHi) : std::abs(fLo) <= std::abs(fHi);
         return {true, lower ? lo : hi, r.steps};
       }
       if (s.settled && s.settled(x, nx)) return {true, nx, r.steps};
     }
     x = nx;
+  }
+  return r;
+}
+
+}  // namespace
+
+BracketedRoot bracketedRoot(const BracketedSearch& s, double start, const BracketRules& rules) {
+  return searchBracket(s, s.bracket, start, rules);
+}
+
+RootSolved solveRoot(const BracketedSearch& s, double start, const std::function<Bracketing()>& bracket,
+                     const RootSettings& settings) {
+  RootSolved r;
+  const BracketedRoot own = ownIteration(s, start, std::min(settings.ownSteps, settings.totalSteps));
+  r.steps = own.steps;
+  if (own.found && (!settings.keepOwn || settings.keepOwn(own.x))) {
+    r.found = true;
+    r.x = own.x;
+    return r;
+  }
+  if (!bracket) return r;
+
+  const Bracketing b = bracket();
+  r.stage = RootStage::Bracketing;
+  if (b.root) {
+    r.found = true;
+    r.x = *b.root;
+    return r;
+  }
+  const BracketedSearch& inside = b.search ? *b.search : s;
+  for (const Interval& i : b.brackets) {
+    BracketRules rules = settings.bracketed;
+    rules.maxSteps = std::min(rules.maxSteps, settings.totalSteps - r.steps);
+    const BracketedRoot one = searchBracket(inside, i, i.contains(b.start) ? b.start : b.fallbackStart, rules);
+    r.steps += one.steps;
+    r.stage = RootStage::Bracketed;
+    if (!one.found) continue;
+    // The nearer to the start; the later when the start is not a number.
+    if (!r.found || !(std::abs(r.x - b.start) <= std::abs(one.x - b.start))) {
+      r.found = true;
+      r.x = one.x;
+    }
   }
   return r;
 }

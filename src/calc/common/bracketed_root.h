@@ -7,10 +7,22 @@
 // can make the search run away, leave its domain (a rate at or below -100%,
 // say) or run forever.
 
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
 
+// The open interval (lo, hi).
+struct Interval {
+  double lo = 0, hi = 0;
+  bool contains(double x) const { return lo < x && x < hi; }
+};
+
+// The function whose root is sought and the calculator's own iteration on it.
 struct BracketedSearch {
-  // The function whose root is sought. A NaN value ends the search unfound.
+  // The function. A NaN value ends the search unfound.
   std::function<double(double)> value;
   // The calculator's own next iterate from x (e.g. x - f/f'); NaN or an
   // infinity when it has none. Unset: bisection only.
@@ -19,18 +31,28 @@ struct BracketedSearch {
   // (e.g. |next - x| < 1e-7). Unset: only an exact zero or a bracket that
   // cannot be split any further ends the search.
   std::function<bool(double x, double next)> settled{};
-  double lo = 0, hi = 0;  // the bracket: value(lo) and value(hi) of opposite signs (or one of them 0)
-  int maxSteps = 400;
   // The calculator's own stop test on an iterate and its value (e.g.
   // |f(x)| <= tolerance): the search ends at that iterate itself. Unset: none.
   std::function<bool(double x, double fx)> accepted{};
-  // In bracketedRoot: the most of the calculator's own steps taken in a row
-  // while the bracket has not shrunk to half its width since the last time
-  // it did; the step after them bisects. 0: no limit.
+  // Where the calculator's formulas hold: its own iteration gives up as soon
+  // as an iterate leaves this open interval.
+  Interval domain{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  // Where the value changes sign: value(lo) and value(hi) of opposite signs
+  // (or one of them 0). Only bracketedRoot reads it.
+  Interval bracket{};
+};
+
+inline constexpr int kDefaultRootSteps = 400;
+
+// How a bracketed search mixes the calculator's steps with bisection.
+struct BracketRules {
+  int maxSteps = kDefaultRootSteps;
+  // The most of the calculator's own steps taken in a row while the bracket
+  // has not shrunk to half its width since the last time it did; the step
+  // after them bisects. 0: no limit.
   int maxOwnRun = 0;
-  // In bracketedRoot: where the bracket closes on two neighbouring doubles
-  // whose values lie equally far from 0, true ends at the upper one, false
-  // at the lower.
+  // Where the bracket closes on two neighbouring doubles whose values lie
+  // equally far from 0, true ends at the upper one, false at the lower.
   bool upperOnTie = false;
 };
 
@@ -40,28 +62,73 @@ struct BracketedRoot {
   int steps = 0;
 };
 
-// The calculator's own iteration alone, before any bracket is sought: from
-// `start`, each step evaluates the function at x (ending there when
-// `accepted` says so, or at an exact zero), takes the calculator's next
-// iterate, and ends at it when `settled` says so. Here s.lo and s.hi bound
-// the domain where the calculator's formulas hold, not a sign change: the
-// iteration gives up (not found) as soon as an iterate leaves the open
-// interval (lo, hi), a value or an iterate is not a finite number, or
-// maxSteps steps have not settled. The caller then brackets the root and
-// runs bracketedRoot, so the results are the calculator's own wherever its
-// iteration settles and stays in its domain.
-BracketedRoot ownIteration(const BracketedSearch& s, double start);
+// The calculator's own iteration alone: from `start`, each step evaluates the
+// function at x (ending there when `accepted` says so, or at an exact zero),
+// takes the calculator's next iterate, and ends at it when `settled` says so.
+// It gives up (not found) as soon as an iterate leaves s.domain, a value or
+// an iterate is not a finite number, or maxSteps steps have not settled.
+BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps = kDefaultRootSteps);
 
-// Starts at `start` (the midpoint when it lies outside the open bracket).
-// Each step evaluates the function at x (ending there when `accepted` says
-// so), narrows the bracket with its sign, and moves to the calculator's next
-// iterate when that lies strictly inside the bracket (and `maxOwnRun` allows
-// another), else to the bracket's midpoint. The search ends with the
-// iterate that the stop test accepts, at an exact zero, or where the bracket
-// can no longer be split (the end with the smaller |value|). Not found: the
-// bracket has no sign change, a value on the way is NaN, or the step bound
-// ran out.
-BracketedRoot bracketedRoot(const BracketedSearch& s, double start);
+// The search inside s.bracket. Starts at `start` (the midpoint when it lies
+// outside the open bracket). Each step evaluates the function at x (ending
+// there when `accepted` says so), narrows the bracket with its sign, and
+// moves to the calculator's next iterate when that lies strictly inside the
+// bracket (and `maxOwnRun` allows another), else to the bracket's midpoint.
+// The search ends with the iterate that the stop test accepts, at an exact
+// zero, or where the bracket can no longer be split (the end with the
+// smaller |value|). Not found: the bracket has no sign change, a value on the
+// way is NaN, or the step bound ran out.
+BracketedRoot bracketedRoot(const BracketedSearch& s, double start, const BracketRules& rules = {});
+
+// What a calculator finds when it brackets its root, once its own iteration
+// has given up.
+struct Bracketing {
+  // Searched in turn; none: no root (unless `root` is set). Where there are
+  // several, the root found nearest `start` is the result, the earlier on a
+  // tie, the later when `start` is not a number.
+  std::vector<Interval> brackets{};
+  // A root met on the way (an end of the range that already fits, say): the
+  // search ends there.
+  std::optional<double> root{};
+  // Where each bracketed search starts; `fallbackStart` where `start` lies
+  // outside a bracket, and the bracket's midpoint where that does too.
+  double start = std::nan("");
+  double fallbackStart = std::nan("");
+  // The function to search in the brackets when it is not the one of the own
+  // iteration (the same root in another variable). Unset: the same.
+  const BracketedSearch* search = nullptr;
+};
+
+struct RootSettings {
+  // Steps of the own iteration.
+  int ownSteps = kDefaultRootSteps;
+  // A root of the own iteration is kept only where this holds; elsewhere the
+  // calculator brackets. Unset: every root is kept.
+  std::function<bool(double x)> keepOwn{};
+  // Each bracketed search; its step bound applies to each.
+  BracketRules bracketed{};
+  // Steps of all the searches together.
+  int totalSteps = INT_MAX;
+};
+
+// Which step of solveRoot ended it.
+enum class RootStage { Own, Bracketing, Bracketed };
+
+struct RootSolved {
+  bool found = false;
+  double x = 0;
+  int steps = 0;  // of all the searches
+  RootStage stage = RootStage::Own;
+};
+
+// The one root search of a calculator: its own iteration over `s` from
+// `start`; only where that gives up (or finds a root `keepOwn` refuses) does
+// `bracket` run, and a bracketed search then runs in each bracket it gives.
+// Not found: the own iteration gave up and the bracketing gave no root and
+// no bracket (stage Bracketing), or no bracketed search found one (stage
+// Bracketed). Without a `bracket`, the own iteration alone.
+RootSolved solveRoot(const BracketedSearch& s, double start, const std::function<Bracketing()>& bracket,
+                     const RootSettings& settings = {});
 
 // Widens [lo, hi] upward until value(hi) has the sign opposite to value(lo):
 // hi takes the values lo + step, lo + 2 step, lo + 4 step, ... up to `limit`.

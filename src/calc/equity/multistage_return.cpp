@@ -83,11 +83,9 @@ class ReturnSearch {
                          const double slope = (-1 / (1 + r)) * v.weighted;
                          return (price_ - v.value) / slope + r;
                        },
-                   .lo = s_.finalRate,
-                   .hi = hi,
-                   .maxSteps = kNewtonSteps,
-                   .accepted = [this](double, double g) { return close(g); }},
-                  start, [](double r) { return r; });
+                   .accepted = [this](double, double g) { return close(g); },
+                   .bracket = {s_.finalRate, hi}},
+                  start, kNewtonSteps, [](double r) { return r; });
   }
 
   // Over u = ln(r - f), Newton's step on ln V - ln P, whose slope is
@@ -103,11 +101,9 @@ class ReturnSearch {
                          const double slope = -(v.weighted / v.value) * (r - f) / (1 + r);
                          return u - (std::log(v.value) - std::log(price_)) / slope;
                        },
-                   .lo = std::log(lo_ - f),
-                   .hi = std::log(hi_ - f),
-                   .maxSteps = kLogScaleSteps,
-                   .accepted = [this](double, double g) { return close(g); }},
-                  std::nan(""), rate);
+                   .accepted = [this](double, double g) { return close(g); },
+                   .bracket = {std::log(lo_ - f), std::log(hi_ - f)}},
+                  std::nan(""), kLogScaleSteps, rate);
   }
 
   // The rate the search ends at, when its value lies within the tolerance:
@@ -115,8 +111,8 @@ class ReturnSearch {
   // neighbouring doubles whose values both miss the tolerance leaves the
   // search unresolved.
   template <typename ToRate>
-  std::optional<double> search(const BracketedSearch& b, double start, ToRate toRate) {
-    const BracketedRoot root = bracketedRoot(b, start);
+  std::optional<double> search(const BracketedSearch& b, double start, int maxSteps, ToRate toRate) {
+    const BracketedRoot root = bracketedRoot(b, start, {.maxSteps = maxSteps});
     if (!root.found) return std::nullopt;
     const double r = toRate(root.x);
     if (within(r)) return r;

@@ -89,10 +89,8 @@ std::optional<double> implicitReturn(const PeCashFlows& f) {
   BracketedSearch s;
   s.value = [&f](double r) { return valueGap(f, r); };
   s.next = [&f](double r) { return newtonStep(f, r); };
-  s.lo = lo;
-  s.hi = hi;
-  s.maxSteps = kMaxSteps;
-  const BracketedRoot root = bracketedRoot(s, kFirstRate);
+  s.bracket = {lo, hi};
+  const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps});
   if (!root.found || !std::isfinite(indexValue(f, root.x).value)) return std::nullopt;
   return root.x;
 }

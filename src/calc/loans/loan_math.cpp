@@ -70,11 +70,10 @@ LoanSolve solveLoanRate(double amount, double payment, double n, double perYear)
   };
   const double tolerance = 1e-6 * amount;
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
-  s.lo = std::nextafter(-1.0, 0.0);
-  s.hi = 200 / perYear;
+  s.bracket = {std::nextafter(-1.0, 0.0), 200 / perYear};
 
-  if (!(s.value(s.lo) > 0)) return {LoanSearch::None, 0};
-  if (s.value(s.hi) > 0) return {LoanSearch::Above, 0};
+  if (!(s.value(s.bracket.lo) > 0)) return {LoanSearch::None, 0};
+  if (s.value(s.bracket.hi) > 0) return {LoanSearch::Above, 0};
   const BracketedRoot root = bracketedRoot(s, start);
   if (!root.found) return {LoanSearch::NotSettled, 0};
   return {LoanSearch::Found, root.x};
@@ -90,15 +89,15 @@ LoanSolve solvePaymentsPerYear(double amount, double payment, double n, double j
   s.value = [&](double m) { return overRepaid(amount, payment, n, j, m); };
   const double tolerance = 1e-6 * amount;
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
-  s.lo = std::max(0.5, -j);
-  const double atLo = s.value(s.lo);
+  s.bracket.lo = std::max(0.5, -j);
+  const double atLo = s.value(s.bracket.lo);
   if (std::isnan(atLo)) return {LoanSearch::NotSettled, 0};
   // The solution lies between -j and 0.5 (or, at a positive rate, below 0.5).
   if (j > 0 ? atLo > 0 : atLo < 0) return {LoanSearch::Below, 0};
-  if (atLo == 0) return {LoanSearch::Found, s.lo};
+  if (atLo == 0) return {LoanSearch::Found, s.bracket.lo};
 
-  s.hi = findUpperBracket(s.value, s.lo, std::max(1.0, s.lo), kMaxLoanCount);
-  if (std::isnan(s.hi)) return {LoanSearch::Above, 0};
+  s.bracket.hi = findUpperBracket(s.value, s.bracket.lo, std::max(1.0, s.bracket.lo), kMaxLoanCount);
+  if (std::isnan(s.bracket.hi)) return {LoanSearch::Above, 0};
   const BracketedRoot root = bracketedRoot(s, 1);
   if (!root.found) return {LoanSearch::NotSettled, 0};
   return {LoanSearch::Found, root.x};

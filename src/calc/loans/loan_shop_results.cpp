@@ -84,16 +84,15 @@ RowRate horizonRate(double payment, double last, double j, double target, double
   const double tolerance = 0.001 * target;
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
   // (1 + r)^-j no larger than e^600, and 1 + r itself no smaller than e^-36.
-  s.lo = std::expm1(std::max(-600.0 / j, -36.0));
-  s.hi = kHighestRate;
-  s.maxSteps = kOwnSteps;
-  const BracketedRoot own = ownIteration(s, start);
-  if (own.found) return {true, own.x};
-
-  s.hi = findUpperBracket(s.value, s.lo, 1, kHighestRate);
-  if (std::isnan(s.hi)) return {};
-  s.maxSteps = kBracketedSteps;
-  const BracketedRoot root = bracketedRoot(s, start);
+  s.domain = {std::expm1(std::max(-600.0 / j, -36.0)), kHighestRate};
+  const RootSolved root = solveRoot(
+      s, start,
+      [&s, start]() -> Bracketing {
+        const double hi = findUpperBracket(s.value, s.domain.lo, 1, kHighestRate);
+        if (std::isnan(hi)) return {};
+        return {.brackets = {{s.domain.lo, hi}}, .start = start};
+      },
+      {.ownSteps = kOwnSteps, .bracketed = {.maxSteps = kBracketedSteps}});
   return {root.found, root.x};
 }
 

@@ -74,46 +74,46 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
     return r - (v.value - financed) / v.slope;
   };
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
-  s.lo = -1;
-  s.hi = kHighestRate;
-  s.maxSteps = kSearchSteps;
+  s.domain = {-1, kHighestRate};
+
+  // Where Newton's own steps leave -100% or do not settle, the bracket. The
+  // worth falls to 0 as the rate grows, so a worth above the amount at the
+  // lowest rate means one root above it. Below the amount there, the worth
+  // can still rise above it in between, and only when a positive payment
+  // comes with a residual more negative than the payment: the worth then has
+  // a single peak (in ln(1 + r)), searched by golden sections until a rate
+  // worth more than the amount turns up. That rate splits the two roots; the
+  // one on the side of the start value is sought.
+  const auto bracket = [&excess, start]() -> Bracketing {
+    double lo = kLowestRate;
+    std::optional<double> hi;
+    const double fLow = excess(lo);
+    if (fLow < 0) {
+      const PeakPoint top = goldenSectionMax([&](double y) { return excess(std::expm1(y)); },
+                                             std::log1p(kLowestRate), std::log(kHighestRate),
+                                             [](double f) { return f >= 0; });
+      if (!(top.fx >= 0)) return {};
+      const double above = std::expm1(top.x);
+      if (start > above) {
+        lo = above;
+      } else {
+        hi = above;
+      }
+    }
+    if (!hi) {
+      // The first upper end tried lies beyond the start value.
+      const double step = std::isfinite(start) && start > lo ? std::max(1.0, 2 * (start - lo)) : 1.0;
+      hi = findUpperBracket(excess, lo, step, kHighestRate);
+      if (std::isnan(*hi)) return {};
+    }
+    return {.brackets = {{lo, *hi}}, .start = start};
+  };
   // Newton's own steps wherever they stay above -100% and settle: with two
   // roots, the one they reach.
-  const BracketedRoot own = ownIteration(s, start);
-  if (own.found) return {LeaseRateOutcome::Found, own.x};
-
-  // Otherwise the bracket. The worth falls to 0 as the rate grows, so a
-  // worth above the amount at the lowest rate means one root above it. Below the amount
-  // there, the worth can still rise above it in between, and only when a
-  // positive payment comes with a residual more negative than the payment:
-  // the worth then has a single peak (in ln(1 + r)), searched by golden
-  // sections until a rate worth more than the amount turns up. That rate
-  // splits the two roots; the one on the side of the start value is sought.
-  double lo = kLowestRate;
-  std::optional<double> hi;
-  const double fLow = excess(lo);
-  if (fLow < 0) {
-    const PeakPoint top = goldenSectionMax([&](double y) { return excess(std::expm1(y)); },
-                                           std::log1p(kLowestRate), std::log(kHighestRate),
-                                           [](double f) { return f >= 0; });
-    if (!(top.fx >= 0)) return {};
-    const double above = std::expm1(top.x);
-    if (start > above) {
-      lo = above;
-    } else {
-      hi = above;
-    }
-  }
-  if (!hi) {
-    // The first upper end tried lies beyond the start value.
-    const double step = std::isfinite(start) && start > lo ? std::max(1.0, 2 * (start - lo)) : 1.0;
-    hi = findUpperBracket(excess, lo, step, kHighestRate);
-    if (std::isnan(*hi)) return {};
-  }
-
-  s.lo = lo;
-  s.hi = *hi;
-  const BracketedRoot root = bracketedRoot(s, start);
+  const RootSolved root =
+      solveRoot(s, start, bracket, {.ownSteps = kSearchSteps, .bracketed = {.maxSteps = kSearchSteps}});
+  if (root.stage == RootStage::Own) return {LeaseRateOutcome::Found, root.x};
+  if (root.stage == RootStage::Bracketing) return {};
   if (!root.found) return {LeaseRateOutcome::NotSettled, 0};
   // A root pinned between two neighbouring doubles that still misses the
   // tolerance lies so close to -100% that no rate a double can hold fits.

@@ -21,40 +21,47 @@ double annualPercent(double monthly) { return 100 * std::expm1(12 * std::log1p(m
 }  // namespace
 
 MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
-  BracketedSearch search{.value = s.gap,
-                         .next = s.next,
-                         .lo = -1,
-                         .hi = kHighestMonthlyRate,
-                         .maxSteps = kRateSearchSteps,
-                         .accepted = s.closeEnough};
-  // The calculator's own steps, as long as they stay above -100%.
-  const BracketedRoot own = ownIteration(search, s.start);
-  if (own.found && own.x >= kLowestMonthlyRate) return {RateOutcome::Found, own.x};
-
-  const double lo = kLowestMonthlyRate;
-  const double atLo = s.gap(lo);
-  if (std::isnan(atLo)) return {};
-  if (atLo == 0) return {RateOutcome::Found, lo};
-  // The value at the bottom of the range already exceeds the target (or falls
-  // short of it, for a falling value): the rate lies lower still.
-  if ((atLo > 0) == s.increasing) return {RateOutcome::NearMinus100, 0};
-
-  const double start = std::clamp(s.start, lo, kHighestMonthlyRate);
-  const double step = std::max(0.01, std::abs(start));
-  double hi = 0;
-  const double atStart = s.gap(start);
-  if (std::isnan(atStart)) return {};
-  if (start > lo && (atStart > 0) != (atLo > 0)) {
-    // The root lies below the start: any point above it closes the bracket.
-    hi = std::min(start + step, kHighestMonthlyRate);
-  } else {
-    hi = findUpperBracket(s.gap, start, step, kHighestMonthlyRate);
-    if (std::isnan(hi)) return {RateOutcome::TooLarge, 0};
-  }
-  search.lo = lo;
-  search.hi = hi;
-  const BracketedRoot r = bracketedRoot(search, start);
-  if (!r.found) return {};
+  const BracketedSearch search{.value = s.gap,
+                               .next = s.next,
+                               .accepted = s.closeEnough,
+                               .domain = {-1, kHighestMonthlyRate}};
+  // Set when the bracketing shows where the rate lies out of reach.
+  RateOutcome beyond = RateOutcome::NotSettled;
+  const auto bracket = [&s, &beyond]() -> Bracketing {
+    const double lo = kLowestMonthlyRate;
+    const double atLo = s.gap(lo);
+    if (std::isnan(atLo)) return {};
+    if (atLo == 0) return {.root = lo};
+    // The value at the bottom of the range already exceeds the target (or
+    // falls short of it, for a falling value): the rate lies lower still.
+    if ((atLo > 0) == s.increasing) {
+      beyond = RateOutcome::NearMinus100;
+      return {};
+    }
+    const double start = std::clamp(s.start, lo, kHighestMonthlyRate);
+    const double step = std::max(0.01, std::abs(start));
+    double hi = 0;
+    const double atStart = s.gap(start);
+    if (std::isnan(atStart)) return {};
+    if (start > lo && (atStart > 0) != (atLo > 0)) {
+      // The root lies below the start: any point above it closes the bracket.
+      hi = std::min(start + step, kHighestMonthlyRate);
+    } else {
+      hi = findUpperBracket(s.gap, start, step, kHighestMonthlyRate);
+      if (std::isnan(hi)) {
+        beyond = RateOutcome::TooLarge;
+        return {};
+      }
+    }
+    return {.brackets = {{lo, hi}}, .start = start};
+  };
+  // The calculator's own steps, as long as they stay above -100%, and their
+  // rate when it is no lower than the range searched in a bracket.
+  const RootSolved r = solveRoot(search, s.start, bracket,
+                                 {.ownSteps = kRateSearchSteps,
+                                  .keepOwn = [](double x) { return x >= kLowestMonthlyRate; },
+                                  .bracketed = {.maxSteps = kRateSearchSteps}});
+  if (!r.found) return {beyond, 0};
   return {RateOutcome::Found, r.x};
 }
 

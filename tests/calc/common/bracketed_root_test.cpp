@@ -1,5 +1,6 @@
-// The bracketed search: the caller's own iteration while it stays inside the
-// bracket, bisection otherwise, and an end in every case.
+// The root search: the caller's own iteration while it stays in its domain,
+// then a bracket where it gives up; inside the bracket its own steps, bisection
+// where they leave it, and an end in every case.
 
 #include "calc/common/bracketed_root.h"
 
@@ -16,8 +17,7 @@ TEST(BracketedRoot, KeepsTheCallersNewtonIterationWhileItStaysInside) {
   BracketedSearch s{.value = [&](double x) { ++calls; return x * x - 2; },
                     .next = [](double x) { return x - (x * x - 2) / (2 * x); },
                     .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
-                    .lo = 0,
-                    .hi = 2};
+                    .bracket = {0, 2}};
   const BracketedRoot r = bracketedRoot(s, 1.5);
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.x, std::sqrt(2.0), 1e-15);
@@ -31,10 +31,8 @@ TEST(BracketedRoot, EndsAtTheFirstIterateTheCallerAccepts) {
   BracketedSearch s{.value = [](double x) { return x * x - 2; },
                     .next = [](double x) { return x - (x * x - 2) / (2 * x); },
                     .settled = {},
-                    .lo = 1,
-                    .hi = 3,
-                    .maxSteps = 400,
-                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; }};
+                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; },
+                    .bracket = {1, 3}};
   const BracketedRoot r = bracketedRoot(s, 2);
   ASSERT_TRUE(r.found);
   EXPECT_DOUBLE_EQ(r.x, 17.0 / 12.0);
@@ -48,32 +46,29 @@ TEST(BracketedRoot, BisectsWhereNewtonLeavesTheBracket) {
   BracketedSearch s{.value = [](double x) { return std::atan(x); },
                     .next = [](double x) { return x - std::atan(x) * (1 + x * x); },
                     .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
-                    .lo = -1,
-                    .hi = 5};
+                    .bracket = {-1, 5}};
   const BracketedRoot r = bracketedRoot(s, 3);
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.x, 0, 1e-12);
 }
 
 TEST(BracketedRoot, EndsWithoutAStopTestAndWithoutASignChange) {
-  BracketedSearch bisect{.value = [](double x) { return x - 0.1; }, .lo = 0, .hi = 1};
+  BracketedSearch bisect{.value = [](double x) { return x - 0.1; }, .bracket = {0, 1}};
   const BracketedRoot r = bracketedRoot(bisect, 0.5);
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.x, 0.1, 1e-16);
 
-  BracketedSearch none{.value = [](double x) { return x * x + 1; }, .lo = -1, .hi = 1};
+  BracketedSearch none{.value = [](double x) { return x * x + 1; }, .bracket = {-1, 1}};
   EXPECT_FALSE(bracketedRoot(none, 0).found);
 
-  BracketedSearch undefined{.value = [](double x) { return x < 0.5 ? -1.0 : std::nan(""); }, .lo = 0, .hi = 1};
+  BracketedSearch undefined{.value = [](double x) { return x < 0.5 ? -1.0 : std::nan(""); }, .bracket = {0, 1}};
   EXPECT_FALSE(bracketedRoot(undefined, 0.75).found);
 
   // A slope of zero gives an infinite step: bisection takes over.
   BracketedSearch flat{.value = [](double x) { return x - 0.3; },
                        .next = [](double) { return std::numeric_limits<double>::infinity(); },
-                       .lo = 0,
-                       .hi = 1,
-                       .maxSteps = 2000};
-  EXPECT_TRUE(bracketedRoot(flat, 0.9).found);
+                       .bracket = {0, 1}};
+  EXPECT_TRUE(bracketedRoot(flat, 0.9, {.maxSteps = 2000}).found);
 }
 
 TEST(BracketedRoot, BisectsAfterARunOfOwnStepsThatLeavesTheBracketWide) {
@@ -93,10 +88,8 @@ TEST(BracketedRoot, BisectsAfterARunOfOwnStepsThatLeavesTheBracketWide) {
     BracketedSearch s{.value = [&points](double x) { points.push_back(x); return std::exp(x) - 2; },
                       .next = [](double x) { return x - (std::exp(x) - 2) / std::exp(x); },
                       .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
-                      .lo = -10,
-                      .hi = 10,
-                      .maxOwnRun = c.maxOwnRun};
-    const BracketedRoot r = bracketedRoot(s, 3);
+                      .bracket = {-10, 10}};
+    const BracketedRoot r = bracketedRoot(s, 3, {.maxOwnRun = c.maxOwnRun});
     ASSERT_TRUE(r.found);
     EXPECT_NEAR(r.x, std::log(2.0), 1e-12);
     ASSERT_GE(points.size(), 7u);  // the two ends, then the steps
@@ -117,10 +110,8 @@ TEST(BracketedRoot, ATieBetweenNeighbouringDoublesEndsAtTheChosenSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.above << " " << c.upperOnTie);
     BracketedSearch s{.value = [&c](double x) { return x < 0.3 ? -1.0 : c.above; },
-                      .lo = 0,
-                      .hi = 1,
-                      .upperOnTie = c.upperOnTie};
-    const BracketedRoot r = bracketedRoot(s, 0.5);
+                      .bracket = {0, 1}};
+    const BracketedRoot r = bracketedRoot(s, 0.5, {.upperOnTie = c.upperOnTie});
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.x, c.x);
   }
@@ -132,11 +123,9 @@ TEST(OwnIteration, KeepsItsIteratesWhereverTheySettleInTheDomain) {
   // value (|f| <= 0.01) ends at the fifth iterate itself.
   BracketedSearch s{.value = [](double x) { return x * x - 2; },
                     .next = [](double x) { return x - (x * x - 2) / (2 * x); },
-                    .lo = 0,
-                    .hi = 100,
-                    .maxSteps = 50,
-                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; }};
-  const BracketedRoot r = ownIteration(s, 4);
+                    .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; },
+                    .domain = {0, 100}};
+  const BracketedRoot r = ownIteration(s, 4, 50);
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.x, 1.4142342859400734, 1e-15);
   EXPECT_EQ(r.steps, 5);
@@ -147,24 +136,140 @@ TEST(OwnIteration, GivesUpOutsideTheDomainOrWithoutSettling) {
   BracketedSearch leaves{.value = [](double x) { return std::atan(x); },
                          .next = [](double x) { return x - std::atan(x) * (1 + x * x); },
                          .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
-                         .lo = -5,
-                         .hi = 5};
+                         .domain = {-5, 5}};
   EXPECT_FALSE(ownIteration(leaves, 3).found);
   EXPECT_TRUE(ownIteration(leaves, 1).found);
   // x^3 - 2x + 2 from 0: Newton cycles 0, 1, 0, 1, ... and never settles.
   BracketedSearch cycles{.value = [](double x) { return x * x * x - 2 * x + 2; },
                          .next = [](double x) { return x - (x * x * x - 2 * x + 2) / (3 * x * x - 2); },
                          .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
-                         .lo = -10,
-                         .hi = 10,
-                         .maxSteps = 100};
-  const BracketedRoot c = ownIteration(cycles, 0);
+                         .domain = {-10, 10}};
+  const BracketedRoot c = ownIteration(cycles, 0, 100);
   EXPECT_FALSE(c.found);
   EXPECT_EQ(c.steps, 100);
   // A value that is not a number ends it too.
   BracketedSearch undefined{.value = [](double) { return std::nan(""); }, .next = [](double x) { return x; },
-                            .lo = 0, .hi = 1};
+                            .domain = {0, 1}};
   EXPECT_FALSE(ownIteration(undefined, 0.5).found);
+}
+
+// Newton's step on x^2 - 2, and a stop on |x^2 - 2| <= 0.01.
+double squareStep(double x) { return x - (x * x - 2) / (2 * x); }
+bool squareClose(double, double fx) { return std::abs(fx) <= 0.01; }
+
+TEST(SolveRoot, OwnIterationFirstThenTheBracketOnlyWhereItGivesUp) {
+  // Reference values: tests/oracles/bracketed_root.py
+  const double kNoX = std::nan("");  // not found: x is not checked beyond being a number
+  const auto square = [](double x) { return x * x - 2; };
+  const auto atanStep = [](double x) { return x - std::atan(x) * (1 + x * x); };
+  const auto tiny = [](double x, double n) { return std::abs(n - x) < 1e-12; };
+  const auto cubic = [](double x) { return x * x * x - 2 * x + 2; };
+  const auto cubicStep = [cubic](double x) { return x - cubic(x) / (3 * x * x - 2); };
+  const auto twoRoots = [](double x) { return (x - 1) * (x - 3); };
+  const auto noRoot = [](double x) { return x * x + 1; };
+  const auto only = [](Interval b, double start = std::nan("")) {
+    return [b, start]() -> Bracketing { return {.brackets = {b}, .start = start}; };
+  };
+  const auto both = [](double start) {
+    return [start]() -> Bracketing { return {.brackets = {{0, 2}, {2, 4}}, .start = start}; };
+  };
+  // The same root over u = ln x: e^(2u) - 2, bisected in [0, 1].
+  const BracketedSearch overLog{.value = [](double u) { return std::exp(2 * u) - 2; }};
+
+  struct Case {
+    const char* what;
+    BracketedSearch s;
+    double start;
+    std::function<Bracketing()> bracket;
+    RootSettings settings;
+    bool found;
+    RootStage stage;
+    double x;
+    double tolerance;
+    int bracketings;  // how often the bracketing ran
+  };
+  const Case cases[] = {
+      {"own iteration accepted: Newton from 4 ends at its fifth iterate, the bracket never looked for",
+       {.value = square, .next = squareStep, .accepted = squareClose, .domain = {0, 100}},
+       4, only({1, 2}), {}, true, RootStage::Own, 1.4142342859400734, 1e-15, 0},
+      {"own iteration leaves the domain (atan from 3 jumps to -9.49): the bracket finds 0",
+       {.value = [](double x) { return std::atan(x); }, .next = atanStep, .settled = tiny, .domain = {-5, 5}},
+       3, only({-1, 5}, 3), {}, true, RootStage::Bracketed, 0, 1e-12, 1},
+      {"own iteration cycles 0, 1, 0, ... and never settles: the bracket finds the real root",
+       {.value = cubic, .next = cubicStep, .settled = tiny, .domain = {-10, 10}},
+       0, only({-3, -1}), {.ownSteps = 100}, true, RootStage::Bracketed, -1.7692923542386314, 1e-12, 1},
+      {"a root the caller refuses (below 1.5) is bracketed: Newton from the midpoint 1.5 ends at 17/12",
+       {.value = square, .next = squareStep, .accepted = squareClose, .domain = {0, 100}},
+       4, only({1, 2}, 4), {.keepOwn = [](double x) { return x > 1.5; }}, true, RootStage::Bracketed,
+       1.4166666666666667, 1e-15, 1},
+      {"a start outside the bracket gives way to the fallback start 1.9",
+       {.value = square, .next = squareStep, .accepted = squareClose, .domain = {0, 1}},
+       4, []() -> Bracketing { return {.brackets = {{1, 2}}, .start = 4, .fallbackStart = 1.9}; }, {}, true,
+       RootStage::Bracketed, 1.415519748569284, 1e-15, 1},
+      {"no root in the bracket: a clear failure",
+       {.value = noRoot, .next = [](double x) { return x - (x * x + 1) / (2 * x); }, .settled = tiny},
+       0.5, only({-1, 1}), {.ownSteps = 50}, false, RootStage::Bracketed, kNoX, 0, 1},
+      {"no bracket at all: a clear failure",
+       {.value = noRoot}, 0.5, []() -> Bracketing { return {}; }, {}, false, RootStage::Bracketing, kNoX, 0, 1},
+      {"no bracketing given: the own iteration alone",
+       {.value = noRoot}, 0.5, {}, {}, false, RootStage::Own, kNoX, 0, 0},
+      {"a root met while bracketing ends the search there",
+       {.value = square, .domain = {0, 1}}, 4, []() -> Bracketing { return {.root = 1.25}; }, {}, true,
+       RootStage::Bracketing, 1.25, 0, 1},
+      {"two brackets: the root nearer the start 2.2", {.value = twoRoots}, 0, both(2.2), {}, true,
+       RootStage::Bracketed, 3, 1e-15, 1},
+      {"two brackets: the root nearer the start 1.9", {.value = twoRoots}, 0, both(1.9), {}, true,
+       RootStage::Bracketed, 1, 1e-15, 1},
+      {"two brackets, a start midway: the earlier", {.value = twoRoots}, 0, both(2), {}, true,
+       RootStage::Bracketed, 1, 0, 1},
+      {"two brackets, a start that is not a number: the later", {.value = twoRoots}, 0, both(std::nan("")), {},
+       true, RootStage::Bracketed, 3, 1e-15, 1},
+      {"the bracket searches the same root in another variable",
+       {.value = square, .next = squareStep, .domain = {0, 1.2}}, 4,
+       [&overLog]() -> Bracketing { return {.brackets = {{0, 1}}, .search = &overLog}; }, {}, true,
+       RootStage::Bracketed, 0.34657359027997264, 1e-15, 1},
+      {"the searches share one step bound: bisecting [0.5, 2] uses it up",
+       {.value = twoRoots}, 0, []() -> Bracketing { return {.brackets = {{0.5, 2}, {2, 3.7}}}; },
+       {.totalSteps = 10}, false, RootStage::Bracketed, kNoX, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int bracketings = 0;
+    std::function<Bracketing()> counted;
+    if (c.bracket) {
+      counted = [&]() {
+        ++bracketings;
+        return c.bracket();
+      };
+    }
+    const RootSolved r = solveRoot(c.s, c.start, counted, c.settings);
+    EXPECT_EQ(r.found, c.found);
+    EXPECT_EQ(r.stage, c.stage);
+    EXPECT_EQ(bracketings, c.bracketings);
+    EXPECT_TRUE(std::isfinite(r.x));
+    EXPECT_LE(r.steps, c.settings.totalSteps);
+    if (c.found) {
+      EXPECT_NEAR(r.x, c.x, c.tolerance);
+    }
+  }
+}
+
+TEST(SolveRoot, CountsTheStepsOfEverySearch) {
+  // Newton on the cycling cubic takes all of its 100 own steps; the bracket
+  // then adds its own, and a shared bound caps the total.
+  const BracketedSearch cycles{.value = [](double x) { return x * x * x - 2 * x + 2; },
+                               .next = [](double x) { return x - (x * x * x - 2 * x + 2) / (3 * x * x - 2); },
+                               .domain = {-10, 10}};
+  const auto bracket = []() -> Bracketing { return {.brackets = {{-3, -1}}}; };
+  const RootSolved free = solveRoot(cycles, 0, bracket, {.ownSteps = 100});
+  ASSERT_TRUE(free.found);
+  EXPECT_GT(free.steps, 100);
+  const RootSolved capped = solveRoot(cycles, 0, bracket, {.ownSteps = 100, .totalSteps = 102});
+  EXPECT_FALSE(capped.found);
+  EXPECT_EQ(capped.steps, 102);
+  const RootSolved ownOnly = solveRoot(cycles, 0, bracket, {.ownSteps = 100, .totalSteps = 40});
+  EXPECT_FALSE(ownOnly.found);
+  EXPECT_EQ(ownOnly.steps, 40);
 }
 
 TEST(BracketedRoot, FindsAnUpperEndThatChangesSign) {
