@@ -60,15 +60,3 @@ MajorMarks majorMarksFor(double minValue, double maxValue, double startStep) {
     step *= 2;
   }
 }
-
-void setMajorMarks(GraphModule& gm, double minValue, double maxValue, double startStep, Int64 axis, Int64 graph) {
-  if (!gm.gMajorYMarks.inRange(graph) || (axis != 0 && axis != 1)) return;
-  const MajorMarks marks = majorMarksFor(minValue, maxValue, startStep);
-  if (axis == 0) {
-    gm.gMajorYMarks(graph) = marks.count;
-    gm.gMaxPlotY(graph) = marks.top;
-  } else {
-    gm.gMajorXMarks(graph) = marks.count;
-    gm.gMaxPlotX(graph) = marks.top;
-  }
-}

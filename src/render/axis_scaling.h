@@ -3,7 +3,7 @@
 // that the axis runs from the caller's minimum to at or above its maximum in
 // at most 8 equal whole-number steps.
 
-#include "window/chart_state.h"
+#include "core/int64.h"
 
 // Result of the scaling of one value range.
 struct MajorMarks {
@@ -21,8 +21,3 @@ inline constexpr double kAxisScaleLimit = 1.0e15;
 // startStep truncated to a whole number (at least 1), doubled until at most 8
 // intervals reach maxValue. Works in constant time per step size tried.
 MajorMarks majorMarksFor(double minValue, double maxValue, double startStep);
-
-// Stores the result for axis 0 (Y: gMajorYMarks, gMaxPlotY) or axis 1 (X:
-// gMajorXMarks, gMaxPlotX) of chart `graph`; any other axis or chart number
-// stores nothing. The axis minimum is left as the caller stored it.
-void setMajorMarks(GraphModule& gm, double minValue, double maxValue, double startStep, Int64 axis, Int64 graph);

@@ -38,3 +38,19 @@ struct GraphModule {
   Int64 gYaxis = 0;
   Int64 gNumBoxes = 0;
 };
+
+// Everything a calculator sets for one chart. A chart drawn in a rectangle
+// its paint step passes may leave its own rectangle at 0.
+struct ChartSettings {
+  Int64 left = 0, top = 0, right = 0, bottom = 0;  // rectangle, in pixels
+  double minX = 0, maxX = 0;                       // value range of the X axis
+  double minY = 0, maxY = 0;                       // value range of the Y axis
+  Int64 majorXMarks = 0, majorYMarks = 0;          // labelled intervals
+  Int64 minorXMarks = 0, minorYMarks = 0;          // unlabelled ticks within each
+  Int64 xDecimals = 0, yDecimals = 0;              // decimals of the tick labels
+  ChartKind kind = ChartLine;
+  std::string xLabel{}, yLabel{}, title{};
+};
+
+// Sets chart c (1 or 2) from `s`; any other chart number sets nothing.
+void setChart(GraphModule& gm, Int64 c, const ChartSettings& s);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_screens.h"
@@ -30,28 +31,30 @@ constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 480;
 
 // Chart k fills the panel whose top-left corner is (ox, oy), as on the window.
-void panel(GraphModule& gm, Int64 k, Int64 ox, Int64 oy) {
-  gm.gGraphLeft(k) = ox + 40;
-  gm.gGraphTop(k) = oy + 40;
-  gm.gGraphRight(k) = ox + kPanelWidth - 40;
-  gm.gGraphBottom(k) = oy + kPanelHeight - 40;
+void setPanelChart(GraphModule& gm, Int64 k, Int64 ox, Int64 oy, ChartSettings s) {
+  s.left = ox + 40;
+  s.top = oy + 40;
+  s.right = ox + kPanelWidth - 40;
+  s.bottom = oy + kPanelHeight - 40;
+  setChart(gm, k, s);
   gm.gXaxis = 40;
   gm.gYaxis = 20;
-}
-
-void captions(GraphModule& gm, Int64 k, const char* x, const char* y, const char* title) {
-  gm.gXAxisLabel(k) = x;
-  gm.gYAxisLabel(k) = y;
-  gm.gGraphTitle(k) = title;
 }
 
 // Present value of 300 a year for 5 years against the rate, with the price
 // line at 1000.
 void implicitReturn(MainWindow& w, DrawContext& g) {
   GraphModule& gm = w.graphModule;
-  panel(gm, 1, 0, 0);
-  gm.gChartType(1) = ChartLine;
-  captions(gm, 1, "Required Return", "Present Value", "");
+  const MajorMarks rates = majorMarksFor(0, 30, 5);
+  const MajorMarks values = majorMarksFor(0, 1500, 100);
+  setPanelChart(gm, 1, 0, 0,
+                {.maxX = rates.top,
+                 .maxY = values.top,
+                 .majorXMarks = rates.count,
+                 .majorYMarks = values.count,
+                 .kind = ChartLine,
+                 .xLabel = "Required Return",
+                 .yLabel = "Present Value"});
   for (Int64 i = 1; i <= 31; ++i) {
     const double r = static_cast<double>(i - 1);
     double pv = 0;
@@ -59,10 +62,6 @@ void implicitReturn(MainWindow& w, DrawContext& g) {
     gm.gXToGraph(i, 1) = r;
     gm.gYToGraph(i, 1) = pv;
   }
-  gm.gMinPlotX(1) = 0;
-  gm.gMinPlotY(1) = 0;
-  setMajorMarks(gm, 0, 30, 5, 1, 1);
-  setMajorMarks(gm, 0, 1500, 100, 0, 1);
   w.calculator.get<ImplicitReturnState>().found.price = 1000;
   drawGraph(w, g, 1, 1, 31, implicitReturnChartOverlay);
 }
@@ -72,9 +71,6 @@ void implicitReturn(MainWindow& w, DrawContext& g) {
 void retirement(MainWindow& w, DrawContext& g) {
   GraphModule& gm = w.graphModule;
   RetirementProjection& projection = w.calculator.get<RetirementState>().projection;
-  panel(gm, 1, kPanelWidth, 0);
-  gm.gChartType(1) = ChartLine;
-  captions(gm, 1, "Age", "Dollars", "Income, Spending, and Wealth");
   const Int64 n = 51;
   double wealth = 50000;
   double maxValue = 0;
@@ -92,10 +88,18 @@ void retirement(MainWindow& w, DrawContext& g) {
     }
   }
   projection.count = n;
-  gm.gMinPlotX(1) = 40;
-  gm.gMinPlotY(1) = 0;
-  setMajorMarks(gm, 40, 90, 5, 1, 1);
-  setMajorMarks(gm, 0, maxValue, 100000, 0, 1);
+  const MajorMarks ages = majorMarksFor(40, 90, 5);
+  const MajorMarks dollars = majorMarksFor(0, maxValue, 100000);
+  setPanelChart(gm, 1, kPanelWidth, 0,
+                {.minX = 40,
+                 .maxX = ages.top,
+                 .maxY = dollars.top,
+                 .majorXMarks = ages.count,
+                 .majorYMarks = dollars.count,
+                 .kind = ChartLine,
+                 .xLabel = "Age",
+                 .yLabel = "Dollars",
+                 .title = "Income, Spending, and Wealth"});
   drawGraph(w, g, 1, 1, n, retirementChartOverlay);
   drawGraph(w, g, 1, 301, n + 300, retirementChartOverlay);
   drawGraph(w, g, 1, 601, n + 600, retirementChartOverlay);
@@ -125,16 +129,19 @@ void meanVariance(MainWindow& w, DrawContext& g) {
     gm.gXToGraph(i, 2) = assets[i - 1][0];
     gm.gYToGraph(i, 2) = assets[i - 1][1];
   }
-  for (Int64 k = 1; k <= 2; ++k) {
-    panel(gm, k, 0, kPanelHeight);
-    captions(gm, k, "Standard Deviation", "Mean", "Markowitz Frontier");
-    gm.gMinPlotX(k) = 0;
-    gm.gMinPlotY(k) = 0;
-    setMajorMarks(gm, 0, 26, 5, 1, k);
-    setMajorMarks(gm, 0, 16, 1, 0, k);
+  const MajorMarks deviations = majorMarksFor(0, 26, 5);
+  const MajorMarks means = majorMarksFor(0, 16, 1);
+  for (const auto& [k, kind] : {std::pair{Int64{1}, ChartLine}, std::pair{Int64{2}, ChartDots}}) {
+    setPanelChart(gm, k, 0, kPanelHeight,
+                  {.maxX = deviations.top,
+                   .maxY = means.top,
+                   .majorXMarks = deviations.count,
+                   .majorYMarks = means.count,
+                   .kind = kind,
+                   .xLabel = "Standard Deviation",
+                   .yLabel = "Mean",
+                   .title = "Markowitz Frontier"});
   }
-  gm.gChartType(1) = ChartLine;
-  gm.gChartType(2) = ChartDots;
   drawGraph(w, g, 1, 1, count, frontierChartOverlay);
   drawGraph(w, g, 2, 1, 4, frontierChartOverlay);
 }
@@ -142,10 +149,16 @@ void meanVariance(MainWindow& w, DrawContext& g) {
 // A 100-day random walk drawn as high-low bars.
 void technical(MainWindow& w, DrawContext& g) {
   GraphModule& gm = w.graphModule;
-  panel(gm, 1, kPanelWidth, kPanelHeight);
+  setPanelChart(gm, 1, kPanelWidth, kPanelHeight,
+                {.maxX = 100,
+                 .minY = 40,
+                 .maxY = 60,
+                 .majorXMarks = 5,
+                 .majorYMarks = 4,
+                 .kind = ChartHighLow,
+                 .xLabel = "Day",
+                 .yLabel = " Price"});
   gm.gXaxis = 18;
-  gm.gChartType(1) = ChartHighLow;
-  captions(gm, 1, "Day", " Price", "");
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> move(-0.9, 0.9);
   double close = 50;
@@ -156,12 +169,6 @@ void technical(MainWindow& w, DrawContext& g) {
     gm.gYToGraph(i + 100, 1) = close - 0.5 - std::abs(move(rng));
     gm.gYToGraph(i + 200, 1) = close + 0.5 + std::abs(move(rng));
   }
-  gm.gMinPlotX(1) = 0;
-  gm.gMaxPlotX(1) = 100;
-  gm.gMajorXMarks(1) = 5;
-  gm.gMinPlotY(1) = 40;
-  gm.gMaxPlotY(1) = 60;
-  gm.gMajorYMarks(1) = 4;
   drawGraph(w, g, 1, 1, 100);
 }
 

@@ -39,7 +39,7 @@ struct ScaleCase {
 
 }  // namespace
 
-TEST(SetMajorMarks, WorkedRangesGiveAtMostEightIntervals) {
+TEST(MajorMarksFor, WorkedRangesGiveAtMostEightIntervals) {
   const std::vector<ScaleCase> cases = {
       {0, 30, 5, 6, 30},       {0, 40, 5, 8, 40},      {0, 47, 5, 5, 50},  {0, 1000, 1, 8, 1024},
       {-150, 80, 5, 6, 90},    {-3.7, 12.2, 1, 8, 13}, {65, 95.3, 5, 7, 100},
@@ -57,34 +57,7 @@ TEST(SetMajorMarks, WorkedRangesGiveAtMostEightIntervals) {
   }
 }
 
-TEST(SetMajorMarks, StoresCountAndTopForTheAxisAndKeepsTheMinimum) {
-  GraphModule gm;
-  gm.gMinPlotY(1) = -3.7;
-  setMajorMarks(gm, -3.7, 12.2, 1, 0, 1);
-  EXPECT_EQ(gm.gMajorYMarks(1), 8);
-  EXPECT_EQ(gm.gMaxPlotY(1), 13.0);
-  EXPECT_EQ(gm.gMinPlotY(1), -3.7);
-  EXPECT_EQ(gm.gMajorXMarks(1), 0);
-
-  setMajorMarks(gm, 0, 47, 5, 1, 2);
-  EXPECT_EQ(gm.gMajorXMarks(2), 5);
-  EXPECT_EQ(gm.gMaxPlotX(2), 50.0);
-
-  // Another axis value or chart number stores nothing.
-  GraphModule before = gm;
-  setMajorMarks(gm, 0, 30, 5, 2, 1);
-  setMajorMarks(gm, 0, 30, 5, -1, 1);
-  setMajorMarks(gm, 0, 30, 5, 0, 3);
-  setMajorMarks(gm, 0, 30, 5, 1, 0);
-  for (Int64 k = 1; k <= 2; ++k) {
-    EXPECT_EQ(gm.gMajorXMarks(k), before.gMajorXMarks(k));
-    EXPECT_EQ(gm.gMajorYMarks(k), before.gMajorYMarks(k));
-    EXPECT_EQ(gm.gMaxPlotX(k), before.gMaxPlotX(k));
-    EXPECT_EQ(gm.gMaxPlotY(k), before.gMaxPlotY(k));
-  }
-}
-
-TEST(SetMajorMarks, NonFiniteRangesGiveNoIntervals) {
+TEST(MajorMarksFor, NonFiniteRangesGiveNoIntervals) {
   const std::vector<ScaleCase> cases = {
       {0, kInf, 1, 0, kInf},  {-kInf, 10, 1, 0, 10}, {kNaN, 10, 1, 0, 10}, {0, 30, kInf, 0, 30},
       // A range doubles cannot hold.
@@ -100,7 +73,7 @@ TEST(SetMajorMarks, NonFiniteRangesGiveNoIntervals) {
   EXPECT_TRUE(std::isnan(nan.top));
 }
 
-TEST(SetMajorMarks, RangesBeyondTheWholeNumbersAreCountedTheSameWay) {
+TEST(MajorMarksFor, RangesBeyondTheWholeNumbersAreCountedTheSameWay) {
   // Worked in exact rational arithmetic: the first step start x 2^k that
   // reaches the maximum in at most 8 intervals.
   const std::vector<ScaleCase> cases = {
@@ -118,7 +91,7 @@ TEST(SetMajorMarks, RangesBeyondTheWholeNumbersAreCountedTheSameWay) {
   }
 }
 
-TEST(SetMajorMarks, DirectCountMatchesTheSteppingLoopOnRandomRanges) {
+TEST(MajorMarksFor, DirectCountMatchesTheSteppingLoopOnRandomRanges) {
   std::mt19937_64 rng(20240611);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   const auto pick = [&](double lo, double hi) { return lo + (hi - lo) * unit(rng); };

@@ -66,8 +66,8 @@ void implicitReturnPress(MainWindow& w) {
         computeStep(w, [&w, flows] { return findImplicitReturn(implicitReturnEntries(w, flows)); }, w.gMaxY + 20);
     if (!found) return;
     state.found = *found;
-    state.profilePoints = chartPresentValueProfile(w.graphModule, *found);
-    placeProfileChart(w.graphModule, profileChartBox(w.width(), w.height(), false));
+    state.profilePoints =
+        chartPresentValueProfile(w.graphModule, *found, profileChartBox(w.width(), w.height(), false));
     switchToResults(w, {.screen = kIrrResultsScreen, .caption = "Data"});
   } else if (w.gWindow == kIrrResultsScreen) {
     doAgain(w);

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr Int64 kChart = 1;
-constexpr Int64 kXAxis = 1;
-constexpr Int64 kYAxis = 0;
 
 struct Range {
   double lo = 0, hi = 0;
@@ -41,12 +39,9 @@ double yStep(double range) { return std::pow(10.0, std::floor(std::log10(std::ma
 
 }  // namespace
 
-Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found) {
+Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, const ChartBox& box) {
   const double price = found.price;
   const Range x = rateRange(found.rates);
-  gm.gMinPlotX(kChart) = x.lo;
-  gm.gMaxPlotX(kChart) = x.hi;
-  setMajorMarks(gm, x.lo, x.hi, 5, kXAxis, kChart);
 
   // Rates found lie within -99% .. 500.5%, so the profile has at most 610
   // points.
@@ -72,31 +67,28 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found) {
   if (yhi > 0) top = u * std::ceil(yhi / u);
   if (yhi < 0) top = u * std::floor(yhi / u) + u;
   const double bottom = ylo < 0 ? u * std::floor(ylo / u) : 0;
-  gm.gMinPlotY(kChart) = bottom;
-  gm.gMaxPlotY(kChart) = top;
-  setMajorMarks(gm, bottom, top, u, kYAxis, kChart);
-
+  const MajorMarks rates = majorMarksFor(x.lo, x.hi, 5);
+  const MajorMarks values = majorMarksFor(bottom, top, u);
   gm.gXaxis = 40;
   gm.gYaxis = 20;
-  gm.gXDecimals(kChart) = 0;
-  gm.gYDecimals(kChart) = 0;
-  gm.gMinorXMarks(kChart) = 0;
-  gm.gMinorYMarks(kChart) = 0;
-  gm.gChartType(kChart) = ChartLine;
-  gm.gXAxisLabel(kChart) = "Required Return";
-  gm.gYAxisLabel(kChart) = "Present Value";
-  gm.gGraphTitle(kChart) = "";
+  setChart(gm, kChart,
+           {.left = box.left,
+            .top = box.top,
+            .right = box.right,
+            .bottom = box.bottom,
+            .minX = x.lo,
+            .maxX = rates.top,
+            .minY = bottom,
+            .maxY = values.top,
+            .majorXMarks = rates.count,
+            .majorYMarks = values.count,
+            .kind = ChartLine,
+            .xLabel = "Required Return",
+            .yLabel = "Present Value"});
   return n;
 }
 
 ChartBox profileChartBox(Int64 width, Int64 height, bool printed) {
   if (printed) return {.left = 50, .top = 100, .right = width - 100, .bottom = height - 100};
   return {.left = 40, .top = 40, .right = width - 40, .bottom = height - 40};
-}
-
-void placeProfileChart(GraphModule& gm, const ChartBox& box) {
-  gm.gGraphLeft(kChart) = box.left;
-  gm.gGraphTop(kChart) = box.top;
-  gm.gGraphRight(kChart) = box.right;
-  gm.gGraphBottom(kChart) = box.bottom;
 }

@@ -14,17 +14,15 @@ struct ImplicitReturn;
 // it stays out of the Y range and the chart leaves it out.
 inline constexpr double kProfileValueCap = 1.0e10;
 
-// Fills chart 1 of `charts` from the rates found and the price, and gives the
-// number of its points: X from the multiple of 10 at or below the lowest rate
-// shown (0 at most) to the multiple of 10 at or above the highest (30 at
-// least; 0 to 50 without a rate), one point per percent below the X end; Y
-// from 0 or below to the highest value, in steps of the power of ten the
-// range calls for.
-Int64 chartPresentValueProfile(GraphModule& charts, const ImplicitReturn& found);
+// Fills chart 1 of `charts`, in `box`, from the rates found and the price,
+// and gives the number of its points: X from the multiple of 10 at or below
+// the lowest rate shown (0 at most) to the multiple of 10 at or above the
+// highest (30 at least; 0 to 50 without a rate), one point per percent below
+// the X end; Y from 0 or below to the highest value, in steps of the power of
+// ten the range calls for.
+Int64 chartPresentValueProfile(GraphModule& charts, const ImplicitReturn& found, const ChartBox& box);
 
 // The profile chart's rectangle in a window of `width` by `height`: 40
 // pixels in from every edge on screen; on paper 50 from the left and 100
 // from the other edges.
 ChartBox profileChartBox(Int64 width, Int64 height, bool printed);
-// Places chart 1 of `charts` in `box`.
-void placeProfileChart(GraphModule& charts, const ChartBox& box);

@@ -9,12 +9,8 @@
 
 namespace {
 
-struct Rectangle {
-  Int64 left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// Chart c for the projection, its rectangle aside.
-void setUpChart(GraphModule& gm, const RetirementProjection& p, Int64 c) {
+// Chart c for the projection, in `box`.
+void setUpChart(GraphModule& gm, const RetirementProjection& p, Int64 c, const ChartBox& box) {
   for (Int64 k = 1; k <= p.count; ++k) {
     const RetirementYear& y = p.year(k);
     for (Int64 s = 0; s < 3; ++s) gm.gXToGraph(k + s * kRetirementSeriesStride, c) = y.age;
@@ -23,30 +19,25 @@ void setUpChart(GraphModule& gm, const RetirementProjection& p, Int64 c) {
     gm.gYToGraph(k + 2 * kRetirementSeriesStride, c) = y.wealth;
   }
 
-  gm.gMinPlotX(c) = p.firstAge - std::fmod(p.firstAge, 10.0);
-  gm.gMaxPlotX(c) = p.deathAge;
-  setMajorMarks(gm, gm.gMinPlotX(c), gm.gMaxPlotX(c), 5.0, 1, c);
-
+  const double firstDecade = p.firstAge - std::fmod(p.firstAge, 10.0);
+  const MajorMarks ages = majorMarksFor(firstDecade, p.deathAge, 5.0);
   const DollarAxis& y = p.dollars;
-  gm.gMinPlotY(c) = y.bottom;
-  gm.gMaxPlotY(c) = y.top;
-  setMajorMarks(gm, y.bottom, y.top, y.startStep, 0, c);
-
-  gm.gXDecimals(c) = 0;
-  gm.gYDecimals(c) = 0;
-  gm.gMinorXMarks(c) = 0;
-  gm.gMinorYMarks(c) = 0;
-  gm.gChartType(c) = ChartLine;
-  gm.gXAxisLabel(c) = "Age";
-  gm.gYAxisLabel(c) = "Dollars";
-  gm.gGraphTitle(c) = "Income, Spending, and Wealth";
-}
-
-void place(GraphModule& gm, Int64 c, const Rectangle& r) {
-  gm.gGraphLeft(c) = r.left;
-  gm.gGraphTop(c) = r.top;
-  gm.gGraphRight(c) = r.right;
-  gm.gGraphBottom(c) = r.bottom;
+  const MajorMarks dollars = majorMarksFor(y.bottom, y.top, y.startStep);
+  setChart(gm, c,
+           {.left = box.left,
+            .top = box.top,
+            .right = box.right,
+            .bottom = box.bottom,
+            .minX = firstDecade,
+            .maxX = ages.top,
+            .minY = y.bottom,
+            .maxY = dollars.top,
+            .majorXMarks = ages.count,
+            .majorYMarks = dollars.count,
+            .kind = ChartLine,
+            .xLabel = "Age",
+            .yLabel = "Dollars",
+            .title = "Income, Spending, and Wealth"});
 }
 
 // The label of a series whose last point is (age, value), if that point has
@@ -60,13 +51,11 @@ void addEndLabel(std::vector<EndLabel>& labels, const ChartMapping& m, const cha
 Int64 retirementSeriesEnd(const RetirementProjection& p, Int64 s) { return p.count + s * kRetirementSeriesStride; }
 
 void chartRetirement(GraphModule& gm, const RetirementProjection& p, Int64 width, Int64 height) {
-  setUpChart(gm, p, kRetirementWindowChart);
-  setUpChart(gm, p, kRetirementPageChart);
   gm.gXaxis = 40;
   gm.gYaxis = 20;
-  place(gm, kRetirementWindowChart, {40, 40, width - 40, height - 40});
+  setUpChart(gm, p, kRetirementWindowChart, {.left = 40, .top = 40, .right = width - 40, .bottom = height - 40});
   // On paper further in from the top, right and bottom, and 10 further right.
-  place(gm, kRetirementPageChart, {50, 100, width - 100, height - 100});
+  setUpChart(gm, p, kRetirementPageChart, {.left = 50, .top = 100, .right = width - 100, .bottom = height - 100});
 }
 
 void drawRetirementLabels(const RetirementProjection& p, DrawContext& g, const ChartMapping& m) {

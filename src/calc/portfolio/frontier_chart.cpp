@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
@@ -12,44 +13,35 @@ namespace {
 constexpr Int64 kFrontierChart = 1;
 constexpr Int64 kAssetChart = 2;
 
-void scaleCharts(GraphModule& gm, const MeanVarFrontier& f) {
+// Both charts share their scales: from 0 across the deviations, and from 0 or
+// below across the means and the safe return; only their kinds differ.
+void setUpCharts(GraphModule& gm, const MeanVarFrontier& f) {
   const bool safe = f.safeAsset;
-  gm.gMinPlotX(kFrontierChart) = 0;
-  gm.gMaxPlotX(kFrontierChart) = f.maxDeviation;
   double low = f.minMean;
   if (safe && f.safeReturn < low) low = f.safeReturn;
   if (low > 0) low = 0;
   double high = f.maxMean;
   if (safe && f.safeReturn > high) high = f.safeReturn;
-  gm.gMinPlotY(kFrontierChart) = low;
-  gm.gMaxPlotY(kFrontierChart) = high;
 
-  setMajorMarks(gm, 0, f.maxDeviation, f.maxDeviation <= 5.0 ? 1.0 : 5.0, 1, kFrontierChart);
-  setMajorMarks(gm, low, high, high - low <= 5.0 ? 1.0 : 5.0, 0, kFrontierChart);
+  const MajorMarks deviations = majorMarksFor(0, f.maxDeviation, f.maxDeviation <= 5.0 ? 1.0 : 5.0);
+  MajorMarks means = majorMarksFor(low, high, high - low <= 5.0 ? 1.0 : 5.0);
   // All means (and the safe return) one whole number at or below 0: one unit
   // upward, one interval, so the chart has a scale.
-  if (!(gm.gMaxPlotY(kFrontierChart) > gm.gMinPlotY(kFrontierChart))) {
-    gm.gMaxPlotY(kFrontierChart) = gm.gMinPlotY(kFrontierChart) + 1;
-    gm.gMajorYMarks(kFrontierChart) = 1;
+  if (!(means.top > low)) means = {.count = 1, .top = low + 1};
+
+  for (const auto& [c, kind] : {std::pair{kFrontierChart, ChartLine}, std::pair{kAssetChart, ChartDots}}) {
+    setChart(gm, c,
+             {.minX = 0,
+              .maxX = deviations.top,
+              .minY = low,
+              .maxY = means.top,
+              .majorXMarks = deviations.count,
+              .majorYMarks = means.count,
+              .kind = kind,
+              .xLabel = "Standard Deviation",
+              .yLabel = "Mean",
+              .title = "Markowitz Frontier"});
   }
-
-  gm.gMinPlotX(kAssetChart) = gm.gMinPlotX(kFrontierChart);
-  gm.gMaxPlotX(kAssetChart) = gm.gMaxPlotX(kFrontierChart);
-  gm.gMinPlotY(kAssetChart) = gm.gMinPlotY(kFrontierChart);
-  gm.gMaxPlotY(kAssetChart) = gm.gMaxPlotY(kFrontierChart);
-  gm.gMajorXMarks(kAssetChart) = gm.gMajorXMarks(kFrontierChart);
-  gm.gMajorYMarks(kAssetChart) = gm.gMajorYMarks(kFrontierChart);
-}
-
-void describeChart(GraphModule& gm, Int64 c, ChartKind kind) {
-  gm.gMinorXMarks(c) = 0;
-  gm.gMinorYMarks(c) = 0;
-  gm.gXDecimals(c) = 0;
-  gm.gYDecimals(c) = 0;
-  gm.gChartType(c) = kind;
-  gm.gXAxisLabel(c) = "Standard Deviation";
-  gm.gYAxisLabel(c) = "Mean";
-  gm.gGraphTitle(c) = "Markowitz Frontier";
 }
 
 // One end of the capital-market line: the point at x, slid along the line to
@@ -70,9 +62,7 @@ std::optional<Pixel> capitalMarketEnd(const ChartMapping& m, double x, double r,
 
 void chartFrontier(GraphModule& gm, const MeanVarFrontier& f) {
   const Int64 n = assetCount(f.assets);
-  scaleCharts(gm, f);
-  describeChart(gm, kFrontierChart, ChartLine);
-  describeChart(gm, kAssetChart, ChartDots);
+  setUpCharts(gm, f);
   for (Int64 i = 1; i <= f.points; ++i) {
     gm.gXToGraph(i, kFrontierChart) = f.frontier(i).deviation;
     gm.gYToGraph(i, kFrontierChart) = f.frontier(i).mean;

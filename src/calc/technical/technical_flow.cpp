@@ -9,6 +9,7 @@
 #include "calc/technical/technical_state.h"
 #include "input/buttons.h"
 #include "core/numeric.h"
+#include "render/chart_frame.h"
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -54,34 +55,43 @@ bool inChart(const MainWindow& w, Int64 k, Int64 x, Int64 y) {
   return gm.gGraphLeft(k) < x && x < gm.gGraphRight(k) && gm.gGraphTop(k) < y && y < gm.gGraphBottom(k);
 }
 
+// A price chart of the exercise in `box`: 100 days, prices 40 to 60.
+void setPriceChart(GraphModule& gm, Int64 k, const ChartBox& box) {
+  setChart(gm, k,
+           {.left = box.left,
+            .top = box.top,
+            .right = box.right,
+            .bottom = box.bottom,
+            .minX = 0.0,
+            .maxX = 100.0,
+            .minY = 40.0,
+            .maxY = 60.0,
+            .majorXMarks = 5,
+            .majorYMarks = 4,
+            .kind = ChartHighLow,
+            .xLabel = "Day",
+            .yLabel = " Price"});
+}
+
+// Chart k of a turn: two charts one above the other, each plot 200 pixels
+// wide, 2 pixels a day.
+ChartBox turnChartBox(const GraphModule& gm, Int64 k) {
+  return {.left = kTurnChartLeft,
+          .top = k == 1 ? 20 : 168,
+          .right = kTurnChartLeft + 2 * gm.gXaxis + 200,
+          .bottom = k == 1 ? 157 : 305};
+}
+
+// The example chart, 300 pixels wide, centred; chart 2 waits in its place
+// on the turn screen.
 void setUpCharts(MainWindow& w) {
   GraphModule& gm = w.graphModule;
   gm.gXaxis = 18;
   gm.gYaxis = 20;
-
-  // The example chart, 300 pixels wide, centred.
   const Int64 left = truncToInt64(static_cast<double>(w.width() - 300) / 2.0);
-  gm.gGraphLeft(1) = left;
-  gm.gGraphTop(1) = 150;
-  gm.gGraphRight(1) = left + 300;
-  gm.gGraphBottom(1) = std::min<Int64>(415, w.height() - 50);
-
-  for (Int64 k = 1; k <= 2; ++k) {
-    gm.gMinPlotX(k) = 0.0;
-    gm.gMaxPlotX(k) = 100.0;
-    gm.gMajorXMarks(k) = 5;
-    gm.gXDecimals(k) = 0;
-    gm.gMinPlotY(k) = 40.0;
-    gm.gMaxPlotY(k) = 60.0;
-    gm.gMajorYMarks(k) = 4;
-    gm.gYDecimals(k) = 0;
-    gm.gMinorXMarks(k) = 0;
-    gm.gMinorYMarks(k) = 0;
-    gm.gChartType(k) = ChartHighLow;
-    gm.gXAxisLabel(k) = "Day";
-    gm.gYAxisLabel(k) = " Price";
-    gm.gGraphTitle(k) = "";
-  }
+  const Int64 bottom = std::min<Int64>(415, w.height() - 50);
+  setPriceChart(gm, 1, {.left = left, .top = 150, .right = left + 300, .bottom = bottom});
+  setPriceChart(gm, 2, turnChartBox(gm, 2));
 }
 
 const char* const kTurnInstructions[6] = {
@@ -170,17 +180,7 @@ void setUpTurnScreen(MainWindow& w) {
   c.okayButton.caption = "Okay";
   c.okayButton.visible = false;
 
-  // Two charts one above the other, each plot 200 pixels wide: 2 pixels a day.
-  GraphModule& gm = w.graphModule;
-  const Int64 right = kTurnChartLeft + 2 * gm.gXaxis + 200;
-  const Int64 tops[2] = {20, 168};
-  const Int64 bottoms[2] = {157, 305};
-  for (Int64 k = 1; k <= 2; ++k) {
-    gm.gGraphLeft(k) = kTurnChartLeft;
-    gm.gGraphTop(k) = tops[k - 1];
-    gm.gGraphRight(k) = right;
-    gm.gGraphBottom(k) = bottoms[k - 1];
-  }
+  for (Int64 k = 1; k <= 2; ++k) setPriceChart(w.graphModule, k, turnChartBox(w.graphModule, k));
 }
 
 void showDebriefing(MainWindow& w, TechnicalState& s) {

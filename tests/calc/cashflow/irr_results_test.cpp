@@ -44,7 +44,7 @@ TEST(ImplicitReturnResults, RatesAndProfileAgainstIndependentFigures) {
     EXPECT_EQ(found.flows.count, static_cast<Int64>(c.flows.size()));  // every amount is nonzero
     EXPECT_EQ(implicitReturnHeading(found.rates), c.heading);
 
-    const Int64 points = chartPresentValueProfile(*charts, found);
+    const Int64 points = chartPresentValueProfile(*charts, found, profileChartBox(640, 480, false));
     irr_cases::expectProfile(*charts, c, points);
   }
 }
