@@ -2,8 +2,9 @@
 // screens as typed, the results, each table at its first and its last page,
 // each chart), printed through the window's printer seam to PDF on A4 and on
 // Letter with the machine's real fonts: every text lies on the printable part
-// of the page. With FINPACK_KEEP_PAGES set, the A4 pages are kept as
-// artifacts/pages/*.pdf next to the test executable, for a person to look at.
+// of the page. With FINPACK_KEEP_PAGES set, the pages are kept as
+// artifacts/pages/NNN-a4.pdf and NNN-letter.pdf next to the test executable,
+// for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,11 @@ class EveryPrintedScreen : public QtSession {
             << page.printable.height();
       }
       texts += static_cast<Int64>(page.trace.texts.size());
-      if (paper == QPageSize::A4 && qEnvironmentVariableIsSet("FINPACK_KEEP_PAGES")) {
+      if (qEnvironmentVariableIsSet("FINPACK_KEEP_PAGES")) {
         QDir().mkpath(QCoreApplication::applicationDirPath() + "/artifacts/pages");
-        keepPdf(pdfPath(), QString("pages/%1").arg(screens, 3, 10, QChar('0')));
+        keepPdf(pdfPath(), QString("pages/%1-%2")
+                               .arg(screens, 3, 10, QChar('0'))
+                               .arg(paper == QPageSize::A4 ? "a4" : "letter"));
       }
     }
   }
