@@ -32,6 +32,7 @@ SCRIPTS = {
     "college.py": ["tests/calc/planning/college_results_test.cpp"],
     "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
     "retirement.py": ["tests/calc/planning/retirement_results_test.cpp"],
+    "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
 }
 
 
