@@ -33,6 +33,7 @@ SCRIPTS = {
     "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
     "retirement.py": ["tests/calc/planning/retirement_results_test.cpp"],
     "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
+    "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
 
 
@@ -50,7 +51,10 @@ def same_number(match):
 
 
 def squeeze(text):
-    return NUMBER.sub(same_number, re.sub(r"\s+", "", text))
+    """Spaces gone, numbers in one spelling, and string literals that
+    continue on the next line ("ab" "c") joined."""
+    text = re.sub(r'(?<=[^,{(\[])""(?=[^,})\]])', "", re.sub(r"\s+", "", text))
+    return NUMBER.sub(same_number, text)
 
 
 def within(line, candidate, tolerance=1e-9):
