@@ -21,7 +21,7 @@ the typed entries to VALUED or IN_RANGE.
 from decimal import Decimal, localcontext
 from fractions import Fraction
 
-from exact import decimal_text, significant
+from exact import number
 
 PERIOD_WORD = {1: "annual ", 2: "semi-annual ", 4: "quarterly ", 12: "monthly "}
 
@@ -32,19 +32,6 @@ VALUED = [("10", "5", "1", "20", "7.25"), ("10", "0", "12", "60", "7.25"), ("10"
           ("2", "150", "12", "24", "-60")]
 IN_RANGE = [("1000", "3.333", "12", "99999", "7.125"), (".0001", "0", "1", "7450", "10"),
             (".0001", "20", "1", "3900", "0")]
-
-
-def number(q, places=2):
-    """A value as the results show it: grouped, or nine digits and an
-    exponent beyond 10^12 in magnitude."""
-    q = Fraction(q)
-    if abs(q) > 10**12:
-        d = significant(q, 9)
-        digits, exponent = d.as_tuple().digits, d.adjusted()
-        text = "%d.%se%s%02d" % (digits[0], "".join(map(str, digits[1:])).ljust(8, "0"),
-                                 "+" if exponent >= 0 else "-", abs(exponent))
-        return ("-" if q < 0 else "") + text
-    return decimal_text(q, places, grouped=True)
 
 
 def annuity(typed):

@@ -33,6 +33,7 @@ SCRIPTS = {
     "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
     "retirement.py": ["tests/calc/planning/retirement_results_test.cpp"],
     "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
+    "future_value.py": ["tests/calc/cashflow/future_value_cases.h"],
     "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
 
