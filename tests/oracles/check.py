@@ -32,6 +32,10 @@ SCRIPTS = {
     "college.py": ["tests/calc/planning/college_results_test.cpp"],
     "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
     "retirement.py": ["tests/calc/planning/retirement_results_test.cpp"],
+    "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
+    "future_value.py": ["tests/calc/cashflow/future_value_cases.h"],
+    "stock_div.py": ["tests/calc/equity/stock_div_results_test.cpp"],
+    "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
 
 
@@ -49,7 +53,10 @@ def same_number(match):
 
 
 def squeeze(text):
-    return NUMBER.sub(same_number, re.sub(r"\s+", "", text))
+    """Spaces gone, numbers in one spelling, and string literals that
+    continue on the next line ("ab" "c") joined."""
+    text = re.sub(r'(?<=[^,{(\[])""(?=[^,})\]])', "", re.sub(r"\s+", "", text))
+    return NUMBER.sub(same_number, text)
 
 
 def within(line, candidate, tolerance=1e-9):

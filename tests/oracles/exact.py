@@ -62,3 +62,16 @@ def literal(q, count=19):
     if "." not in text:
         text += ".0"
     return text
+
+
+def number(q, places=2):
+    """A value as the results show it: grouped, or nine digits and an
+    exponent beyond 10^12 in magnitude."""
+    q = Fraction(q)
+    if abs(q) > 10**12:
+        d = significant(q, 9)
+        digits, exponent = d.as_tuple().digits, d.adjusted()
+        text = "%d.%se%s%02d" % (digits[0], "".join(map(str, digits[1:])).ljust(8, "0"),
+                                 "+" if exponent >= 0 else "-", abs(exponent))
+        return ("-" if q < 0 else "") + text
+    return decimal_text(q, places, grouped=True)

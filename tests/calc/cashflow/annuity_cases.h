@@ -3,6 +3,7 @@
 // payments a year, payments, annual rate), with values worked out
 // independently: payment by payment, or to 100 digits. The computation's
 // test and the screen's test both run them.
+// Reference values: tests/oracles/annuity.py
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 // value within the range of numbers given, also where a factor of it is
 // beyond that range; the inputs whose values leave the range, refused at
 // once however many payments; and the value after each payment.
+// Reference values: tests/oracles/annuity.py
 
 #include "calc/cashflow/annuity_results.h"
 

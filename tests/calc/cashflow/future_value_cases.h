@@ -2,6 +2,7 @@
 // Present/Future Value cases worked out by hand, as typed into the table of
 // ten columns: the values of accepted entries and the refusals in their
 // order. The computation's test and the screen's test both run them.
+// Reference values: tests/oracles/future_value.py
 
 #include <utility>
 #include <vector>

@@ -3,6 +3,7 @@
 // five columns: the rates found, with the heading that names them, and the
 // present-value profile chart. The computation's test and the screen's test
 // both run them.
+// Reference values: tests/oracles/irr.py
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
     const char* name;
     std::vector<std::pair<double, double>> flows;
     double price;
-    std::vector<double> rates;  // percent, from an independent scan and bisection
+    std::vector<double> rates;  // percent; reference values: tests/oracles/irr.py
   };
   const Case cases[] = {
       {"one amount", {{110, 1}}, 100, {10}},

@@ -23,6 +23,7 @@ class StockDivResults : public ::testing::Test, protected LastOutcome<DividendGr
 };
 
 TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
+  // Reference values: tests/oracles/stock_div.py
   // By hand: r = R / 400, g = G / 400; P = D / (r - g), G = 400 (r - D/P),
   // R = 400 (D/P + g); duration (1 + r) / (r - g) / n years.
   struct Case {
@@ -57,6 +58,7 @@ TEST_F(StockDivResults, ATinyDividendYieldStillGivesItsDuration) {
   // r - g keeps only a few digits of a yield this far below the rates, but it
   // is positive and the duration finite: shown, not refused. By hand, the
   // duration is (1 + r) P / D periods and the growth 100 n (r - D/P).
+  // Exact figures: tests/oracles/stock_div.py
   struct Case {
     Int64 choice;
     Boxes in;

@@ -1,0 +1,221 @@
+"""Implicit rates of return: every rate r in the scanned range -99% .. 500.5%
+at which the present value sum of c / (1 + r)^t equals the price, with the
+heading that lists them and the present-value profile chart.
+
+The roots are found exactly in fractions where every date is a whole number
+of years, at 50 digits otherwise: the present value less the price is taken
+at the ends of the scan's 1199 intervals of 0.5% from -99% (as exact
+decimals), a root on an end counts once, and a change of sign is bisected.
+A present value equal to the price everywhere (every amount due today) has
+a root in every interval; the first forty intervals' mid-points are taken,
+the search's own cap on refined intervals.
+
+The chart follows from the rates: the X axis from the multiple of 10 at or
+below the lowest rate (0 when it is not negative) to the multiple of 10 at
+or above the highest (30 at least), its top raised by the tick steps; one
+point per whole percent below that end, the value there sum c / (1 +
+x/100)^t; the Y axis from the points' values and the price, in steps of
+10^(digits of the rounded range - 1), ticks doubled while more than 8.
+Values beyond 1e10 in magnitude (or infinite, at -100%) are left out of the
+Y range and break the line, the chart's own cap: `segments` counts the
+neighbouring points both within it.
+
+Prints the rows of found() in tests/calc/cashflow/irr_cases.h and of the
+root table of tests/calc/cashflow/irr_search_test.cpp (rates to four
+decimals; the test compares within 0.005). To extend a table, add a case to
+FOUND or SEARCH.
+"""
+
+from decimal import Decimal, localcontext
+from fractions import Fraction
+
+from exact import decimal_text, round_half_away
+
+CAP = Decimal("1e10")
+MAX_STARTS = 40
+
+# (flows as (box, years, amount), price or None for an empty box)
+FOUND = [
+    ([(1, "1", "110")], "100"),
+    ([(1, "0", "-100"), (2, "1", "230"), (9, "2", "-132")], None),
+    ([(3, "1", "-3600"), (8, "2", "4310"), (20, "3", "-1716")], "-1000"),
+    ([(1, "1", "-10")], "100"),
+    ([(1, "1", "700")], "100"),
+    ([(1, "1", "-110")], "-100"),
+    ([(1, "1", "100")], "100"),
+    ([(1, "1", "5")], "100"),
+    ([(1, "0", "64"), (2, "1", "-864"), (3, "2", "4720"), (4, "3", "-13320"), (5, "4", "20416"),
+      (6, "5", "-16056"), (7, "6", "5040")], "0"),
+    ([(1, "-20", "1"), (2, "-19", "-5.9")], "0"),
+    ([(1, "0", "60"), (2, "0", "40")], "100"),
+]
+
+# (name, flows as (amount, years), price)
+SEARCH = [
+    ("one amount", [(110, 1)], 100),
+    ("two roots at price 0", [(-100, 0), (230, 1), (-132, 2)], 0),
+    ("three roots", [(-3600, 1), (4310, 2), (-1716, 3)], -1000),
+    ("paid, not received", [(-110, 1)], -100),
+    ("no gain", [(100, 1)], 100),
+    ("near the low end", [(5, 1)], 100),
+    ("half a year", [(200, 0.5)], 100),
+    ("a bond", [(100, t) for t in range(1, 10)] + [(1100, 10)], 1000),
+    ("fractional and past dates", [(30, 0.5), (30, 1.5), (-5, -1), (40, 2.25)], 90),
+    ("six roots", [(64, 0), (-864, 1), (4720, 2), (-13320, 3), (20416, 4), (-16056, 5), (5040, 6)], 0),
+    ("never below zero", [(-10, 1)], 100),
+    ("maximum below the price", [(-100, 0), (230, 1), (-132, 2)], 0.5),
+    ("only root beyond the scan", [(700, 1)], 100),
+    ("just beyond 500.5%", [(602, 1)], 100),
+    ("vanishing only at an infinite rate", [(100, 1)], 0),
+]
+
+
+def exact(flows):
+    """The flows in fractions when every date is a whole number of years."""
+    if all(t == int(t) for _, t in flows):
+        return [(Fraction(c), int(t)) for c, t in flows]
+    return flows
+
+
+def present_value(flows, base):
+    """sum c / base^t; None where a term is infinite (base 0, t > 0)."""
+    total = 0
+    for c, t in flows:
+        if base == 0:
+            if t > 0:
+                return None
+            total += c if t == 0 else 0
+        else:
+            total += c / base**t
+    return total
+
+
+def roots(flows, price):
+    """Rates (decimal) in scan order, each once."""
+    flows = exact(flows)
+    whole = isinstance(flows[0][0], Fraction)
+    price = Fraction(price) if whole else price
+
+    def f(r):
+        return present_value(flows, 1 + r) - price
+
+    h = Fraction(1, 200) if whole else Decimal("0.005")
+    ends = [Fraction(-99, 100) + h * k if whole else Decimal("-0.99") + h * k for k in range(1200)]
+    values = [f(r) for r in ends]
+    if all(v == 0 for v in values):
+        return [ends[k] + h / 2 for k in range(MAX_STARTS)]
+    found = []
+    for k in range(1199):
+        a, b, fa, fb = ends[k], ends[k + 1], values[k], values[k + 1]
+        if fa == 0 and (not found or found[-1] != a):
+            found.append(a)
+        if fb == 0:
+            found.append(b)
+        elif fa != 0 and (fa > 0) != (fb > 0):
+            for _ in range(60 if whole else 170):
+                mid = (a + b) / 2
+                fm = f(mid)
+                if fm == 0:
+                    a = b = mid
+                    break
+                a, b, fa = (mid, b, fm) if (fm > 0) == (fa > 0) else (a, mid, fa)
+            found.append((a + b) / 2)
+    return found
+
+
+def heading(rates):
+    k = len(rates)
+    if k == 0:
+        return "There is no solution for the implicit (or internal) rate of return!"
+    if k == 1:
+        text = "The implicit (or internal) rate of return: "
+    elif k <= 5:
+        text = "The %d implicit (or internal) rates of return: " % k
+    elif k <= 10:
+        text = "The %d implicit returns: " % k
+    else:
+        text = "Here are 10 of the %d implicit (or internal) rates of return: " % k
+    return text + "; ".join(decimal_text(100 * Fraction(r), 2, grouped=True) + "%" for r in rates[:10])
+
+
+def marks(low, high, step):
+    """The tick count and the axis top: steps from the truncated low end,
+    doubled while more than 8."""
+    step = int(step)
+    while True:
+        top, count = int(low), 0
+        while high > top:
+            top, count = top + step, count + 1
+        if count <= 8:
+            return count, top
+        step *= 2
+
+
+def chart(flows, price, rates):
+    shown = [100 * Fraction(r) for r in rates[:10]]
+    lo, hi = (min(shown), max(shown)) if shown else (0, 50)
+    xmin = 0
+    while lo < 0 and xmin > lo:
+        xmin -= 10
+    xmax = 30
+    while hi > xmax:
+        xmax += 10
+    _, x_axis_max = marks(xmin, xmax, 5)
+    ylo = yhi = Fraction(price)
+    within, segments = [], 0
+    for x in range(xmin, xmax):
+        v = present_value(exact(flows), 1 + Fraction(x, 100))
+        ok = v is not None and abs(v) <= CAP
+        if ok:
+            ylo, yhi = min(ylo, v), max(yhi, v)
+            segments += 1 if within and within[-1] else 0
+        within.append(ok)
+    ylo = min(ylo, 0)
+    u = 10 ** (len(str(round_half_away(yhi - ylo))) - 1)
+    ymax = 0
+    if yhi > 0:
+        while yhi > ymax:
+            ymax += u
+    elif yhi < 0:
+        while ymax > yhi:
+            ymax -= u
+        ymax += u
+    ymin = 0
+    while ylo < 0 and ymin > ylo:
+        ymin -= u
+    intervals, ymax = marks(ymin, ymax, u)
+    return xmin, xmax, x_axis_max, xmax - xmin, ymin, ymax, intervals, segments
+
+
+def short(x):
+    """A number as the tables write it: 1e10 for powers of ten beyond a
+    million, otherwise plain."""
+    x = Decimal(x) if not isinstance(x, Fraction) else Decimal(x.numerator) / x.denominator
+    if x != 0 and abs(x) >= 10**7 and abs(x).log10() == int(abs(x).log10()):
+        return "%s1e%d" % ("-" if x < 0 else "", int(abs(x).log10()))
+    return str(int(x)) if x == int(x) else str(x.normalize())
+
+
+def main():
+    with localcontext() as ctx:
+        ctx.prec = 50
+        print("// found()")
+        for boxes, price in FOUND:
+            flows = [(Decimal(c), Decimal(t)) for _, t, c in boxes]
+            p = Decimal(price) if price is not None else Decimal(0)
+            rates = roots(flows, p)
+            figures = ", ".join(short(v) for v in chart(flows, p, rates))
+            typed = ", ".join('{%d, "%s", "%s"}' % b for b in boxes)
+            print('{{%s}, %s, "%s", %s},' % (typed, '"%s"' % price if price else "nullptr", heading(rates), figures))
+        print("// the search's roots, percent")
+        for name, amounts, price in SEARCH:
+            flows = [(Decimal(repr(float(c))), Decimal(repr(float(t)))) for c, t in amounts]
+            rates = roots(flows, Decimal(repr(float(price))))
+            pairs = ", ".join("{%s, %s}" % (short(Decimal(repr(float(c)))), short(Decimal(repr(float(t)))))
+                              for c, t in amounts)
+            print('{"%s", {%s}, %s, {%s}},' % (name, pairs, short(Decimal(repr(float(price)))),
+                                               ", ".join(short(Decimal(decimal_text(100 * Fraction(r), 4))) for r in rates)))
+
+
+if __name__ == "__main__":
+    main()
