@@ -66,8 +66,8 @@ TEST_F(StockDivResults, ATinyDividendYieldStillGivesItsDuration) {
   };
   const Case cases[] = {
       // 1.1 x 99,999,999 / 0.5; the growth 10 - 50 / 99,999,999.
-      {kSolveGrowth, {1, 0.5, 0, 10, 99999999}, 9.99999950000000500, 219999997.8, 1e-8},
-      {kSolveReturn, {1, 0.5, 9.9999995, 0, 99999999}, 10.0000000000000005, 219999997.8, 1e-8},
+      {kSolveGrowth, {1, 0.5, 0, 10, 99999999}, 9.999999499999995, 219999997.8, 1e-8},
+      {kSolveReturn, {1, 0.5, 9.9999995, 0, 99999999}, 10.000000000000005, 219999997.8, 1e-8},
       // A yield of 1e-15 beside a rate of 1 a period: 2 P / D, about 2e15
       // years, of which r - g keeps the first three digits.
       {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 99.9999999999999, 1.99999998e15, 1e-2},
