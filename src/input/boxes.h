@@ -78,7 +78,7 @@ void setFieldValue(MainWindow& w, double value);
 // (empty, one blank, or text the calculator reads itself).
 void setFieldText(MainWindow& w, const std::string& text);
 
-// A results routine's solved value into box n, which then holds an entry.
+// A computation's solved value into box n, which then holds an entry.
 void writeSolvedBox(MainWindow& w, Int64 n, double value);
 
 // Repaints box n with a margin of one pixel.
