@@ -35,6 +35,7 @@ SCRIPTS = {
     "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
     "future_value.py": ["tests/calc/cashflow/future_value_cases.h"],
     "stock_div.py": ["tests/calc/equity/stock_div_results_test.cpp"],
+    "stock_pe.py": ["tests/calc/equity/stock_pe_results_test.cpp"],
     "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
 
