@@ -35,6 +35,7 @@ SCRIPTS = {
     "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
     "future_value.py": ["tests/calc/cashflow/future_value_cases.h"],
     "stock_div.py": ["tests/calc/equity/stock_div_results_test.cpp"],
+    "multistage.py": ["tests/calc/equity/multistage_results_test.cpp"],
     "stock_pe.py": ["tests/calc/equity/stock_pe_results_test.cpp"],
     "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
@@ -62,14 +63,14 @@ def squeeze(text):
 
 def within(line, candidate, tolerance=1e-9):
     """Whether `candidate` holds `line` with every number within a relative
-    `tolerance`: the test may write a figure with fewer digits."""
+    `tolerance`: the test may write a figure with fewer digits. The whole
+    squeezed test is a candidate too, for rows written over several lines."""
     parts = NUMBER.split(line)
     texts, numbers = parts[0::2], parts[1::2]
     pattern = re.escape(texts[0]) + "".join(
         r"(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)" + re.escape(t) for t in texts[1:])
-    m = re.search(pattern, candidate)
-    return bool(m) and all(abs(float(a) - float(b)) <= tolerance * abs(float(a))
-                           for a, b in zip(numbers, m.groups()))
+    return any(all(abs(float(a) - float(b)) <= tolerance * abs(float(a)) for a, b in zip(numbers, m.groups()))
+               for m in re.finditer(pattern, candidate))
 
 
 def main():
@@ -84,7 +85,7 @@ def main():
         for l in lines:
             if squeeze(l) in body:
                 found += 1
-            elif any(within(squeeze(l), c) for c in candidates):
+            elif within(squeeze(l), body) or any(within(squeeze(l), c) for c in candidates):
                 near += 1
                 print("%s: within 1e-9 only: %s" % (script, l))
             else:
