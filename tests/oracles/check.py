@@ -27,6 +27,7 @@ SCRIPTS = {
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
+    "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
     "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
     "loan_shop.py": ["tests/calc/loans/loan_shop_test.cpp", "tests/calc/loans/loan_shop_screens_test.cpp"],
     "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
