@@ -26,6 +26,7 @@ SCRIPTS = {
     "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
     "efficient_frontier.py": ["tests/calc/portfolio/efficient_frontier_test.cpp"],
+    "safe_asset_portfolio.py": ["tests/calc/portfolio/safe_asset_portfolio_test.cpp"],
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
     "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
