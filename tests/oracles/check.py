@@ -30,6 +30,8 @@ SCRIPTS = {
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
     "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
+    "geometric_series.py": ["tests/calc/common/geometric_series_test.cpp"],
+    "multistage_sums.py": ["tests/calc/equity/multistage_math_test.cpp"],
     "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
     "loan_shop.py": ["tests/calc/loans/loan_shop_test.cpp", "tests/calc/loans/loan_shop_screens_test.cpp"],
     "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
