@@ -25,9 +25,15 @@ SCRIPTS = {
     "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
     "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
+    "efficient_frontier.py": ["tests/calc/portfolio/efficient_frontier_test.cpp"],
+    "safe_asset_portfolio.py": ["tests/calc/portfolio/safe_asset_portfolio_test.cpp"],
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
+    "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
+    "geometric_series.py": ["tests/calc/common/geometric_series_test.cpp"],
+    "multistage_sums.py": ["tests/calc/equity/multistage_math_test.cpp"],
     "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
+    "loan_shop.py": ["tests/calc/loans/loan_shop_test.cpp", "tests/calc/loans/loan_shop_screens_test.cpp"],
     "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
     "college.py": ["tests/calc/planning/college_results_test.cpp"],
     "spending.py": ["tests/calc/planning/spending_results_test.cpp"],
@@ -35,6 +41,10 @@ SCRIPTS = {
     "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
     "future_value.py": ["tests/calc/cashflow/future_value_cases.h"],
     "stock_div.py": ["tests/calc/equity/stock_div_results_test.cpp"],
+    "buy_lease.py": ["tests/calc/planning/buy_lease_results_test.cpp",
+                     "tests/calc/planning/buy_lease_rate_test.cpp"],
+    "multistage.py": ["tests/calc/equity/multistage_results_test.cpp"],
+    "stock_pe.py": ["tests/calc/equity/stock_pe_results_test.cpp"],
     "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
 
@@ -61,14 +71,14 @@ def squeeze(text):
 
 def within(line, candidate, tolerance=1e-9):
     """Whether `candidate` holds `line` with every number within a relative
-    `tolerance`: the test may write a figure with fewer digits."""
+    `tolerance`: the test may write a figure with fewer digits. The whole
+    squeezed test is a candidate too, for rows written over several lines."""
     parts = NUMBER.split(line)
     texts, numbers = parts[0::2], parts[1::2]
     pattern = re.escape(texts[0]) + "".join(
         r"(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)" + re.escape(t) for t in texts[1:])
-    m = re.search(pattern, candidate)
-    return bool(m) and all(abs(float(a) - float(b)) <= tolerance * abs(float(a))
-                           for a, b in zip(numbers, m.groups()))
+    return any(all(abs(float(a) - float(b)) <= tolerance * abs(float(a)) for a, b in zip(numbers, m.groups()))
+               for m in re.finditer(pattern, candidate))
 
 
 def main():
@@ -83,7 +93,7 @@ def main():
         for l in lines:
             if squeeze(l) in body:
                 found += 1
-            elif any(within(squeeze(l), c) for c in candidates):
+            elif within(squeeze(l), body) or any(within(squeeze(l), c) for c in candidates):
                 near += 1
                 print("%s: within 1e-9 only: %s" % (script, l))
             else:

@@ -19,7 +19,7 @@ TEST(GoldenSectionMax, FindsThePeakOrTheFirstPointThatReachesTheTarget) {
     std::function<double(double)> value;
     double a, b;
     std::function<bool(double)> reached;
-    double x;          // where the search ends, worked out by hand
+    double x;          // where the search ends (tests/oracles/golden_section.py)
     double tolerance;  // near a smooth peak the values differ only in x^2: about 1e-8 in x
   };
   // The first two inner points on [0, 5] lie at 5 (1 - g) = 1.90983005625053

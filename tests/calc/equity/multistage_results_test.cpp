@@ -1,7 +1,8 @@
 // The multi-stage computation: prices, required returns and durations
-// against independent values (explicit dividend streams plus the terminal
-// growing perpetuity, and bisection above the final growth rate, at 40 to 60
-// digits), the checks in their order, and inputs that must answer at once.
+// against independent values (the dividend stream plus the terminal growing
+// perpetuity, and bisection above the final growth rate), the checks in their
+// order, and inputs that must answer at once.
+// Reference values: tests/oracles/multistage.py
 
 #include "calc/equity/multistage_results.h"
 

@@ -41,7 +41,8 @@ class StockPEResults : public ::testing::Test, protected LastOutcome<PriceEarnin
 };
 
 TEST_F(StockPEResults, ReturnIsARootOfTheCashFlows) {
-  // Roots by a 200-step bisection of the sum in 40-digit arithmetic.
+  // Reference values: tests/oracles/stock_pe.py (roots bisected in 50-digit
+  // arithmetic).
   struct Case {
     Boxes in;
     double rate, endPrice;

@@ -1,6 +1,6 @@
 // The Loan Shopper screens driven from the menu: the entry screen, a refused
-// entry, the table of horizons (values worked out independently by a script
-// following the same steps), Data, a Help round trip, and the printed page.
+// entry, the table of horizons (values from tests/oracles/loan_shop.py, which
+// follows the same steps), Data, a Help round trip, and the printed page.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // and implicit rates against a script that follows the same steps (Newton's
 // method stopped within 0.1% of the net amount), each rate also within 0.1
 // point of the exact rate of the flows shown; refusals; guarded inputs.
+// Reference values: tests/oracles/loan_shop.py
 
 #include "calc/loans/loan_shop_results.h"
 

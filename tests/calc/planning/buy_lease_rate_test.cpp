@@ -54,7 +54,7 @@ TEST(LeaseRate, FindsTheRateOrSaysThatNoneFits) {
     LeaseTerms t;
     double financed;
     LeaseRateOutcome outcome;
-    double rate;  // the periodic rate, worked out independently
+    double rate;  // the periodic rate (tests/oracles/buy_lease.py)
     double tolerance;
   };
   const Case cases[] = {

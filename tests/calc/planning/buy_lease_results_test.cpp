@@ -31,7 +31,7 @@ TEST(LeaseResults, EntriesAreReadFromTheSixBoxes) {
 TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
   struct Case {
     Lease in;
-    double rate;  // percent a year: Newton's iterates worked out independently
+    double rate;  // percent a year: Newton's iterates (tests/oracles/buy_lease.py)
     const char* word;
   };
   const Case cases[] = {
@@ -39,7 +39,7 @@ TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
       {{30000, 2000, 1, 3, 5000, 20000}, 9.154326089349391, "annual "},
       {{25000, 1000, 3, 9, 2000, 12500}, 11.282774624467981, ""},
       {{25000, 0, 12, 36, 400, 10000}, -1.1329470084704705, "monthly "},
-      {{20000, 0, 2, 10, 1500, 8000}, std::nan(""), "semi-annual "},
+      {{20000, 0, 2, 10, 1500, 8000}, 4.0542514890823625, "semi-annual "},
       {{10000, 0, 4, 8, 1500, 0}, 16.95785088295583, "quarterly "},
       // 99,999,999 payments: the start value is already within the tolerance.
       {{25000, 1000, 12, 99999999, 500, 12500}, 25.000006250000062, "monthly "},
@@ -47,7 +47,7 @@ TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
       // negative rates on the way, reach the lower one.
       {{25000, 1000, 12, 36, 2000, -50000}, 6.147303971761622, "monthly "},
       // A negative immediate payment raises the amount financed.
-      {{25000, -1000, 12, 36, 500, 12500}, std::nan(""), "monthly "},
+      {{25000, -1000, 12, 36, 500, 12500}, 7.6166058563281623, "monthly "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in.count);
@@ -61,9 +61,7 @@ TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
     EXPECT_EQ(a.immediate, c.in.immediate);
     EXPECT_EQ(a.payment, c.in.payment);
     EXPECT_EQ(a.residual, c.in.residual);
-    if (!std::isnan(c.rate)) {
-      EXPECT_NEAR(a.annualRate, c.rate, 1e-9);
-    }
+    EXPECT_NEAR(a.annualRate, c.rate, 1e-9);
     // Whatever the passes, the rate kept is a root of the lease equation to
     // the tolerance: V(r) within 0.0001 x the amount financed.
     if (c.in.count > 1e4) continue;

@@ -1,6 +1,7 @@
 // Frontier points against long-only least-variance portfolios worked out
 // independently: exact rational arithmetic over every support, or the closed
 // form for two assets.
+// Reference values: tests/oracles/efficient_frontier.py
 
 #include "calc/portfolio/efficient_frontier.h"
 

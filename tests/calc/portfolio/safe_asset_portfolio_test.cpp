@@ -1,6 +1,7 @@
 // The portfolio to combine with the safe asset against an independent
 // maximum-slope search (every support, exact rational arithmetic) and the
 // closed forms of the small cases.
+// Reference values: tests/oracles/safe_asset_portfolio.py
 
 #include "calc/portfolio/safe_asset_portfolio.h"
 
