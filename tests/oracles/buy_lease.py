@@ -30,7 +30,7 @@ a table, add the entries to RESULTS or RATES.
 
 from decimal import Decimal, localcontext
 
-from exact import literal
+from exact import bisected_roots, literal
 
 # Price, immediate payment, payments a year, payments, payment, residual.
 RESULTS = [
@@ -84,19 +84,7 @@ def newton(x, res, n, financed):
 def roots(x, res, n, financed):
     """Every rate above -1 a period where V equals the amount, bisected."""
     grid = [Decimal(-1) + Decimal(10) ** (Decimal(k) / 200) for k in range(-2000, 601)]
-    found = []
-    for lo, hi in zip(grid, grid[1:]):
-        flo, fhi = worth(x, res, n, lo)[0] - financed, worth(x, res, n, hi)[0] - financed
-        if (flo < 0) != (fhi < 0):
-            for _ in range(200):
-                mid = (lo + hi) / 2
-                fmid = worth(x, res, n, mid)[0] - financed
-                if (fmid < 0) == (flo < 0):
-                    lo, flo = mid, fmid
-                else:
-                    hi = mid
-            found.append((lo + hi) / 2)
-    return found
+    return bisected_roots(lambda r: worth(x, res, n, r)[0] - financed, grid)
 
 
 def main():

@@ -75,3 +75,24 @@ def number(q, places=2):
                                  "+" if exponent >= 0 else "-", abs(exponent))
         return ("-" if q < 0 else "") + text
     return decimal_text(q, places, grouped=True)
+
+
+def bisected_roots(f, grid, halvings=200):
+    """Every root of f on the increasing points of `grid`: a point where f is
+    exactly 0, and each pair of neighbours between which f changes sign,
+    halved `halvings` times (the midpoint of the last pair)."""
+    found = []
+    for lo, hi in zip(grid, grid[1:]):
+        flo, fhi = f(lo), f(hi)
+        if flo == 0:
+            found.append(lo)
+        if (flo < 0) != (fhi < 0) and fhi != 0:
+            for _ in range(halvings):
+                mid = (lo + hi) / 2
+                fmid = f(mid)
+                if (fmid < 0) == (flo < 0):
+                    lo, flo = mid, fmid
+                else:
+                    hi = mid
+            found.append((lo + hi) / 2)
+    return found

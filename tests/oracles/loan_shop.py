@@ -36,7 +36,7 @@ import math
 from decimal import Decimal, localcontext
 from fractions import Fraction
 
-from exact import decimal_text, literal, round_half_away
+from exact import bisected_roots, decimal_text, literal, round_half_away
 
 # (payments a year, payments)
 HORIZONS = [(12, 360), (12, 60), (1, 10), (4, 60), (12, 240), (12, 252), (12, 780), (12, 792), (12, 1200),
@@ -135,19 +135,7 @@ class Loan:
 def roots(f):
     """Every root of f on a grid of 1 + r from 1e-6 to 100, bisected."""
     grid = [Decimal(10) ** (Decimal(k) / 100) - 1 for k in range(-600, 201)]
-    found = []
-    for lo, hi in zip(grid, grid[1:]):
-        flo, fhi = f(lo), f(hi)
-        if (flo < 0) != (fhi < 0):
-            for _ in range(200):
-                mid = (lo + hi) / 2
-                fmid = f(mid)
-                if (fmid < 0) == (flo < 0):
-                    lo, flo = mid, fmid
-                else:
-                    hi = mid
-            found.append((lo + hi) / 2)
-    return found
+    return bisected_roots(f, grid)
 
 
 def main():

@@ -21,7 +21,7 @@ boxes to CASES.
 
 from decimal import Decimal, localcontext
 
-from exact import literal
+from exact import bisected_roots, literal
 
 # Boxes: horizon, yield %, dividend growth %, benchmark growth %, current
 # ratio, end ratio, as typed.
@@ -78,21 +78,7 @@ def slope(fl, r):
 
 def roots(fl):
     points = [Decimal(10) ** (Decimal(k) / 100) for k in range(-600, 201)]  # 1 + r
-    found = []
-    for lo, hi in zip(points, points[1:]):
-        flo, fhi = value(fl, lo - 1) - PRICE, value(fl, hi - 1) - PRICE
-        if flo == 0:
-            found.append(lo - 1)
-        if (flo < 0) != (fhi < 0) and fhi != 0:
-            for _ in range(200):
-                mid = (lo + hi) / 2
-                fmid = value(fl, mid - 1) - PRICE
-                if (fmid < 0) == (flo < 0):
-                    lo, flo = mid, fmid
-                else:
-                    hi = mid
-            found.append((lo + hi) / 2 - 1)
-    return found
+    return [x - 1 for x in bisected_roots(lambda x: value(fl, x - 1) - PRICE, points)]
 
 
 def newton(fl):
