@@ -165,11 +165,30 @@ Check solvePerYear(LoanTerms& t, double n) {
   return std::nullopt;
 }
 
+// How far past a whole count of payments the closed form may land by binary
+// noise alone, relative to the count.
+constexpr double kBinaryNoise = 1e-9;
+
+// The balance left right after n payments; positive while the loan is not
+// repaid.
+double balanceAfter(const LoanTerms& t, double n, double i) {
+  return (t.amount - t.payment * annuityFactor(n, i)) * std::exp(growthLog(n, i));
+}
+
 Check solveCount(LoanTerms& t, double i) {
   const double v = t.rate == 0 ? t.amount / t.payment
                                : -std::log1p(-0.01 * t.amount * t.rate / (static_cast<double>(t.perYear) * t.payment)) /
                                      std::log1p(i);
-  const double count = std::ceil(v);
+  double count = std::ceil(v);
+  // Where the payments repay the loan exactly, the closed form lands on
+  // either side of the whole count by its last binary digits. Just above a
+  // whole count, that count is decided in cents: it is enough when it leaves
+  // less than half a cent.
+  const double whole = std::floor(v);
+  if (whole >= 1 && v - whole <= kBinaryNoise * whole && count <= kMaxLoanCount &&
+      balanceAfter(t, whole, i) < kHalfCent) {
+    count = whole;
+  }
   if (!(count <= kMaxLoanCount)) {
     return refuse(kPaymentBox, "More than 9,999,999,999 payments would be needed to repay this loan!");
   }

@@ -52,6 +52,11 @@ TEST(LoanResults, SolvesEachAttributeWithItsDuration) {
       {"payments, smaller last one", kSolveCount, {1000, 12, 12, 0, 100}, 11, 0, 0.47608710891805944, "monthly "},
       {"payments, barely above the interest", kSolveCount, {1000, 12, 12, 0, 10.01}, 695, 0, 8.358806413552832,
        "monthly "},
+      // One payment repays each exactly (12,345 x 1.12 = 13,826.40, x 1.02 =
+      // 12,591.90), though the closed form gives 1.0000000000000002 payments.
+      {"payments that repay the loan exactly", kSolveCount, {12345, 12, 1, 0, 13826.40}, 1, 0, 1.0, "annual "},
+      {"payments that repay the loan exactly, monthly", kSolveCount, {12345, 24, 12, 0, 12591.90}, 1, 0, 1.0 / 12,
+       "monthly "},
       {"zero rate: payment", kSolvePayment, {1200, 0, 12, 12, 0}, 100, 1e-9, 13.0 / 24, "monthly "},
       {"zero rate: amount not rounded", kSolveAmount, {0, 0, 12, 12, 50.004}, 600.048, 1e-9, 13.0 / 24, "monthly "},
       {"zero rate: rate without a search", kSolveRate, {1200, 0, 12, 12, 100}, 0, 0, 13.0 / 24, "monthly "},
