@@ -82,7 +82,7 @@ void framePress(MainWindow& w) {
         .block = 3, .after = 2, .fragments = {"Enter a number of rows", "and click Table."}, .firstY = 0};
     switchToResults(w, {.screen = 2, .headings = {heading, advice}, .caption = "Table"});
     // Block 3 goes below the result line.
-    for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) w.gY(i) = resultBaseline(w) + 30 + 15 * (i - w.gFirst(3));
+    placeTextBlock(w, 3, resultBaseline(w) + 30);
     setChoiceButtonsVisible(w, 0, 1, false);
     w.controls.colorButton[0].visible = true;
     setFieldText(w, "10");

@@ -124,7 +124,7 @@ void bondsExtraButton(MainWindow& w, Int64 index) {
 Int64 placeReinvestPrompt(MainWindow& w) {
   const Int64 heading = w.gY(w.gLast(2));
   const Int64 noteBottom = placeDurationNote(w, heading + 185);
-  for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) w.gY(i) = noteBottom + 30 + 15 * (i - w.gFirst(3));
+  placeTextBlock(w, 3, noteBottom + 30);
   const Int64 y3 = w.gY(w.gLast(3));
   w.controls.editBox.top = y3 + 15;
   return y3;
