@@ -9,7 +9,10 @@ from decimal import Decimal, localcontext
 from exact import literal
 
 CASES = [("7.25", "12"), ("8", "1"), ("-50", "2"), ("5", "4"), ("12", "365"),
-         ("-99.999", "12", "1e-12"), ("1000", "12"), ("0.01", "12")]
+         ("-99.999", "12", "1e-12"), ("1000", "12"), ("0.01", "12"),
+         # Tiny rates per period, which a subtraction from 1 would cancel:
+         # the tolerance is two parts in 1e16 of the rate.
+         ("2.43", "99999999", "5e-26"), ("3652.63", "99999999", "8e-24"), ("1", "8760", "3e-22")]
 
 
 def per_period(rate, m):

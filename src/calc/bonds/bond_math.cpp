@@ -45,7 +45,7 @@ double bondDuration(const BondTerms& b, double y, double price) {
   // Coupon t weighs t e^(-tx): an arithmetic-geometric series, e^(-x) times
   // the one of the terms (t + 1) e^(-tx) over t = 0..n-1.
   double sum = (n / price) * b.face * std::exp(-n * x);
-  if (b.coupon != 0) sum += (b.coupon / price) * (std::exp(-x) * weightedSum(-x, n));
+  if (b.coupon != 0) sum += (b.coupon / price) * (std::exp(-x) * static_cast<double>(weightedSum(-x, n)));
   return sum / asDouble(b.perYear);
 }
 

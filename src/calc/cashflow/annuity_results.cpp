@@ -45,7 +45,7 @@ std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
 // ln q = ln((1 + g) / (1 + r)) per period for the rates typed; exactly 0
 // when they are equal.
 double paymentLogRatio(double growthPercent, double ratePercent, double perYear) {
-  return logRatio(rateFixer(growthPercent, perYear), rateFixer(ratePercent, perYear));
+  return static_cast<double>(logRatio(rateFixer(growthPercent, perYear), rateFixer(ratePercent, perYear)));
 }
 
 // The first payment times the sum of q^(i-1) over `count` payments, carried
@@ -59,7 +59,7 @@ double carried(double direct, std::initializer_list<double> factors, double firs
   bool inRange = std::isnormal(direct);
   for (double f : factors) inRange = inRange && std::isnormal(f);
   if (inRange) return direct;
-  return fromLog(first, std::log(std::abs(first)) + logGeometricSum(x, count) + periods * std::log1p(r));
+  return fromLog(first, static_cast<double>(std::log(std::abs(first)) + logGeometricSum(x, count) + periods * std::log1p(r)));
 }
 
 }  // namespace
@@ -78,11 +78,11 @@ Outcome<Annuity> valueAnnuity(const AnnuityEntries& e) {
   const double n = e.count;
   const double r = rateFixer(e.ratePercent, m);
   const double x = paymentLogRatio(e.growthPercent, e.ratePercent, m);
-  const double sum = geometricSum(x, n);
+  const double sum = static_cast<double>(geometricSum(x, n));
   const double pv = carried(sum * e.payment / (1 + r), {sum}, e.payment, x, n, r, -1);
   const double growth = std::pow(1 + r, n);
   const double fv = carried(growth * pv, {growth, pv}, e.payment, x, n, r, n - 1);
-  const double duration = meanTermNumber(x, n) / m;
+  const double duration = static_cast<double>(meanTermNumber(x, n)) / m;
   if (!std::isfinite(pv) || !std::isfinite(fv) || !std::isfinite(duration)) return Refusal{kCountBox, kAnnuityTooLarge};
   return Annuity{.payment = e.payment,
                  .growthPercent = e.growthPercent,
@@ -101,6 +101,6 @@ double annuityValueAfter(const Annuity& a, Int64 i) {
   const double x = paymentLogRatio(a.growthPercent, a.ratePercent, m);
   // (1 + r)^(i - 1) times the first i payments' sum of q^(j-1), times X.
   const double growth = std::pow(1 + r, payments - 1);
-  const double sum = geometricSum(x, payments);
+  const double sum = static_cast<double>(geometricSum(x, payments));
   return carried(growth * sum * a.payment, {growth, sum}, a.payment, x, payments, r, payments - 1);
 }

@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
 // (e^y - 1)/y, 1 at y = 0.
-double phi1(double y) { return y == 0 ? 1.0 : std::expm1(y) / y; }
+long double phi1(long double y) { return y == 0 ? 1.0L : std::expm1(y) / y; }
 
 // (e^y - 1 - y)/y^2 for |y| <= 1, by its Taylor series: the sum of
-// y^j/(j + 2)!. Twenty terms leave less than 1e-20.
-double phi2(double y) {
-  double term = 0.5;
-  double sum = 0.5;
-  for (int j = 1; j <= 20; ++j) {
+// y^j/(j + 2)!. Twenty-four terms leave less than 1e-27.
+long double phi2(long double y) {
+  long double term = 0.5L;
+  long double sum = 0.5L;
+  for (int j = 1; j <= 24; ++j) {
     term *= y / (j + 2);
     sum += term;
   }
@@ -24,22 +24,22 @@ double phi2(double y) {
 
 }  // namespace
 
-double logRatio(double b, double a) {
+long double logRatio(long double b, long double a) {
   // From the relative difference d while the ratio 1 + d is 1/2 or more: the
   // few roundings in d then move its log by no more than they move d itself.
   // Below 1/2 they would grow by 1/(1 + d) (and a ratio under 1e-16 would
   // come out as 0); the quotient there is off by two roundings at most.
-  const double d = (b - a) / (1 + a);
+  const long double d = (b - a) / (1 + a);
   if (d >= -0.5) return std::log1p(d);
   return std::log((1 + b) / (1 + a));
 }
 
-double geometricSum(double x, double n) {
+long double geometricSum(long double x, long double n) {
   if (x == 0) return n;
   return std::expm1(n * x) / std::expm1(x);
 }
 
-double logGeometricSum(double x, double n) {
+long double logGeometricSum(long double x, long double n) {
   // Beyond its first term every term of an infinite ratio is infinite.
   if (x == kInfinity) return n > 1 ? kInfinity : std::log(n);
   if (x <= 0) return std::log(geometricSum(x, n));
@@ -48,24 +48,24 @@ double logGeometricSum(double x, double n) {
   return (n - 1) * x + std::log(geometricSum(-x, n));
 }
 
-double meanTermNumber(double x, double n) {
+long double meanTermNumber(long double x, long double n) {
   if (n <= 1) return 1;  // the first term alone (or none: an empty sum weighs nothing)
-  const double y = n * x;
+  const long double y = n * x;
   // Near a ratio of 1 (|y| <= 1) from phi1 and phi2, which keep their
   // precision where the closed forms below cancel; further out from expm1
   // of y or -y, which neither overflows nor cancels.
   if (std::abs(y) <= 1) {
-    const double px = phi1(x);
-    const double py = phi1(y);
+    const long double px = phi1(x);
+    const long double py = phi1(y);
     return (phi2(x) - n * phi2(y) + n * px * py) / (px * py);
   }
   if (y > 1) return -n / std::expm1(-y) - 1 / std::expm1(x);
   return n * std::exp(y) / std::expm1(y) - 1 / std::expm1(x);
 }
 
-double logWeightedSum(double x, double n) { return logGeometricSum(x, n) + std::log(meanTermNumber(x, n)); }
+long double logWeightedSum(long double x, long double n) { return logGeometricSum(x, n) + std::log(meanTermNumber(x, n)); }
 
-double weightedSum(double x, double n) {
+long double weightedSum(long double x, long double n) {
   if (x <= 0) return geometricSum(x, n) * meanTermNumber(x, n);
   return std::exp(logWeightedSum(x, n));
 }

@@ -2,4 +2,8 @@
 
 #include <cmath>
 
-double rateFixer(double rate, double m) { return std::pow(1 + 0.01 * rate, 1 / m) - 1; }
+#include "core/typed_value.h"
+
+long double periodLogFactor(double rate, double m) { return std::log1p(typedValue(rate) / 100.0L) / m; }
+
+double rateFixer(double rate, double m) { return static_cast<double>(std::expm1(periodLogFactor(rate, m))); }

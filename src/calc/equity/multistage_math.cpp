@@ -17,18 +17,20 @@ struct StageSeries {
   double meanPeriod = 0;
 };
 
-StageSeries stageSeries(double x, double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
+StageSeries stageSeries(double x, double n) {
+  return {static_cast<double>(x + logGeometricSum(x, n)), static_cast<double>(meanTermNumber(x, n))};
+}
 
 }  // namespace
 
 double stockSum(double a, double r, Int64 n) {
   if (n <= 0) return 0;
-  return std::exp(stageSeries(logRatio(a, r), static_cast<double>(n)).logSum);
+  return std::exp(stageSeries(static_cast<double>(logRatio(a, r)), static_cast<double>(n)).logSum);
 }
 
 double derivativeSum(double a, double r, Int64 k, Int64 n) {
   if (n <= 0) return 0;
-  const StageSeries s = stageSeries(logRatio(a, r), static_cast<double>(n));
+  const StageSeries s = stageSeries(static_cast<double>(logRatio(a, r)), static_cast<double>(n));
   return std::exp(s.logSum + std::log(static_cast<double>(k) + s.meanPeriod));
 }
 
@@ -51,7 +53,7 @@ StageValue stageValue(const DividendStages& s, double r) {
   for (Int64 j = 1; j <= 4; ++j) {
     const double n = static_cast<double>(s.length(j));
     if (!(n > 0)) continue;
-    const double x = logRatio(s.rate(j), r);
+    const double x = static_cast<double>(logRatio(s.rate(j), r));
     const StageSeries series = stageSeries(x, n);
     logTerm[terms] = logDiscount + series.logSum;
     period[terms] = before + series.meanPeriod;

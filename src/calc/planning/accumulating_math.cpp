@@ -20,18 +20,18 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 //   dF/dg = (1 + r)^(N - 1) sum_{m < N - 1} (m + 1) e^(-m x)
 double accumulationFactor(double r, double g, double n) {
   if (r == g) return n * std::exp(n * std::log1p(r));
-  const double x = logRatio(r, g);
-  return std::exp(std::log1p(r) + (n - 1) * std::log1p(g) + logGeometricSum(x, n));
+  const double x = static_cast<double>(logRatio(r, g));
+  return static_cast<double>(std::exp(std::log1p(r) + (n - 1) * std::log1p(g) + logGeometricSum(x, n)));
 }
 
 double accumulationSlopeInReturn(double r, double g, double n) {
-  const double x = logRatio(r, g);
-  return std::exp((n - 1) * std::log1p(g) + logWeightedSum(x, n));
+  const double x = static_cast<double>(logRatio(r, g));
+  return static_cast<double>(std::exp((n - 1) * std::log1p(g) + logWeightedSum(x, n)));
 }
 
 double accumulationSlopeInGrowth(double r, double g, double n) {
-  const double x = logRatio(r, g);
-  return std::exp((n - 1) * std::log1p(r) + logWeightedSum(-x, n - 1));
+  const double x = static_cast<double>(logRatio(r, g));
+  return static_cast<double>(std::exp((n - 1) * std::log1p(r) + logWeightedSum(-x, n - 1)));
 }
 
 double wealthWithNextDeposit(double saving, double r, double g, double m) {
@@ -45,8 +45,8 @@ double wealthWithNextDeposit(double saving, double r, double g, double m) {
     const double d = r == 0 ? g : r;
     return saving * (std::expm1((m + 1) * std::log1p(d)) / d);
   }
-  const double x = logRatio(r, g);
-  return saving * std::exp(m * std::log1p(g) + logGeometricSum(x, m + 1));
+  const double x = static_cast<double>(logRatio(r, g));
+  return saving * static_cast<double>(std::exp(m * std::log1p(g) + logGeometricSum(x, m + 1)));
 }
 
 MonthCount monthsToReach(double target, double saving, double r, double g) {
@@ -65,7 +65,7 @@ MonthCount monthsToReach(double target, double saving, double r, double g) {
   double peak = kInfinity;
   if (top < 0) {
     const double lr = std::log1p(r);
-    const double x = logRatio(r, g);
+    const double x = static_cast<double>(logRatio(r, g));
     // d/dm of (1 + r)^(m + 1) - (1 + g)^(m + 1) vanishes where
     // (m + 1) x = ln(ln(1 + g) / ln(1 + r)).
     peak = (x == 0 ? -1 / lr : std::log1p(-x / lr) / x) - 1;

@@ -9,17 +9,17 @@
 
 double spendingFactor(double r, double g, double n) {
   if (r == g) return n;
-  return std::exp(logGeometricSum(logRatio(g, r), n));
+  return static_cast<double>(std::exp(logGeometricSum(logRatio(g, r), n)));
 }
 
-double spendingFactorSlope(double r, double g, double n) { return std::exp(logWeightedSum(logRatio(g, r), n - 1)); }
+double spendingFactorSlope(double r, double g, double n) { return static_cast<double>(std::exp(logWeightedSum(logRatio(g, r), n - 1))); }
 
 double monthsOfSpending(double wealth, double spending, double r, double g) {
   if (r == g) return wealth / spending;
   // ln of the argument through log1p: exact as the rates come together.
   const double shortfall = -((r - g) / (1 + r)) * (wealth / spending);
   if (!(shortfall > -1)) return std::numeric_limits<double>::quiet_NaN();
-  return std::log1p(shortfall) / logRatio(g, r);
+  return std::log1p(shortfall) / static_cast<double>(logRatio(g, r));
 }
 
 double monthsCovered(double wealth, double spending, double r, double g, double limit) {

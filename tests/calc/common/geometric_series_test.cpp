@@ -15,7 +15,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Within `digits` parts in 1e15 of the exact value; a log within that many
 // parts of the larger of 1 and itself (a log near 0 is an absolute error).
-::testing::AssertionResult near(double got, double exact, double digits, bool isLog) {
+// The sums are long doubles; a sum beyond the double range counts as the
+// infinity it becomes in the callers' doubles.
+::testing::AssertionResult near(long double wide, double exact, double digits, bool isLog) {
+  const double got = static_cast<double>(wide);
   if (std::isinf(exact) && got == exact) return ::testing::AssertionSuccess();
   const double scale = isLog ? std::max(1.0, std::abs(exact)) : std::abs(exact);
   if (std::abs(got - exact) <= digits * 1e-15 * scale) return ::testing::AssertionSuccess();

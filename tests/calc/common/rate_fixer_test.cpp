@@ -7,8 +7,9 @@
 namespace {
 
 TEST(RateFixer, EffectiveAnnualRateBecomesAPerPeriodRate) {
-  // (1 + rate / 100)^(1 / m) - 1, worked out to 40 digits. The error left is
-  // that of forming 1 + 0.01 rate, which grows as the rate nears -100%.
+  // (1 + rate / 100)^(1 / m) - 1, worked out to 40 digits from the typed
+  // rate. A tiny rate per period keeps its digits: it is never the
+  // difference of a power and 1.
   // Reference values: tests/oracles/rate_fixer.py
   struct Case {
     double rate;
@@ -25,6 +26,9 @@ TEST(RateFixer, EffectiveAnnualRateBecomesAPerPeriodRate) {
       {-99.999, 12, -0.6168813150442712301, 1e-12},
       {1000, 12, 0.2211885503119937638},
       {0.01, 12, 0.000008332951413289115888},
+      {2.43, 99999999, 0.0000000002400945270332866181, 5e-26},
+      {3652.63, 99999999, 0.00000003625042122445474632, 8e-24},
+      {1, 8760, 0.000001135883162599731987, 3e-22},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << "% with " << c.m << " periods");
