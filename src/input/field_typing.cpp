@@ -28,11 +28,21 @@ void refuseFieldEdit(MainWindow& w) {
   w.host->refresh();
 }
 
+void acceptFieldEdit(MainWindow& w, const std::string& edited) {
+  w.controls.editBox.userEdit(edited);
+  // The warning of a refused edit has done its work once an edit is taken.
+  if (w.gCheck >= 0 && w.gWarning == fieldLengthWarning(w.controls.editBox)) {
+    w.gCheck = -1;
+    w.gWarning.clear();
+    w.host->refresh();
+  }
+}
+
 bool editField(MainWindow& w, const std::string& edited) {
   if (!fieldEditFits(w.controls.editBox, edited)) {
     refuseFieldEdit(w);
     return false;
   }
-  w.controls.editBox.userEdit(edited);
+  acceptFieldEdit(w, edited);
   return true;
 }

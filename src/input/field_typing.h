@@ -35,6 +35,10 @@ std::string fieldLengthWarning(const TextField& field);
 // stands alone). The window is repainted.
 void refuseFieldEdit(MainWindow& w);
 
+// An edit that fits, taken: the field holds it, and the warning of an edit
+// refused before goes (a computation's warning stays until the next press).
+void acceptFieldEdit(MainWindow& w, const std::string& edited);
+
 // The user's edit of the field, typed or pasted: taken when it fits,
 // otherwise refused as above. Returns whether it was taken.
 bool editField(MainWindow& w, const std::string& edited);

@@ -158,7 +158,7 @@ void QtMainWindow::createWidgets() {
     handle([&] { Event_KeyDown(model_, "\t", forward ? WindowKey::Tab : WindowKey::Backtab); });
   };
   edit_->takesEdit = [this](const QString& text) { return fieldEditFits(model_.controls.editBox, text.toStdString()); };
-  edit_->onUserEdit = [this](const QString& text) { model_.controls.editBox.userEdit(text.toStdString()); };
+  edit_->onUserEdit = [this](const QString& text) { handle([&] { acceptFieldEdit(model_, text.toStdString()); }); };
   edit_->onRefused = [this] { handle([&] { refuseFieldEdit(model_); }); };
 
   for (int i = 0; i < 9; ++i) {

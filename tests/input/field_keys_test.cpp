@@ -166,6 +166,15 @@ TEST_F(FieldKeys, APasteIsTakenWholeOrRefusedWithAWarning) {
   EXPECT_GT(p.host.refreshes, refreshes);
   EXPECT_TRUE(p.paint().hasText("This box takes at most 10 digits."));
 
+  // The next edit taken clears that warning (a computation's stays).
+  EXPECT_TRUE(editField(w(), "$500,000"));
+  EXPECT_EQ(w().gCheck, -1);
+  EXPECT_FALSE(p.paint().hasText("This box takes at most 10 digits."));
+  w().gCheck = 3;
+  w().gWarning = "Please choose a positive rate.";
+  EXPECT_TRUE(editField(w(), "$500,000.00"));
+  EXPECT_EQ(w().gCheck, 3);
+
   // Shortening or replacing is always allowed, also in a longer text the
   // program wrote; an exponent may use the program's own length.
   w().controls.editBox.programWrite("1.2339409e+19", 1.2339409e19);
