@@ -16,7 +16,6 @@
 #include <random>
 #include <string>
 
-#include "app/program_codes.h"
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
 #include "input/boxes.h"
@@ -43,8 +42,8 @@ struct Saved {
 };
 
 std::string calculatorName(Int64 code) {
-  const CalculatorCommand* cmd = commandForCode(code);
-  return std::to_string(code) + " " + (cmd != nullptr ? cmd->itemText : std::string("?"));
+  const CalculatorEntry* calc = findCalculator(code);
+  return std::to_string(code) + " " + (calc != nullptr ? calc->itemText : std::string("?"));
 }
 
 double timePressAndPaint(SessionDriver& d) {

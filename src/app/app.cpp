@@ -1,11 +1,11 @@
 #include "app/app.h"
 
-#include "app/program_codes.h"
 #include "help/about.h"
 #include "help/help_screen.h"
 #include "help/print.h"
 #include "input/setup.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 
 App::App() { addMenuHandlers(); }
 
@@ -13,9 +13,8 @@ void App::addMenuHandlers() {
   handlers_["AboutTVX"] = [this] { return AboutTVX_Action(); };
   handlers_["Print"] = [this] { return Print_Action(); };
   handlers_["WindowHelp"] = [this] { return WindowHelp_Action(); };
-  for (const CalculatorCommand& cmd : calculatorCommands()) {
-    Int64 code = cmd.code;
-    handlers_[cmd.itemName] = [this, code] { return calculatorCommand(code); };
+  for (Int64 code : commandCodes()) {
+    handlers_[findCalculator(code)->itemName] = [this, code] { return calculatorCommand(code); };
   }
 }
 
@@ -29,17 +28,17 @@ void App::Event_EnableMenuItems() {
   if (window_ == nullptr) return;
   const MainWindow& w = *window_;
   menuBar_.item("Print")->enabled = (w.gPrint == 1);
-  for (const CalculatorCommand& cmd : calculatorCommands()) menuBar_.item(cmd.itemName)->enabled = true;
+  for (Int64 code : commandCodes()) menuBar_.item(findCalculator(code)->itemName)->enabled = true;
   menuBar_.item("WindowHelp")->enabled = isCalculatorCode(w.gProgram);
   menuBar_.item("AboutTVX")->enabled = (w.gProgram != 2);
 }
 
 bool App::calculatorCommand(Int64 code) {
-  const CalculatorCommand* cmd = commandForCode(code);
-  if (cmd == nullptr) return false;
+  const CalculatorEntry* calc = findCalculator(code);
+  if (calc == nullptr || calc->menu == CalculatorMenu::None) return false;
   MainWindow& w = *window_;
   w.gProgram = code;
-  w.controls.window.title = cmd->title;
+  w.controls.window.title = calc->title;
   startProgram(w);
   return false;
 }

@@ -1,18 +1,29 @@
 #include "app/menu_bar.h"
 
-#include "app/program_codes.h"
+#include "calc/all_calculators.h"
+#include "window/screen_table.h"
+
+namespace {
+
+// A calculator menu: the items of the calculators registered on it, in the
+// order of their places.
+Menu calculatorMenu(const std::string& name, CalculatorMenu which) {
+  Menu menu{name, name, {}};
+  for (Int64 code : menuCodes(which)) {
+    const CalculatorEntry& calc = *findCalculator(code);
+    menu.items.push_back({calc.itemName, calc.itemText});
+  }
+  return menu;
+}
+
+}  // namespace
 
 MenuBar::MenuBar() {
+  // The calculator menus are built from the registrations.
+  registerAllCalculators();
   menus_.push_back({"File", "File", {{"Print", "Print"}, {"FileQuit", "Quit", MenuItemKind::Quit}}});
-
-  Menu planning{"Planning", "Planning", {}};
-  Menu valuation{"Valuation", "Valuation", {}};
-  for (const CalculatorCommand& cmd : calculatorCommands()) {
-    (cmd.menu == "Planning" ? planning : valuation).items.push_back({cmd.itemName, cmd.itemText});
-  }
-  menus_.push_back(planning);
-  menus_.push_back(valuation);
-
+  menus_.push_back(calculatorMenu("Planning", CalculatorMenu::Planning));
+  menus_.push_back(calculatorMenu("Valuation", CalculatorMenu::Valuation));
   menus_.push_back({"HelpMenu",
                     "Help",
                     {{"WindowHelp", "Help With this Window"},
@@ -27,6 +38,4 @@ MenuItem* MenuBar::item(const std::string& name) {
   return nullptr;
 }
 
-const MenuItem* MenuBar::item(const std::string& name) const {
-  return const_cast<MenuBar*>(this)->item(name);
-}
+const MenuItem* MenuBar::item(const std::string& name) const { return const_cast<MenuBar*>(this)->item(name); }

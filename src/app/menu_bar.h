@@ -1,6 +1,8 @@
 #pragma once
-// The menu bar: four menus and their 24 items, built once. Items are found by
-// their Name; only Enabled changes at run time.
+// The menu bar: File, Planning, Valuation and Help, built once. The Planning
+// and Valuation items are those of the registered calculators, each on its
+// menu at its place (window/screen_table.h). Items are found by their Name;
+// only Enabled changes at run time.
 
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ struct Menu {
 
 class MenuBar {
  public:
+  // Registers every calculator first, unless they all are already.
   MenuBar();
 
   const std::vector<Menu>& menus() const { return menus_; }

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "help/help_texts_parts.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
 
@@ -24,10 +23,8 @@ std::vector<std::string> helpFragments(const MainWindow& w) {
   if (calc.helpText) {
     if (std::optional<HelpText> text = calc.helpText(w, key)) return *text;
   }
-  for (const auto* cases : {&planningHelpCases(), &cashFlowHelpCases(), &securitiesHelpCases(), &analysisHelpCases()}) {
-    for (const HelpCase& c : *cases) {
-      if (c.code == w.gPrevProgram && c.screen == key) return c.build != nullptr ? c.build(w) : c.text;
-    }
+  for (const ScreenHelp& screen : calc.help) {
+    if (screen.screen == key) return screen.text;
   }
   return {};
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/app.h"
-#include "calc/all_calculators.h"
 #include "qt/qt_main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -11,8 +10,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Torva's Financial Package");
   QApplication::setApplicationVersion(App::kVersion);
 
+  // The application object registers every calculator as it builds its menus.
   App app;
-  registerAllCalculators();
   QtMainWindow window(app);
   window.show();
   return QApplication::exec();

@@ -1,12 +1,14 @@
 #pragma once
 // The per-program-code table through which each calculator plugs into the
-// frame: its entry-screen set-up, its paint method, its main-button flow, its
-// radio and extra-button actions and its radio groups, the measures of its
-// input boxes, the screen its data are entered on and its own handling of
-// clicks. The shared dispatchers (start-up of a calculator, paint, main
-// button, buttons, mouse, box column, box format) look the current code up
-// here; the frame itself names no calculator. A calculator family registers
-// itself once, from the list in calc/all_calculators.cpp.
+// frame: its menu command (menu, place, item name and text, window title),
+// its help texts, its entry-screen set-up, its paint method, its main-button
+// flow, its radio and extra-button actions and its radio groups, the measures
+// of its input boxes, the screen its data are entered on and its own handling
+// of clicks. The menus, the menu commands, Help and the shared dispatchers
+// (start-up of a calculator, paint, main button, buttons, mouse, box column,
+// box format) read it here; the frame itself names no calculator. A
+// calculator family registers itself once, from the list in
+// calc/all_calculators.cpp.
 
 #include <functional>
 #include <memory>
@@ -19,9 +21,42 @@
 
 class DrawContext;
 
-// The hooks come first, then the measures; a family names only those it sets,
-// in this order (registerCalculator(code, {.setUp = ..., .paint = ...})).
+// The menu a calculator's command stands on. None: a calculator without a
+// command (one a test registers).
+enum class CalculatorMenu { None, Planning, Valuation };
+
+// A help text: a list of fragments, each about one screen line. The Help
+// screen flows them together into one paragraph; a fragment that begins with
+// "\r" starts a new one. Blanks are part of the texts: two blanks follow a
+// full stop inside a fragment, and a blank at either end of a fragment adds
+// one at the join.
+using HelpText = std::vector<std::string>;
+
+// The help text of one screen: the key of the screen under Help (its number
+// gWindow, or what the calculator's helpScreen hook gives) and its text.
+struct ScreenHelp {
+  Int64 screen = 0;
+  HelpText text{};
+};
+
+// The command comes first, then the help texts, the hooks and the measures;
+// a family names only those it sets, in this order
+// (registerCalculator(code, {.menu = ..., .menuPlace = ..., .setUp = ...})).
 struct CalculatorEntry {
+  // The menu its command stands on, and its place there: the items of a
+  // menu stand in increasing menuPlace.
+  CalculatorMenu menu = CalculatorMenu::None;
+  Int64 menuPlace = 0;
+  // The item's Name, by which its command is bound and the item is found,
+  // and the Text the menu shows.
+  std::string itemName{};
+  std::string itemText{};
+  // The window title its command sets.
+  std::string title{};
+  // The help text of each of its screens that has one; a screen without one
+  // shows an empty Help screen.
+  std::vector<ScreenHelp> help{};
+
   // Builds the calculator's own part of its entry screen (after the shared
   // prologue of the set-up, before its tail).
   std::function<void(MainWindow&)> setUp{};
@@ -44,8 +79,8 @@ struct CalculatorEntry {
   // text is chosen. Unset: the screen number gWindow.
   std::function<Int64(const MainWindow&)> helpScreen{};
   // The help text of screen `key` where it joins in values of the
-  // calculator's state; nullopt: the fixed text of the help tables.
-  std::function<std::optional<std::vector<std::string>>(const MainWindow&, Int64 key)> helpText{};
+  // calculator's state; nullopt: the fixed text of `help`.
+  std::function<std::optional<HelpText>(const MainWindow&, Int64 key)> helpText{};
   // Makes the calculator's own state (calculator_state.h) when it is entered
   // from its menu: makeState<ItsState>. Unset: the slot is left empty.
   std::function<CalculatorStateSlot()> makeState{};
@@ -62,7 +97,9 @@ struct CalculatorEntry {
   Int64 dataEntryScreen = EntryScreen;
 };
 
-// Registers (or replaces) the entry of a program code.
+// Registers (or replaces) the entry of a program code. A code or an item
+// name that another calculator's command already has is refused with
+// std::logic_error naming it: two calculators never share either.
 void registerCalculator(Int64 code, CalculatorEntry entry);
 // The entry of a program code, or nullptr where none is registered.
 const CalculatorEntry* findCalculator(Int64 code);
@@ -82,3 +119,8 @@ bool allRegistered();
 void markAllRegistered();
 // The program codes that have an entry, in increasing order.
 std::vector<Int64> registeredCodes();
+// The codes of the calculators on `menu`, in the order of their items.
+std::vector<Int64> menuCodes(CalculatorMenu menu);
+// The codes of every calculator that has a command, in menu order: the
+// Planning items, then the Valuation items.
+std::vector<Int64> commandCodes();

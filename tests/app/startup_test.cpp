@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/program_codes.h"
+#include <set>
+#include <stdexcept>
+
+#include "input/setup.h"
+#include "support/registered_calculators.h"
 #include "support/test_program.h"
+#include "window/screen_table.h"
 
 TEST(Startup, OpensOnTheAboutScreenWithEveryControlHidden) {
   TestProgram p;
@@ -10,7 +15,7 @@ TEST(Startup, OpensOnTheAboutScreenWithEveryControlHidden) {
   EXPECT_EQ(w.gPrevProgram, 0);
   EXPECT_EQ(w.gPrinting, 0);
   EXPECT_EQ(w.gWindow, kNoScreen);  // no calculator screen yet
-  EXPECT_EQ(w.gCheck, 0);  // set to -1 by every calculator's set-up
+  EXPECT_EQ(w.gCheck, 0);           // set to -1 by every calculator's set-up
   EXPECT_EQ(w.controls.window.title, "Torva's Financial Package");
   const Controls& c = w.controls;
   EXPECT_FALSE(c.okayButton.visible);
@@ -65,9 +70,8 @@ struct FitCase {
 
 TEST(Startup, FitsAndCentresTheWindowOnThePrimaryScreen) {
   const FitCase cases[] = {
-      {1024, 768, 640, 480, 192, 144, 450}, {1023, 767, 640, 480, 191, 143, 450},
-      {640, 480, 640, 480, 0, 0, 450},      {619, 768, 640, 480, -11, 144, 450},
-      {599, 439, 559, 399, 20, 20, 369},
+      {1024, 768, 640, 480, 192, 144, 450}, {1023, 767, 640, 480, 191, 143, 450}, {640, 480, 640, 480, 0, 0, 450},
+      {619, 768, 640, 480, -11, 144, 450},  {599, 439, 559, 399, 20, 20, 369},
   };
   for (const FitCase& fc : cases) {
     TestProgram p(false);
@@ -118,7 +122,15 @@ TEST(Startup, AdvancesTheRandomSequenceByTheClock) {
 }
 
 TEST(Startup, PaintOfAScreenWithoutAPaintMethodDrawsOnlyTheTopRule) {
-  for (Int64 code : {0, 9, 23, -4}) {
+  TestProgram program;
+  // Codes below About, and every code above Help that no calculator has, up
+  // to one past the highest.
+  std::vector<Int64> codes = {0, -4};
+  const std::vector<Int64> registered = registeredCodes();
+  ASSERT_FALSE(registered.empty());
+  for (Int64 code = kHelpCode + 1; code <= registered.back() + 1; ++code)
+    if (findCalculator(code) == nullptr) codes.push_back(code);
+  for (Int64 code : codes) {
     TestProgram p;
     p.w.gProgram = code;
     RecordingContext& g = p.paint();
@@ -128,7 +140,7 @@ TEST(Startup, PaintOfAScreenWithoutAPaintMethodDrawsOnlyTheTopRule) {
   }
 }
 
-TEST(Menus, HoldFourMenusOfTwentyFourItemsInOrder) {
+TEST(Menus, HoldFileTheCalculatorMenusAndHelpInOrder) {
   App app;
   const auto& menus = app.menuBar().menus();
   ASSERT_EQ(menus.size(), 4u);
@@ -139,7 +151,7 @@ TEST(Menus, HoldFourMenusOfTwentyFourItemsInOrder) {
   EXPECT_EQ(menus[3].name, "HelpMenu");
   std::size_t items = 0;
   for (const auto& m : menus) items += m.items.size();
-  EXPECT_EQ(items, 24u);
+  EXPECT_EQ(items, 2 + commandCodes().size() + 3);
   EXPECT_EQ(menus[0].items[0].text, "Print");
   EXPECT_EQ(menus[0].items[1].kind, MenuItemKind::Quit);
   ASSERT_EQ(menus[3].items.size(), 3u);
@@ -147,21 +159,78 @@ TEST(Menus, HoldFourMenusOfTwentyFourItemsInOrder) {
   EXPECT_EQ(menus[3].items[1].text, "");
   EXPECT_EQ(menus[3].items[2].text, "About Torva's Financial Package ...");
   EXPECT_EQ(menus[3].items[2].kind, MenuItemKind::About);
-  const char* planning[] = {"Accumulating Wealth", "Spending Wealth",    "Federal Income Taxes", "College Planner",
-                            "Retirement Planner",  "Buy or Lease a Car?", "Loan Shopper"};
-  ASSERT_EQ(menus[1].items.size(), 7u);
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(menus[1].items[i].text, planning[i]);
-  ASSERT_EQ(menus[2].items.size(), 12u);
-  EXPECT_EQ(menus[2].items[0].name, "FutureValue");
-  EXPECT_EQ(menus[2].items[0].text, "Present/Future Value");
-  EXPECT_EQ(menus[2].items[11].text, "Options");
+  // Each calculator menu holds the items of the calculators registered on
+  // it, in the order of their places, no two at one place.
+  for (const auto& [menu, which] :
+       {std::pair{&menus[1], CalculatorMenu::Planning}, {&menus[2], CalculatorMenu::Valuation}}) {
+    SCOPED_TRACE(menu->text);
+    const std::vector<Int64> codes = menuCodes(which);
+    EXPECT_FALSE(codes.empty());
+    ASSERT_EQ(menu->items.size(), codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const CalculatorEntry& calc = *findCalculator(codes[i]);
+      EXPECT_EQ(calc.menu, which);
+      EXPECT_EQ(menu->items[i].name, calc.itemName);
+      EXPECT_EQ(menu->items[i].text, calc.itemText);
+      EXPECT_EQ(menu->items[i].kind, MenuItemKind::Plain);
+      if (i > 0) {
+        EXPECT_LT(findCalculator(codes[i - 1])->menuPlace, calc.menuPlace) << calc.itemName;
+      }
+    }
+  }
   // Items are found by name, and the same item each time.
-  EXPECT_EQ(app.menuBar().item("IRR"), app.menuBar().item("IRR"));
-  EXPECT_EQ(app.menuBar().item("IRR")->text, "Implicit Return");
+  for (Int64 code : commandCodes()) {
+    const std::string& name = findCalculator(code)->itemName;
+    ASSERT_NE(app.menuBar().item(name), nullptr) << name;
+    EXPECT_EQ(app.menuBar().item(name), app.menuBar().item(name));
+    EXPECT_EQ(app.menuBar().item(name)->text, findCalculator(code)->itemText);
+    EXPECT_TRUE(app.isBound(name));
+  }
   // Quit and the untitled item run nothing of the program.
   EXPECT_FALSE(app.isBound("FileQuit"));
   EXPECT_FALSE(app.isBound("UntitledMenu4"));
-  EXPECT_TRUE(app.isBound("TaxRates"));
+}
+
+TEST(Menus, EveryCalculatorHasACommandOfItsOwn) {
+  TestProgram p;
+  std::set<std::string> names, texts;
+  for (Int64 code : registeredCodes()) {
+    const CalculatorEntry& calc = *findCalculator(code);
+    SCOPED_TRACE(code);
+    EXPECT_TRUE(isCalculatorCode(code));
+    EXPECT_NE(calc.menu, CalculatorMenu::None);
+    EXPECT_FALSE(calc.itemName.empty());
+    EXPECT_FALSE(calc.itemText.empty());
+    EXPECT_FALSE(calc.title.empty());
+    EXPECT_TRUE(names.insert(calc.itemName).second) << calc.itemName;
+    EXPECT_TRUE(texts.insert(calc.itemText).second) << calc.itemText;
+  }
+  EXPECT_EQ(commandCodes().size(), registeredCodes().size());
+}
+
+TEST(Menus, ACodeOrItemNameTakenByAnotherCalculatorIsRefused) {
+  RegisteredCalculators table([] {
+    registerCalculator(40,
+                       {.menu = CalculatorMenu::Valuation, .menuPlace = 10, .itemName = "First", .itemText = "First"});
+  });
+  EXPECT_THROW(registerCalculator(40, {.menu = CalculatorMenu::Valuation, .itemName = "Second", .itemText = "Second"}),
+               std::logic_error);
+  EXPECT_THROW(registerCalculator(41, {.menu = CalculatorMenu::Planning, .itemName = "First", .itemText = "Again"}),
+               std::logic_error);
+  EXPECT_EQ(findCalculator(40)->itemName, "First");
+  EXPECT_EQ(findCalculator(41), nullptr);
+  // The same registration again replaces it, as a second start-up does.
+  registerCalculator(40,
+                     {.menu = CalculatorMenu::Valuation, .menuPlace = 20, .itemName = "First", .itemText = "First"});
+  EXPECT_EQ(findCalculator(40)->menuPlace, 20);
+  // Places order a menu; items of one place stand in the order of their codes.
+  registerCalculator(39,
+                     {.menu = CalculatorMenu::Valuation, .menuPlace = 30, .itemName = "Third", .itemText = "Third"});
+  registerCalculator(38,
+                     {.menu = CalculatorMenu::Valuation, .menuPlace = 20, .itemName = "Fourth", .itemText = "Fourth"});
+  registerCalculator(37, {.menu = CalculatorMenu::Planning, .menuPlace = 5, .itemName = "Fifth", .itemText = "Fifth"});
+  EXPECT_EQ(menuCodes(CalculatorMenu::Valuation), (std::vector<Int64>{38, 40, 39}));
+  EXPECT_EQ(commandCodes(), (std::vector<Int64>{37, 38, 40, 39}));
 }
 
 TEST(Menus, EnablePrintHelpAndAboutByScreen) {
@@ -185,42 +254,27 @@ TEST(Menus, EnablePrintHelpAndAboutByScreen) {
 }
 
 TEST(CalculatorCommands, SetTheirCodeAndTitleAndStartTheEntryScreen) {
-  const std::pair<const char*, std::pair<Int64, const char*>> expected[] = {
-      {"Accumulating", {3, "Accumulating Wealth"}},
-      {"Spending", {4, "Spending Wealth"}},
-      {"TaxRates", {5, "Federal Income Taxes"}},
-      {"College", {6, "College Planner"}},
-      {"Retirement", {7, "Retirement Planner"}},
-      {"BuyLease", {8, "Buy or Lease a Car?"}},
-      {"LoanShop", {10, "Loan Shopper"}},
-      {"FutureValue", {11, "Present Value"}},
-      {"IRR", {12, "Implicit Rate of Return"}},
-      {"Annuities", {13, "Annuities"}},
-      {"AmortizedLoans", {14, "Amortized Loans"}},
-      {"Bonds", {15, "Bonds"}},
-      {"TermStructure", {16, "Term Structure of Interest Rates"}},
-      {"Stocks", {17, "The Constant-Dividend-Growth Model"}},
-      {"StocksMulti", {18, "The Multi-Stage Dividend-Discount Model"}},
-      {"StockPE", {19, "A Price-Earnings Model"}},
-      {"Technical", {20, "Technical Analysis"}},
-      {"MeanVariance", {21, "Mean-Variance Analysis"}},
-      {"Options", {22, "Option Valuation"}},
-  };
-  ASSERT_EQ(calculatorCommands().size(), std::size(expected));
-  for (const auto& [item, codeTitle] : expected) {
+  ASSERT_FALSE(commandCodes().empty());
+  for (Int64 code : commandCodes()) {
+    const CalculatorEntry& calc = *findCalculator(code);
+    SCOPED_TRACE(calc.itemName);
     TestProgram p;
     p.w.gPrint = 1;
     p.w.gPrevProgram = 7;
     int before = p.host.refreshes;
-    EXPECT_FALSE(p.app.choose(item));
-    SCOPED_TRACE(item);
-    EXPECT_EQ(p.w.gProgram, codeTitle.first);
-    EXPECT_EQ(p.w.controls.window.title, codeTitle.second);
+    EXPECT_FALSE(p.app.choose(calc.itemName));
+    EXPECT_EQ(p.w.gProgram, code);
+    EXPECT_EQ(p.w.controls.window.title, calc.title);
     EXPECT_EQ(p.w.gPrevProgram, 7);
     EXPECT_EQ(p.w.gPrint, 0);
     EXPECT_EQ(p.w.gWindow, 1);
     EXPECT_EQ(p.w.gCheck, -1);
     EXPECT_GT(p.host.refreshes, before);
-    EXPECT_TRUE(p.w.controls.okayButton.visible || item == std::string("Technical"));
+    // The command is the code, the title and the calculator's set-up.
+    TestProgram q;
+    q.w.gProgram = code;
+    q.w.controls.window.title = calc.title;
+    startProgram(q.w);
+    EXPECT_EQ(p.w.controls, q.w.controls);
   }
 }

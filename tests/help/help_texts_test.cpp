@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_codes.h"
 #include "calc/bonds/bond_screen_fixture.h"
 #include "calc/cashflow/future_value_results.h"
 #include "calc/cashflow/future_value_screens.h"
@@ -16,6 +15,7 @@
 #include "calc/equity/stock_pe_screens.h"
 #include "support/screen_fixture.h"
 #include "support/test_program.h"
+#include "window/screen_table.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Under {
 
 // Shows Help over a calculator's screen as the Help command does.
 void showHelpOver(TestProgram& p, const Under& u, Int64 check = -1) {
-  p.app.choose(commandForCode(u.code)->itemName);
+  p.app.choose(findCalculator(u.code)->itemName);
   p.w.gWindow = u.screen;
   if (u.code == kStocksPECode && u.type == 2) p.w.calculator.get<StocksPEState>().shown = PriceEarningsReturn{};
   if (u.code == kFutureValueCode && u.type == 2) {

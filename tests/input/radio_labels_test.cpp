@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_codes.h"
 #include "app/window_events.h"
 #include "flow/okay_button.h"
 #include "support/test_program.h"
+#include "window/screen_table.h"
 
 namespace {
 
@@ -70,12 +70,13 @@ TEST(RadioLabels, AClickOnALabelSelectsItsButton) {
 
 TEST(RadioLabels, EveryShownButtonHasALabel) {
   TestProgram p;
-  for (const CalculatorCommand& cmd : calculatorCommands()) {
-    p.app.choose(cmd.itemName);
+  for (Int64 code : commandCodes()) {
+    const CalculatorEntry& calc = *findCalculator(code);
+    p.app.choose(calc.itemName);
     for (Int64 i = 0; i < 9; ++i) {
       const Control& b = p.w.controls.choiceButton[static_cast<std::size_t>(i)];
       if (!b.visible) continue;
-      SCOPED_TRACE(cmd.itemText + ", button " + std::to_string(i));
+      SCOPED_TRACE(calc.itemText + ", button " + std::to_string(i));
       EXPECT_NE(labelOf(p, i), nullptr);
       EXPECT_EQ(radioLabelAt(p.w, b.left + b.width + 1, b.top + 7), i);
     }

@@ -9,7 +9,6 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/program_codes.h"
 #include "app/window_events.h"
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
@@ -40,9 +39,9 @@ void QtSession::TearDown() {
 }
 
 void QtSession::start(Int64 code) {
-  const CalculatorCommand* cmd = commandForCode(code);
-  ASSERT_NE(cmd, nullptr) << code;
-  window->menuAction(cmd->itemName)->trigger();
+  const CalculatorEntry* calc = findCalculator(code);
+  ASSERT_NE(calc, nullptr) << code;
+  window->menuAction(calc->itemName)->trigger();
 }
 
 void QtSession::typeInto(Int64 box, const std::string& text) {

@@ -6,13 +6,13 @@
 #include <system_error>
 #include <sstream>
 
-#include "app/program_codes.h"
+#include "window/screen_table.h"
 
 namespace {
 
 std::string calculatorName(Int64 code) {
-  const CalculatorCommand* cmd = commandForCode(code);
-  return "calculator " + std::to_string(code) + (cmd != nullptr ? " (" + cmd->itemText + ")" : "");
+  const CalculatorEntry* calc = findCalculator(code);
+  return "calculator " + std::to_string(code) + (calc != nullptr ? " (" + calc->itemText + ")" : "");
 }
 
 std::string planLine(const ReplayPlan& plan) {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/program_codes.h"
 #include "flow/okay_button.h"
 #include "flow/table_scroll.h"
 #include "input/boxes.h"
@@ -248,8 +247,8 @@ std::mt19937_64 sessionRandom(std::uint64_t seed, Int64 code, std::uint64_t sess
 SessionDriver::SessionDriver(Int64 code) : code_(code) { enter(); }
 
 void SessionDriver::enter() {
-  if (const CalculatorCommand* cmd = commandForCode(code_); cmd != nullptr) {
-    p_.app.choose(cmd->itemName);
+  if (const CalculatorEntry* calc = findCalculator(code_); calc != nullptr && p_.app.isBound(calc->itemName)) {
+    p_.app.choose(calc->itemName);
   } else {
     p_.w.gProgram = code_;
     p_.w.controls.window.title = "Calculator " + std::to_string(code_);

@@ -7,10 +7,27 @@
 #include "window/screen_table.h"
 
 void registerBondsFamily() {
-  registerCalculator(kBondsCode, {.setUp = setUpBonds, .paint = paintBonds, .press = bondsPress, .radio = bondsRadio,
-                                  .extraButton = bondsExtraButton, .helpText = bondsHelpText,
+  registerCalculator(kBondsCode, {.menu = CalculatorMenu::Valuation,
+                                  .menuPlace = 50,
+                                  .itemName = "Bonds",
+                                  .itemText = "Bonds",
+                                  .title = "Bonds",
+                                  .help = bondsHelp(),
+                                  .setUp = setUpBonds,
+                                  .paint = paintBonds,
+                                  .press = bondsPress,
+                                  .radio = bondsRadio,
+                                  .extraButton = bondsExtraButton,
+                                  .helpText = bondsHelpText,
                                   .makeState = makeState<BondsState>});
-  registerCalculator(kTermStructureCode,
-                     {.setUp = setUpTermStructure, .paint = paintTermStructure, .press = termStructurePress,
-                      .makeState = makeState<TermStructureState>});
+  registerCalculator(kTermStructureCode, {.menu = CalculatorMenu::Valuation,
+                                          .menuPlace = 60,
+                                          .itemName = "TermStructure",
+                                          .itemText = "Term Structure",
+                                          .title = "Term Structure of Interest Rates",
+                                          .help = termStructureHelp(),
+                                          .setUp = setUpTermStructure,
+                                          .paint = paintTermStructure,
+                                          .press = termStructurePress,
+                                          .makeState = makeState<TermStructureState>});
 }

@@ -4,11 +4,14 @@
 // screen with the implied forward rate; the main button goes back and forth.
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kTermStructureCode = 16;
+// The help texts of its screens, for its registration (term_structure_help.cpp).
+std::vector<ScreenHelp> termStructureHelp();
 inline constexpr Int64 kTermStructureResultsScreen = 2;
 
 void setUpTermStructure(MainWindow& w);

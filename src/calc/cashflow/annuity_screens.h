@@ -6,11 +6,14 @@
 // reads "Okay", then "Table" and "Results" in turn.
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAnnuitiesCode = 13;
+// The help texts of its screens, for its registration (annuity_help.cpp).
+std::vector<ScreenHelp> annuitiesHelp();
 inline constexpr Int64 kAnnuityResultsScreen = 2;
 
 void setUpAnnuities(MainWindow& w);

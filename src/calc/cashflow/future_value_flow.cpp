@@ -6,7 +6,6 @@
 #include "calc/cashflow/cash_flow_grid.h"
 #include "calc/cashflow/future_value_results.h"
 #include "flow/compute_step.h"
-#include "help/help_texts.h"
 #include "input/boxes.h"
 #include "input/setup.h"
 #include "render/number_format.h"
@@ -85,8 +84,8 @@ void futureValuePress(MainWindow& w) {
 
 Int64 futureValueHelpScreen(const MainWindow& w) {
   const std::optional<CashFlowValue>& shown = w.calculator.get<FutureValueState>().shown;
-  if (!shown) return kEntryShown;
+  if (!shown) return kNoValuesShown;
   // A date of exactly 0 (-0 too) values the flow today; any other is a date
   // to value it at.
-  return shown->valuationYears == 0 ? kResultsShown : kResultsAtDateShown;
+  return shown->valuationYears == 0 ? kValuesShownToday : kValuesShownAtDate;
 }

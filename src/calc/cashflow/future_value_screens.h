@@ -5,11 +5,14 @@
 // the boxes, which stay live, until a press is refused.
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kFutureValueCode = 11;
+// The help texts of its screens, for its registration (future_value_help.cpp).
+std::vector<ScreenHelp> futureValueHelp();
 
 void setUpFutureValue(MainWindow& w);
 void futureValuePress(MainWindow& w);
@@ -17,6 +20,9 @@ void paintFutureValue(const MainWindow& w, DrawContext& g);
 // The key of the screen Help covers: the entry screen without values, with
 // the present value only, or with the value at another date.
 Int64 futureValueHelpScreen(const MainWindow& w);
+inline constexpr Int64 kNoValuesShown = 1;
+inline constexpr Int64 kValuesShownToday = 2;
+inline constexpr Int64 kValuesShownAtDate = 3;
 
 // The band under the boxes that holds the result lines (and the warning).
 struct ResultLinesRect {

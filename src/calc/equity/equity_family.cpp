@@ -11,16 +11,52 @@
 #include "window/screen_table.h"
 
 void registerEquityFamily() {
-  registerCalculator(kStocksCode, {.setUp = setUpStocks, .paint = paintStocks, .press = stocksPress,
-                                   .radio = stocksRadio, .makeState = makeState<StocksState>});
+  registerCalculator(kStocksCode, {.menu = CalculatorMenu::Valuation,
+                                   .menuPlace = 70,
+                                   .itemName = "Stocks",
+                                   .itemText = "Stocks (Dividend-Discount)",
+                                   .title = "The Constant-Dividend-Growth Model",
+                                   .help = stocksHelp(),
+                                   .setUp = setUpStocks,
+                                   .paint = paintStocks,
+                                   .press = stocksPress,
+                                   .radio = stocksRadio,
+                                   .makeState = makeState<StocksState>});
   // Its data are entered on the stage grid; screen 1 asks the questions.
-  registerCalculator(kMultiStageCode,
-                     {.setUp = setUpMultiStage, .paint = paintStocksMulti, .press = multiStagePress,
-                      .radio = multiStageRadio, .radioGroup = multiStageRadioGroup,
-                      .helpText = multiStageHelpText, .makeState = makeState<MultiStageState>,
-                      .dataEntryScreen = SecondEntryScreen});
-  registerCalculator(kStocksPECode, {.setUp = setUpStocksPE, .paint = paintStocksPE, .press = stocksPEPress,
-                                     .helpScreen = stocksPEHelpScreen, .makeState = makeState<StocksPEState>});
-  registerCalculator(kOptionsCode, {.setUp = setUpOptions, .paint = paintOptions, .press = optionsPress,
-                                    .radio = optionsRadio, .makeState = makeState<OptionsState>});
+  registerCalculator(kMultiStageCode, {.menu = CalculatorMenu::Valuation,
+                                       .menuPlace = 80,
+                                       .itemName = "StocksMulti",
+                                       .itemText = "Stocks (Multi-Stage)",
+                                       .title = "The Multi-Stage Dividend-Discount Model",
+                                       .help = multiStageHelp(),
+                                       .setUp = setUpMultiStage,
+                                       .paint = paintStocksMulti,
+                                       .press = multiStagePress,
+                                       .radio = multiStageRadio,
+                                       .radioGroup = multiStageRadioGroup,
+                                       .helpText = multiStageHelpText,
+                                       .makeState = makeState<MultiStageState>,
+                                       .dataEntryScreen = SecondEntryScreen});
+  registerCalculator(kStocksPECode, {.menu = CalculatorMenu::Valuation,
+                                     .menuPlace = 90,
+                                     .itemName = "StockPE",
+                                     .itemText = "Stocks (Price/Earnings)",
+                                     .title = "A Price-Earnings Model",
+                                     .help = stocksPEHelp(),
+                                     .setUp = setUpStocksPE,
+                                     .paint = paintStocksPE,
+                                     .press = stocksPEPress,
+                                     .helpScreen = stocksPEHelpScreen,
+                                     .makeState = makeState<StocksPEState>});
+  registerCalculator(kOptionsCode, {.menu = CalculatorMenu::Valuation,
+                                    .menuPlace = 120,
+                                    .itemName = "Options",
+                                    .itemText = "Options",
+                                    .title = "Option Valuation",
+                                    .help = optionsHelp(),
+                                    .setUp = setUpOptions,
+                                    .paint = paintOptions,
+                                    .press = optionsPress,
+                                    .radio = optionsRadio,
+                                    .makeState = makeState<OptionsState>});
 }

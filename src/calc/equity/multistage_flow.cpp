@@ -7,7 +7,6 @@
 #include "flow/compute_step.h"
 #include "flow/heading_block.h"
 #include "flow/screen_switch.h"
-#include "help/help_texts.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/setup.h"

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kMultiStageCode = 18;
+// The help texts of its screens, for its registration (multistage_help.cpp).
+std::vector<ScreenHelp> multiStageHelp();
 inline constexpr Int64 kQuestionsScreen = 1;
 inline constexpr Int64 kStageGridScreen = 2;
 inline constexpr Int64 kMultiStageResultsScreen = 3;

@@ -6,11 +6,14 @@
 // ("Data").
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kOptionsCode = 22;
+// The help texts of its screens, for its registration (option_help.cpp).
+std::vector<ScreenHelp> optionsHelp();
 inline constexpr Int64 kOptionsResultsScreen = 2;
 
 void setUpOptions(MainWindow& w);

@@ -6,11 +6,14 @@
 // back ("Data").
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kStocksCode = 17;
+// The help texts of its screens, for its registration (stock_div_help.cpp).
+std::vector<ScreenHelp> stocksHelp();
 inline constexpr Int64 kStocksResultsScreen = 2;
 // The duration and its note stand at fixed baselines, whatever the heading.
 inline constexpr Int64 kStocksDurationBaseline = 235;

@@ -2,7 +2,6 @@
 
 #include "calc/equity/stock_pe_results.h"
 #include "flow/compute_step.h"
-#include "help/help_texts.h"
 #include "input/setup.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -35,5 +34,5 @@ void stocksPEPress(MainWindow& w) {
 }
 
 Int64 stocksPEHelpScreen(const MainWindow& w) {
-  return w.calculator.get<StocksPEState>().shown ? kResultsShown : kEntryShown;
+  return w.calculator.get<StocksPEState>().shown ? kReturnShown : kNoReturnShown;
 }

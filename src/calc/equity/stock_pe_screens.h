@@ -5,11 +5,14 @@
 // "Okay".
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kStocksPECode = 19;
+// The help texts of its screens, for its registration (stock_pe_help.cpp).
+std::vector<ScreenHelp> stocksPEHelp();
 
 void setUpStocksPE(MainWindow& w);
 void stocksPEPress(MainWindow& w);
@@ -17,6 +20,8 @@ void paintStocksPE(const MainWindow& w, DrawContext& g);
 // The key of the screen Help covers: the entry screen with or without the
 // result rows.
 Int64 stocksPEHelpScreen(const MainWindow& w);
+inline constexpr Int64 kNoReturnShown = 1;
+inline constexpr Int64 kReturnShown = 2;
 
 // The rectangle of the three result rows (x, y, width, height): repainted
 // when a refused press takes them away.

@@ -12,11 +12,14 @@
 // tableWarning is set; Data and an accepted Table clear it.
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAmortizedCode = 14;
+// The help texts of its screens, for its registration (amortized_help.cpp).
+std::vector<ScreenHelp> amortizedHelp();
 inline constexpr Int64 kLoanResultsScreen = 2;
 
 void setUpAmortized(MainWindow& w);

@@ -4,11 +4,14 @@
 // screen being one table row per repayment horizon.
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kLoanShopCode = 10;
+// The help texts of its screens, for its registration (loan_shop_help.cpp).
+std::vector<ScreenHelp> loanShopHelp();
 inline constexpr Int64 kLoanShopResultsScreen = 2;
 
 void setUpLoanShop(MainWindow& w);

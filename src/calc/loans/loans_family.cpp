@@ -7,9 +7,28 @@
 #include "window/screen_table.h"
 
 void registerLoansFamily() {
-  registerCalculator(kAmortizedCode, {.setUp = setUpAmortized, .paint = paintAmortized, .press = amortizedPress,
-                                      .radio = amortizedRadio, .extraButton = amortizedExtraButton,
-                                      .makeState = makeState<AmortizedState>, .boxWidth = 100, .fieldLength = 10});
-  registerCalculator(kLoanShopCode, {.setUp = setUpLoanShop, .paint = paintLoanShop, .press = loanShopPress,
-                                    .makeState = makeState<LoanShopState>});
+  registerCalculator(kAmortizedCode, {.menu = CalculatorMenu::Valuation,
+                                      .menuPlace = 40,
+                                      .itemName = "AmortizedLoans",
+                                      .itemText = "Amortized Loans",
+                                      .title = "Amortized Loans",
+                                      .help = amortizedHelp(),
+                                      .setUp = setUpAmortized,
+                                      .paint = paintAmortized,
+                                      .press = amortizedPress,
+                                      .radio = amortizedRadio,
+                                      .extraButton = amortizedExtraButton,
+                                      .makeState = makeState<AmortizedState>,
+                                      .boxWidth = 100,
+                                      .fieldLength = 10});
+  registerCalculator(kLoanShopCode, {.menu = CalculatorMenu::Planning,
+                                     .menuPlace = 70,
+                                     .itemName = "LoanShop",
+                                     .itemText = "Loan Shopper",
+                                     .title = "Loan Shopper",
+                                     .help = loanShopHelp(),
+                                     .setUp = setUpLoanShop,
+                                     .paint = paintLoanShop,
+                                     .press = loanShopPress,
+                                     .makeState = makeState<LoanShopState>});
 }

@@ -6,11 +6,14 @@
 
 #include "calc/planning/buy_lease_results.h"  // the state its registration makes
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kBuyLeaseCode = 8;
+// The help texts of its screens, for its registration (buy_lease_help.cpp).
+std::vector<ScreenHelp> buyLeaseHelp();
 inline constexpr Int64 kBuyLeaseResults = 2;
 
 void setUpBuyLease(MainWindow& w);

@@ -6,11 +6,14 @@
 #include "calc/planning/college_results.h"
 #include "core/int64.h"
 #include "window/calculator_state.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kCollegeCode = 6;
+// The help texts of its screens, for its registration (college_help.cpp).
+std::vector<ScreenHelp> collegeHelp();
 
 // What the screens keep: the last accepted plan.
 struct CollegeState : CalculatorState {

@@ -8,12 +8,15 @@
 
 #include "calc/planning/retirement_results.h"  // the state its registration makes
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct ChartMapping;
 struct MainWindow;
 
 inline constexpr Int64 kRetirementCode = 7;
+// The help texts of its screens, for its registration (retirement_help.cpp).
+std::vector<ScreenHelp> retirementHelp();
 inline constexpr Int64 kRetirementTable = 2;
 inline constexpr Int64 kRetirementGraph = 3;
 

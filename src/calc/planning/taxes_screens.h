@@ -6,11 +6,14 @@
 #include "calc/planning/taxes_results.h"
 #include "core/int64.h"
 #include "window/calculator_state.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kTaxesCode = 5;
+// The help texts of its screens, for its registration (taxes_help.cpp).
+std::vector<ScreenHelp> taxesHelp();
 // The filing statuses, one radio button each.
 inline constexpr Int64 kFilingStatuses = 4;
 

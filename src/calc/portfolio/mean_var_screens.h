@@ -8,12 +8,15 @@
 // grid, 3 the table of frontier portfolios, 4 the frontier chart.
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct ChartMapping;
 struct MainWindow;
 
 inline constexpr Int64 kMeanVarianceCode = 21;
+// The help texts of its screens, for its registration (mean_var_help.cpp).
+std::vector<ScreenHelp> meanVarianceHelp();
 
 inline constexpr Int64 kCountScreen = 1;
 inline constexpr Int64 kGridScreen = 2;

@@ -5,9 +5,19 @@
 #include "window/screen_table.h"
 
 void registerPortfolioFamily() {
-  registerCalculator(kMeanVarianceCode,
-                     {.setUp = setUpMeanVariance, .paint = paintMeanVariance, .press = meanVariancePress,
-                      .radio = meanVarianceRadio, .extraButton = meanVarianceExtraButton,
-                      .radioGroup = meanVarianceRadioGroup, .makeState = makeState<MeanVarState>,
-                      .boxDecimals = 4, .dataEntryScreen = SecondEntryScreen});
+  registerCalculator(kMeanVarianceCode, {.menu = CalculatorMenu::Valuation,
+                                         .menuPlace = 110,
+                                         .itemName = "MeanVariance",
+                                         .itemText = "Mean-Variance Analysis",
+                                         .title = "Mean-Variance Analysis",
+                                         .help = meanVarianceHelp(),
+                                         .setUp = setUpMeanVariance,
+                                         .paint = paintMeanVariance,
+                                         .press = meanVariancePress,
+                                         .radio = meanVarianceRadio,
+                                         .extraButton = meanVarianceExtraButton,
+                                         .radioGroup = meanVarianceRadioGroup,
+                                         .makeState = makeState<MeanVarState>,
+                                         .boxDecimals = 4,
+                                         .dataEntryScreen = SecondEntryScreen});
 }

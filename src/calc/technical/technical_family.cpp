@@ -5,7 +5,17 @@
 #include "window/screen_table.h"
 
 void registerTechnicalFamily() {
-  registerCalculator(kTechnicalCode, {.setUp = setUpTechnical, .paint = paintTechnical, .press = technicalPlay,
-                                      .radio = technicalReason, .extraButton = technicalSignal,
-                                      .mouseDown = technicalChartPick, .makeState = makeState<TechnicalState>});
+  registerCalculator(kTechnicalCode, {.menu = CalculatorMenu::Valuation,
+                                      .menuPlace = 100,
+                                      .itemName = "Technical",
+                                      .itemText = "Technical Analysis",
+                                      .title = "Technical Analysis",
+                                      .help = technicalHelp(),
+                                      .setUp = setUpTechnical,
+                                      .paint = paintTechnical,
+                                      .press = technicalPlay,
+                                      .radio = technicalReason,
+                                      .extraButton = technicalSignal,
+                                      .mouseDown = technicalChartPick,
+                                      .makeState = makeState<TechnicalState>});
 }

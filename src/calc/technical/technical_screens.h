@@ -12,11 +12,14 @@
 #include <array>
 
 #include "core/int64.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kTechnicalCode = 20;
+// The help texts of its screens, for its registration (technical_help.cpp).
+std::vector<ScreenHelp> technicalHelp();
 inline constexpr Int64 TurnScreen = 2;
 inline constexpr Int64 DebriefingScreen = 3;
 

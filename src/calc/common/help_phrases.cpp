@@ -1,6 +1,4 @@
-// The texts and closing sentences that several screens share.
-
-#include "help/help_texts_parts.h"
+#include "calc/common/help_phrases.h"
 
 namespace {
 
