@@ -3,6 +3,7 @@
 // arrays are indexed from 1 up to their declared bounds; all values start at
 // zero or empty, and the window's Open event sets the start state.
 
+#include <optional>
 #include <string>
 
 #include "window/array1.h"
@@ -73,10 +74,9 @@ struct MainWindow {
   Array1<Int64, 5> gDurLeft, gDurRight, gDurJustify, gDurY;
   Int64 gDurFirst = 0, gDurLast = 0;
 
-  // Control snapshot.
-  Array1<Int64, 22> gControlStatus;
-  std::string gControlMsg;
-  std::string gControlTitle;
+  // The controls as they stood when About or Help last covered a calculator
+  // (recordControls); restoreWindow gives them back.
+  std::optional<Controls> controlSnapshot;
 
   // Rows of a table that fit on its screen (set when a table is entered).
   Int64 gNumLines = 0;

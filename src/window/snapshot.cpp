@@ -15,47 +15,35 @@ void closeControls(MainWindow& w) {
   c.editBoxFocused = false;
 }
 
-void recordControls(MainWindow& w) {
-  const Controls& c = w.controls;
-  for (Int64 i = 1; i <= 21; ++i) w.gControlStatus(i) = 0;
-  for (Int64 i = 0; i < 4; ++i)
-    if (c.colorButton[i].visible) w.gControlStatus(i + 1) = 1;
-  for (Int64 i = 0; i < 9; ++i)
-    if (c.choiceButton[i].visible) w.gControlStatus(i + 5) = 1;
-  if (c.okayButton.visible) w.gControlStatus(14) = 1;
-  if (c.resultsScrollBar.visible) w.gControlStatus(15) = 1;
-  if (c.editBox.visible) w.gControlStatus(16) = 1;
-  w.gControlStatus(17) = c.okayButton.left;
-  w.gControlStatus(18) = c.okayButton.width;
-  for (Int64 i = 0; i < 3; ++i)
-    if (c.groupBox[i].enabled) w.gControlStatus(i + 19) = 1;
-  w.gControlMsg = c.okayButton.caption;
-  w.gControlTitle = c.window.title;
-}
+void recordControls(MainWindow& w) { w.controlSnapshot = w.controls; }
 
 void restoreWindow(MainWindow& w) {
+  // Without a record, every control stays hidden.
+  static const Controls kNoneRecorded{};
+  const Controls& s = w.controlSnapshot ? *w.controlSnapshot : kNoneRecorded;
   Controls& c = w.controls;
   w.gProgram = w.gPrevProgram;
-  for (Int64 i = 0; i < 4; ++i)
-    if (w.gControlStatus(i + 1) == 1) c.colorButton[i].visible = true;
-  for (Int64 i = 0; i < 9; ++i)
-    if (w.gControlStatus(i + 5) == 1) c.choiceButton[i].visible = true;
-  c.okayButton.visible = false;
-  if (w.gControlStatus(14) == 1) c.okayButton.visible = true;
-  if (w.gControlStatus(15) == 1) c.resultsScrollBar.visible = true;
-  if (w.gControlStatus(16) == 1) {
+  // About and Help change no other attribute of the controls: the buttons
+  // recorded shown are shown again, the others stay hidden.
+  for (std::size_t i = 0; i < c.colorButton.size(); ++i)
+    if (s.colorButton[i].visible) c.colorButton[i].visible = true;
+  for (std::size_t i = 0; i < c.choiceButton.size(); ++i)
+    if (s.choiceButton[i].visible) c.choiceButton[i].visible = true;
+  c.okayButton.visible = s.okayButton.visible;
+  if (s.resultsScrollBar.visible) c.resultsScrollBar.visible = true;
+  if (s.editBox.visible) {
     c.editBox.visible = true;
     c.editBoxFocused = true;
     // Its text comes back selected, as the program left it on its box, so
     // what the user types next replaces it.
     ++c.editBox.selectAllCount;
   }
-  c.okayButton.left = w.gControlStatus(17);
-  c.okayButton.width = w.gControlStatus(18);
-  for (Int64 i = 0; i < 3; ++i)
-    if (w.gControlStatus(i + 19) == 1) c.groupBox[i].enabled = true;
-  c.okayButton.caption = w.gControlMsg;
-  c.window.title = w.gControlTitle;
+  c.okayButton.left = s.okayButton.left;
+  c.okayButton.width = s.okayButton.width;
+  for (std::size_t i = 0; i < c.groupBox.size(); ++i)
+    if (s.groupBox[i].enabled) c.groupBox[i].enabled = true;
+  c.okayButton.caption = s.okayButton.caption;
+  c.window.title = s.window.title;
   w.host->refresh();
 }
 

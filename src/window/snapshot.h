@@ -6,7 +6,13 @@
 struct MainWindow;
 
 void closeControls(MainWindow& w);
+// Keeps a copy of the controls as they stand (the window's controlSnapshot).
 void recordControls(MainWindow& w);
+// Back to the calculator About or Help covered (gPrevProgram): the push and
+// radio buttons, the scroll bar and the field recorded shown are shown again,
+// the field focused with its text selected; the main button takes its
+// recorded place, width, caption and visibility and the window its recorded
+// title; then a full repaint.
 void restoreWindow(MainWindow& w);
 // From a results screen back to data entry: the calculator's
 // dataEntryScreen, live boxes, caption "Okay", the field shown and focused
