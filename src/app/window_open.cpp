@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "calc/common/duration_note.h"
 #include "help/about.h"
 #include "core/numeric.h"
-#include "render/text_draw.h"
 #include "window/host.h"
 #include "window/main_window.h"
 

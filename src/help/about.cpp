@@ -83,11 +83,8 @@ void layoutAbout(MainWindow& w) {
   DrawContext& measure = w.host->measureContext();
   std::vector<TextFragment> fragments;
   for (const Fragment& f : kAboutText) fragments.push_back({f.text, kAboutInset, w.width() - kAboutInset, f.justify});
-  const std::vector<LaidOutLine> lines =
-      layoutFragments(measure, fragments, kAboutFirstBaseline, kAboutLineHeight, kAboutInset, 50);
-  w.gAboutFirst = 1;
-  const Int64 n = storeLines(lines, w.gAboutMsg, w.gAboutLeft, w.gAboutRight, w.gAboutJustify, w.gAboutY, 1);
-  w.gAboutLast = w.gAboutFirst + n - 1;
+  layoutIntoStore(measure, fragments, kAboutFirstBaseline, kAboutLineHeight, kAboutInset, w.gAboutMsg, w.gAboutLeft,
+                  w.gAboutRight, w.gAboutJustify, w.gAboutY, w.gAboutFirst, w.gAboutLast);
   findLinkZone(w, measure);
 }
 
@@ -122,8 +119,6 @@ void paintAbout(const MainWindow& w, DrawContext& g) {
   g.setTextSize(12);
   g.setFont(w.gFont);
   g.setColor(kBlack);
-  for (Int64 i = w.gAboutFirst; i <= w.gAboutLast; ++i) {
-    if (!Array1<std::string, 14>::inRange(i)) break;
-    textPrinter(g, w.gAboutMsg(i), w.gAboutLeft(i), w.gAboutRight(i), w.gAboutY(i), w.gAboutJustify(i));
-  }
+  drawStoredLines(g, w.gAboutMsg, w.gAboutLeft, w.gAboutRight, w.gAboutJustify, w.gAboutY, w.gAboutFirst,
+                  w.gAboutLast);
 }

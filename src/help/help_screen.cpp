@@ -39,9 +39,6 @@ void paintHelp(const MainWindow& w, DrawContext& g) {
   // The lines are laid out afresh on every paint, in lists of their own that
   // hold every line of the longest text.
   const std::vector<LaidOutLine> lines =
-      layoutFragments(w.host->measureContext(), fragments, 30, 20, 50, std::numeric_limits<std::size_t>::max(), true);
-  for (const LaidOutLine& line : lines) {
-    if (line.text == "LINE") continue;
-    textPrinter(g, line.text, line.left, line.right, line.y, line.justify);
-  }
+      layoutFragments(w.host->measureContext(), fragments, 30, 20, 50, std::numeric_limits<std::size_t>::max());
+  for (const LaidOutLine& line : lines) textPrinter(g, line.text, line.left, line.right, line.y, line.justify);
 }

@@ -27,15 +27,17 @@ void printWarning(const MainWindow& w, DrawContext& g, Int64 y);
 // places.
 void drawTextBlock(const MainWindow& w, DrawContext& g, Int64 k);
 
-// Lays out the duration note across the window into its store. Done once, as
-// the window opens.
-void layoutDurationNote(MainWindow& w);
-// Places the duration note (laid out once at window opening) under a
-// duration: its lines from x 30, line i at baseline base + 15 i. Returns the
-// baseline of its last line (base when it has none).
-Int64 placeDurationNote(MainWindow& w, Int64 base);
-// Draws the duration note's lines where they stand.
-void drawDurationNote(const MainWindow& w, DrawContext& g);
+// Draws lines first..last of a store of parallel 1-based arrays where they
+// stand (textPrinter), stopping at the store's end: the About text, the
+// duration note.
+template <typename Msg, typename Num>
+void drawStoredLines(DrawContext& g, const Msg& msg, const Num& left, const Num& right, const Num& justify,
+                     const Num& y, Int64 first, Int64 last) {
+  for (Int64 i = first; i <= last; ++i) {
+    if (!Msg::inRange(i)) break;
+    textPrinter(g, msg(i), left(i), right(i), y(i), justify(i));
+  }
+}
 
 // Moves the lines of text block k (1..5) to baselines firstBaseline,
 // + lineHeight, ...; gives the last line's baseline (firstBaseline -

@@ -15,17 +15,11 @@ using Line = LaidOutLine;
 // further lines are dropped, since no store can hold them.
 class Layout {
  public:
-  Layout(DrawContext& measure, Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines,
-         bool lineKeyword)
-      : measure_(measure),
-        firstY_(firstY),
-        lineHeight_(lineHeight),
-        paraLeft_(paraLeft),
-        maxLines_(maxLines),
-        lineKeyword_(lineKeyword) {}
+  Layout(DrawContext& measure, Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines)
+      : measure_(measure), firstY_(firstY), lineHeight_(lineHeight), paraLeft_(paraLeft), maxLines_(maxLines) {}
 
   void add(const std::string& fragment, Int64 left, Int64 right, Int64 justify) {
-    if (fragment == LayoutKeyword || (lineKeyword_ && fragment == "LINE")) {
+    if (fragment == LayoutKeyword) {
       close();
       open(left, right, justify);
       buffer_ = fragment;
@@ -97,7 +91,6 @@ class Layout {
   DrawContext& measure_;
   Int64 firstY_, lineHeight_, paraLeft_;
   std::size_t maxLines_;
-  bool lineKeyword_;
   std::vector<Line> lines_;
   Line scratch_;
   std::string buffer_;
@@ -110,9 +103,8 @@ class Layout {
 }  // namespace
 
 std::vector<LaidOutLine> layoutFragments(DrawContext& measure, const std::vector<TextFragment>& fragments,
-                                         Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines,
-                                         bool lineKeyword) {
-  Layout layout(measure, firstY, lineHeight, paraLeft, maxLines, lineKeyword);
+                                         Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines) {
+  Layout layout(measure, firstY, lineHeight, paraLeft, maxLines);
   for (const TextFragment& f : fragments) layout.add(f.text, f.left, f.right, f.justify);
   return layout.finish();
 }

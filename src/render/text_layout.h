@@ -35,11 +35,9 @@ struct LaidOutLine {
 };
 
 // Word-wraps fragments into display lines, measuring with `measure`. At most
-// `maxLines` lines are kept; surplus lines are dropped. With `lineKeyword`,
-// the fragment "LINE" stands alone on its line like "BLANK".
+// `maxLines` lines are kept; surplus lines are dropped.
 std::vector<LaidOutLine> layoutFragments(DrawContext& measure, const std::vector<TextFragment>& fragments,
-                                         Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines,
-                                         bool lineKeyword = false);
+                                         Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines);
 
 // Writes `lines` into a store of parallel 1-based arrays from entry `first`
 // on; lines past the store's end are dropped. Gives the number written.
@@ -58,6 +56,19 @@ Int64 storeLines(const std::vector<LaidOutLine>& lines, Msg& msg, Num& left, Num
     ++n;
   }
   return n;
+}
+
+// Lays the fragments out (layoutFragments, at most 50 lines) into a store of
+// parallel 1-based arrays from entry 1: `first` becomes 1 and `last` the entry
+// of the last line kept (0 for none). The About text and the duration note
+// are laid out so, once, as the window opens.
+template <typename Msg, typename Num>
+void layoutIntoStore(DrawContext& measure, const std::vector<TextFragment>& fragments, Int64 firstY, Int64 lineHeight,
+                     Int64 paraLeft, Msg& msg, Num& left, Num& right, Num& justify, Num& y, Int64& first,
+                     Int64& last) {
+  const std::vector<LaidOutLine> lines = layoutFragments(measure, fragments, firstY, lineHeight, paraLeft, 50);
+  first = 1;
+  last = first + storeLines(lines, msg, left, right, justify, y, first) - 1;
 }
 
 // Lays out text block `block` (1..5) of the message table in place; its

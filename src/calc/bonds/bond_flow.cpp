@@ -2,6 +2,7 @@
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
+#include "calc/common/duration_note.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"

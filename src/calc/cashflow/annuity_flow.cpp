@@ -1,6 +1,7 @@
 #include "calc/cashflow/annuity_screens.h"
 
 #include "calc/cashflow/annuity_results.h"
+#include "calc/common/duration_note.h"
 #include "calc/common/period_word.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"

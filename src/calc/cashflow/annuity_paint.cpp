@@ -3,6 +3,7 @@
 #include "calc/cashflow/annuity_results.h"
 #include "calc/cashflow/annuity_screens.h"
 #include "calc/cashflow/cash_flow_grid.h"
+#include "calc/common/duration_note.h"
 #include "calc/common/period_word.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/equity/multistage_results.h"
+#include "calc/common/duration_note.h"
 #include "calc/equity/multistage_screens.h"
 #include "flow/compute_step.h"
 #include "flow/heading_block.h"

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calc/equity/multistage_results.h"
+#include "calc/common/duration_note.h"
 #include "calc/equity/multistage_screens.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"

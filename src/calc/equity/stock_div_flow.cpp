@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calc/equity/stock_div_results.h"
+#include "calc/common/duration_note.h"
 #include "calc/equity/stock_div_screens.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"

@@ -1,4 +1,5 @@
 #include "calc/equity/stock_div_results.h"
+#include "calc/common/duration_note.h"
 #include "calc/equity/stock_div_screens.h"
 #include "input/entry_screen.h"
 #include "render/number_format.h"

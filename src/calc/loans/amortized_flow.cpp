@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calc/loans/amortization_schedule.h"
+#include "calc/common/duration_note.h"
 #include "calc/loans/amortized_results.h"
 #include "calc/loans/amortized_screens.h"
 #include "flow/compute_step.h"

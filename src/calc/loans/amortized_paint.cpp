@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "calc/loans/amortized_results.h"
+#include "calc/common/duration_note.h"
 #include "calc/loans/amortized_screens.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
