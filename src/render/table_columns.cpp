@@ -2,8 +2,19 @@
 
 #include <algorithm>
 
+#include "core/numeric.h"
 #include "render/draw_context.h"
 #include "render/text_draw.h"
+
+namespace {
+
+constexpr Int64 kCentredTableWidth = 500;
+
+}  // namespace
+
+Int64 centredTableLeft(Int64 windowWidth) {
+  return roundToInt64(static_cast<double>(windowWidth - kCentredTableWidth) / 2.0);
+}
 
 void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns) {
   for (const TableColumn& c : columns) {

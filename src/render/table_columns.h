@@ -14,6 +14,10 @@ class DrawContext;
 // wider right margin; the heading above them stays.
 inline constexpr Int64 kPrintedTableShift = 75;
 
+// The left edge of a table 500 pixels wide centred in a window `windowWidth`
+// wide: Round((windowWidth - 500) / 2).
+Int64 centredTableLeft(Int64 windowWidth);
+
 struct TableColumn {
   Int64 headLeft = 0, headRight = 0;  // the heading's span
   const char* head1 = "";

@@ -8,7 +8,6 @@
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
-#include "core/numeric.h"
 #include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
@@ -32,7 +31,7 @@ std::string cellText(const std::optional<double>& v) { return v ? formatNumber(*
 void paintHorizonTable(const MainWindow& w, DrawContext& g) {
   const BondsState& s = w.calculator.get<BondsState>();
   drawTextBlock(w, g, 5);
-  const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
+  const Int64 left = centredTableLeft(w.width());
   // On paper the columns move left; the heading stays.
   const Int64 x = w.gPrinting == 1 ? left - kPrintedTableShift : left;
 

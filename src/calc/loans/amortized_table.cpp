@@ -7,7 +7,6 @@
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
-#include "core/numeric.h"
 #include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
@@ -35,7 +34,7 @@ std::string dollars(Int64 cents) { return formatNumber(static_cast<double>(cents
 void paintAmortizationTable(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 5);
   // The table is centred in the window; on paper it stands further left.
-  const Int64 centred = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
+  const Int64 centred = centredTableLeft(w.width());
   const Int64 x = w.gPrinting == 1 ? centred - kPrintedScheduleShift : centred;
 
   drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
