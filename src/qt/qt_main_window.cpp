@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -127,10 +126,6 @@ void QtMainWindow::buildMenus() {
 }
 
 void QtMainWindow::createWidgets() {
-  for (int i = 0; i < 3; ++i) {
-    groups_[i] = new QGroupBox(canvas_);
-    groups_[i]->setFont(controlFont(nullptr));
-  }
   okay_ = new QPushButton(canvas_);
   okay_->setFont(controlFont(nullptr));
   okay_->setFocusPolicy(Qt::NoFocus);
@@ -206,11 +201,6 @@ void QtMainWindow::sync() {
   Controls& c = model_.controls;
   if (windowTitle().toStdString() != c.window.title) setWindowTitle(QString::fromStdString(c.window.title));
 
-  for (int i = 0; i < 3; ++i) {
-    Control g = c.groupBox[i];
-    g.visible = false;  // anchors only, never shown
-    place(groups_[i], g);
-  }
   okay_->setText(QString::fromStdString(c.okayButton.caption));
   place(okay_, c.okayButton);
 

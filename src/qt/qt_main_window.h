@@ -1,6 +1,6 @@
 #pragma once
 // The Qt window: a fixed 640 by 480 drawing area under the menu bar, with the
-// nineteen controls as real widgets. Every handler runs on the plain model
+// controls as real widgets. Every handler runs on the plain model
 // (MainWindow); afterwards the model is mirrored onto the widgets, and the
 // user's edits are written back to the model before the handlers see them.
 
@@ -25,7 +25,6 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class TableScrollBar;
-class QGroupBox;
 class Canvas;
 class FieldEdit;
 
@@ -87,7 +86,6 @@ class QtMainWindow : public QMainWindow, public Host {
   FieldEdit* edit_ = nullptr;
   std::array<QRadioButton*, 9> radios_{};
   std::array<QPushButton*, 4> colors_{};
-  std::array<QGroupBox*, 3> groups_{};
   std::map<std::string, QAction*> actions_;
   QtMeasureContext measure_;
   std::mt19937_64 random_;

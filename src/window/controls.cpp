@@ -4,17 +4,6 @@ void Controls::createControls() {
   window = WindowFrame{};
   window.title = "Torva's Financial Package";
 
-  const Int64 groupTops[3] = {0, 36, 76};
-  const Int64 groupLefts[3] = {5, 5, 6};
-  const Int64 groupWidths[3] = {300, 370, 370};
-  for (int i = 0; i < 3; ++i) {
-    groupBox[i] = Control{};
-    groupBox[i].left = groupLefts[i];
-    groupBox[i].top = groupTops[i];
-    groupBox[i].width = groupWidths[i];
-    groupBox[i].height = 34;
-  }
-
   okayButton = Control{};
   okayButton.left = 570;
   okayButton.top = 450;

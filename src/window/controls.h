@@ -1,7 +1,8 @@
 #pragma once
-// A plain model of the window and its nineteen controls. Program code reads
-// and writes these; the Qt window mirrors them onto its widgets after every
-// handler and writes the user's edits back.
+// A plain model of the window and its controls: the main button, the table
+// scroll bar, the floating field, nine radio buttons and four further push
+// buttons. Program code reads and writes these; the Qt window mirrors them
+// onto its widgets after every handler and writes the user's edits back.
 
 #include <array>
 #include <optional>
@@ -86,7 +87,6 @@ struct WindowFrame {
 
 struct Controls {
   WindowFrame window;
-  std::array<Control, 3> groupBox;      // GroupBox1(0..2), never shown
   Control okayButton;                   // OkayButton
   ScrollBar resultsScrollBar;           // ResultsScrollBar
   TextField editBox;                    // editBox

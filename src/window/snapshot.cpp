@@ -10,7 +10,6 @@ void closeControls(MainWindow& w) {
   c.resultsScrollBar.visible = false;
   for (auto& b : c.colorButton) b.visible = false;
   for (auto& b : c.choiceButton) b.visible = false;
-  for (auto& g : c.groupBox) g.enabled = false;
   c.editBox.visible = false;
   c.editBoxFocused = false;
 }
@@ -40,8 +39,6 @@ void restoreWindow(MainWindow& w) {
   }
   c.okayButton.left = s.okayButton.left;
   c.okayButton.width = s.okayButton.width;
-  for (std::size_t i = 0; i < c.groupBox.size(); ++i)
-    if (s.groupBox[i].enabled) c.groupBox[i].enabled = true;
   c.okayButton.caption = s.okayButton.caption;
   c.window.title = s.window.title;
   w.host->refresh();

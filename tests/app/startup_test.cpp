@@ -58,8 +58,6 @@ TEST(Startup, ControlsHaveTheirDesignValues) {
     EXPECT_EQ(c.colorButton[i].caption, captions[i]);
     EXPECT_EQ(c.colorButton[i].top, 450);
   }
-  EXPECT_EQ(c.groupBox[2].left, 6);
-  EXPECT_EQ(c.groupBox[2].top, 76);
   EXPECT_EQ(c.window.width, 640);
   EXPECT_EQ(c.window.height, 480);
 }

@@ -22,7 +22,6 @@ void showSomeCalculatorScreen(TestProgram& p) {
   c.choiceButton[1].value = true;
   c.editBox.visible = true;
   c.editBox.text = "12.5";
-  c.groupBox[1].enabled = true;
   p.w.gWindow = 5;
   p.w.gPrint = 1;
 }
@@ -47,8 +46,6 @@ void expectCalculatorScreenBack(TestProgram& p, Int64 selections) {
   EXPECT_TRUE(c.editBox.visible);
   EXPECT_TRUE(c.editBoxFocused);
   EXPECT_EQ(c.editBox.text, "12.5");
-  EXPECT_TRUE(c.groupBox[1].enabled);
-  EXPECT_FALSE(c.groupBox[0].enabled);
   EXPECT_EQ(p.w.gWindow, 5);
   EXPECT_EQ(p.w.gPrint, 0);  // Print waits for the next accepted result
 }

@@ -21,7 +21,10 @@ namespace {
 
 constexpr Int64 kBoxWidth = 65;
 constexpr Int64 kQuestionGap = 60;
-constexpr Int64 kGroupWidth = 400;
+// The two rows of radio buttons stand on anchors 400 pixels wide, centred
+// across the window, their tops 10 pixels below their questions' baselines.
+constexpr Int64 kAnchorWidth = 400;
+constexpr Int64 kAnchorBelowQuestion = 10;
 
 struct Frequency {
   Int64 perYear;
@@ -52,14 +55,13 @@ Int64 appendQuestion(MainWindow& w, const std::string& text) {
   return w.gY(i);
 }
 
-// The invisible anchor of a row of radio buttons, 10 pixels below its question.
-Control& placeAnchor(MainWindow& w, Int64 index, Int64 questionBaseline) {
-  Control& anchor = w.controls.groupBox[static_cast<std::size_t>(index)];
-  anchor.top = questionBaseline + 10;
-  anchor.width = kGroupWidth;
-  anchor.left = floorToInt64(static_cast<double>(w.width() - kGroupWidth) / 2);
-  anchor.enabled = true;
-  return anchor;
+// The top-left corner of the anchor of a row of radio buttons.
+struct Anchor {
+  Int64 left, top;
+};
+
+Anchor anchorBelow(const MainWindow& w, Int64 questionBaseline) {
+  return {floorToInt64(static_cast<double>(w.width() - kAnchorWidth) / 2), questionBaseline + kAnchorBelowQuestion};
 }
 
 void placeBox(MainWindow& w, Int64 n, Int64 left, Int64 top, bool visible) {
@@ -120,7 +122,6 @@ void buildStageGrid(MainWindow& w) {
   w.gBoxNumber = kDividendBox;
 
   setChoiceButtonsVisible(w, 2, 8, false);
-  for (Control& anchor : w.controls.groupBox) anchor.enabled = false;
   w.controls.editBoxFocused = true;
   w.calculator.get<MultiStageState>().solve = kSolveStockPrice;
   w.gBoxShow = 1;
@@ -169,8 +170,8 @@ void setUpMultiStage(MainWindow& w) {
   for (const std::string& f : fragments) w.gMsg(++n) = f;
   description(w, n);
 
-  const Control& stages = placeAnchor(w, 0, appendQuestion(w, "How many dividend growth rates do you want to use?"));
-  const Control& frequency = placeAnchor(w, 1, appendQuestion(w, "How frequently are dividends paid?"));
+  const Anchor stages = anchorBelow(w, appendQuestion(w, "How many dividend growth rates do you want to use?"));
+  const Anchor frequency = anchorBelow(w, appendQuestion(w, "How frequently are dividends paid?"));
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, stages.left + 5 + 80 * i, stages.top + 8, i == 0);
   const Int64 frequencyLeft[4] = {5, 90, 215, 310};
   for (Int64 i = 5; i <= 8; ++i) {

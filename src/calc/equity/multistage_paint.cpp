@@ -10,16 +10,9 @@
 
 namespace {
 
-struct RadioLabel {
-  const char* text;
-  Int64 anchor;  // GroupBox1 index
-  Int64 offset;  // from the anchor's left edge
-};
-
-constexpr RadioLabel kRadioLabels[9] = {
-    {"one", 0, 25},       {"two", 0, 105},           {"three", 0, 185},     {"four", 0, 265},  {"five", 0, 345},
-    {"annually", 1, 25},  {"semi-annually", 1, 110}, {"quarterly", 1, 235}, {"monthly", 1, 330},
-};
+// The labels of radio buttons 0 to 8.
+constexpr const char* kRadioLabels[9] = {"one",      "two",           "three",     "four",   "five",
+                                         "annually", "semi-annually", "quarterly", "monthly"};
 
 // Stage column k (1..5) of the captions: fixed x, whatever the grid's origin.
 Int64 columnLeft(Int64 k) { return 260 + 70 * (k - 1); }
@@ -28,9 +21,10 @@ Int64 columnRight(Int64 k) { return 325 + 70 * (k - 1); }
 void paintQuestions(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
   const Int64 right = w.width() - w.rightMargin();
-  for (const RadioLabel& label : kRadioLabels) {
-    const Control& anchor = w.controls.groupBox[static_cast<std::size_t>(label.anchor)];
-    textPrinter(g, label.text, anchor.left + label.offset, right, anchor.top + 20, JustifyLeft);
+  // Each label on its button's row, 20 pixels right of the button.
+  for (std::size_t i = 0; i < std::size(kRadioLabels); ++i) {
+    const Control& button = w.controls.choiceButton[i];
+    textPrinter(g, kRadioLabels[i], button.left + 20, right, button.top + 12, JustifyLeft);
   }
 }
 

@@ -20,19 +20,23 @@ constexpr Int64 kLastRadio = 5;
 // The band of the first page's warning, below the questions.
 Int64 countWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 250; }
 
-void placeGroup(MainWindow& w, Int64 index, Int64 left, Int64 top, Int64 width) {
-  Control& box = w.controls.groupBox.at(static_cast<std::size_t>(index));
-  box.left = left;
-  box.top = top;
-  box.width = width;
-  box.enabled = true;
-}
+// The anchor of a pair of radio buttons under the count field: its left edge,
+// its top below the field's, and the right button's place from its left edge.
+struct PairAnchor {
+  Int64 left, belowField, rightOffset;
+};
+// Is there a safe asset; standard deviations or variances; correlations or
+// covariances.
+constexpr PairAnchor kPairAnchors[3] = {
+    {kCountPageLeft + 340, 23, 90}, {kCountPageLeft + 90, 87, 210}, {kCountPageLeft + 90, 127, 210}};
 
-// One pair of radio buttons in group box `group`, the left one selected.
-void placePair(MainWindow& w, Int64 group, Int64 rightOffset) {
-  const Control& box = w.controls.groupBox.at(static_cast<std::size_t>(group));
-  placeChoiceButton(w, 2 * group, box.left + 10, box.top + 8, true);
-  placeChoiceButton(w, 2 * group + 1, box.left + rightOffset, box.top + 8, false);
+// Pair `pair` of radio buttons (buttons 2 pair and 2 pair + 1), the left one
+// selected.
+void placePair(MainWindow& w, Int64 pair, Int64 fieldTop) {
+  const PairAnchor& anchor = kPairAnchors[pair];
+  const Int64 top = fieldTop + anchor.belowField + 8;
+  placeChoiceButton(w, 2 * pair, anchor.left + 10, top, true);
+  placeChoiceButton(w, 2 * pair + 1, anchor.left + anchor.rightOffset, top, false);
 }
 
 // The count field read as a leading number (a text without one counts as
@@ -51,7 +55,6 @@ void pressOnCount(MainWindow& w) {
   acceptEntries(w);
   layOutDataGrid(w, count.result());
   setChoiceButtonsVisible(w, 0, kLastRadio, false);
-  for (Control& box : w.controls.groupBox) box.enabled = false;
   w.gWindow = kGridScreen;
   w.gBoxShow = 1;
   w.host->refresh();
@@ -85,12 +88,7 @@ void setUpMeanVariance(MainWindow& w) {
   field.visible = true;
   w.controls.editBoxFocused = true;
 
-  placeGroup(w, 0, kCountPageLeft + 340, fieldTop + 23, 150);
-  placeGroup(w, 1, kCountPageLeft + 90, fieldTop + 87, 350);
-  placeGroup(w, 2, kCountPageLeft + 90, fieldTop + 127, 350);
-  placePair(w, 0, 90);
-  placePair(w, 1, 210);
-  placePair(w, 2, 210);
+  for (Int64 pair = 0; pair < 3; ++pair) placePair(w, pair, fieldTop);
   w.gChoice = kSafeAssetYes;
   w.gBoxShow = 0;
 }

@@ -22,22 +22,22 @@ void paintCountPage(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
   const Int64 lastLineY = w.gY(w.gLast(1));
   const Int64 right = w.width();
+  // A radio button's label stands on its row, 20 pixels right of it.
   const auto& radio = w.controls.choiceButton;
-  const auto& group = w.controls.groupBox;
   struct Label {
     const char* text;
     Int64 left, baseline;
   };
   const Label labels[] = {
       {"Is there a safe asset (0 standard deviation)?", kCountPageLeft, lastLineY + 80},
-      {"yes", radio[0].left + 20, group[0].top + 20},
-      {"no", radio[1].left + 20, group[0].top + 20},
+      {"yes", radio[0].left + 20, radio[0].top + 12},
+      {"no", radio[1].left + 20, radio[1].top + 12},
       {"How many risky assets (2-8)?", kCountPageLeft, lastLineY + 50},
       {"What type of data will you enter?", kCountPageLeft, lastLineY + 110},
-      {"standard deviations", radio[2].left + 20, group[1].top + 20},
-      {"variances", radio[3].left + 20, group[1].top + 20},
-      {"correlation coefficients", radio[4].left + 20, group[2].top + 20},
-      {"covariances", radio[5].left + 20, group[2].top + 20},
+      {"standard deviations", radio[2].left + 20, radio[2].top + 12},
+      {"variances", radio[3].left + 20, radio[3].top + 12},
+      {"correlation coefficients", radio[4].left + 20, radio[4].top + 12},
+      {"covariances", radio[5].left + 20, radio[5].top + 12},
   };
   for (const Label& l : labels) textPrinter(g, l.text, l.left, right, l.baseline, JustifyLeft);
   if (w.gCheck >= 0) printWarning(w, g, lastLineY + 270);

@@ -36,13 +36,6 @@ TEST_F(MultiStageScreens, QuestionsScreenOffersStagesAndFrequencies) {
   EXPECT_EQ(m.gMsg(m.gLast(1)), "How frequently are dividends paid?");
   EXPECT_EQ(q, m.gY(m.gLast(1) - 2) + 60);
   EXPECT_EQ(m.gY(m.gLast(1)), q + 60);
-  for (Int64 k = 0; k < 2; ++k) {
-    const Control& anchor = m.controls.groupBox[static_cast<std::size_t>(k)];
-    EXPECT_EQ(anchor.left, 120);
-    EXPECT_EQ(anchor.top, q + 60 * k + 10);
-    EXPECT_EQ(anchor.width, 400);
-    EXPECT_TRUE(anchor.enabled);
-  }
   const Int64 lefts[9] = {125, 205, 285, 365, 445, 125, 210, 335, 430};
   for (Int64 i = 0; i < 9; ++i) {
     const Control& b = m.controls.choiceButton[static_cast<std::size_t>(i)];
@@ -165,7 +158,6 @@ TEST_F(MultiStageScreens, OkayBuildsTheGridForOneToFiveStages) {
     EXPECT_EQ(solveReturn.top, 216);
     EXPECT_EQ(solvePrice.top, 241);
     for (Int64 i = 2; i < 9; ++i) EXPECT_FALSE(m.controls.choiceButton[static_cast<std::size_t>(i)].visible) << i;
-    for (const Control& anchor : m.controls.groupBox) EXPECT_FALSE(anchor.enabled);
 
     RecordingContext& g = paint();
     EXPECT_EQ(m.gY(m.gFirst(2)), 25);
@@ -530,7 +522,7 @@ TEST_F(MultiStageScreens, TheGridFollowsTheWindowWidth) {
     SCOPED_TRACE(width);
     w().controls.window.width = width;
     p.app.choose("StocksMulti");
-    EXPECT_EQ(w().controls.groupBox[0].left, (width - 400) / 2);
+    EXPECT_EQ(w().controls.choiceButton[0].left, (width - 400) / 2 + 5);
     toGrid(2);
     MainWindow& m = w();
     EXPECT_EQ(m.controls.choiceButton[0].left, x0);

@@ -23,15 +23,6 @@ TEST_F(MeanVarScreens, FirstPageAsksThreeQuestions) {
   EXPECT_EQ(c.editBox.text, "");
   EXPECT_TRUE(c.editBox.visible && c.editBoxFocused);
   const struct {
-    Int64 left, top, width;
-  } groups[] = {{390, l + 63, 150}, {140, l + 127, 350}, {140, l + 167, 350}};
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(c.groupBox[i].left, groups[i].left);
-    EXPECT_EQ(c.groupBox[i].top, groups[i].top);
-    EXPECT_EQ(c.groupBox[i].width, groups[i].width);
-    EXPECT_TRUE(c.groupBox[i].enabled);
-  }
-  const struct {
     Int64 left, top;
     bool on;
   } radios[] = {{400, l + 71, true},  {480, l + 71, false}, {150, l + 135, true},
@@ -213,7 +204,6 @@ TEST_F(MeanVarScreens, GridGeometryForTwoToEightAssets) {
       EXPECT_TRUE(ctl.editBox.visible && ctl.editBoxFocused);
       EXPECT_EQ(m.gBoxNumber, 1);
       for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(ctl.choiceButton[i].visible);
-      for (const Control& g : ctl.groupBox) EXPECT_FALSE(g.enabled);
       EXPECT_EQ(ctl.okayButton.caption, "Okay");
       EXPECT_EQ(m.gPrint, 0);
 

@@ -215,7 +215,7 @@ TEST_F(MeanVarScreens, HelpRoundTripsGiveBackEachScreen) {
   press();
   EXPECT_EQ(m.gWindow, 1);
   EXPECT_TRUE(m.controls.choiceButton[3].visible && m.controls.choiceButton[3].value);
-  EXPECT_TRUE(m.controls.groupBox[2].enabled);
+  EXPECT_TRUE(m.controls.choiceButton[4].visible && m.controls.choiceButton[5].visible);
   EXPECT_TRUE(m.controls.editBox.visible);
   answer("2");
   EXPECT_EQ(m.gWindow, 2);
