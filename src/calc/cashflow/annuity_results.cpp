@@ -33,9 +33,13 @@ std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
     return Refusal{kPerYearBox, "The number of payments per year must be an integer (whole) number."};
   }
   if (m < 1) return Refusal{kPerYearBox, "Please choose a positive value for the number of payments per year."};
+  // Counts are whole numbers the screens show and number the table's rows
+  // with: beyond what they can count, the annuity is too large.
+  if (m > kInt64Limit) return Refusal{kPerYearBox, kAnnuityTooLarge};
   if (auto r = refuseNotFinite(kCountBox, n)) return r;
   if (n > std::floor(n)) return Refusal{kCountBox, "The total number of payments must be an integer (whole) number."};
   if (n < 1) return Refusal{kCountBox, "Please choose a positive value for the total number of payments."};
+  if (n > kInt64Limit) return Refusal{kCountBox, kAnnuityTooLarge};
   if (auto r = refuseNotFinite(kRateBox, e.ratePercent)) return r;
   if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
   return std::nullopt;

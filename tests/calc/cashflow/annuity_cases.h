@@ -82,6 +82,11 @@ inline const std::vector<Refused>& refused() {
       {{"10", "5", "1", "0", "5"}, 4, kPositiveCount},
       {{"10", "5", "1", "-3", "5"}, 4, kPositiveCount},
       {{"10", "5", "1", "10", "-100"}, 5, kRate},
+      // Counts beyond what the screens and the table can number: a value
+      // would show a count other than the one typed.
+      {{"10", "0", "1e+19", "10", "0"}, 3, kTooLarge},
+      {{"100", "0", "365", "1e300", "1e-300"}, 4, kTooLarge},
+      {{"10", "5", "1", "9.1e18", "5"}, 4, kTooLarge},
   };
   return cases;
 }
