@@ -20,6 +20,7 @@ SCRIPTS = {
     "amortization_schedule.py": ["tests/calc/loans/amortization_schedule_test.cpp"],
     "decimal_round.py": ["tests/core/decimal_round_test.cpp"],
     "rate_fixer.py": ["tests/calc/common/rate_fixer_test.cpp"],
+    "typed_growth.py": ["tests/calc/common/typed_growth_test.cpp"],
     "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
     "taxes.py": ["tests/calc/planning/taxes_results_test.cpp"],
     "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp"],
