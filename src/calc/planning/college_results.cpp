@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/common/rate_fixer.h"
+#include "calc/common/typed_growth.h"
 #include "calc/planning/planning_solve.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -17,25 +18,34 @@ constexpr Int64 kReturnBox = 5;
 
 // Four yearly payments from N years on, saved for by monthly deposits at the
 // end of each month up to the start of the fourth college year, M = 12 (N + 3)
-// months from now.
+// months from now. Every power is e^(n x) of a logarithm from the typed
+// rates (their ratio formed without cancellation), every difference of rates
+// an expm1 of such a logarithm, all in long double and rounded once.
 CollegePlan plan(const CollegeEntries& e) {
-  const double cost = e.cost, growth = e.growthPercent, years = e.years, saved = e.saved, ret = e.returnPercent;
-  const double rm = rateFixer(ret, 12);
-  const double gm = rateFixer(growth, 12);
+  const long double cost = typedValue(e.cost), years = typedValue(e.years), saved = typedValue(e.saved);
+  // Yearly logs: of the cost's growth, and of the ratio of growth to return.
+  const long double growth = typedGrowthLog(e.growthPercent);
+  const long double ratio = typedGrowthLogRatio(e.growthPercent, e.returnPercent);
+  // Monthly logs: of the return, and of (1 + rm) / (1 + gm).
+  const long double lrm = typedGrowthLog(e.returnPercent) / 12;
+  const long double xm = -ratio / 12;
   CollegePlan p{.entries = e};
-  p.firstYearCost = cost * std::pow(1 + 0.01 * growth, years);
-  const double qa = (1 + 0.01 * growth) / (1 + 0.01 * ret);
-  double powers = 0;
-  for (Int64 k = 0; k <= 3; ++k) powers += std::pow(qa, years + static_cast<double>(k));
-  const double due = cost * powers - saved;
-  const double months = 12 * (years + 3);
-  if (rm == gm) {
-    p.firstGrowing = (1 + rm) * due / months;
+  p.firstYearCost = static_cast<double>(cost * std::exp(years * growth));
+  // The four payments' present value, nearest first.
+  long double powers = 0;
+  for (int k = 0; k <= 3; ++k) powers += std::exp((years + k) * ratio);
+  const long double due = cost * powers - saved;
+  const long double months = 12 * (years + 3);
+  // Growing plan: (rm - gm) D / (1 - qm^M), qm = (1 + gm) / (1 + rm); with
+  // rm - gm = (1 + gm) (e^xm - 1) and 1 - qm^M = -(e^(-M xm) - 1).
+  if (xm == 0) {
+    p.firstGrowing = static_cast<double>(std::exp(lrm) * due / months);
   } else {
-    const double qm = (1 + gm) / (1 + rm);
-    p.firstGrowing = (rm - gm) * due / (1 - std::pow(qm, months));
+    const long double gm1 = std::exp(typedGrowthLog(e.growthPercent) / 12);  // 1 + gm
+    p.firstGrowing = static_cast<double>(gm1 * std::expm1(xm) * due / -std::expm1(-months * xm));
   }
-  p.levelSaving = rm == 0 ? due / months : rm * due / (1 - std::pow(1 + rm, -months));
+  // Level plan: rm D / (1 - (1 + rm)^-M).
+  p.levelSaving = static_cast<double>(lrm == 0 ? due / months : std::expm1(lrm) * due / -std::expm1(-months * lrm));
   return p;
 }
 
