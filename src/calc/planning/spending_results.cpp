@@ -74,6 +74,9 @@ std::optional<Refusal> notMoreThanOneMonth(const SpendingPlan& e, const std::str
   return Refusal{kWealthBox, "No " + name + " above -100% fits a wealth this small."};
 }
 
+// ln(1 + rate) of a monthly rate estimate.
+long double logOf(double rate) { return std::log1p(static_cast<long double>(rate)); }
+
 // The return solved for the typed spending growth, whose monthly log is
 // `logGrowth`.
 Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long double n) {
@@ -83,11 +86,10 @@ Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long d
   // the Newton step r + (V - T) / S with S = -slope, where
   // S = spending (1 + g) / (1 + r)^2 dA/dq and (1 + g) / (1 + r) = q.
   return solvePlanRate({.value = [=](double r) {
-                          return spending * spendingFactor(spendingLogRatio(std::log1p(static_cast<long double>(r)),
-                                                                            logGrowth), n);
+                          return spending * spendingFactor(spendingLogRatio(logOf(r), logGrowth), n);
                         },
                         .slope = [=](double r) {
-                          const long double lr = std::log1p(static_cast<long double>(r));
+                          const long double lr = logOf(r);
                           const long double x = spendingLogRatio(lr, logGrowth);
                           return -(spending * std::exp(x - lr) * spendingFactorSlope(x, n));
                         },
@@ -105,11 +107,10 @@ Outcome<double> solveGrowth(const SpendingPlan& e, long double logReturn, long d
   if (auto refusal = notMoreThanOneMonth(e, "spending growth rate")) return *refusal;
   const long double spending = typedValue(e.spending), target = typedValue(e.wealth);
   return solvePlanRate({.value = [=](double g) {
-                          return spending * spendingFactor(spendingLogRatio(logReturn,
-                                                                            std::log1p(static_cast<long double>(g))), n);
+                          return spending * spendingFactor(spendingLogRatio(logReturn, logOf(g)), n);
                         },
                         .slope = [=](double g) {
-                          const long double x = spendingLogRatio(logReturn, std::log1p(static_cast<long double>(g)));
+                          const long double x = spendingLogRatio(logReturn, logOf(g));
                           return spending * std::exp(-logReturn) * spendingFactorSlope(x, n);
                         },
                         .target = target,
