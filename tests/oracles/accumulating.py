@@ -23,7 +23,7 @@ rounded as the screen rounds.
 from decimal import Context, Decimal, localcontext
 
 from exact import literal
-from screen_text import dollars, near_boundary, percent, shown
+from screen_text import checked, dollars, percent, shown
 
 PREC = 40
 
@@ -102,13 +102,6 @@ def closed_slope(solved, r, g, n):
     weighted = (Decimal(k * (k + 1) // 2) if q == 1 else
                 (1 - (k + 1) * CTX.exp(k * CTX.ln(q)) + k * CTX.exp((k + 1) * CTX.ln(q))) / (1 - q) ** 2)
     return CTX.exp((n - 1) * CTX.ln(base)) * weighted
-
-
-def checked(q, fmt):
-    """The text of q, which must not lie within 1e-15 of a rounding boundary
-    (where either neighbour would do)."""
-    assert not near_boundary(q, fmt), "%s lies at a rounding boundary" % q
-    return fmt(q)
 
 
 def shown_figure(solved, years, saving, growth, ret, wealth):

@@ -44,3 +44,10 @@ def near_boundary(q, fmt):
     q = Fraction(q)
     eps = abs(q) / 10**15
     return len({fmt(q - eps), fmt(q), fmt(q + eps)}) > 1
+
+
+def checked(q, fmt):
+    """The text of q, for a table of the tests: q must not lie within 1e-15
+    of a rounding boundary, where either neighbour would do."""
+    assert not near_boundary(q, fmt), "%s lies at a rounding boundary" % q
+    return fmt(q)

@@ -27,7 +27,7 @@ Newton iteration with its own stop, and rounded as the screen rounds
 from decimal import Context, Decimal, localcontext
 
 from exact import literal
-from screen_text import dollars, near_boundary, percent, shown
+from screen_text import checked, dollars, percent, shown
 
 PREC = 40
 # (what, solved, years, wealth, return, growth, spending, tolerance): the solved one is ignored.
@@ -73,12 +73,6 @@ SHOWN = [
 ]
 
 CTX = Context(prec=80, Emax=10**12, Emin=-10**12)
-
-
-def checked(q, fmt):
-    """The text of q, which must not lie within 1e-15 of a rounding boundary."""
-    assert not near_boundary(q, fmt), "%s lies at a rounding boundary" % q
-    return fmt(q)
 
 
 def closed_sum(q, n):
