@@ -40,6 +40,10 @@ from screen_text import dollars, percent, scientific, shown
 PREC = 80
 CTX = Context(prec=PREC, Emax=10**12, Emin=-10**12)
 DBL_MAX = Decimal(repr(sys.float_info.max))
+# Below what the program can hold apart from 0 on a screen of cents, and a
+# little under the largest double (what lies between is no figure's concern).
+TINY = Decimal("1e-330")
+NEAR_MAX = Decimal("1.797e308")
 HALF_CENT = Decimal("0.005")
 ONE = Decimal(1)
 
@@ -76,6 +80,12 @@ class Tally:
 
     def check(self, what, shown, q, fmt, where):
         self.figures += 1
+        if isinstance(q, Decimal):
+            if not q.is_finite() or q.copy_abs() > DBL_MAX:
+                self.mismatches.append("%s %s: shown %r for an exact value beyond the doubles" % (where, what, shown))
+                return False
+            if q.copy_abs() < TINY:
+                q = Decimal(0)
         near = texts_near(q, fmt)
         if shown == near[0]:
             return True
@@ -413,7 +423,7 @@ def check_accumulating(c, screens, tally, where):
         tally.refused += 1
         if k in (4, 1):
             v = expected["wealth" if k == 4 else "saving"]
-            if v.is_finite() and Decimal("1e-300") < v < DBL_MAX * Decimal("0.999999"):
+            if v.is_finite() and Decimal("1e-300") < v < NEAR_MAX:
                 tally.mismatches.append("%s refused an amount in range: %s" % (where, v))
         elif k == 0:
             if expected["months"][0] in ("found", "boundary"):
@@ -613,7 +623,7 @@ def check_spending(c, screens, tally, where):
         tally.refused += 1
         if k in (1, 4):
             v = expected["wealth" if k == 1 else "spending"]
-            if v.is_finite() and Decimal("1e-300") < v < DBL_MAX * Decimal("0.999999"):
+            if v.is_finite() and Decimal("1e-300") < v < NEAR_MAX:
                 tally.mismatches.append("%s refused an amount in range: %s" % (where, v))
         elif k == 0:
             m = expected["months"]
@@ -778,7 +788,7 @@ def check_college(c, screens, tally, where):
     label9 = "if you increase your saving each year at a " + growth2 + "% annual rate:"
     if audit.value_of(s, "Current cost of 1 year of college:") is None:
         tally.refused += 1
-        if all(v.is_finite() and abs(v) < DBL_MAX * Decimal("0.999999") for v in (first, level, growing)):
+        if all(v.is_finite() and v.copy_abs() < NEAR_MAX for v in (first, level, growing)):
             tally.mismatches.append("%s refused figures in range: %s %s %s" % (where, first, level, growing))
         return
     tally.check("cost", audit.value_of(s, "Current cost of 1 year of college:"), D(c["cost"]), dollars, where)
@@ -941,11 +951,11 @@ def check_retirement(c, screens, tally, where):
     table = screens[0]
     if not any(t.text == "your" for t in table):
         tally.refused += 1
-        finite = not beyond and all(abs(x) < DBL_MAX * Decimal("0.999999") for row in rows for x in row[1:])
+        finite = not beyond and all(x.copy_abs() < NEAR_MAX for row in rows for x in row[1:])
         if finite and abs(D(c["boxes"][0])) < DBL_MAX:
             # Refused only for amounts, or an axis span, beyond the doubles.
             vals = [D(c["boxes"][0])] + [x for row in rows for x in row[1:]]
-            if max(vals) - min(vals) < DBL_MAX * Decimal("0.999"):
+            if max(vals) - min(vals) < NEAR_MAX:
                 tally.mismatches.append("%s refused a projection in range" % where)
         return
     if beyond:
@@ -1025,7 +1035,7 @@ def draw_lease(rng):
         except ArithmeticError:
             pay, res = p0 / nn, Decimal(0)
     def typed(v):
-        if not v.is_finite() or abs(v) > Decimal("1e300"):
+        if not v.is_finite() or v.copy_abs() > Decimal("1e300"):
             return "0"
         for places in (2, 4, 6, 0):
             t = ("%." + str(places) + "f") % float(v)
@@ -1053,8 +1063,18 @@ WORDS = {1: "annual ", 2: "semi-annual ", 4: "quarterly ", 12: "monthly "}
 def check_lease(c, screens, tally, where):
     s = screens[0]
     price, immediate, m, n, x, res = c["boxes"]
+    with localcontext(CTX):
+        p0 = D(price) - D(immediate)
+        xx, rr, nn = D(x), D(res), int(n)
+        start = (rr / nn + xx) / p0
+        got = newton(lambda r: lease_worth(xx, rr, nn, r)[0], lambda r: lease_worth(xx, rr, nn, r)[1], start, p0,
+                     Decimal("0.0001"), Decimal("1e300"), 400)
     if audit.value_of(s, "Price of car:") is None:
         tally.refused += 1
+        # Refused although Newton's own steps find a rate whose percentage
+        # is a number.
+        if got is not None and (100 * int(m) * got[0]).copy_abs() < NEAR_MAX:
+            tally.mismatches.append("%s refused a rate Newton gives: %s" % (where, got[0]))
         return
     tally.check("price", audit.value_of(s, "Price of car:"), D(price), dollars, where)
     tally.check("immediate", audit.value_of(s, "Immediate lease payment:"), D(immediate), dollars, where)
@@ -1062,12 +1082,6 @@ def check_lease(c, screens, tally, where):
     tally.same("count", audit.value_of(s, "Total number of " + WORDS.get(int(m), "") + "payments:"), str(int(n)), where)
     tally.check("payment", audit.value_of(s, "Periodic lease payments:"), D(x), dollars, where)
     tally.check("residual", audit.value_of(s, "Final residual payment:"), D(res), dollars, where)
-    with localcontext(CTX):
-        p0 = D(price) - D(immediate)
-        xx, rr, nn = D(x), D(res), int(n)
-        start = (rr / nn + xx) / p0
-        got = newton(lambda r: lease_worth(xx, rr, nn, r)[0], lambda r: lease_worth(xx, rr, nn, r)[1], start, p0,
-                     Decimal("0.0001"), Decimal("1e300"), 400)
     if got is None:
         tally.fallback += 1
         return
