@@ -54,7 +54,10 @@ number_text = shown
 
 
 def axis_text(v):
-    """axisValue(v, 0) for a double v."""
+    """axisValue(v, 0) for a double v: nothing for a value that is not a
+    number or infinite."""
+    if not math.isfinite(v):
+        return ""
     q = Fraction(v)
     whole = decimal_text(Fraction(significant(q, 15)), 0) if q != 0 else "0"
     if len(whole.lstrip("-")) > 12:
