@@ -80,6 +80,7 @@ class Tally:
         self.sessions = self.figures = self.refused = self.fallback = 0
         self.mismatches = []
         self.boundary = []
+        self.no_double = []  # refusals where no double rate meets the stop test
 
     def check(self, what, shown, q, fmt, where):
         self.figures += 1
@@ -1060,6 +1061,20 @@ def session_lease(c):
     return (8, [("b", i + 1, t) for i, t in enumerate(c["boxes"])] + [("p",), ("t",)])
 
 
+def double_fits(x, res, n, p0, root):
+    """Whether a double next to the exact Newton root has a worth within the
+    tolerance: where the payments' worth is a near-total cancellation of
+    huge terms, the worth jumps past the amount between neighbouring
+    doubles, and no rate the program can hold meets the stop test."""
+    with localcontext(Context(prec=400, Emax=10**12, Emin=-10**12)):
+        r = float(root)
+        for d in (math.nextafter(r, -math.inf), r, math.nextafter(r, math.inf)):
+            v = lease_worth(x, res, n, Decimal(d))[0]
+            if abs(v - p0) <= Decimal("0.0001") * abs(p0):
+                return True
+    return False
+
+
 WORDS = {1: "annual ", 2: "semi-annual ", 4: "quarterly ", 12: "monthly "}
 
 
@@ -1077,7 +1092,10 @@ def check_lease(c, screens, tally, where):
         # Refused although Newton's own steps find a rate whose percentage
         # is a number.
         if got is not None and (100 * int(m) * got[0]).copy_abs() < NEAR_MAX:
-            tally.mismatches.append("%s refused a rate Newton gives: %s" % (where, got[0]))
+            if double_fits(xx, rr, nn, p0, got[0]):
+                tally.mismatches.append("%s refused a rate Newton gives: %s" % (where, got[0]))
+            else:
+                tally.no_double.append("%s: rate %s a period, no double within the tolerance" % (where, got[0]))
         return
     tally.check("price", audit.value_of(s, "Price of car:"), D(price), dollars, where)
     tally.check("immediate", audit.value_of(s, "Immediate lease payment:"), D(immediate), dollars, where)
@@ -1141,6 +1159,7 @@ def audit_code(code, count, seed=34):
         total.fallback += p.fallback
         total.mismatches += p.mismatches
         total.boundary += p.boundary
+        total.no_double += p.no_double
     return total
 
 
@@ -1151,12 +1170,15 @@ def main():
     for code in codes:
         t = audit_code(code, count)
         print("%s (code %d): %d sessions, %d figures compared, %d refused, %d rates left to the fallback, "
-              "%d mismatches, %d within the boundary rule" % (t.name, code, t.sessions, t.figures, t.refused,
-                                                             t.fallback, len(t.mismatches), len(t.boundary)))
+              "%d refused where no double rate fits, %d mismatches, %d within the boundary rule"
+              % (t.name, code, t.sessions, t.figures, t.refused, t.fallback, len(t.no_double), len(t.mismatches),
+                 len(t.boundary)))
         for line in t.mismatches[:40]:
             print("  MISMATCH " + line)
         for line in t.boundary[:40]:
             print("  boundary " + line)
+        for line in t.no_double[:40]:
+            print("  refused, no double fits " + line)
         bad += len(t.mismatches)
     sys.exit(1 if bad else 0)
 
