@@ -1,5 +1,7 @@
 #include "calc/portfolio/exact_long_only.h"
 
+#include "calc/portfolio/matrix_inversion.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,48 +11,30 @@ namespace {
 
 // Systems of at most 8 weights and 2 multipliers, with up to 2 right-hand sides.
 constexpr int kMaxOrder = 10;
-using Matrix = std::array<std::array<double, kMaxOrder>, kMaxOrder>;
-using Columns = std::array<std::array<double, 2>, kMaxOrder>;
+using Matrix = std::array<std::array<long double, kMaxOrder>, kMaxOrder>;
+using Columns = std::array<std::array<long double, 2>, kMaxOrder>;
 
 // A weight this far below zero (relative to the weights' size) is rounding.
-constexpr double kWeightNoise = 1e-9;
+constexpr long double kWeightNoise = 1e-14L;
 // How closely a candidate must meet its budget and mean constraints.
-constexpr double kConstraintNoise = 1e-9;
+constexpr long double kConstraintNoise = 1e-12L;
+// A support whose assets share one mean serves a target that far from it
+// (relative to the range of the means): the target and the mean differ in
+// their last bits only.
+constexpr long double kSameMean = 1e-17L;
 
-// Solves a x = b for `order` unknowns and `rhs` right-hand sides by Gaussian
-// elimination with scaled partial pivoting. False when a pivot is zero or a
-// result is not finite.
-bool solveSmall(Matrix a, Columns& b, int order, int rhs) {
-  std::array<double, kMaxOrder> scale{};
+// Solves a x = b for `order` unknowns and `rhs` right-hand sides with the
+// calculator's solver (scaled, the largest pivots, refined). False when the
+// system is singular or a result is not finite.
+bool solveSmall(const Matrix& a, Columns& b, int order, int rhs) {
+  LinearSystem s;
   for (int i = 0; i < order; ++i) {
-    double s = 0;
-    for (int j = 0; j < order; ++j) s = std::max(s, std::abs(a[i][j]));
-    if (s == 0) return false;
-    scale[i] = s;
+    for (int j = 0; j < order; ++j) s.matrix(i + 1, j + 1) = a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
   }
-  for (int p = 0; p < order; ++p) {
-    int best = p;
-    for (int r = p + 1; r < order; ++r) {
-      if (std::abs(a[r][p]) / scale[r] > std::abs(a[best][p]) / scale[best]) best = r;
-    }
-    if (a[best][p] == 0) return false;
-    std::swap(a[p], a[best]);
-    std::swap(b[p], b[best]);
-    std::swap(scale[p], scale[best]);
-    for (int r = p + 1; r < order; ++r) {
-      const double f = a[r][p] / a[p][p];
-      for (int c = p; c < order; ++c) a[r][c] -= f * a[p][c];
-      for (int k = 0; k < rhs; ++k) b[r][k] -= f * b[p][k];
-    }
-  }
-  for (int p = order - 1; p >= 0; --p) {
-    for (int k = 0; k < rhs; ++k) {
-      double v = b[p][k];
-      for (int c = p + 1; c < order; ++c) v -= a[p][c] * b[c][k];
-      v /= a[p][p];
-      if (!std::isfinite(v)) return false;
-      b[p][k] = v;
-    }
+  for (int k = 0; k < rhs; ++k) {
+    for (int i = 0; i < order; ++i) s.rightSide(i + 1) = b[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+    if (!matrixInversion(s, order)) return false;
+    for (int i = 0; i < order; ++i) b[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = s.solution(i + 1);
   }
   return true;
 }
@@ -65,15 +49,15 @@ int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {
 }
 
 // 2 C restricted to the support, in the top-left corner of a.
-void fillCovariances(Matrix& a, const AssetCovariances& cov, const std::array<Int64, 8>& assets, int k) {
+void fillCovariances(Matrix& a, const PreciseCovariances& cov, const std::array<Int64, 8>& assets, int k) {
   for (int r = 0; r < k; ++r) {
     for (int c = 0; c < k; ++c) a[r][c] = 2 * cov(assets[r], assets[c]);
   }
 }
 
 // w'Cw of full weight vectors, for comparing candidates.
-double variance(const AssetCovariances& cov, const AssetWeights& w, Int64 n) {
-  double v = 0;
+long double variance(const PreciseCovariances& cov, const PreciseWeights& w, Int64 n) {
+  long double v = 0;
   for (Int64 i = 1; i <= n; ++i) {
     for (Int64 j = 1; j <= n; ++j) v += cov(i, j) * w(i) * w(j);
   }
@@ -81,8 +65,8 @@ double variance(const AssetCovariances& cov, const AssetWeights& w, Int64 n) {
 }
 
 // Whether no weight of a support's solution is negative beyond rounding.
-bool longOnly(const double* x, int k) {
-  double size = 0;
+bool longOnly(const long double* x, int k) {
+  long double size = 0;
   for (int r = 0; r < k; ++r) size += std::abs(x[r]);
   for (int r = 0; r < k; ++r) {
     if (x[r] < -kWeightNoise * size) return false;
@@ -92,17 +76,22 @@ bool longOnly(const double* x, int k) {
 
 // The support's solution as a full weight vector, rounding below zero cut.
 template <typename Assets>
-AssetWeights scatter(const double* x, const Assets& assets, int k) {
-  AssetWeights w;
-  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = std::max(0.0, x[r]);
+PreciseWeights scatter(const long double* x, const Assets& assets, int k) {
+  PreciseWeights w;
+  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = std::max(0.0L, x[r]);
   return w;
 }
 
 }  // namespace
 
-ExactFrontier::ExactFrontier(const AssetCovariances& cov, const AssetMeans& mean, Int64 n)
-    : cov_(cov), mean_(mean), n_(std::clamp<Int64>(n, 1, 8)), meanScale_(1.0) {
-  for (Int64 i = 1; i <= n_; ++i) meanScale_ = std::max(meanScale_, std::abs(mean_(i)));
+ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n)
+    : cov_(cov), n_(std::clamp<Int64>(n, 1, 8)), meanScale_(1.0L) {
+  long double lowest = mean(1);
+  for (Int64 i = 2; i <= n_; ++i) lowest = std::min(lowest, mean(i));
+  for (Int64 i = 1; i <= n_; ++i) {
+    mean_(i) = mean(i) - lowest;
+    meanScale_ = std::max(meanScale_, std::abs(mean_(i)));
+  }
   const unsigned last = (1U << n_) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
     Support& s = supports_[count_++];
@@ -122,37 +111,37 @@ ExactFrontier::ExactFrontier(const AssetCovariances& cov, const AssetMeans& mean
     Columns b{};
     fillCovariances(a, cov_, assets, k);
     for (int r = 0; r < k; ++r) {
-      a[r][k] = -1.0;
-      a[k][r] = 1.0;
+      a[r][k] = -1.0L;
+      a[k][r] = 1.0L;
       if (!s.constantMean) {
         a[r][k + 1] = -mean_(assets[r]);
         a[k + 1][r] = mean_(assets[r]);
       }
     }
-    b[k][0] = 1.0;
-    if (!s.constantMean) b[k + 1][1] = 1.0;
+    b[k][0] = 1.0L;
+    if (!s.constantMean) b[k + 1][1] = 1.0L;
     if (!solveSmall(a, b, order, s.constantMean ? 1 : 2)) continue;
     s.usable = true;
     for (int r = 0; r < k; ++r) {
       s.base[r] = b[r][0];
-      s.slope[r] = s.constantMean ? 0.0 : b[r][1];
+      s.slope[r] = s.constantMean ? 0.0L : b[r][1];
     }
   }
 }
 
-std::optional<AssetWeights> ExactFrontier::minimumVariance(double target) const {
-  std::optional<AssetWeights> best;
-  double bestVariance = 0;
+std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target) const {
+  std::optional<PreciseWeights> best;
+  long double bestVariance = 0;
   for (unsigned m = 0; m < count_; ++m) {
     const Support& s = supports_[m];
     if (!s.usable) continue;
-    if (s.constantMean && std::abs(s.mean - target) > kConstraintNoise * meanScale_) continue;
+    if (s.constantMean && std::abs(s.mean - target) > kSameMean * meanScale_) continue;
     const int k = s.size;
-    double x[8];
+    long double x[8];
     for (int r = 0; r < k; ++r) x[r] = s.base[r] + target * s.slope[r];
     if (!longOnly(x, k)) continue;
-    for (int r = 0; r < k; ++r) x[r] = std::max(0.0, x[r]);
-    double budget = 0, mean = 0, v = 0;
+    for (int r = 0; r < k; ++r) x[r] = std::max(0.0L, x[r]);
+    long double budget = 0, mean = 0, v = 0;
     for (int r = 0; r < k; ++r) {
       budget += x[r];
       mean += mean_(s.assets[r]) * x[r];
@@ -168,11 +157,10 @@ std::optional<AssetWeights> ExactFrontier::minimumVariance(double target) const 
   return best;
 }
 
-std::optional<AssetWeights> exactTangency(const AssetCovariances& cov, const AssetMeans& mean, Int64 n,
-                                          double safeReturn) {
+std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const PreciseValues& excess, Int64 n) {
   n = std::clamp<Int64>(n, 1, 8);
-  std::optional<AssetWeights> best;
-  double bestVariance = 0;
+  std::optional<PreciseWeights> best;
+  long double bestVariance = 0;
   const unsigned last = (1U << n) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
     // The least y'Cy with an excess mean of exactly 1 and y >= 0: the
@@ -182,27 +170,24 @@ std::optional<AssetWeights> exactTangency(const AssetCovariances& cov, const Ass
     Matrix a{};
     Columns b{};
     fillCovariances(a, cov, assets, k);
-    double excessScale = 0;
     for (int r = 0; r < k; ++r) {
-      const double excess = mean(assets[r]) - safeReturn;
-      excessScale = std::max(excessScale, std::abs(excess));
-      a[r][k] = -excess;
-      a[k][r] = excess;
+      a[r][k] = -excess(assets[r]);
+      a[k][r] = excess(assets[r]);
     }
-    b[k][0] = 1.0;
+    b[k][0] = 1.0L;
     if (!solveSmall(a, b, k + 1, 1)) continue;
-    double x[8];
+    long double x[8];
     for (int r = 0; r < k; ++r) x[r] = b[r][0];
     if (!longOnly(x, k)) continue;
-    AssetWeights y = scatter(x, assets, k);
-    double total = 0, excessMean = 0, size = 0;
+    PreciseWeights y = scatter(x, assets, k);
+    long double total = 0, excessMean = 0, size = 0;
     for (Int64 i = 1; i <= n; ++i) {
       total += y(i);
-      excessMean += (mean(i) - safeReturn) * y(i);
-      size += std::abs(mean(i) - safeReturn) * y(i);
+      excessMean += excess(i) * y(i);
+      size += std::abs(excess(i)) * y(i);
     }
-    if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0, size)) continue;
-    const double v = variance(cov, y, n);
+    if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0L, size)) continue;
+    const long double v = variance(cov, y, n);
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
       for (Int64 i = 1; i <= n; ++i) y(i) /= total;

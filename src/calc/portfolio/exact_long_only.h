@@ -13,14 +13,16 @@
 
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each
-// support is solved once, when the frontier is built.
+// support is solved once, when the frontier is built. The means are taken
+// as heights above the lowest, so that large means close together do not
+// cancel.
 class ExactFrontier {
  public:
-  ExactFrontier(const AssetCovariances& cov, const AssetMeans& mean, Int64 n);
+  ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n);
 
-  // The weights of least variance whose mean is `target`; none when no
-  // long-only portfolio reaches it.
-  std::optional<AssetWeights> minimumVariance(double target) const;
+  // The weights of least variance whose mean lies `aboveLowest` above the
+  // lowest mean; none when no long-only portfolio reaches it.
+  std::optional<PreciseWeights> minimumVariance(long double aboveLowest) const;
 
  private:
   struct Support {
@@ -28,21 +30,21 @@ class ExactFrontier {
     int size = 0;
     bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
-    double mean = 0;            // that mean
-    double base[8] = {};        // weights: base + target * slope
-    double slope[8] = {};
+    long double mean = 0;       // that mean
+    long double base[8] = {};   // weights: base + target * slope
+    long double slope[8] = {};
   };
 
-  AssetCovariances cov_;
-  AssetMeans mean_;
+  PreciseCovariances cov_;
+  PreciseValues mean_;  // above the lowest
   Int64 n_;
-  double meanScale_;
+  long double meanScale_;
   Support supports_[255];
   unsigned count_ = 0;
 };
 
 // The long-only portfolio of n assets (2..8) with the greatest excess mean
-// over `safeReturn` per unit of standard deviation (the tangency portfolio);
-// none when no asset's mean exceeds the safe return.
-std::optional<AssetWeights> exactTangency(const AssetCovariances& cov, const AssetMeans& mean, Int64 n,
-                                          double safeReturn);
+// over the safe return per unit of standard deviation (the tangency
+// portfolio), from each asset's `excess` mean over it; none when no excess
+// is positive.
+std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const PreciseValues& excess, Int64 n);

@@ -1,26 +1,34 @@
 #pragma once
 // The linear systems of the frontier and of the safe-asset portfolio: the
-// matrix times the solution equals the right-hand side, solved by
-// Gauss-Jordan inversion (the first row below the diagonal whose entry
-// exceeds 1e-8 in magnitude is the pivot; no search for the largest), then
-// the inverse times the right-hand side.
+// matrix times the solution equals the right-hand side, solved in long
+// double. Rows and columns are first scaled by powers of two to a largest
+// entry near 1 (an exact scaling), so that neither the assets' scales (a
+// deviation of 1e-99 beside one of 1e99) nor the size of the means decide
+// which system counts as singular; then Gaussian elimination with the
+// largest pivot of each column, and one step of refinement from the
+// residual. A system that is not singular has one solution whatever the
+// order of the pivots, and this order keeps the rounding of its digits
+// small.
 
 #include "window/array1.h"
 
-inline constexpr double kPivotThreshold = 1e-8;
+// A scaled pivot at or below this: the system is singular, or so nearly
+// singular that its solution has no digit to show.
+inline constexpr long double kSingularPivot = 1e-14L;
 // Up to 8 weights and 2 multipliers.
 inline constexpr Int64 kMaxSystemOrder = 10;
 
 // One calculation's working system, indexed from 1.
 struct LinearSystem {
-  Array2<double, kMaxSystemOrder, kMaxSystemOrder> matrix;
-  Array1<double, kMaxSystemOrder> rightSide;
-  Array1<double, kMaxSystemOrder> solution;
+  Array2<long double, kMaxSystemOrder, kMaxSystemOrder> matrix;
+  Array1<long double, kMaxSystemOrder> rightSide;
+  Array1<long double, kMaxSystemOrder> solution;
 };
 
 // Solves the system of order `size` (1..10) in rows and columns 1..size,
 // writing solution(1..size); the matrix, the right-hand side and the
-// solution above `size` are left as they were. False when some column has no
-// pivot (the system is singular or nearly so): solution(1..size) is then 0.
+// solution above `size` are left as they were. A unit row (1 on the
+// diagonal, 0 elsewhere) with right-hand side 0 gives exactly 0. False
+// when the system is singular (or nearly so): solution(1..size) is then 0.
 // A size outside 1..10 solves nothing and gives false.
 bool matrixInversion(LinearSystem& s, Int64 size);
