@@ -32,13 +32,11 @@ std::optional<Refusal> assetRefusal(const MeanVarEntries& e, const AssetData& a,
 // product of the deviations (20 x 37.8 = 756) stays within it.
 bool beyond(long double c, long double b) { return c > b && c - b > kBoundNoise * std::abs(b); }
 
-// The first failed bound of the pair (i, j) in box k, whose covariance is c,
-// against the product of the deviations d(i) d(j), compared as typed.
-std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const PreciseValues& d, Int64 i, Int64 j, Int64 k,
-                                   long double c) {
+// The first failed bound of the pair in box k, whose covariance is c,
+// against the product of the deviations, compared as typed.
+std::optional<Refusal> pairRefusal(const MeanVarEntries& e, long double bound, Int64 k, long double c) {
   const char* covarianceBound =
       "A covariance's absolute value cannot be greater than the product of the standard deviations.";
-  const long double bound = d(j) * d(i);
   if (beyond(c, bound)) {
     return Refusal{k, e.correlations ? "A correlation coefficient cannot be greater than 1" : covarianceBound};
   }
@@ -81,9 +79,14 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   for (Int64 i = 1; i <= n - 1; ++i) {
     for (Int64 j = i + 1; j <= n; ++j) {
       const long double typed = typedValue(e.pairs(i, j));
-      a.covariances(i, j) = e.correlations ? (deviation(i) * typed) * deviation(j) : typed;
+      // With variances typed, the product of the deviations as the root of
+      // the product of the variances: two equal variances then give a
+      // covariance equal to them at a correlation of 1, as they are.
+      const long double product =
+          e.deviations ? deviation(i) * deviation(j) : std::sqrt(a.covariances(i, i) * a.covariances(j, j));
+      a.covariances(i, j) = e.correlations ? typed * product : typed;
       a.covariances(j, i) = a.covariances(i, j);
-      if (!refusal) refusal = pairRefusal(e, deviation, i, j, pairBox(n, i, j), a.covariances(i, j));
+      if (!refusal) refusal = pairRefusal(e, product, pairBox(n, i, j), a.covariances(i, j));
     }
   }
   if (refusal) return *refusal;

@@ -144,6 +144,19 @@ bool meetsTarget(const LinearSystem& s, const AssetData& a, const PreciseValues&
   return std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
 }
 
+// The offsets divided by the largest in size: the target row and its
+// multiplier's column may be scaled at will (the row's right-hand side is
+// 0), and means of 1e307 beside variances of 1e3 would otherwise leave the
+// weights' columns no scaled pivot.
+PreciseValues unitOffsets(const PreciseValues& offset, Int64 n) {
+  long double largest = 0;
+  for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(offset(i)));
+  if (!(largest > 0)) return offset;
+  PreciseValues u;
+  for (Int64 i = 1; i <= n; ++i) u(i) = offset(i) / largest;
+  return u;
+}
+
 // The weights of the active-set procedure for one target, if they can be
 // trusted, and their variance from the budget's multiplier l: the free rows
 // 2 C w = l + g (mu - target), the fixed weights 0, the budget and the
@@ -221,7 +234,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       f.frontier(k) = pointOf(a, precise.target, w, varianceOf(a.covariances, w, n));
       continue;
     }
-    if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, offset)) {
+    if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
       f.frontier(k) = pointOf(a, precise.target, p->weights, p->variance);
       continue;
     }

@@ -76,7 +76,7 @@ struct Mix {
 // w / sum(w). No large means of mixed signs then cancel in the mean, and no
 // asset's last digits are carried by a variance 1e200 times larger.
 std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess,
-                                long double safeReturn, long double reach) {
+                                long double safeReturn, long double reach, long double excessScale) {
   const Int64 n = a.assets;
   LinearSystem s;
   buildSafeSystem(s, a, excess, reach);
@@ -100,7 +100,7 @@ std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, co
   if (!(risky >= kNoRiskyWealth)) return std::nullopt;
   Mix mix;
   for (Int64 i = 1; i <= n; ++i) mix.weights(i) = s.solution(i) / risky;
-  mix.mean = safeReturn + reach / risky;
+  mix.mean = safeReturn + reach * excessScale / risky;
   mix.variance = s.solution(n + 2) * reach / 2 / risky / risky;
   // The size of the terms still judges what is rounding noise around 0.
   for (Int64 i = 1; i <= n; ++i) {
@@ -144,7 +144,14 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 i = 2; i <= n; ++i) highest = std::max(highest, a.typedMeans(i));
   const long double safeReturn = typedValue(f.safeReturn);
   const PreciseValues excess = excessMeans(a, safeReturn);
-  std::optional<Mix> mix = activeSetMix(a, f, excess, safeReturn, highest - safeReturn);
+  // The target row and its multiplier's column scaled to excesses of 1 at
+  // most: means of 1e307 beside variances of 1e3 would otherwise leave the
+  // weights' columns no scaled pivot.
+  long double largest = 0;
+  for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
+  PreciseValues unit = excess;
+  for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
+  std::optional<Mix> mix = activeSetMix(a, f, unit, safeReturn, (highest - safeReturn) / largest, largest);
   if (!mix) mix = exactMix(a, excess);
   if (!mix) return false;
 
