@@ -107,15 +107,23 @@ def refusal(e):
             return box, ("A risky asset cannot have a zero variance." if e.variances
                          else "A risky asset cannot have a zero standard deviation.")
     k = 2 * n
+    pairs = iter(e.texts[2])
     with localcontext(CTX):
         for i in range(n):
             for j in range(i + 1, n):
                 k += 1
-                c, bound = e.cov[i][j], e.sd[i] * e.sd[j]
-                if c > bound:
+                typed = D(next(pairs))
+                # Exactly: a correlation against +-1; a covariance's square
+                # against the product of the variances.
+                if e.covariances:
+                    over = typed > 0 and typed * typed > e.var[i] * e.var[j]
+                    under = typed < 0 and typed * typed > e.var[i] * e.var[j]
+                else:
+                    over, under = typed > 1, typed < -1
+                if over:
                     return k, ("A correlation coefficient cannot be greater than 1" if not e.covariances else
                                "A covariance's absolute value cannot be greater than the product of the standard deviations.")
-                if -bound > c:
+                if under:
                     return k, ("A correlation coefficient cannot be less than -1." if not e.covariances else
                                "A covariance's absolute value cannot be greater than the product of the standard deviations.")
     return None

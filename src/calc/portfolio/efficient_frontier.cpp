@@ -158,11 +158,7 @@ PreciseValues unitOffsets(const PreciseValues& offset, Int64 n) {
 }
 
 // The weights of the active-set procedure for one target, if they can be
-// trusted, and their variance from the budget's multiplier l: the free rows
-// 2 C w = l + g (mu - target), the fixed weights 0, the budget and the
-// target give w' 2 C w = l. Unlike the sum of the terms C(i, j) w(i) w(j),
-// this carries no asset's last digits times a variance 1e200 times larger,
-// nor cancels where the assets hedge each other.
+// trusted, and their variance.
 std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
                                           const PreciseValues& offset) {
   const Int64 n = a.assets;
@@ -178,9 +174,7 @@ std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, d
   if (!meetsTarget(s, a, offset)) return std::nullopt;
   SolvedPoint p;
   for (Int64 i = 1; i <= n; ++i) p.weights(i) = s.solution(i);
-  // The size of the terms still judges what is rounding noise around 0.
-  p.variance.absSum = varianceOf(a.covariances, p.weights, n).absSum;
-  p.variance.sum = s.solution(n + 1) / 2;
+  p.variance = varianceOf(a.covariances, p.weights, n);
   return p;
 }
 

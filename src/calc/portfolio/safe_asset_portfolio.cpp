@@ -68,15 +68,23 @@ struct Mix {
   long double mean = 0, variance = 0, varianceSize = 0;
 };
 
+// The mean and variance of a mix, summed over its weights.
+void sumMix(const AssetData& a, Mix& mix) {
+  const Int64 n = a.assets;
+  for (Int64 i = 1; i <= n; ++i) {
+    mix.mean += a.typedMeans(i) * mix.weights(i);
+    for (Int64 j = 1; j <= n; ++j) {
+      const long double term = a.covariances(i, j) * mix.weights(j) * mix.weights(i);
+      mix.variance += term;
+      mix.varianceSize += std::abs(term);
+    }
+  }
+}
+
 // The risky weights of the active-set procedure, rescaled to add up to 1, if
-// they can be trusted. Their mean and variance from the conditions the
-// solution meets: with w the solved risky weights, R the safe return and
-// g the target's multiplier (rows 2 C w = g excess), excess'w reaches the
-// largest mean less R and w' C w = g (largest mean - R) / 2; the mix is
-// w / sum(w). No large means of mixed signs then cancel in the mean, and no
-// asset's last digits are carried by a variance 1e200 times larger.
+// they can be trusted.
 std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess,
-                                long double safeReturn, long double reach, long double excessScale) {
+                                long double reach) {
   const Int64 n = a.assets;
   LinearSystem s;
   buildSafeSystem(s, a, excess, reach);
@@ -100,12 +108,7 @@ std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, co
   if (!(risky >= kNoRiskyWealth)) return std::nullopt;
   Mix mix;
   for (Int64 i = 1; i <= n; ++i) mix.weights(i) = s.solution(i) / risky;
-  mix.mean = safeReturn + reach * excessScale / risky;
-  mix.variance = s.solution(n + 2) * reach / 2 / risky / risky;
-  // The size of the terms still judges what is rounding noise around 0.
-  for (Int64 i = 1; i <= n; ++i) {
-    for (Int64 j = 1; j <= n; ++j) mix.varianceSize += std::abs(a.covariances(i, j) * mix.weights(i) * mix.weights(j));
-  }
+  sumMix(a, mix);
   return mix;
 }
 
@@ -116,14 +119,7 @@ std::optional<Mix> exactMix(const AssetData& a, const PreciseValues& excess) {
   if (!w) return std::nullopt;
   Mix mix;
   mix.weights = *w;
-  for (Int64 i = 1; i <= n; ++i) {
-    mix.mean += a.typedMeans(i) * (*w)(i);
-    for (Int64 j = 1; j <= n; ++j) {
-      const long double term = a.covariances(i, j) * (*w)(j) * (*w)(i);
-      mix.variance += term;
-      mix.varianceSize += std::abs(term);
-    }
-  }
+  sumMix(a, mix);
   return mix;
 }
 
@@ -151,7 +147,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
-  std::optional<Mix> mix = activeSetMix(a, f, unit, safeReturn, (highest - safeReturn) / largest, largest);
+  std::optional<Mix> mix = activeSetMix(a, f, unit, (highest - safeReturn) / largest);
   if (!mix) mix = exactMix(a, excess);
   if (!mix) return false;
 
