@@ -46,6 +46,13 @@ CASES = [
      "99999.85", False, False, [1, 2, 5, 10]),
     ("safe return above every mean", ["-999999", "9999999"], ["1e-5", "9999999"], ["-.99999"], "9999999.",
      False, False, [1, 26, 51]),
+    ("one mean a million below the others", ["-.53129", "-999363", ".21138", ".28405", ".88731", "-.23359", ".28404"],
+     ["9999729", "9999176", "9999586", "9999391", "7074350", "9999947", "3206962"], ["0"] * 21, None, False, True,
+     [1, 26, 46, 51]),
+    ("5-decimal means 1e-5 apart, correlations of 1", ["-.33948", ".95838", ".95837"], ["9999116", "9999073", "1575242"],
+     ["1", "1", "1"], None, False, False, [1, 26, 51]),
+    ("7-digit means 131 apart", ["1677305", "9999296", "9999427"], ["1501725", "4797558", "9999363"],
+     [".6", ".2", ".9"], "9999296", False, False, [1, 26, 51]),
 ]
 
 
@@ -67,11 +74,13 @@ def main():
         rows = []
         for k in points:
             outcomes = f.point(k)
-            if len(outcomes) != 1 or outcomes[0].notes:
-                notes = [o.notes for o in outcomes]
-                if any(n and "within rounding of zero taken as not negative" not in n[0] for n in notes[:1]):
-                    print("a doubtful decision in %s, point %d: %s" % (name, k, notes), file=sys.stderr)
             texts = px.row_texts(e, f.targets[k - 1], outcomes[0].weights)
+            # Decisions the program's precision can take either way must not
+            # change what the row shows.
+            others = [px.row_texts(e, f.targets[k - 1], o.weights) for o in outcomes[1:]]
+            if any(t != texts for t in others):
+                print("a doubtful decision in %s, point %d: %s" % (name, k, [o.notes for o in outcomes]),
+                      file=sys.stderr)
             rows.append("{%d, {%s}}" % (k, ", ".join('"%s"' % figure_text(t) for t in texts)))
         safe_row = ""
         if safe is not None:

@@ -99,13 +99,19 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     const int k = members(mask, n_, assets);
     std::copy(assets.begin(), assets.end(), s.assets);
     s.size = k;
-    s.constantMean = true;
-    for (int r = 1; r < k; ++r) s.constantMean = s.constantMean && mean_(assets[r]) == mean_(assets[0]);
     s.mean = mean_(assets[0]);
+    for (int r = 1; r < k; ++r) s.mean = std::min(s.mean, mean_(assets[r]));
+    std::array<long double, 8> height{};  // each member's mean above s.mean
+    for (int r = 0; r < k; ++r) {
+      height[r] = mean_(assets[r]) - s.mean;
+      s.spread = std::max(s.spread, height[r]);
+    }
+    s.constantMean = s.spread == 0;
 
-    // Rows: 2 C w - l1 - l2 mean = 0, the budget, and (unless the means are
-    // all equal) the mean; the budget's and the mean's right-hand sides are
-    // the two columns, so that the weights are base + target * slope.
+    // Rows: 2 C w - l1 - l2 height = 0, the budget, and (unless the means
+    // are all equal) the mean as a height; the budget's and the mean's
+    // right-hand sides are the two columns, so that the weights are
+    // base + (target - s.mean) * slope.
     const int order = s.constantMean ? k + 1 : k + 2;
     Matrix a{};
     Columns b{};
@@ -114,8 +120,8 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
       a[r][k] = -1.0L;
       a[k][r] = 1.0L;
       if (!s.constantMean) {
-        a[r][k + 1] = -mean_(assets[r]);
-        a[k + 1][r] = mean_(assets[r]);
+        a[r][k + 1] = -height[r];
+        a[k + 1][r] = height[r];
       }
     }
     b[k][0] = 1.0L;
@@ -137,17 +143,24 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target)
     if (!s.usable) continue;
     if (s.constantMean && std::abs(s.mean - target) > kSameMean * meanScale_) continue;
     const int k = s.size;
+    // The target's height above the support's lowest mean: 0 exactly where
+    // the target is that mean.
+    const long double height = target - s.mean;
     long double x[8];
-    for (int r = 0; r < k; ++r) x[r] = s.base[r] + target * s.slope[r];
+    for (int r = 0; r < k; ++r) x[r] = s.base[r] + height * s.slope[r];
     if (!longOnly(x, k)) continue;
     for (int r = 0; r < k; ++r) x[r] = std::max(0.0L, x[r]);
     long double budget = 0, mean = 0, v = 0;
     for (int r = 0; r < k; ++r) {
       budget += x[r];
-      mean += mean_(s.assets[r]) * x[r];
+      mean += (mean_(s.assets[r]) - s.mean) * x[r];
       for (int c = 0; c < k; ++c) v += cov_(s.assets[r], s.assets[c]) * x[r] * x[c];
     }
-    if (std::abs(budget - 1) > kConstraintNoise || std::abs(mean - target) > kConstraintNoise * meanScale_) continue;
+    // The miss measured against the support's own spread of means: a weight
+    // that the rounding of a nearly parallel mean row left on a member
+    // (1e-10 of the wealth) no longer passes for a portfolio of less variance.
+    const long double meanScale = std::max(s.spread, std::abs(height));
+    if (std::abs(budget - 1) > kConstraintNoise || std::abs(mean - height) > kConstraintNoise * meanScale) continue;
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
       best = scatter(x, s.assets, k);

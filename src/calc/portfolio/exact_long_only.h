@@ -13,9 +13,11 @@
 
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each
-// support is solved once, when the frontier is built. The means are taken
-// as heights above the lowest, so that large means close together do not
-// cancel.
+// support is solved once, when the frontier is built. Each support's means
+// are taken as heights above its own lowest member's: its mean row then
+// does not nearly repeat the budget row where its means are large and
+// close together (7-digit means 70 apart), and a target at a member's mean
+// gives that support's weights without subtracting large numbers.
 class ExactFrontier {
  public:
   ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n);
@@ -30,8 +32,9 @@ class ExactFrontier {
     int size = 0;
     bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
-    long double mean = 0;       // that mean
-    long double base[8] = {};   // weights: base + target * slope
+    long double mean = 0;       // its lowest mean (above the lowest of all)
+    long double spread = 0;     // its highest mean above its lowest
+    long double base[8] = {};   // weights: base + (target - mean) * slope
     long double slope[8] = {};
   };
 
