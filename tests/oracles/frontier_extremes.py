@@ -1,10 +1,10 @@
 """Frontier rows and the portfolio to hold with a safe asset at the extremes
 the grid's boxes accept, worked out at 60 digits by portfolio_exact.py from
-the typed entries: 7-digit means close together, deviations of 7 digits and
-of 1e+150 and 1e+300 (variances beyond the range of doubles), means near
-1e+307 of both signs, 5-decimal means, correlations of +-.999999 and +-1, a
-covariance typed as the exact product of its deviations, variances typed
-with correlations, eight assets.
+the typed entries: 7-digit means close together, deviations of 7 digits, of
+1e+150 and 1e+300 (variances beyond the range of doubles) and of 1e-300,
+means near 1e+307 of both signs, 5-decimal means, correlations of +-.999999
+and +-1, a covariance typed as the exact product of its deviations,
+variances typed with correlations, eight assets.
 
 Each figure is the text the table shows: rounded half away from zero (3
 decimals for means and deviations, 4 for weights, 9 digits in exponent form
@@ -51,6 +51,10 @@ CASES = [
      [1, 26, 46, 51]),
     ("5-decimal means 1e-5 apart, correlations of 1", ["-.33948", ".95838", ".95837"], ["9999116", "9999073", "1575242"],
      ["1", "1", "1"], None, False, False, [1, 26, 51]),
+    ("deviations of 1e-300 and 7e-300", ["5", "10", "15"], ["1e-300", "2e-300", "7e-300"], [".5", "0", "-.2"], "2",
+     False, False, [1, 2, 26, 51]),
+    ("equal deviations of 7e-300, means 1e+300 to 4e+100", ["1e+300", "4e+100", "1e+219"],
+     ["7e-300", "7e-300", "7e-300"], ["0", "0", "0"], ".71", False, True, [6, 26, 46, 51]),
     ("7-digit means 131 apart", ["1677305", "9999296", "9999427"], ["1501725", "4797558", "9999363"],
      [".6", ".2", ".9"], "9999296", False, False, [1, 26, 51]),
 ]

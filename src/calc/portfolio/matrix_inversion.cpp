@@ -65,26 +65,54 @@ Vector solveFactored(const Factors& f, std::size_t n, Vector b) {
   return b;
 }
 
-}  // namespace
-
-bool matrixInversion(LinearSystem& s, Int64 size) {
-  if (size < 1 || size > kMaxSystemOrder) return false;
-  for (Int64 i = 1; i <= size; ++i) s.solution(i) = 0.0L;
-  const auto n = static_cast<std::size_t>(size);
+// The exponents d of the symmetric scaling 2^d(i) a(i, j) 2^d(j): a row and
+// column with a nonzero diagonal entry (a weight's) by the power of two
+// nearest the inverse square root of that entry, one with a zero diagonal (a
+// constraint and its multiplier) by the power that brings the row's largest
+// entry, with the weights' scaling, near 1. The weights' block then holds
+// correlations rather than covariances: variances of 1e-600 (deviations of
+// 1e-300) beside a multiplier's column of ones no longer look like zeros to
+// the row and column scaling that follows.
+std::array<int, kWork> symmetricScale(const LinearSystem& s, std::size_t n) {
   const auto at = [](std::size_t i) { return static_cast<Int64>(i) + 1; };
+  std::array<int, kWork> d{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double diagonal = std::abs(s.matrix(at(i), at(i)));
+    if (!(diagonal > 0) || !std::isfinite(diagonal)) continue;
+    int e = 0;
+    std::frexp(diagonal, &e);
+    d[i] = -e / 2;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (s.matrix(at(i), at(i)) != 0) continue;
+    long double largest = 0;
+    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::ldexp(std::abs(s.matrix(at(i), at(j))), d[j]));
+    bool any = false;
+    d[i] = -scaleExponent(largest, any);
+  }
+  return d;
+}
 
-  // Rows, then columns, scaled by powers of two to a largest entry in [0.5, 1).
+// Solves the system of order n scaled symmetrically by 2^symmetric, then
+// row by row and column by column to a largest entry in [0.5, 1), into x;
+// false when a scaled pivot is at most kSingularPivot or a result is not
+// finite.
+bool solveScaled(const LinearSystem& s, std::size_t n, const std::array<int, kWork>& symmetric, Vector& x) {
+  const auto at = [](std::size_t i) { return static_cast<Int64>(i) + 1; };
   std::array<int, kWork> rowScale{}, columnScale{};
   Matrix a{};
   Vector b{};
   for (std::size_t i = 0; i < n; ++i) {
     long double largest = 0;
-    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::abs(s.matrix(at(i), at(j))));
+    for (std::size_t j = 0; j < n; ++j) {
+      a[i][j] = std::ldexp(s.matrix(at(i), at(j)), symmetric[i] + symmetric[j]);
+      largest = std::max(largest, std::abs(a[i][j]));
+    }
     bool any = false;
     rowScale[i] = -scaleExponent(largest, any);
     if (!any) return false;
-    for (std::size_t j = 0; j < n; ++j) a[i][j] = std::ldexp(s.matrix(at(i), at(j)), rowScale[i]);
-    b[i] = std::ldexp(s.rightSide(at(i)), rowScale[i]);
+    for (std::size_t j = 0; j < n; ++j) a[i][j] = std::ldexp(a[i][j], rowScale[i]);
+    b[i] = std::ldexp(s.rightSide(at(i)), symmetric[i] + rowScale[i]);
   }
   for (std::size_t j = 0; j < n; ++j) {
     long double largest = 0;
@@ -97,7 +125,7 @@ bool matrixInversion(LinearSystem& s, Int64 size) {
 
   Factors f;
   if (!factor(a, n, f)) return false;
-  Vector x = solveFactored(f, n, b);
+  x = solveFactored(f, n, b);
   // One step of refinement: the residual b - a x, solved for the correction.
   Vector r{};
   for (std::size_t i = 0; i < n; ++i) {
@@ -107,12 +135,25 @@ bool matrixInversion(LinearSystem& s, Int64 size) {
   }
   const Vector d = solveFactored(f, n, r);
   for (std::size_t i = 0; i < n; ++i) {
-    const long double v = std::ldexp(x[i] + d[i], columnScale[i]);
-    if (!std::isfinite(v)) {
-      for (Int64 k = 1; k <= size; ++k) s.solution(k) = 0.0L;
-      return false;
-    }
-    s.solution(at(i)) = v;
+    x[i] = std::ldexp(x[i] + d[i], columnScale[i] + symmetric[i]);
+    if (!std::isfinite(x[i])) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool matrixInversion(LinearSystem& s, Int64 size) {
+  if (size < 1 || size > kMaxSystemOrder) return false;
+  for (Int64 i = 1; i <= size; ++i) s.solution(i) = 0.0L;
+  const auto n = static_cast<std::size_t>(size);
+  // Rows and columns scaled alone first: where the assets' scales are near
+  // one another this keeps the digits of weights that a constraint forces
+  // onto an asset of large variance. A system singular at that scaling is
+  // tried again scaled symmetrically first; singular at both, it is taken as
+  // singular.
+  Vector x{};
+  if (!solveScaled(s, n, std::array<int, kWork>{}, x) && !solveScaled(s, n, symmetricScale(s, n), x)) return false;
+  for (std::size_t i = 0; i < n; ++i) s.solution(static_cast<Int64>(i) + 1) = x[i];
   return true;
 }

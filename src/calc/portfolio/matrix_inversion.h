@@ -1,12 +1,14 @@
 #pragma once
 // The linear systems of the frontier and of the safe-asset portfolio: the
 // matrix times the solution equals the right-hand side, solved in long
-// double. Rows and columns are first scaled by powers of two to a largest
-// entry near 1 (an exact scaling), so that neither the assets' scales (a
-// deviation of 1e-99 beside one of 1e99) nor the size of the means decide
-// which system counts as singular; then Gaussian elimination with the
-// largest pivot of each column, and one step of refinement from the
-// residual. A system that is not singular has one solution whatever the
+// double. The system is first scaled by powers of two (an exact scaling):
+// symmetrically, each weight's row and column by the inverse square root of
+// its diagonal entry and each constraint's row and column to entries near
+// 1, then every row and every column to a largest entry near 1; so that
+// neither the assets' scales (deviations of 1e-300, or of 1e-99 beside
+// 1e99) nor the size of the means decide which system counts as singular.
+// Then Gaussian elimination with the largest pivot of each column, and one
+// step of refinement from the residual. A system that is not singular has one solution whatever the
 // order of the pivots, and this order keeps the rounding of its digits
 // small.
 

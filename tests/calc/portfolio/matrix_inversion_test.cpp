@@ -30,6 +30,9 @@ TEST(MatrixInversion, SolvesRegularSystemsWhateverTheirScale) {
       {{{1e-8, 1}, {-1e-8, 1}}, {1, 1}, {0, 1}},  // small entries, but regular
       {{{1e-200, 1}, {-1, 1e200}}, {1, 1e200}, {0, 1}},  // entries 1e400 apart
       {{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}}, {11, -16, 17}, {1, -2, 3}},
+      // Least variance of two assets with variances 1e-300 and 3e-300 beside
+      // the budget's multiplier: weights 3/4 and 1/4, multiplier 1.5e-300.
+      {{{2e-300, 0, -1}, {0, 6e-300, -1}, {1, 1, 0}}, {0, 0, 1}, {0.75, 0.25, 1.5e-300}},
   };
   for (const Case& c : cases) {
     LinearSystem s;
