@@ -8,9 +8,10 @@ correlations of +-1 and +-.999999, equal and nearly equal means, safe
 returns at and around the means), runs them through finpack_audit and
 compares every figure of the frontier table (mean, standard deviation and
 weights of each row shown, and the portfolio to combine with the safe
-asset) with its value worked out at 90 digits by portfolio_exact.py, under
-the rule: rounded half away from zero, where the exact value lies within
-1e-15 (relative) of a rounding boundary either neighbour. Where the
+asset) with its value worked out by portfolio_exact.py at 60 digits and as
+many more as the exponents of the entries span (scales 1e300 apart meet in
+the sums), under the rule: rounded half away from zero, where the exact
+value lies within 1e-15 (relative) of a rounding boundary either neighbour. Where the
 calculator's own decisions can go either way at the program's precision
 (see portfolio_exact.py) every branch is accepted, and the cases that
 needed one are listed. Drawn entries that the checks refuse are kept in a
@@ -302,14 +303,20 @@ def check_case(e, screen):
     if definite == "near":
         return 0, [], [], [], "accepted within rounding of semi-definite"
 
-    rows = expected_rows(e, lines)
-    if not isinstance(rows, str) and any(not outcomes for _, _, outcomes in rows):
-        # Assets 1e300 apart in scale: the same at 400 digits.
-        px.set_precision(400)
+    rows = None
+    for digits in (px.working_digits(e), 0):
+        if rows is not None and (isinstance(rows, str) or all(outcomes for _, _, outcomes in rows)):
+            break
+        # Entries whose scales lie far apart need the digits where they
+        # meet; a point with no outcome at all, still more (a system the
+        # working precision sees as singular).
+        px.set_precision(digits or max(400, 2 * px.working_digits(e)))
         try:
             e = px.Entries(*e.texts, variances=e.variances, covariances=e.covariances)
             rows = expected_rows(e, lines)
-            e._steepest = px.steepest(e) if e.safe is not None else None
+            if not isinstance(rows, str):
+                rows = [(name, shown, [(texts_of(), notes) for texts_of, notes in outcomes])
+                        for name, shown, outcomes in rows]
         finally:
             px.set_precision(px.PREC)
     if isinstance(rows, str):
@@ -318,9 +325,8 @@ def check_case(e, screen):
     for name, shown, outcomes in rows:
         figures += len(shown)
         match = None
-        primary = outcomes[0][0]() if outcomes else []
-        for n_, (texts_of, notes) in enumerate(outcomes):
-            accepted = primary if n_ == 0 else texts_of()
+        primary = outcomes[0][0] if outcomes else []
+        for accepted, notes in outcomes:
             if len(shown) == len(accepted) and all(s in a for s, a in zip(shown, accepted)):
                 match = (accepted, notes)
                 break

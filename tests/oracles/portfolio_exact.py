@@ -15,11 +15,13 @@ long-only mix.
 
 Every value is carried at 60 significant digits from the typed decimals
 (square roots of typed variances included), far beyond the 15 digits the
-rule looks at. A decision that the program's precision can take either way
-(a weight within 1e-30 of zero, a system within 1e-12 of singular, two most
-negative weights or two least variances that tie, a target whose double
-equals a mean it differs from or the reverse, a risky part of wealth at the
-1e-12 below which it is not rescaled) is followed both ways:
+rule looks at; where the entries' exponents span more, as many digits more
+(working_digits), since scales 1e300 apart meet in the sums. A decision
+that the program's precision can take either way (a weight within 1e-30 of
+zero, a system within 1e-12 of singular, two most negative weights or two
+least variances that tie, a target whose double equals a mean it differs
+from or the reverse, a risky part of wealth at the 1e-12 below which it is
+not rescaled) is followed both ways:
 `Frontier.point` and `safe_outcomes` give every portfolio the calculator
 can end on, the procedure's own first, each with the notes of the
 decisions taken.
@@ -38,7 +40,15 @@ def set_precision(digits):
     made again): scales 1e300 apart need more than 60 where they meet."""
     CTX.prec = digits
 
-SINGULAR = Decimal("1e-45")      # an equilibrated pivot below this: the system is singular
+
+def singular(margin):
+    """What counts as exactly zero at the working precision, `margin` digits
+    above its last: an equilibrated pivot at or below 1e-45 at 60 digits
+    (margin 15) marks a singular system, a correlation pivot or a 2 x 2
+    determinant below 1e-40 (margin 20) singular correlations."""
+    return Decimal(10) ** -(CTX.prec - margin)
+
+
 NEAR_SINGULAR = Decimal("1e-12") # below this the program may find the system singular or not
 BAND = Decimal("1e-6")           # relative: a risky part of wealth this close to 1e-12 goes either way
 ZERO = Decimal("1e-30")          # relative: a weight this close to zero has no sign to trust
@@ -90,6 +100,22 @@ class Entries:
         variances tie."""
         with localcontext(CTX):
             return sum((abs(self.cov[i][j] * w[i] * w[j]) for i in range(self.n) for j in range(self.n)), Decimal(0))
+
+
+def working_digits(e):
+    """The digits at which entries are worked out: 60, and as many more as
+    the decimal exponents of their typed means, variances (a deviation's
+    twice), covariances and safe return span, where scales far apart meet
+    (1400 at most)."""
+    means, spreads, pairs, safe = e.texts
+    exponents = []
+    for text, times in ([(m, 1) for m in means] + [(s, 1 if e.variances else 2) for s in spreads]
+                        + [(p, 1) for p in pairs if e.covariances] + ([(safe, 1)] if safe is not None else [])):
+        x = Decimal(text)
+        if x != 0:
+            exponents.append(times * x.adjusted())
+    span = max(exponents) - min(exponents) if exponents else 0
+    return min(1400, PREC + span)
 
 
 # ---------------------------------------------------------------- checks
@@ -188,7 +214,7 @@ def equilibrated(m, rhs_columns, size):
     """Solves a x = b for each right-hand side by Gaussian elimination with
     partial pivoting on the matrix scaled to a largest entry of 1 in every
     row, then every column. Returns (solutions, smallest scaled pivot);
-    solutions None where a scaled pivot is below 1e-45 (singular)."""
+    solutions None where a scaled pivot is singular (1e-45 at 60 digits)."""
     with localcontext(CTX):
         a = [list(row[:size]) for row in m[:size]]
         b = [[col[r] for col in rhs_columns] for r in range(size)]
@@ -206,7 +232,7 @@ def equilibrated(m, rhs_columns, size):
             best = max(range(p, size), key=lambda r: abs(a[r][p]))
             piv = abs(a[best][p])
             smallest = min(smallest, piv)
-            if piv <= SINGULAR:
+            if piv <= singular(15):
                 return None, smallest
             a[p], a[best] = a[best], a[p]
             b[p], b[best] = b[best], b[p]
@@ -241,7 +267,7 @@ def range_space(e, free, rows, values):
         low = [[Decimal(0)] * m for _ in range(m)]
         for j in range(m):
             d = r[j][j] - sum((low[j][k] * low[j][k] for k in range(j)), Decimal(0))
-            if d <= Decimal("1e-40"):
+            if d <= singular(20):
                 return None, "no range space", d > Decimal("1e-14")
             if d < Decimal("1e-10"):
                 doubt = True
@@ -271,7 +297,7 @@ def range_space(e, free, rows, values):
         else:
             det = mm[0][0] * mm[1][1] - mm[0][1] * mm[1][0]
             size = abs(mm[0][0] * mm[1][1])
-            if abs(det) <= size * Decimal("1e-40"):
+            if abs(det) <= size * singular(20):
                 return None, "singular", abs(det) > size * Decimal("1e-17")
             if abs(det) < size * Decimal("1e-13"):
                 doubt = True
@@ -539,8 +565,8 @@ class Frontier:
                 w = [Decimal(0)] * n
                 for i, v in zip(assets, x):
                     w[i] = max(v, Decimal(0))
-                found.append((e.variance(w), w))
-        return ties(e, found)
+                found.append((e.variance(w), w, any(v < 0 for v in x)))
+        return with_strict(e, found)
 
 
 def safe_system(e, top):
@@ -594,8 +620,23 @@ def _steepest(e):
             if total <= 0:
                 continue
             # Least y'Cy at an excess mean of 1 (the steepest), the mix y / sum(y).
-            found.append((e.variance(y), y, [v / total for v in y]))
-    return ties(e, found)
+            found.append((e.variance(y), y, any(v < 0 for v in x), [v / total for v in y]))
+    return with_strict(e, found)
+
+
+def with_strict(e, found):
+    """The least candidates (variance, weights, a weight within rounding
+    below zero cut[, weights shown]), and where a weight within rounding
+    below zero was cut, also the least of the candidates without any: the
+    program may see that weight's sign (a mean of 1e+99 beside means of
+    1e-4 makes it -1e-104 exactly) and drop the support."""
+    picks = ties(e, [(c[0], c[1]) + tuple(c[3:]) for c in found])
+    strict = [(c[0], c[1]) + tuple(c[3:]) for c in found if not c[2]]
+    seen = [w for w, _ in picks]
+    for w, notes in ties(e, strict):
+        if w not in seen:
+            picks.append((w, notes + ["a weight within rounding of zero taken as negative"]))
+    return picks
 
 
 def ties(e, found):
