@@ -1,10 +1,12 @@
 """Frontier rows and the portfolio to hold with a safe asset at the extremes
-the grid's boxes accept, worked out at 60 digits by portfolio_exact.py from
-the typed entries: 7-digit means close together, deviations of 7 digits, of
-1e+150 and 1e+300 (variances beyond the range of doubles) and of 1e-300,
-means near 1e+307 of both signs, 5-decimal means, correlations of +-.999999
-and +-1, a covariance typed as the exact product of its deviations,
-variances typed with correlations, eight assets.
+the grid's boxes accept, worked out by portfolio_exact.py from the typed
+entries at 60 digits, more where their exponents span more: 7-digit means
+close together, deviations of 7 digits, of 1e+150 and 1e+300 (variances
+beyond the range of doubles) and of 1e-300, variances from 1e-300 to
+1e+234, means near 1e+307 of both signs, a mean of -1e+72 beside means of
+1e+99, 5-decimal means, correlations of +-.999999 and +-1, a covariance
+typed as the exact product of its deviations, variances typed with
+correlations, eight assets.
 
 Each figure is the text the table shows: rounded half away from zero (3
 decimals for means and deviations, 4 for weights, 9 digits in exponent form
@@ -55,6 +57,15 @@ CASES = [
      False, False, [1, 2, 26, 51]),
     ("equal deviations of 7e-300, means 1e+300 to 4e+100", ["1e+300", "4e+100", "1e+219"],
      ["7e-300", "7e-300", "7e-300"], ["0", "0", "0"], ".71", False, True, [6, 26, 46, 51]),
+    ("variances from 1e-300 to 1e+234", ["-3", "5.2", "31.1"], ["1e+24", "1e+234", "1e-300"],
+     ["-.059", "-.1699", "-.9737"], None, True, False, [51]),
+    ("a mean of -1e+72 beside means of 1e+99", ["-1e+72", "1e-170", "2e+99", "-1e+0", "7e-12", "1e+99"],
+     ["1e+14", "1.9e+13", "9.6e+12", "5.8e+13", "1e+14", "3.1e+13"],
+     ["-.5", "-.2", ".3648", "-.75", "0", "-.1", "-.8174", ".6", ".123442", "-.2", "-.15", "-.2", "-.52", ".26",
+      "-.3945"], "1.69", True, False, [1, 2, 51]),
+    ("a deviation of 1e+300 beside 1e+100", ["20.18", "28.582", "20.18", "-1.755", "-1.754"],
+     ["1e+130", "1e+100", "3e+228", "7e+100", "1e+300"], ["1e+230", "0", "7e+230", "0", "0", "7e+200", "0", "0", "0", "0"],
+     None, False, True, [1, 26, 31]),
     ("7-digit means 131 apart", ["1677305", "9999296", "9999427"], ["1501725", "4797558", "9999363"],
      [".6", ".2", ".9"], "9999296", False, False, [1, 26, 51]),
 ]
@@ -62,6 +73,32 @@ CASES = [
 
 def figure_text(accepted):
     return "|".join(sorted(accepted))
+
+
+def case_rows(name, e, points):
+    """The texts of the points' rows and of the safe portfolio's row (the
+    procedure's own outcome); a decision that the program's precision can
+    take either way and that changes what a row shows is listed."""
+    f = px.Frontier(e)
+    rows = []
+    for k in points:
+        outcomes = f.point(k)
+        texts = px.row_texts(e, f.targets[k - 1], outcomes[0].weights)
+        # Decisions the program's precision can take either way must not
+        # change what the row shows.
+        others = [px.row_texts(e, f.targets[k - 1], o.weights) for o in outcomes[1:]]
+        if any(t != texts for t in others):
+            print("a doubtful decision in %s, point %d: %s" % (name, k, [o.notes for o in outcomes]),
+                  file=sys.stderr)
+        rows.append("{%d, {%s}}" % (k, ", ".join('"%s"' % figure_text(t) for t in texts)))
+    safe_row = ""
+    if e.safe is not None:
+        outcomes = px.safe_outcomes(e, f)
+        texts = [px.row_texts(e, px.mean_of(e, o.weights), o.weights) for o in outcomes]
+        if any(t != texts[0] for t in texts[1:]):
+            print("a doubtful decision in %s, safe asset: %s" % (name, [o.notes for o in outcomes]), file=sys.stderr)
+        safe_row = ", ".join('"%s"' % figure_text(t) for t in texts[0])
+    return rows, safe_row
 
 
 def main():
@@ -74,23 +111,13 @@ def main():
             print("refused: %s" % name, file=sys.stderr)
             bad += 1
             continue
-        f = px.Frontier(e)
-        rows = []
-        for k in points:
-            outcomes = f.point(k)
-            texts = px.row_texts(e, f.targets[k - 1], outcomes[0].weights)
-            # Decisions the program's precision can take either way must not
-            # change what the row shows.
-            others = [px.row_texts(e, f.targets[k - 1], o.weights) for o in outcomes[1:]]
-            if any(t != texts for t in others):
-                print("a doubtful decision in %s, point %d: %s" % (name, k, [o.notes for o in outcomes]),
-                      file=sys.stderr)
-            rows.append("{%d, {%s}}" % (k, ", ".join('"%s"' % figure_text(t) for t in texts)))
-        safe_row = ""
-        if safe is not None:
-            o = px.safe_outcomes(e, f)[0]
-            texts = px.row_texts(e, px.mean_of(e, o.weights), o.weights)
-            safe_row = ", ".join('"%s"' % figure_text(t) for t in texts)
+        # Scales far apart meet at more than 60 digits.
+        px.set_precision(px.working_digits(e))
+        try:
+            e = px.Entries(means, spreads, pairs, safe, variances, covariances)
+            rows, safe_row = case_rows(name, e, points)
+        finally:
+            px.set_precision(px.PREC)
         quote = lambda xs: ", ".join('"%s"' % x for x in xs)
         print('{"%s", {%s}, {%s}, {%s}, "%s", %s, %s,\n {%s},\n {%s}},' % (
             name, quote(means), quote(spreads), quote(pairs), safe or "", "true" if variances else "false",

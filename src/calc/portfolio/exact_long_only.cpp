@@ -14,8 +14,6 @@ constexpr int kMaxOrder = 10;
 using Matrix = std::array<std::array<long double, kMaxOrder>, kMaxOrder>;
 using Columns = std::array<std::array<long double, 2>, kMaxOrder>;
 
-// A weight this far below zero (relative to the weights' size) is rounding.
-constexpr long double kWeightNoise = 1e-14L;
 // How closely a candidate must meet its budget and mean constraints.
 constexpr long double kConstraintNoise = 1e-12L;
 // A support whose assets share one mean serves a target that far from it
@@ -64,21 +62,24 @@ long double variance(const PreciseCovariances& cov, const PreciseWeights& w, Int
   return v;
 }
 
-// Whether no weight of a support's solution is negative beyond rounding.
+// Whether no weight of a support's solution is negative. Not even by a last
+// bit: where rounding leaves a weight whose exact value is 0 below zero, the
+// support without that asset has the same portfolio and is tried as well;
+// and a weight of -4e-28 that a mean of 1e+72 beside one of 2e+99 makes
+// exactly negative is no rounding to cut to 0 (the portfolio would then
+// miss its target by 7e+71).
 bool longOnly(const long double* x, int k) {
-  long double size = 0;
-  for (int r = 0; r < k; ++r) size += std::abs(x[r]);
   for (int r = 0; r < k; ++r) {
-    if (x[r] < -kWeightNoise * size) return false;
+    if (x[r] < 0) return false;
   }
   return true;
 }
 
-// The support's solution as a full weight vector, rounding below zero cut.
+// The support's solution as a full weight vector.
 template <typename Assets>
 PreciseWeights scatter(const long double* x, const Assets& assets, int k) {
   PreciseWeights w;
-  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = std::max(0.0L, x[r]);
+  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = x[r];
   return w;
 }
 
@@ -107,6 +108,19 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
       s.spread = std::max(s.spread, height[r]);
     }
     s.constantMean = s.spread == 0;
+    if (k == 1 || (k == 2 && !s.constantMean)) {
+      // The budget and the mean alone fix the weights: 1 for a lone asset,
+      // and for two with different means the upper one's share is the
+      // target's height over their spread. No system, so none that the
+      // assets' scales (1e-150 beside 1e+117) could make look singular.
+      s.usable = true;
+      for (int r = 0; r < k; ++r) {
+        const bool upper = height[r] > 0;
+        s.base[r] = upper ? 0.0L : 1.0L;
+        s.slope[r] = k == 1 ? 0.0L : (upper ? 1.0L : -1.0L) / s.spread;
+      }
+      continue;
+    }
 
     // Rows: 2 C w - l1 - l2 height = 0, the budget, and (unless the means
     // are all equal) the mean as a height; the budget's and the mean's
@@ -149,18 +163,22 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target)
     long double x[8];
     for (int r = 0; r < k; ++r) x[r] = s.base[r] + height * s.slope[r];
     if (!longOnly(x, k)) continue;
-    for (int r = 0; r < k; ++r) x[r] = std::max(0.0L, x[r]);
     long double budget = 0, mean = 0, v = 0;
     for (int r = 0; r < k; ++r) {
       budget += x[r];
       mean += (mean_(s.assets[r]) - s.mean) * x[r];
       for (int c = 0; c < k; ++c) v += cov_(s.assets[r], s.assets[c]) * x[r] * x[c];
     }
-    // The miss measured against the support's own spread of means: a weight
-    // that the rounding of a nearly parallel mean row left on a member
-    // (1e-10 of the wealth) no longer passes for a portfolio of less variance.
-    const long double meanScale = std::max(s.spread, std::abs(height));
-    if (std::abs(budget - 1) > kConstraintNoise || std::abs(mean - height) > kConstraintNoise * meanScale) continue;
+    // The mean's miss measured against the mean itself (its terms are not
+    // negative): a weight that rounding left on a member whose exact weight
+    // is 0 does not pass for a portfolio of less variance, be it 1e-10 of
+    // the wealth where a mean row nearly repeats the budget row, or 1e-120
+    // on a mean of 1e+99 beside means of 1e-4. The support without that
+    // member is tried as well.
+    if (std::abs(budget - 1) > kConstraintNoise ||
+        std::abs(mean - height) > kConstraintNoise * std::max(mean, height)) {
+      continue;
+    }
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
       best = scatter(x, s.assets, k);
