@@ -27,8 +27,11 @@ struct Factors {
   std::array<std::size_t, kWork> row{};  // pivot row of each step
 };
 
-// LU factors of the scaled matrix with the largest pivot of each column;
-// false when a pivot is at most kSingularPivot.
+// LU factors of the scaled matrix with the largest pivot of each column,
+// unless the diagonal entry is at least half of it; false when a pivot is
+// at most kSingularPivot. Keeping the diagonal keeps each weight on its
+// own asset's row: a weight of 1e-419 on an asset of variance 1e+600 taken
+// from the budget row instead would come out as its rounding, 1e-38.
 bool factor(const Matrix& a, std::size_t n, Factors& f) {
   f.lu = a;
   for (std::size_t p = 0; p < n; ++p) {
@@ -36,6 +39,7 @@ bool factor(const Matrix& a, std::size_t n, Factors& f) {
     for (std::size_t r = p + 1; r < n; ++r) {
       if (std::abs(f.lu[r][p]) > std::abs(f.lu[best][p])) best = r;
     }
+    if (std::abs(f.lu[p][p]) >= std::abs(f.lu[best][p]) / 2) best = p;
     if (!(std::abs(f.lu[best][p]) > kSingularPivot)) return false;
     f.row[p] = best;
     std::swap(f.lu[p], f.lu[best]);
@@ -141,6 +145,24 @@ bool solveScaled(const LinearSystem& s, std::size_t n, const std::array<int, kWo
   return true;
 }
 
+// The system with the columns of the unknowns that unit rows fix at 0 (a
+// nonzero diagonal entry alone in its row, right-hand side 0: an asset the
+// long-only procedure has fixed) cleared outside those rows. The solution is
+// the same, but the fixed asset's covariances, 1e+100 where the free ones'
+// are 1, no longer decide the rows' scaling and swamp them.
+LinearSystem withoutFixedColumns(const LinearSystem& s, Int64 size) {
+  LinearSystem t = s;
+  for (Int64 i = 1; i <= size; ++i) {
+    bool unit = s.matrix(i, i) != 0 && s.rightSide(i) == 0;
+    for (Int64 j = 1; j <= size && unit; ++j) unit = j == i || s.matrix(i, j) == 0;
+    if (!unit) continue;
+    for (Int64 r = 1; r <= size; ++r) {
+      if (r != i) t.matrix(r, i) = 0.0L;
+    }
+  }
+  return t;
+}
+
 }  // namespace
 
 bool matrixInversion(LinearSystem& s, Int64 size) {
@@ -152,8 +174,9 @@ bool matrixInversion(LinearSystem& s, Int64 size) {
   // onto an asset of large variance. A system singular at that scaling is
   // tried again scaled symmetrically first; singular at both, it is taken as
   // singular.
+  const LinearSystem t = withoutFixedColumns(s, size);
   Vector x{};
-  if (!solveScaled(s, n, std::array<int, kWork>{}, x) && !solveScaled(s, n, symmetricScale(s, n), x)) return false;
+  if (!solveScaled(t, n, std::array<int, kWork>{}, x) && !solveScaled(t, n, symmetricScale(t, n), x)) return false;
   for (std::size_t i = 0; i < n; ++i) s.solution(static_cast<Int64>(i) + 1) = x[i];
   return true;
 }

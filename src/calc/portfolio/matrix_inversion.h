@@ -1,16 +1,19 @@
 #pragma once
 // The linear systems of the frontier and of the safe-asset portfolio: the
 // matrix times the solution equals the right-hand side, solved in long
-// double. The system is first scaled by powers of two (an exact scaling):
-// symmetrically, each weight's row and column by the inverse square root of
-// its diagonal entry and each constraint's row and column to entries near
-// 1, then every row and every column to a largest entry near 1; so that
-// neither the assets' scales (deviations of 1e-300, or of 1e-99 beside
-// 1e99) nor the size of the means decide which system counts as singular.
-// Then Gaussian elimination with the largest pivot of each column, and one
-// step of refinement from the residual. A system that is not singular has one solution whatever the
-// order of the pivots, and this order keeps the rounding of its digits
-// small.
+// double. An unknown that a unit row fixes at 0 (an asset the long-only
+// procedure has fixed) has its column left out of the other rows. The
+// system is scaled by powers of two (an exact scaling), every row and then
+// every column to a largest entry near 1, so that neither the assets'
+// scales nor the size of the means decide which system counts as singular;
+// a system singular at that scaling is tried again scaled symmetrically
+// first (each weight's row and column by the inverse square root of its
+// diagonal entry, each constraint's to entries near 1), which deviations of
+// 1e-300 need. Then Gaussian elimination with the largest pivot of each
+// column, the diagonal entry kept while it is at least half of it, and one
+// step of refinement from the residual. A system that is not singular has
+// one solution whatever the order of the pivots, and this order keeps the
+// rounding of its digits small.
 
 #include "window/array1.h"
 

@@ -64,6 +64,19 @@ TEST(MatrixInversion, AUnitRowGivesExactlyZeroAndInputsStay) {
   EXPECT_EQ(s.rightSide(5), 7);
 }
 
+TEST(MatrixInversion, AFixedAssetsCovariancesDoNotSwampTheFreeOnes) {
+  // Asset 1, fixed at zero, has covariances of 1e100 with assets 2 and 3,
+  // whose variances are 1 and 2: the least variance of the two is 2/3, 1/3
+  // with the budget's multiplier 4/3.
+  LinearSystem s;
+  load(s, {{1, 0, 0, 0}, {2e100, 2, 0, -1}, {2e100, 0, 4, -1}, {1, 1, 1, 0}}, {0, 0, 0, 1});
+  ASSERT_TRUE(matrixInversion(s, 4));
+  EXPECT_EQ(s.solution(1), 0.0);
+  const double expected[] = {0, 2.0 / 3, 1.0 / 3, 4.0 / 3};
+  for (Int64 i = 2; i <= 4; ++i) EXPECT_NEAR(static_cast<double>(s.solution(i)), expected[i - 1], 1e-15) << i;
+  EXPECT_EQ(s.matrix(2, 1), 2e100);  // the system itself is left as it was
+}
+
 TEST(MatrixInversion, ASingularSystemIsReportedWithZeroWeights) {
   const Rows singular[] = {
       {{1, 2, 3}, {2, 4, 6}, {1, 0, 1}},        // row 2 twice row 1
