@@ -9,10 +9,11 @@
 
 namespace {
 
-// Systems of at most 8 weights and 2 multipliers, with up to 2 right-hand sides.
-constexpr int kMaxOrder = 10;
-using Matrix = std::array<std::array<long double, kMaxOrder>, kMaxOrder>;
-using Columns = std::array<std::array<long double, 2>, kMaxOrder>;
+// Systems of at most 8 weights and 2 multipliers, with up to 2 right-hand
+// sides, solved by the calculator's solver (scaled, the largest pivots,
+// refined; one factorization for both).
+using Matrix = PlainMatrix;
+using Columns = PlainSides;
 
 // How closely a candidate must meet its budget and mean constraints.
 constexpr long double kConstraintNoise = 1e-12L;
@@ -20,22 +21,6 @@ constexpr long double kConstraintNoise = 1e-12L;
 // (relative to the range of the means): the target and the mean differ in
 // their last bits only.
 constexpr long double kSameMean = 1e-17L;
-
-// Solves a x = b for `order` unknowns and `rhs` right-hand sides with the
-// calculator's solver (scaled, the largest pivots, refined). False when the
-// system is singular or a result is not finite.
-bool solveSmall(const Matrix& a, Columns& b, int order, int rhs) {
-  LinearSystem s;
-  for (int i = 0; i < order; ++i) {
-    for (int j = 0; j < order; ++j) s.matrix(i + 1, j + 1) = a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-  }
-  for (int k = 0; k < rhs; ++k) {
-    for (int i = 0; i < order; ++i) s.rightSide(i + 1) = b[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
-    if (!matrixInversion(s, order)) return false;
-    for (int i = 0; i < order; ++i) b[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = s.solution(i + 1);
-  }
-  return true;
-}
 
 // The assets of a support, in increasing order (1-based); their count.
 int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {
@@ -46,20 +31,56 @@ int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {
   return k;
 }
 
+// The covariances as a plain table indexed from 0: the searches over every
+// support read them some hundred thousand times a press.
+using Table = std::array<std::array<long double, 8>, 8>;
+Table plainTable(const PreciseCovariances& cov, Int64 n) {
+  Table t{};
+  for (Int64 i = 1; i <= n; ++i) {
+    for (Int64 j = 1; j <= n; ++j) t[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = cov(i, j);
+  }
+  return t;
+}
+
 // 2 C restricted to the support, in the top-left corner of a.
-void fillCovariances(Matrix& a, const PreciseCovariances& cov, const std::array<Int64, 8>& assets, int k) {
+void fillCovariances(Matrix& a, const Table& cov, const std::array<Int64, 8>& assets, int k) {
   for (int r = 0; r < k; ++r) {
-    for (int c = 0; c < k; ++c) a[r][c] = 2 * cov(assets[r], assets[c]);
+    const auto& row = cov[static_cast<std::size_t>(assets[static_cast<std::size_t>(r)] - 1)];
+    for (int c = 0; c < k; ++c) a[r][c] = 2 * row[static_cast<std::size_t>(assets[static_cast<std::size_t>(c)] - 1)];
   }
 }
 
 // w'Cw of full weight vectors, for comparing candidates.
-long double variance(const PreciseCovariances& cov, const PreciseWeights& w, Int64 n) {
+long double variance(const Table& cov, const PreciseWeights& w, Int64 n) {
   long double v = 0;
   for (Int64 i = 1; i <= n; ++i) {
-    for (Int64 j = 1; j <= n; ++j) v += cov(i, j) * w(i) * w(j);
+    for (Int64 j = 1; j <= n; ++j) v += cov[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] * w(i) * w(j);
   }
   return v;
+}
+
+// The assets (as bits, asset i at bit i - 1) that repeat an earlier asset:
+// the same mean and the same covariances with every asset, their own
+// variance and their covariance with it included. Any split between the two
+// is the same portfolio, so the supports holding the later one are left to
+// their twins holding the earlier (with both, a system is singular): the
+// search does half the work where the long-only procedure, meeting their
+// singular systems at every point, leaves every point to it.
+unsigned repeatedAssets(const Table& cov, const PreciseValues& mean, Int64 n) {
+  unsigned repeated = 0;
+  for (Int64 j = 2; j <= n; ++j) {
+    const auto b = static_cast<std::size_t>(j - 1);
+    for (Int64 i = 1; i < j; ++i) {
+      const auto a = static_cast<std::size_t>(i - 1);
+      bool same = mean(i) == mean(j);
+      for (std::size_t c = 0; c < static_cast<std::size_t>(n) && same; ++c) same = cov[a][c] == cov[b][c];
+      if (same) {
+        repeated |= 1U << b;
+        break;
+      }
+    }
+  }
+  return repeated;
 }
 
 // Whether no weight of a support's solution is negative. Not even by a last
@@ -93,8 +114,11 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     mean_(i) = mean(i) - lowest;
     meanScale_ = std::max(meanScale_, std::abs(mean_(i)));
   }
+  const Table table = plainTable(cov_, n_);
+  const unsigned repeated = repeatedAssets(table, mean_, n_);
   const unsigned last = (1U << n_) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
+    if ((mask & repeated) != 0) continue;
     Support& s = supports_[count_++];
     std::array<Int64, 8> assets{};
     const int k = members(mask, n_, assets);
@@ -129,7 +153,7 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     const int order = s.constantMean ? k + 1 : k + 2;
     Matrix a{};
     Columns b{};
-    fillCovariances(a, cov_, assets, k);
+    fillCovariances(a, table, assets, k);
     for (int r = 0; r < k; ++r) {
       a[r][k] = -1.0L;
       a[k][r] = 1.0L;
@@ -140,7 +164,7 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     }
     b[k][0] = 1.0L;
     if (!s.constantMean) b[k + 1][1] = 1.0L;
-    if (!solveSmall(a, b, order, s.constantMean ? 1 : 2)) continue;
+    if (!solvePlain(a, b, order, s.constantMean ? 1 : 2)) continue;
     s.usable = true;
     for (int r = 0; r < k; ++r) {
       s.base[r] = b[r][0];
@@ -152,22 +176,24 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
 std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target) const {
   std::optional<PreciseWeights> best;
   long double bestVariance = 0;
+  const Table cov = plainTable(cov_, n_);
   for (unsigned m = 0; m < count_; ++m) {
     const Support& s = supports_[m];
     if (!s.usable) continue;
     if (s.constantMean && std::abs(s.mean - target) > kSameMean * meanScale_) continue;
     const int k = s.size;
     // The target's height above the support's lowest mean: 0 exactly where
-    // the target is that mean.
+    // the target is that mean. No long-only mix of the support reaches a
+    // target outside its means.
     const long double height = target - s.mean;
+    if (!s.constantMean && (height < 0 || height > s.spread)) continue;
     long double x[8];
     for (int r = 0; r < k; ++r) x[r] = s.base[r] + height * s.slope[r];
     if (!longOnly(x, k)) continue;
-    long double budget = 0, mean = 0, v = 0;
+    long double budget = 0, mean = 0;
     for (int r = 0; r < k; ++r) {
       budget += x[r];
       mean += (mean_(s.assets[r]) - s.mean) * x[r];
-      for (int c = 0; c < k; ++c) v += cov_(s.assets[r], s.assets[c]) * x[r] * x[c];
     }
     // The mean's miss measured against the mean itself (its terms are not
     // negative): a weight that rounding left on a member whose exact weight
@@ -178,6 +204,11 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target)
     if (std::abs(budget - 1) > kConstraintNoise ||
         std::abs(mean - height) > kConstraintNoise * std::max(mean, height)) {
       continue;
+    }
+    long double v = 0;
+    for (int r = 0; r < k; ++r) {
+      const auto& row = cov[static_cast<std::size_t>(s.assets[r] - 1)];
+      for (int c = 0; c < k; ++c) v += row[static_cast<std::size_t>(s.assets[c] - 1)] * x[r] * x[c];
     }
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
@@ -192,21 +223,24 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
   n = std::clamp<Int64>(n, 1, 8);
   std::optional<PreciseWeights> best;
   long double bestVariance = 0;
+  const Table table = plainTable(cov, n);
+  const unsigned repeated = repeatedAssets(table, excess, n);
   const unsigned last = (1U << n) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
+    if ((mask & repeated) != 0) continue;
     // The least y'Cy with an excess mean of exactly 1 and y >= 0: the
     // tangency weights are y scaled to add up to 1.
     std::array<Int64, 8> assets{};
     const int k = members(mask, n, assets);
     Matrix a{};
     Columns b{};
-    fillCovariances(a, cov, assets, k);
+    fillCovariances(a, table, assets, k);
     for (int r = 0; r < k; ++r) {
       a[r][k] = -excess(assets[r]);
       a[k][r] = excess(assets[r]);
     }
     b[k][0] = 1.0L;
-    if (!solveSmall(a, b, k + 1, 1)) continue;
+    if (!solvePlain(a, b, k + 1, 1)) continue;
     long double x[8];
     for (int r = 0; r < k; ++r) x[r] = b[r][0];
     if (!longOnly(x, k)) continue;
@@ -218,7 +252,7 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
       size += std::abs(excess(i)) * y(i);
     }
     if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0L, size)) continue;
-    const long double v = variance(cov, y, n);
+    const long double v = variance(table, y, n);
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
       for (Int64 i = 1; i <= n; ++i) y(i) /= total;

@@ -1,11 +1,13 @@
 #pragma once
 // Long-only portfolios found exactly, for the data on which the active-set
 // procedure cannot be trusted (a singular system, or its early stop). Every
-// support (non-empty set of assets, at most 255) is tried: the least-variance
-// problem restricted to it is one small linear system, a solution with a
-// negative weight or one that misses a constraint is dropped, and the best
-// remaining portfolio wins. A support whose system is singular is skipped:
-// a smaller support then reaches the same optimum.
+// support (non-empty set of assets, at most 255; an asset that repeats an
+// earlier one is left to its twin) is tried: the least-variance problem
+// restricted to it is one small linear system (none for one asset, or two
+// with different means), a solution with a negative weight or one that
+// misses a constraint is dropped, and the best remaining portfolio wins. A
+// support whose system is singular is skipped: a smaller support then
+// reaches the same optimum.
 
 #include <optional>
 

@@ -15,6 +15,8 @@
 // one solution whatever the order of the pivots, and this order keeps the
 // rounding of its digits small.
 
+#include <array>
+
 #include "window/array1.h"
 
 // A scaled pivot at or below this: the system is singular, or so nearly
@@ -37,3 +39,12 @@ struct LinearSystem {
 // when the system is singular (or nearly so): solution(1..size) is then 0.
 // A size outside 1..10 solves nothing and gives false.
 bool matrixInversion(LinearSystem& s, Int64 size);
+
+// The same solver on plain tables indexed from 0, for the searches over
+// every support (some 500 systems a press): the matrix of order `order`
+// (1..10) in a, `count` (1 or 2) right-hand sides in the columns of b,
+// solved with one factorization and replaced by their solutions. False,
+// with b left as it was, when the system is singular (or nearly so).
+using PlainMatrix = std::array<std::array<long double, kMaxSystemOrder>, kMaxSystemOrder>;
+using PlainSides = std::array<std::array<long double, 2>, kMaxSystemOrder>;
+bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count);
