@@ -28,6 +28,7 @@ SCRIPTS = {
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
     "efficient_frontier.py": ["tests/calc/portfolio/efficient_frontier_test.cpp"],
     "safe_asset_portfolio.py": ["tests/calc/portfolio/safe_asset_portfolio_test.cpp"],
+    "frontier_extremes.py": ["tests/calc/portfolio/frontier_extremes_test.cpp"],
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
     "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
