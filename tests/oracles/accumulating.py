@@ -19,6 +19,7 @@ wealth (1 + r) ((1 + r)^N - (1 + g)^N) / (r - g), or N (1 + r)^N for equal
 rates; months by the half-cent rule; rates by Newton's iteration) and
 rounded as the screen rounds.
 """
+# checked in: tests/calc/planning/accumulating_results_test.cpp tests/calc/planning/accumulating_screens_test.cpp
 
 from decimal import Context, Decimal, localcontext
 

@@ -9,6 +9,7 @@ tests/calc/loans/amortization_schedule_test.cpp. To extend it, add a loan
 (amount, rate, payments a year, payments, level payment) and the payment
 numbers to show to LOANS.
 """
+# checked in: tests/calc/loans/amortization_schedule_test.cpp
 
 from fractions import Fraction
 

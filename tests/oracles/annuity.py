@@ -17,6 +17,7 @@ tests/calc/cashflow/annuity_cases.h (valued() and inRange()) and, after
 `//`, the other figures of annuity_results_test.cpp. To extend a table, add
 the typed entries to VALUED or IN_RANGE.
 """
+# checked in: tests/calc/cashflow/annuity_cases.h
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

@@ -16,6 +16,7 @@ Prints the rows of the tables in tests/calc/bonds/bond_math_test.cpp and
 tests/calc/bonds/bond_results_test.cpp. To extend them, add to RAW_PRICES,
 PRICES, YIELDS or NEWTON.
 """
+# checked in: tests/calc/bonds/bond_math_test.cpp tests/calc/bonds/bond_results_test.cpp
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

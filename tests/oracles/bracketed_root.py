@@ -10,6 +10,7 @@ then the bracket): Newton on x^2 - 2 stopped at the first iterate with
 Newton from 0 cycles between 0 and 1); and ln(2)/2, the root of
 e^(2u) - 2.
 """
+# checked in: tests/calc/common/bracketed_root_test.cpp
 
 from decimal import Decimal, localcontext
 

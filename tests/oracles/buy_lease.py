@@ -30,6 +30,7 @@ extremes of the boxes (tests/calc/planning/buy_lease_screens_test.cpp; the
 iterates at 80 digits). To extend a table, add the entries to RESULTS, RATES
 or SHOWN.
 """
+# checked in: tests/calc/planning/buy_lease_results_test.cpp tests/calc/planning/buy_lease_rate_test.cpp tests/calc/planning/buy_lease_screens_test.cpp
 
 from decimal import Decimal, localcontext
 

@@ -6,6 +6,7 @@ away from zero to the cent. Prints the rows of the table in
 tests/calc/loans/cent_interest_test.cpp, then the balances of 2^60 cents.
 To extend the table, add (rate text, payments a year, balance) to CASES.
 """
+# checked in: tests/calc/loans/cent_interest_test.cpp
 
 import math
 from fractions import Fraction

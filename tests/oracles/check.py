@@ -1,5 +1,6 @@
-"""Runs every reference script and checks that each initializer line it prints
-(a line starting with "{") appears in the test it names, spaces aside.
+"""Runs every reference script that names its tests and checks that each
+initializer line it prints (a line starting with "{") appears in those tests,
+spaces aside.
 
     python3 tests/oracles/check.py
 
@@ -14,44 +15,21 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-# Each script and the tests whose tables it reproduces.
-SCRIPTS = {
-    "cent_interest.py": ["tests/calc/loans/cent_interest_test.cpp"],
-    "amortization_schedule.py": ["tests/calc/loans/amortization_schedule_test.cpp"],
-    "decimal_round.py": ["tests/core/decimal_round_test.cpp"],
-    "rate_fixer.py": ["tests/calc/common/rate_fixer_test.cpp"],
-    "bracketed_root.py": ["tests/calc/common/bracketed_root_test.cpp"],
-    "taxes.py": ["tests/calc/planning/taxes_results_test.cpp", "tests/calc/planning/taxes_screens_test.cpp"],
-    "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp",
-                        "tests/calc/planning/accumulating_screens_test.cpp"],
-    "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
-    "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
-    "efficient_frontier.py": ["tests/calc/portfolio/efficient_frontier_test.cpp"],
-    "safe_asset_portfolio.py": ["tests/calc/portfolio/safe_asset_portfolio_test.cpp"],
-    "frontier_extremes.py": ["tests/calc/portfolio/frontier_extremes_test.cpp"],
-    "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp"],
-    "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp"],
-    "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
-    "geometric_series.py": ["tests/calc/common/geometric_series_test.cpp"],
-    "multistage_sums.py": ["tests/calc/equity/multistage_math_test.cpp"],
-    "powered_sum.py": ["tests/calc/common/powered_sum_test.cpp"],
-    "loan_shop.py": ["tests/calc/loans/loan_shop_test.cpp", "tests/calc/loans/loan_shop_screens_test.cpp"],
-    "loan_payments_a_year.py": ["tests/calc/loans/loan_math_test.cpp"],
-    "college.py": ["tests/calc/planning/college_results_test.cpp", "tests/calc/planning/college_screens_test.cpp"],
-    "spending.py": ["tests/calc/planning/spending_results_test.cpp",
-                    "tests/calc/planning/spending_screens_test.cpp"],
-    "retirement.py": ["tests/calc/planning/retirement_results_test.cpp",
-                      "tests/calc/planning/retirement_screens_test.cpp"],
-    "annuity.py": ["tests/calc/cashflow/annuity_cases.h"],
-    "future_value.py": ["tests/calc/cashflow/future_value_cases.h"],
-    "stock_div.py": ["tests/calc/equity/stock_div_results_test.cpp"],
-    "buy_lease.py": ["tests/calc/planning/buy_lease_results_test.cpp",
-                     "tests/calc/planning/buy_lease_rate_test.cpp",
-                     "tests/calc/planning/buy_lease_screens_test.cpp"],
-    "multistage.py": ["tests/calc/equity/multistage_results_test.cpp"],
-    "stock_pe.py": ["tests/calc/equity/stock_pe_results_test.cpp"],
-    "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
-}
+# Each script names the tests whose tables it reproduces in a line of its own,
+# "# checked in: tests/... tests/...", after its docstring; a script without
+# one (a shared module, an audit run by hand) is not run here.
+CHECKED_IN = re.compile(r"^# checked in:(.*)$", re.M)
+
+
+def scripts():
+    """Every script here that names its tests, with those tests, by name."""
+    found = {}
+    for name in sorted(os.listdir(HERE)):
+        if name.endswith(".py"):
+            lines = CHECKED_IN.findall(open(os.path.join(HERE, name)).read())
+            if lines:
+                found[name] = [t for l in lines for t in l.split()]
+    return found
 
 
 NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)(?![\w.])")
@@ -88,7 +66,7 @@ def within(line, candidate, tolerance=1e-9):
 
 def main():
     missing = 0
-    for script, tests in SCRIPTS.items():
+    for script, tests in scripts().items():
         out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
                              capture_output=True, text=True).stdout
         body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)

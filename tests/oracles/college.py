@@ -17,6 +17,7 @@ screen shows them, worked out at 80 digits with an exponent range that holds
 every power (tests/calc/planning/college_screens_test.cpp). To extend them,
 add (what, C, g, N, S, r) to CASES or SHOWN, as typed.
 """
+# checked in: tests/calc/planning/college_results_test.cpp tests/calc/planning/college_screens_test.cpp
 
 from decimal import Context, Decimal, localcontext
 

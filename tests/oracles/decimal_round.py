@@ -7,6 +7,7 @@ in tests/core/decimal_round_test.cpp. To extend a table, add the amount as
 the C++ expression the test writes (below(v, n) is the double n steps below v
 towards zero) to AMOUNTS or NOISY or VALUES.
 """
+# checked in: tests/core/decimal_round_test.cpp
 
 import math
 from decimal import ROUND_DOWN, ROUND_HALF_UP, Context, Decimal

@@ -25,6 +25,7 @@ Weights, means and deviations to 10 decimals (fractions the test writes as
 such, as p.0 / q). Prints the rows of tests/calc/portfolio/efficient_frontier_test.cpp.
 To extend a table, add the data to POINTS and the points to read.
 """
+# checked in: tests/calc/portfolio/efficient_frontier_test.cpp
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

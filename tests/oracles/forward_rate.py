@@ -7,6 +7,7 @@ the rate in its twelfth digit). Prints the rows of the
 table in tests/calc/bonds/term_structure_test.cpp (the gap and the start as
 the test writes them). To extend it, add (T1, r1, T2, r2) to CASES.
 """
+# checked in: tests/calc/bonds/term_structure_test.cpp
 
 from decimal import Decimal, localcontext
 

@@ -10,6 +10,7 @@ tests/calc/portfolio/mean_var_result_screens_test.cpp: points with means 5,
 30) and the portfolio for a safe return of 2. To extend it, change ASSETS or
 TARGETS.
 """
+# checked in: tests/calc/portfolio/mean_var_result_screens_test.cpp
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

@@ -15,6 +15,7 @@ boundary, both neighbours, written "a|b". Prints the rows of
 tests/calc/portfolio/frontier_extremes_test.cpp. To extend it, add a case
 to CASES (texts as typed; the points to read; the safe return or None).
 """
+# checked in: tests/calc/portfolio/frontier_extremes_test.cpp
 
 import sys
 

@@ -14,6 +14,7 @@ present value or value at the date beyond the largest double (box 21).
 Prints the rows of tests/calc/cashflow/future_value_cases.h (valued() and
 refused()). To extend a table, add the typed entries to VALUED or REFUSED.
 """
+# checked in: tests/calc/cashflow/future_value_cases.h
 
 from decimal import Decimal, localcontext
 

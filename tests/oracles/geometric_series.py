@@ -14,6 +14,7 @@ logRatio(b, a) = ln((1 + b) / (1 + a)).
 To extend a table, add a case below and paste the printed rows.
 Runs with the standard library only: python3 tests/oracles/geometric_series.py
 """
+# checked in: tests/calc/common/geometric_series_test.cpp
 from decimal import Decimal, getcontext
 
 getcontext().prec = 120

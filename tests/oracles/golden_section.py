@@ -16,6 +16,7 @@ tests/calc/common/golden_section_test.cpp (each with the C++ text of its
 function, for the comparison), and the end of a search with no steps as a
 note. To extend the table, add a case to CASES with the function both ways.
 """
+# checked in: tests/calc/common/golden_section_test.cpp
 
 from decimal import Decimal, localcontext
 

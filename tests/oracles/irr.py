@@ -25,6 +25,7 @@ root table of tests/calc/cashflow/irr_search_test.cpp (rates to four
 decimals; the test compares within 0.005). To extend a table, add a case to
 FOUND or SEARCH.
 """
+# checked in: tests/calc/cashflow/irr_cases.h tests/calc/cashflow/irr_search_test.cpp
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

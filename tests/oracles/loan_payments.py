@@ -9,6 +9,7 @@ cent. Prints the figures of tests/calc/loans/amortized_screens_test.cpp and
 tests/qt/field_text_qt_test.cpp. To add one, add a loan to PAYMENTS or
 SCHEDULES.
 """
+# checked in: tests/calc/loans/amortized_screens_test.cpp
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

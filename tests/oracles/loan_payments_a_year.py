@@ -7,6 +7,7 @@ whole numbers around the root. Prints the rows of the table in
 tests/calc/loans/loan_math_test.cpp. To extend it, add
 (amount, payment, count, rate) to CASES.
 """
+# checked in: tests/calc/loans/loan_math_test.cpp
 
 from decimal import Decimal, localcontext
 

@@ -31,6 +31,7 @@ where no rate makes the flows worth the net amount, bisected on a grid of
 1 + r from 1e-6 to 100: what the program shows there is its own mark). To
 extend a table, add the entries to HORIZONS, TABLES or SHOWN.
 """
+# checked in: tests/calc/loans/loan_shop_test.cpp tests/calc/loans/loan_shop_screens_test.cpp
 
 import math
 from decimal import Decimal, localcontext

@@ -42,6 +42,7 @@ tests/calc/equity/multistage_results_test.cpp, figures to 17 significant
 digits, and the one-stage answers as notes. To extend a table, add a grid
 to PRICES or RETURNS.
 """
+# checked in: tests/calc/equity/multistage_results_test.cpp
 
 from decimal import Decimal, localcontext
 

@@ -11,6 +11,7 @@ binary values of the doubles a and r, prints
 at 150 digits with the decimal module. To extend the table, add a case and
 paste the printed row. Standard library only.
 """
+# checked in: tests/calc/equity/multistage_math_test.cpp
 from decimal import Decimal, getcontext
 
 getcontext().prec = 150

@@ -9,6 +9,7 @@ tests/calc/common/powered_sum_test.cpp, the values to 20 significant digits
 the range of doubles are checked by their size in the test's comments. To
 extend it, add (what, rate, [(amount, years), ...], when) to CASES.
 """
+# checked in: tests/calc/common/powered_sum_test.cpp
 
 from decimal import Decimal, localcontext
 from fractions import Fraction

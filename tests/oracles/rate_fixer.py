@@ -6,6 +6,7 @@ tests/calc/common/rate_fixer_test.cpp (the tolerance, where the test widens
 it, is the test's own). To extend them, add (rate, m) to CASES, a rate to
 LOG_FACTORS or (a, b) to LOG_RATIOS.
 """
+# checked in: tests/calc/common/rate_fixer_test.cpp
 
 from decimal import Decimal, localcontext
 

@@ -16,6 +16,7 @@ boxes, worked out month by month at 80 digits
 PROJECTIONS (the inputs and the years to print), to LONG (the inputs) or to
 SHOWN (the typed texts and the rows).
 """
+# checked in: tests/calc/planning/retirement_results_test.cpp tests/calc/planning/retirement_screens_test.cpp
 
 import math
 from decimal import Decimal, localcontext

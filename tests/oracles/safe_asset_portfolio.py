@@ -25,6 +25,7 @@ tests/calc/portfolio/safe_asset_portfolio_test.cpp (10 decimals; the
 fractions the test writes as p.0 / q). To extend the table, add a case to
 CASES.
 """
+# checked in: tests/calc/portfolio/safe_asset_portfolio_test.cpp
 
 from fractions import Fraction
 from itertools import combinations

@@ -23,6 +23,7 @@ spendings' worth, the horizon by the half-cent rule, the rates by the
 Newton iteration with its own stop, and rounded as the screen rounds
 (screen_text.py).
 """
+# checked in: tests/calc/planning/spending_results_test.cpp tests/calc/planning/spending_screens_test.cpp
 
 from decimal import Context, Decimal, localcontext
 

@@ -13,6 +13,7 @@ tests/calc/equity/stock_div_results_test.cpp and the exact figures of its
 tiny-yield table (which the test compares within a tolerance: there r - g
 keeps only a few digits in doubles). To extend a table, add a case to CASES.
 """
+# checked in: tests/calc/equity/stock_div_results_test.cpp
 
 from fractions import Fraction
 

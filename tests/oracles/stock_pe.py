@@ -18,6 +18,7 @@ Prints the rows of ReturnIsARootOfTheCashFlows in
 tests/calc/equity/stock_pe_results_test.cpp. To extend the table, add the
 boxes to CASES.
 """
+# checked in: tests/calc/equity/stock_pe_results_test.cpp
 
 from decimal import Decimal, localcontext
 

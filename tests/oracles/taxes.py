@@ -10,6 +10,7 @@ screen shows them for incomes of up to twelve typed characters (in
 tests/calc/planning/taxes_screens_test.cpp). To extend them, add
 (status, income text) to EXAMPLES or SHOWN.
 """
+# checked in: tests/calc/planning/taxes_results_test.cpp tests/calc/planning/taxes_screens_test.cpp
 
 from fractions import Fraction
 
