@@ -1,6 +1,6 @@
 #pragma once
 // The bonds family in the per-code table: Bonds (15) and Term Structure (16).
 
-// Registers both calculators: set-up, paint, main button and, for Bonds, the
+// Registers each of them: set-up, paint, main button and, for Bonds, the
 // price/yield radio buttons and the Data button.
 void registerBondsFamily();
