@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/decimal_round.h"
+#include "core/typed_value.h"
 
 namespace {
 
@@ -227,6 +228,68 @@ long double ExactDecimal::value() const {
   return negative_ ? -v : v;
 }
 
-long double decimalSum(double a, double b) { return (ExactDecimal::typed(a) + ExactDecimal::typed(b)).value(); }
+namespace {
 
-long double decimalDifference(double a, double b) { return (ExactDecimal::typed(a) - ExactDecimal::typed(b)).value(); }
+// The sums below run inside root searches, once per trial rate: a typed
+// double's at most 17 digits fit a 128-bit integer, so two decimals whose
+// lowest digits lie at most kMostShift places apart are added there exactly,
+// without the general number's allocations.
+__extension__ typedef __int128 Wide;
+constexpr int kMostShift = 20;  // 10^17 x 10^20 < 2^127
+
+struct SmallDecimal {
+  Wide digits = 0;  // signed
+  int exponent = 0;
+};
+
+SmallDecimal smallDecimalOf(double x) {
+  if (x == 0) return {};
+  const DecimalDigits d = decimalDigits(x);
+  Wide m = 0;
+  for (const char c : d.digits) m = 10 * m + (c - '0');
+  return {d.negative ? -m : m, d.pointPos - static_cast<int>(d.digits.size())};
+}
+
+Wide powerOfTen(int k) {
+  Wide p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+long double nearestOf(Wide digits, int exponent) {
+  if (digits == 0) return 0;
+  const bool negative = digits < 0;
+  Wide m = negative ? -digits : digits;
+  char buffer[64];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  while (m > 0) {
+    *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+    m /= 10;
+  }
+  std::string text(p, end);
+  text += "e" + std::to_string(exponent);
+  long double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return negative ? -v : v;
+}
+
+// a + b for finite a and b: exact then rounded once where the decimals'
+// digits overlap or nearly do (where they can cancel); where they lie more
+// than kMostShift places apart nothing cancels, and the general number
+// carries it.
+long double typedSumOf(double a, double b) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return (ExactDecimal::typed(a) + ExactDecimal::typed(b)).value();
+  if (a == 0 || b == 0) return typedValue(a == 0 ? b : a);
+  const SmallDecimal x = smallDecimalOf(a), y = smallDecimalOf(b);
+  const int low = std::min(x.exponent, y.exponent);
+  const int sx = x.exponent - low, sy = y.exponent - low;
+  if (sx > kMostShift || sy > kMostShift) return (ExactDecimal::typed(a) + ExactDecimal::typed(b)).value();
+  return nearestOf(x.digits * powerOfTen(sx) + y.digits * powerOfTen(sy), low);
+}
+
+}  // namespace
+
+long double decimalSum(double a, double b) { return typedSumOf(a, b); }
+
+long double decimalDifference(double a, double b) { return typedSumOf(a, -b); }

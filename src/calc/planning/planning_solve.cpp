@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/common/bracketed_root.h"
 
@@ -21,12 +22,13 @@ double annualPercent(double monthly) {
   return static_cast<double>(100 * std::expm1(12 * std::log1p(static_cast<long double>(monthly))));
 }
 
-// The plan's Newton step from x. Where the value or the slope lies beyond
-// the range of doubles the step is the one those infinities give (none, or
-// no move), so that the bracket's halving, not a walk of one step per unit
-// of the value's logarithm, brings the search back into range.
-double newtonStep(const PlanRate& p, double x) {
-  const long double value = p.value(x), slope = p.slope(x);
+// The plan's Newton step from x, whose value is `value`. Where the value or
+// the slope lies beyond the range of doubles the step is the one those
+// infinities give (none, or no move), so that the bracket's halving, not a
+// walk of one step per unit of the value's logarithm, brings the search back
+// into range.
+double newtonStep(const PlanRate& p, double x, long double value) {
+  const long double slope = p.slope(x);
   const double v = static_cast<double>(value), s = static_cast<double>(slope);
   if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(p.target)) / s;
   return static_cast<double>(x - (value - p.target) / slope);
@@ -105,13 +107,25 @@ Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& me
 }
 
 Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
+  // The search asks for the value at a rate and then whether it is close
+  // enough at the same rate: the last value is kept so that each trial rate
+  // is valued once.
+  double lastRate = std::numeric_limits<double>::quiet_NaN();
+  long double lastValue = 0;
+  auto valueAt = [&](double x) {
+    if (!(x == lastRate)) {
+      lastValue = p.value(x);
+      lastRate = x;
+    }
+    return lastValue;
+  };
   // The gap and the step are formed in long double and rounded once.
-  auto gap = [&p](double x) { return static_cast<double>(p.value(x) - p.target); };
+  auto gap = [&](double x) { return static_cast<double>(valueAt(x) - p.target); };
   const MonthlyRate rate =
       solveMonthlyRate({.gap = gap,
-                        .next = [&](double x) { return newtonStep(p, x); },
+                        .next = [&](double x) { return newtonStep(p, x, valueAt(x)); },
                         .closeEnough = [&](double x, double) {
-                          return std::abs(p.value(x) - p.target) <= p.tolerance * p.target;
+                          return std::abs(valueAt(x) - p.target) <= p.tolerance * p.target;
                         },
                         .increasing = p.increasing,
                         .start = p.start});

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -36,6 +37,31 @@ TEST(ExactDecimal, SumsOfTypedNumbersAreExact) {
   }
   EXPECT_EQ(decimalSum(100, -99.9999), 0.0001L);
   EXPECT_EQ(decimalDifference(2.4300001, 2.43), 1e-7L);
+}
+
+// decimalSum of two boxes: exact where the digits overlap, and where they
+// lie far apart (nothing cancels) within a rounding or two.
+TEST(ExactDecimal, SumsOfTwoBoxes) {
+  struct Case {
+    double a, b;
+    long double sum;
+  };
+  const Case cases[] = {
+      {99999999, -99999998.9999999, 0.0000001L},
+      {100, -99.9999999999, 0.0000000001L},
+      {123456789012, -123456789011.99, 0.01L},
+      {0.1, 0.2, 0.3L},
+      {-5, 5, 0},
+      {0, -7.25, -7.25L},
+      {1e-300, 100, 100},
+      {1e300, -1e-300, 1e300L},
+      {1234567890123456, 1.234567890123456e-6, 1234567890123456.000001234567890123456L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
+    EXPECT_LE(std::abs(decimalSum(c.a, c.b) - c.sum), 2 * std::numeric_limits<long double>::epsilon() * std::abs(c.sum));
+    EXPECT_EQ(decimalDifference(c.a, -c.b), decimalSum(c.a, c.b));
+  }
 }
 
 TEST(ExactDecimal, ProductsAreExact) {
