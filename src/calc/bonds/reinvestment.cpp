@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "calc/bonds/bond_state.h"
+#include "calc/common/geometric_series.h"
+#include "calc/common/nominal_rate.h"
 #include "input/number_parse.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 
 namespace {
 
@@ -14,13 +17,15 @@ const char* const kAboveMinus100 = "Please choose a future interest rate that is
 const char* const kSmaller = "Please choose a smaller future interest rate.";
 const char* const kLarger = "Please choose a larger future interest rate.";
 
-std::optional<double> finiteOrNone(double v) {
-  if (std::isfinite(v)) return v;
+// The value rounded to double, where the double range holds it.
+std::optional<double> finiteOrNone(long double v) {
+  const double d = static_cast<double>(v);
+  if (std::isfinite(d)) return d;
   return std::nullopt;
 }
 
 // Whether total / price is positive: the realized rate has a real value.
-bool realizedRateExists(double total, double price) {
+bool realizedRateExists(long double total, long double price) {
   return (total > 0 && price > 0) || (total < 0 && price < 0);
 }
 
@@ -54,27 +59,37 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
   const Int64 n = std::max<Int64>(b.coupons, 1);
   t = std::clamp<Int64>(t, 1, n);
   const double k = static_cast<double>(std::max<Int64>(b.perYear, 1));
-  const double td = static_cast<double>(t);
-  const double j = 0.01 * ratePercent / k;
-  const double x = std::log1p(j);
+  const long double td = static_cast<long double>(t);
+  // The periodic rate j from the rate in hundredths of a percent, and ln(1 + j).
+  const PeriodRate j = nominalPeriodRate(ratePercent, k);
+  const BondPayments pay = typedPayments(b);
 
   HorizonRow row;
   row.coupon = t;
-  // Coupons 1..t grown to date t: C ((1 + j)^t - 1) / j.
-  const double fv = j == 0 ? td * b.coupon : b.coupon * (std::expm1(td * x) / j);
+  // Coupons 1..t grown to date t: C ((1 + j)^t - 1) / j, the geometric sum
+  // of the growth factors (1 + j)^s over s = 0..t-1 (t C at j = 0).
+  const long double fv = pay.coupon * geometricSum(j.logGrowth, td);
   // The bond right after coupon t: the remaining coupons and the maturation
   // value at rate j; at maturity just the maturation value.
-  const double p = t == n ? b.face : bondPriceAtLogRate(BondTerms{b.perYear, n - t, b.coupon, b.face}, x);
+  const long double p =
+      t == n ? pay.face : bondValue({static_cast<long double>(n - t), pay.coupon, pay.face}, j.logGrowth);
+  // All in long double, each rounded to double once.
+  const long double total = p + fv;
   row.futureValue = finiteOrNone(fv);
   row.bondPrice = finiteOrNone(p);
-  if (row.futureValue && row.bondPrice) row.total = finiteOrNone(p + fv);
-  if (row.total && realizedRateExists(*row.total, price)) {
-    // ln(total / price); from the two logarithms where the quotient itself
-    // leaves the range of numbers and its root does not.
-    const double ratio = *row.total / price;
-    const double logRatio =
-        std::isnormal(ratio) ? std::log(ratio) : std::log(std::abs(*row.total)) - std::log(std::abs(price));
-    row.realizedRate = finiteOrNone(100 * k * std::expm1(logRatio / td));
+  if (row.futureValue && row.bondPrice) row.total = finiteOrNone(total);
+  const long double typedPrice = typedValue(price);
+  if (row.total && realizedRateExists(total, typedPrice)) {
+    // (total / price)^(1/t) - 1 from the logarithm of the quotient, which
+    // the long double range holds for any two doubles. Without coupons the
+    // total is the maturation value discounted over the n - t periods left,
+    // whose log is taken as such: discounted far enough, the total itself
+    // is too small for a double (shown as 0.00) or a long double, its rate
+    // not.
+    const long double logRatio =
+        pay.coupon == 0 ? std::log(pay.face / typedPrice) - static_cast<long double>(n - t) * j.logGrowth
+                        : std::log(total / typedPrice);
+    row.realizedRate = finiteOrNone(100.0L * k * std::expm1(logRatio / td));
   }
   return row;
 }
