@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/common/typed_difference.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -26,6 +28,15 @@ Check rateCheck(Int64 box, double r) {
   return std::nullopt;
 }
 
+// ln((100 + a) / (100 + b)) for rates above -100%, given their relative
+// difference d = (a - b) / (100 + b): log1p(d) while the quotient is 1/2 or
+// more; below, the log of the quotient of 100 + a and 100 + b, each free of
+// cancellation.
+long double rateLog(double a, double b, long double d) {
+  if (d >= -0.5L) return std::log1p(d);
+  return std::log(typedDifference(a, -100.0) / typedDifference(b, -100.0));
+}
+
 }  // namespace
 
 ZeroPair termStructureEntries(const MainWindow& w) {
@@ -33,12 +44,24 @@ ZeroPair termStructureEntries(const MainWindow& w) {
 }
 
 std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2) {
-  // ln of the growth factors (1 + r/100)^T; the longer bond's over the
-  // shorter one's, spread over the years between them.
-  const double g1 = t1 * std::log1p(0.01 * r1);
-  const double g2 = t2 * std::log1p(0.01 * r2);
-  const double perYear = t1 > t2 ? (g1 - g2) / (t1 - t2) : (g2 - g1) / (t2 - t1);
-  const double rate = 100 * std::expm1(perYear);
+  // The longer bond (maturity tl at rate rl) over the shorter one (ts, rs):
+  // ((1 + rl/100)^tl / (1 + rs/100)^ts)^(1 / (tl - ts)) is e^g, with
+  // g = ln(1 + rl/100) + ts ln((100 + rl) / (100 + rs)) / (tl - ts).
+  // Written so, g cancels nothing where the maturities or the rates lie
+  // close together: the gap tl - ts and the differences of the rates are
+  // taken from the typed decimals (typedDifference), and the logs from
+  // log1p of the small quotients.
+  const bool firstLonger = t1 > t2;
+  const double tl = firstLonger ? t1 : t2;
+  const double rl = firstLonger ? r1 : r2;
+  const double ts = firstLonger ? t2 : t1;
+  const double rs = firstLonger ? r2 : r1;
+  const long double longGrowth = rateLog(rl, 0.0, typedValue(rl) / 100);
+  // (100 + rl) / (100 + rs) = 1 + (rl - rs) / (100 + rs)
+  const long double relative = typedDifference(rl, rs) / typedDifference(rs, -100.0);
+  const long double ratioLog = rateLog(rl, rs, relative);
+  const long double g = longGrowth + typedValue(ts) * ratioLog / typedDifference(tl, ts);
+  const double rate = static_cast<double>(100 * std::expm1(g));
   if (!std::isfinite(rate)) return std::nullopt;
   return rate;
 }
