@@ -6,6 +6,7 @@
 #include "calc/bonds/bond_state.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/nominal_rate.h"
+#include "calc/common/typed_difference.h"
 #include "input/number_parse.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
@@ -34,6 +35,30 @@ bool realizedRateExists(long double total, long double price) {
 bool rowFinite(const HorizonRow& row, double price) {
   if (!row.futureValue || !row.bondPrice || !row.total) return false;
   return row.realizedRate.has_value() || !realizedRateExists(*row.total, price);
+}
+
+// ln(V / price) for the bond's value V today at x = ln(1 + j); NaN or
+// -infinity where V / price is not positive. While V / price is 1/2 or more
+// it is log1p of (V - price) / price, with V - price = F (1 + j)^-n - price
+// + C (the coupons' discounted sum), and F (1 + j)^-n - price taken as
+// (F - price) + F ((1 + j)^-n - 1) while (1 + j)^-n lies near 1, the first
+// difference from the typed decimals; below 1/2, the log of the quotient,
+// which then loses nothing. Without coupons V = F (1 + j)^-n, whose log is
+// taken as such: discounted far enough, V is too small for a long double,
+// its log is not.
+long double logValueOverPrice(const BondTerms& b, const BondPayments& pay, long double x, double price) {
+  const long double typedPrice = typedValue(price);
+  if (pay.coupon == 0) return std::log(pay.face / typedPrice) - pay.coupons * x;
+  const long double n = pay.coupons;
+  // The coupons' sum of e^-tx over t = 1..n, as bondValue forms it.
+  const long double coupons = x >= 0 ? std::exp(-x) * geometricSum(-x, n) : std::exp(-n * x) * geometricSum(x, n);
+  const long double nx = n * x;
+  const long double faceLessPrice = std::fabs(nx) < 0.5L ? typedDifference(b.face, price) + pay.face * std::expm1(-nx)
+                                                         : pay.face * std::exp(-nx) - typedPrice;
+  const long double excess = faceLessPrice + pay.coupon * coupons;
+  const long double relative = excess / typedPrice;
+  if (relative >= -0.5L) return std::log1p(relative);
+  return std::log(bondValue(pay, x) / typedPrice);
 }
 
 }  // namespace
@@ -78,18 +103,19 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
   row.futureValue = finiteOrNone(fv);
   row.bondPrice = finiteOrNone(p);
   if (row.futureValue && row.bondPrice) row.total = finiteOrNone(total);
+  if (!row.total) return row;
+  // (total / price)^(1/t) - 1. Every total is today's value grown at the
+  // rate, V (1 + j)^t, so the log of total / price per period is
+  // ln(1 + j) + ln(V / price) / t, and the latter keeps its digits where the
+  // quotient lies next to 1 (a tiny rate, a price near the bond's value),
+  // which log(total / price) would lose to the quotient's rounding. Where V
+  // leaves the long double range, from the quotient itself.
   const long double typedPrice = typedValue(price);
-  if (row.total && realizedRateExists(total, typedPrice)) {
-    // (total / price)^(1/t) - 1 from the logarithm of the quotient, which
-    // the long double range holds for any two doubles. Without coupons the
-    // total is the maturation value discounted over the n - t periods left,
-    // whose log is taken as such: discounted far enough, the total itself
-    // is too small for a double (shown as 0.00) or a long double, its rate
-    // not.
-    const long double logRatio =
-        pay.coupon == 0 ? std::log(pay.face / typedPrice) - static_cast<long double>(n - t) * j.logGrowth
-                        : std::log(total / typedPrice);
-    row.realizedRate = finiteOrNone(100.0L * k * std::expm1(logRatio / td));
+  const long double logToday = logValueOverPrice(b, pay, j.logGrowth, price);
+  if (std::isfinite(logToday)) {
+    row.realizedRate = finiteOrNone(100.0L * k * std::expm1(j.logGrowth + logToday / td));
+  } else if (realizedRateExists(total, typedPrice)) {
+    row.realizedRate = finiteOrNone(100.0L * k * std::expm1(std::log(total / typedPrice) / td));
   }
   return row;
 }
