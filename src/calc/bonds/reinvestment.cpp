@@ -6,7 +6,7 @@
 #include "calc/bonds/bond_state.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/nominal_rate.h"
-#include "calc/common/typed_difference.h"
+#include "calc/common/typed_sum.h"
 #include "input/number_parse.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"

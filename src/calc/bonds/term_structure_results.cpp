@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/common/typed_difference.h"
+#include "calc/common/typed_sum.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
 

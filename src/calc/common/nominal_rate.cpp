@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/common/typed_difference.h"
+#include "calc/common/typed_sum.h"
 #include "core/typed_value.h"
 
 PeriodRate nominalPeriodRate(double percent, double m) {

@@ -1,8 +1,9 @@
-#include "calc/common/typed_difference.h"
+#include "calc/common/typed_sum.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "calc/common/nominal_rate.h"
@@ -15,7 +16,33 @@ void expectClose(long double actual, long double expected) {
       << static_cast<double>(actual) << " against " << static_cast<double>(expected);
 }
 
-// Reference values: tests/oracles/typed_difference.py
+// Reference values: tests/oracles/typed_sum.py
+TEST(TypedSum, AddsWholeMultiplesOfTheTypedDecimalsExactly) {
+  struct Case {
+    const char* what;
+    std::initializer_list<TypedMultiple> terms;
+    long double sum;
+  };
+  const Case cases[] = {
+      {"4 x 1904.45 - 7617.8", {{1904.45, 4}, {7617.8, -1}}, 0L},
+      {"99,999,999 x 0.37 + 0.01 - 36,999,999.64", {{0.37, 99999999}, {0.01, 1}, {36999999.64, -1}}, 0L},
+      {"a maturation value beside 10^217", {{6.4e216, 12}, {28673.56, 1}, {7.68e217, -1}}, 2.867356e4L},
+      {"10^-300 beside 10^300", {{1e300, 1}, {1e-300, 1}, {1e300, -1}}, 1e-300L},
+      {"3 x 0.1 - 0.3", {{0.1, 3}, {0.3, -1}}, 0L},
+      {"43 x 2207 - 94901", {{2207, 43}, {0, 1}, {94901, -1}}, 0L},
+      {"99,999,999 x 123456.7 - 1e-7", {{123456.7, 99999999}, {1e-7, -1}}, 1.23456698765432999999e13L},
+      {"the smallest doubles", {{5e-324, 3}, {1.5e-323, -1}}, 0L},
+      {"a zero multiple", {{2.5, -99999999}, {1.7976931348623157e308, 0}}, -2.499999975e8L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectClose(typedSum(c.terms), c.sum);
+  }
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(typedSum({{kInf, 1}, {5, 3}}), kInf);
+}
+
+// Reference values: tests/oracles/typed_sum.py
 TEST(TypedDifference, SubtractsTheTypedDecimalsWithoutCancellation) {
   struct Case {
     double a, b;
@@ -47,7 +74,7 @@ TEST(TypedDifference, SubtractsTheTypedDecimalsWithoutCancellation) {
   EXPECT_TRUE(std::isnan(typedDifference(kInf, kInf)));
 }
 
-// Reference values: tests/oracles/typed_difference.py
+// Reference values: tests/oracles/typed_sum.py
 TEST(NominalPeriodRate, RateAndLogGrowthFromTheTypedRate) {
   struct Case {
     double percent, m;
