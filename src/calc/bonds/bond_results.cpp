@@ -8,6 +8,7 @@
 #include "calc/bonds/bond_yield.h"
 #include "calc/common/nominal_rate.h"
 #include "calc/common/period_word.h"
+#include "calc/common/typed_sum.h"
 #include "input/boxes.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
@@ -74,12 +75,13 @@ Outcome<BondValuation> solveYield(BondValuation v) {
 
   // Zero yield when the undiscounted payments match the price to 0.0001,
   // and for prices below $100 also to the search's own 1e-6 of the price;
-  // the typed decimals are compared, in long double.
+  // the typed decimals are compared, their difference exact.
   const BondPayments pay = typedPayments(b);
   const long double typedPrice = typedValue(price);
+  const long double unpaid = typedSum({{price, 1}, {b.coupon, -b.coupons}, {b.face, -1}});
   long double x = 0;
   double y = 0;
-  if (!(std::abs(typedPrice - n * pay.coupon - pay.face) < std::min(0.0001L, 1e-6L * typedPrice))) {
+  if (!(std::abs(unpaid) < std::min(0.0001L, 1e-6L * typedPrice))) {
     const YieldSearch s = solveBondYield(b, price);
     switch (s.outcome) {
       case YieldOutcome::Found:

@@ -39,23 +39,30 @@ bool rowFinite(const HorizonRow& row, double price) {
 
 // ln(V / price) for the bond's value V today at x = ln(1 + j); NaN or
 // -infinity where V / price is not positive. While V / price is 1/2 or more
-// it is log1p of (V - price) / price, with V - price = F (1 + j)^-n - price
-// + C (the coupons' discounted sum), and F (1 + j)^-n - price taken as
-// (F - price) + F ((1 + j)^-n - 1) while (1 + j)^-n lies near 1, the first
-// difference from the typed decimals; below 1/2, the log of the quotient,
-// which then loses nothing. Without coupons V = F (1 + j)^-n, whose log is
-// taken as such: discounted far enough, V is too small for a long double,
-// its log is not.
+// it is log1p of (V - price) / price, and while (1 + j)^n lies near 1,
+// V - price is taken as (V - V0) + (V0 - price), with V0 = n C + F the value
+// at no rate: V - V0 is C times the sum of (1 + j)^-t - 1 over t = 1..n,
+// which is (e^-x - 1) G (n + 1 - the mean term number) with G the
+// discount factors' sum, plus F ((1 + j)^-n - 1), both keeping their digits
+// as j nears 0; and V0 - price is the exact sum of the typed decimals
+// (typedSum), 0 where the price is the payments' sum. Where V / price is
+// below 1/2, the log of the quotient, which then loses nothing. Without
+// coupons and away from no rate, V = F (1 + j)^-n, whose log is taken as
+// such: discounted far enough, V is too small for a long double, its log
+// is not.
 long double logValueOverPrice(const BondTerms& b, const BondPayments& pay, long double x, double price) {
   const long double typedPrice = typedValue(price);
-  if (pay.coupon == 0) return std::log(pay.face / typedPrice) - pay.coupons * x;
   const long double n = pay.coupons;
-  // The coupons' sum of e^-tx over t = 1..n, as bondValue forms it.
-  const long double coupons = x >= 0 ? std::exp(-x) * geometricSum(-x, n) : std::exp(-n * x) * geometricSum(x, n);
   const long double nx = n * x;
-  const long double faceLessPrice = std::fabs(nx) < 0.5L ? typedDifference(b.face, price) + pay.face * std::expm1(-nx)
-                                                         : pay.face * std::exp(-nx) - typedPrice;
-  const long double excess = faceLessPrice + pay.coupon * coupons;
+  long double excess = 0;
+  if (std::fabs(nx) < 0.5L) {
+    const long double discountsLessOne = std::expm1(-x) * geometricSum(-x, n) * (n + 1 - meanTermNumber(-x, n));
+    excess = pay.coupon * discountsLessOne + pay.face * std::expm1(-nx) +
+             typedSum({{b.coupon, b.coupons}, {b.face, 1}, {price, -1}});
+  } else {
+    if (pay.coupon == 0) return std::log(pay.face / typedPrice) - nx;
+    excess = bondValue(pay, x) - typedPrice;
+  }
   const long double relative = excess / typedPrice;
   if (relative >= -0.5L) return std::log1p(relative);
   return std::log(bondValue(pay, x) / typedPrice);

@@ -101,6 +101,11 @@ TEST_F(BondFigures, ReinvestmentRowsAreTheirExactValues) {
       // A total within 6e-11 of the price: its realized rate is -0.134999999999.
       {kYieldSolved, "99999999", "58", "99999999", "3.01e+61", "3.01e+61", "0.01", 4, {"399,999,996.00"}, {"3.01000000e+61"}, {"3.01000000e+61"}, {"-0.13"}},
       {kPriceSolved, "44268", "2", "8", "9.3e+109", "3.98e+21", "2.47e+40", 1, {"8.00"}, {"1.66677085e+76"}, {"1.66677085e+76"}, {"-4,426,158.69"}},
+      // Bought at its payments' sum, reinvested at 0.54% over 99,999,999 coupons
+      // a year: -0.134999999986% on the second coupon.
+      {kYieldSolved, "99999999", "4", "1904.45", "0", "7617.8", "0.535659", 2, {"3,808.90"}, {"3,808.90"}, {"7,617.80"}, {"-0.13"}},
+      // The price in cents: 7.68e217 to 15 digits, 28,673.56 below the payments' sum.
+      {kPriceSolved, "99999999", "12", "6.4e+216", "28673.56", "-2.21e-7", "-0.34120", 2, {"1.28000000e+217"}, {"6.40000000e+217"}, {"7.68000000e+217"}, {"0.77"}},
       {kYieldSolved, "2", "20", "5", "100", "77.70", "8.25", 1, {"5.00"}, {"111.37"}, {"116.37"}, {"99.54"}},
   };
   for (const RowCase& c : cases) {
