@@ -31,7 +31,7 @@ from fractions import Fraction
 import audit
 import bonds
 import forward_rate
-from bonds import accepted, dec, dollars, wide
+from bonds import accepted, dec, dollars, percent, wide, years
 
 WIDTH = 8  # the field takes eight characters
 
@@ -185,7 +185,10 @@ class Tally:
             return True
         if text in allowed:
             if len(allowed) > 1:
-                self.ties.append((kind, what, text, sorted(allowed), session))
+                # Shown as the exact value's own text, or as its neighbour.
+                own = getattr(allowed, "own", None)
+                side = "own" if own is None or text == own else "neighbour"
+                self.ties.append((kind, what, text, side, sorted(allowed), session))
             return True
         self.mismatches.append((kind, what, text, sorted(allowed), session))
         return False
@@ -219,9 +222,9 @@ def check_terms(tally, kind, screen, m, n, c, f, session):
     tally.check(kind, "m", audit.value_of(screen, "Number of coupons per year:"), {str(m)}, session)
     tally.check(kind, "n", audit.value_of(screen, "Total number of %scoupons:" % word), {str(n)}, session)
     tally.check(kind, "C", audit.value_of(screen, "Size of %scoupons:" % word),
-                {dollars(t) for t in accepted(dec(c))}, session)
+                accepted(dec(c)).mapped(dollars), session)
     tally.check(kind, "F", audit.value_of(screen, "Maturation value of bond:"),
-                {dollars(t) for t in accepted(dec(f))}, session)
+                accepted(dec(f)).mapped(dollars), session)
 
 
 def check_heading(tally, kind, screen, m, n, f, p, rate, session):
@@ -261,24 +264,24 @@ def check_table(tally, kind, screens, m, n, c, f, p, rate, session):
 
 def price_session(rng):
     m, n, c, f = bond_entries(rng)
-    percent = percent_text(rng, m, n, 69)
+    typed_yield = percent_text(rng, m, n, 69)
     rate = percent_text(rng, m, n, 600) if rng.random() < 0.9 else fit(rng.uniform(-99.99, 100))
-    boxes = [("b", 1, str(m)), ("b", 2, str(n)), ("b", 3, c), ("b", 4, f), ("b", 5, percent)]
-    return (m, n, c, f, percent, rate), (15, boxes + [("p",), ("t",)] + table_actions(rng, n, rate))
+    boxes = [("b", 1, str(m)), ("b", 2, str(n)), ("b", 3, c), ("b", 4, f), ("b", 5, typed_yield)]
+    return (m, n, c, f, typed_yield, rate), (15, boxes + [("p",), ("t",)] + table_actions(rng, n, rate))
 
 
 def check_price(tally, entry, screens):
-    m, n, c, f, percent, rate = entry
+    m, n, c, f, typed_yield, rate = entry
     session = "m=%d n=%d C=%s F=%s yield=%s rate=%s" % entry
     first = results_screen(tally, "price", screens, "Price of bond:")
     if first is None:
         return
     price = audit.value_of(first, "Price of bond:")
-    p, prices, durations = bonds.price_solved(m, n, c, f, percent)
+    p, prices, durations = bonds.price_solved(m, n, c, f, typed_yield)
     ok = tally.check("price", "price", price, prices, session)
     tally.check("price", "duration", audit.value_of(first, "Duration of this bond:"), durations, session)
     tally.check("price", "yield", audit.value_of(first, "Annual yield to maturity:"),
-                {t + "%" for t in accepted(dec(percent))}, session)
+                accepted(dec(typed_yield)).mapped(percent), session)
     check_terms(tally, "price", first, m, n, c, f, session)
     if not ok:
         return
@@ -401,7 +404,7 @@ def check_yield(tally, entry, screens):
     shown_yield = audit.value_of(first, "Annual yield to maturity:")
     shown_duration = audit.value_of(first, "Duration of this bond:")
     check_terms(tally, "yield", first, m, n, c_text, f_text, session)
-    tally.check("yield", "price", audit.value_of(first, "Price of bond:"), {dollars(t) for t in accepted(dec(p_text))},
+    tally.check("yield", "price", audit.value_of(first, "Price of bond:"), accepted(dec(p_text)).mapped(dollars),
                 session)
     with wide():
         c, f, p = dec(c_text), dec(f_text), dec(p_text)
@@ -410,8 +413,8 @@ def check_yield(tally, entry, screens):
         allowed_y, allowed_d = set(), set()
         if zero:
             # No search: the yield is 0 and the duration exact.
-            zero_y = {t + "%" for t in accepted(0)}
-            zero_d = {t + " years" for t in accepted(bonds.exact_duration(m, n, c, f, Decimal(0), p))}
+            zero_y = accepted(0).mapped(percent)
+            zero_d = accepted(bonds.exact_duration(m, n, c, f, Decimal(0), p)).mapped(years)
             if shown_yield in zero_y and shown_duration in zero_d:
                 tally.check("yield", "yield", shown_yield, zero_y, session)
                 tally.check("yield", "duration", shown_duration, zero_d, session)
@@ -480,7 +483,7 @@ def years_shown(years_double, exact):
     if years_double == 1:
         return {"1 year"}
     places = 2 if years_double > math.floor(years_double) else 0
-    return {t + " years" for t in accepted(exact, places)}
+    return accepted(exact, places).mapped(years)
 
 
 LABEL = re.compile(r"^Implied forward rate on a (.*)-year zero (.*)$")
@@ -499,9 +502,9 @@ def check_forward(tally, entry, screens):
         tally.check("forward", "T2", audit.value_of(screen, "Number of years until maturity of second zero:"),
                     years_shown(float(t2), d2), session)
         tally.check("forward", "r1", audit.value_of(screen, "Annual interest rate on first zero:"),
-                    {t + "%" for t in accepted(dec(r1))}, session)
+                    accepted(dec(r1)).mapped(percent), session)
         tally.check("forward", "r2", audit.value_of(screen, "Annual interest rate on second zero:"),
-                    {t + "%" for t in accepted(dec(r2))}, session)
+                    accepted(dec(r2)).mapped(percent), session)
         label = [t for t in screen if t.text.startswith("Implied forward rate on a ")]
         if not label:
             tally.check("forward", "label", "(none)", {"a label"}, session)
@@ -515,10 +518,11 @@ def check_forward(tally, entry, screens):
         if start_double == 1:
             starts = {"1 year from now:"}
         else:
-            starts = {t + " years from now:" for t in accepted(start, 2 if start_double > math.floor(start_double) else 0)}
+            starts = accepted(start, 2 if start_double > math.floor(start_double) else 0).mapped(
+                lambda t: t + " years from now:")
         tally.check("forward", "start", match.group(2), starts, session)
         rate = forward_rate.exact_forward(t1, r1, t2, r2)
-        tally.check("forward", "rate", audit.value_of(screen, label[0].text), {t + "%" for t in accepted(rate)},
+        tally.check("forward", "rate", audit.value_of(screen, label[0].text), accepted(rate).mapped(percent),
                     session)
 
 
@@ -551,7 +555,8 @@ def main():
         print("%-12s %7d figures checked" % (kind, tally.figures[kind]))
     for kind in sorted(tally.in_tolerance):
         print("%-12s %7d figures of a solved yield within the search's tolerance" % (kind, tally.in_tolerance[kind]))
-    print("%d cases left to the boundary rule (either neighbour):" % len(tally.ties))
+    print("%d cases left to the boundary rule (either neighbour), %d of them shown as the neighbour of the "
+          "exact value's own text:" % (len(tally.ties), sum(1 for t in tally.ties if t[3] == "neighbour")))
     for t in tally.ties:
         print("  tie", *t)
     print("%d mismatches" % len(tally.mismatches))

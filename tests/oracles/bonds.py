@@ -313,24 +313,44 @@ def shown(q, places=2, significant_digits=15):
     return "" if places == 0 and text.lstrip("-") == "0" else text
 
 
+class Allowed(set):
+    """The texts allowed for a figure; `own` is the exact value's own text."""
+
+    def __init__(self, texts, own):
+        super().__init__(texts)
+        self.own = own
+
+    def mapped(self, f):
+        """The texts as f writes them."""
+        return Allowed({f(t) for t in self}, f(self.own))
+
+
 def accepted(q, places=2):
     """The texts allowed for the exact value q: its own, and where q lies
     within 1e-15 (relative) of a rounding boundary (of the 15 significant
     digits, or of the decimals shown), the neighbour's too."""
     if q is None:
-        return {"-"}
+        return Allowed({"-"}, "-")
     q = dec(q)
     near = Decimal("1e-15") * abs(q)
     texts = set()
     for v in (q - near, q, q + near):
         texts.add(shown(v, places))
         texts.add(shown(v, places, significant_digits=60))
-    return texts
+    return Allowed(texts, shown(q, places))
 
 
 def dollars(text):
     """A shown amount as the results screen writes it: "-$" before a negative one."""
     return "-$" + text[1:] if text.startswith("-") else "$" + text
+
+
+def years(text):
+    return text + " years"
+
+
+def percent(text):
+    return text + "%"
 
 
 def price_solved(m, n, c, f, percent):
@@ -342,7 +362,7 @@ def price_solved(m, n, c, f, percent):
         value = exact_price(n, c, f, y)
         p = Fraction(cents(value), 100)
         d = exact_duration(m, n, c, f, y, dec(p))
-        return p, {dollars(t) for t in accepted(value)}, {t + " years" for t in accepted(d)}
+        return p, accepted(value).mapped(dollars), accepted(d).mapped(years)
 
 
 def table_rows(m, n, c, f, p, rate, rows):
