@@ -23,7 +23,7 @@ tests/oracles/audit_bonds.py builds on them.
 Prints the rows of the tables in tests/calc/bonds/bond_math_test.cpp,
 tests/calc/bonds/bond_results_test.cpp and
 tests/calc/bonds/exact_figures_test.cpp. To extend them, add to RAW_PRICES,
-PRICES, YIELDS, NEWTON, WIDE_PRICES or WIDE_TABLE.
+EXCESSES, PRICES, YIELDS, NEWTON, WIDE_PRICES or WIDE_TABLE.
 """
 
 from decimal import ROUND_HALF_UP, Context, Decimal, getcontext, localcontext
@@ -36,6 +36,16 @@ PREC = 60
 # (m, n, C, F) and the periodic yield: the sum itself, not rounded.
 RAW_PRICES = [((2, 20, 50, 1000), "0.07125"), ((2, 20, 50, 1000), "0.0"), ((2, 20, 50, 1000), "1e-12"),
               ((4, 8, 25, 1000), "-0.005"), ((2, 20, 0, 1000), "-0.2056717652757185")]
+# (what, n, C, F, price) typed: n C + F - price, exactly.
+EXCESSES = [("4 x 1904.45 against 7617.8", 4, "1904.45", "0", "7617.8"),
+            ("99,999,999 x 0.37 + 0.01 against 36,999,999.64", 99999999, "0.37", "0.01", "36999999.64"),
+            ("a maturation value beside 10^217", 12, "6.4e216", "28673.56", "7.68e217"),
+            ("10^-300 beside 10^300", 1, "1e300", "1e-300", "1e300"), ("3 x 0.1 against 0.3", 3, "0.1", "0", "0.3"),
+            ("43 x 2207 against 94901", 43, "2207", "0", "94901"),
+            ("99,999,999 x 123456.7 less 1e-7", 99999999, "123456.7", "0", "1e-7"),
+            ("the smallest doubles", 3, "5e-324", "0", "1.5e-323"),
+            ("a cent above the payments", 20, "50", "1000", "2000.01"),
+            ("a negative coupon", 99999999, "-2.5", "0", "0")]
 # (m, n, C, F, yield %): price in cents and duration.
 PRICES = [(2, 20, 50, 1000, "14.25"), (2, 20, 50, 1000, "0"), (1, 170, 10, 100, "50"), (2, 20, 0, 1000, "7"),
           (4, 8, 25, 1000, "-2"), (2, 20, -10, 1000, "5"), (1, 99, 10, 100, "-50"), (1, 1, 0, "4866.28", "60")]
@@ -390,6 +400,11 @@ def main():
     print("// zero-coupon at 500: y %s, duration %s" % (literal(y, 12), literal(duration(2, 20, 0, 1000, Fraction(y), 500), 12)))
     print("// yield at 986.75: %s%%" % literal(200 * yield_root(*b, F("986.75")), 16))
 
+    print("// bond_math_test.cpp: undiscounted payments less the price")
+    for what, n, c, f, p in EXCESSES:
+        excess = n * F(c) + F(f) - F(p)
+        print('{"%s", {1, %d, %s, %s}, %s, %s},' % (what, n, c, f, p, long_double(excess)))
+
     print("// bond_results_test.cpp: price solved")
     for m, n, c_text, f_text, percent in PRICES:
         c, f = F(c_text), F(f_text)
@@ -427,6 +442,14 @@ def main():
         print("{%s, %s, %d, %s}," % ("kPriceSolved" if kind == "price" else "kYieldSolved",
                                      ", ".join('"%s"' % x for x in (m, n, c, f, last, rate)), t,
                                      ", ".join(texts(x) for x in (fv, bond, total, realized))))
+
+
+def long_double(q):
+    """q to 21 significant digits as a long double literal."""
+    if q == 0:
+        return "0L"
+    d = significant(q, 21).normalize()
+    return ("%sL" % format(d, "e")).replace("e+", "e").replace("e0L", "L")
 
 
 def texts(allowed):

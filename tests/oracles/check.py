@@ -30,7 +30,7 @@ SCRIPTS = {
     "bonds.py": ["tests/calc/bonds/bond_math_test.cpp", "tests/calc/bonds/bond_results_test.cpp",
                  "tests/calc/bonds/exact_figures_test.cpp"],
     "forward_rate.py": ["tests/calc/bonds/term_structure_test.cpp", "tests/calc/bonds/exact_figures_test.cpp"],
-    "typed_sum.py": ["tests/calc/common/typed_sum_test.cpp"],
+    "nominal_rate.py": ["tests/calc/common/nominal_rate_test.cpp"],
     "golden_section.py": ["tests/calc/common/golden_section_test.cpp"],
     "geometric_series.py": ["tests/calc/common/geometric_series_test.cpp"],
     "multistage_sums.py": ["tests/calc/equity/multistage_math_test.cpp"],

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/common/geometric_series.h"
 #include "core/typed_value.h"
 
@@ -13,6 +14,11 @@ double asDouble(Int64 v) { return static_cast<double>(v); }
 
 BondPayments typedPayments(const BondTerms& b) {
   return {static_cast<long double>(b.coupons), typedValue(b.coupon), typedValue(b.face)};
+}
+
+long double undiscountedExcess(const BondTerms& b, double price) {
+  const ExactDecimal payments = ExactDecimal(b.coupons) * ExactDecimal::typed(b.coupon) + ExactDecimal::typed(b.face);
+  return (payments - ExactDecimal::typed(price)).value();
 }
 
 long double bondValue(const BondPayments& p, long double x) {

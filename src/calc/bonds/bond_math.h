@@ -31,6 +31,13 @@ struct BondPayments {
 
 BondPayments typedPayments(const BondTerms& b);
 
+// n C + F - price, the undiscounted payments less the price, from the
+// decimals typed for the coupon, the maturation value and the price:
+// exact before it is rounded once to long double, so exactly 0 where the
+// price is the payments' sum (4 x 1904.45 + 0 against 7617.8), however
+// closely the binary values would cancel.
+long double undiscountedExcess(const BondTerms& b, double price);
+
 // ln(10^30): a compounding factor (1 + i)^n beyond 10^30 or below 10^-30 is
 // out of range for every rate the bond screens accept.
 inline const double kCompoundingLogLimit = std::log(std::pow(10.0, 30));

@@ -8,7 +8,6 @@
 #include "calc/bonds/bond_yield.h"
 #include "calc/common/nominal_rate.h"
 #include "calc/common/period_word.h"
-#include "calc/common/typed_sum.h"
 #include "input/boxes.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
@@ -78,10 +77,10 @@ Outcome<BondValuation> solveYield(BondValuation v) {
   // the typed decimals are compared, their difference exact.
   const BondPayments pay = typedPayments(b);
   const long double typedPrice = typedValue(price);
-  const long double unpaid = typedSum({{price, 1}, {b.coupon, -b.coupons}, {b.face, -1}});
+  const long double excess = undiscountedExcess(b, price);
   long double x = 0;
   double y = 0;
-  if (!(std::abs(unpaid) < std::min(0.0001L, 1e-6L * typedPrice))) {
+  if (!(std::abs(excess) < std::min(0.0001L, 1e-6L * typedPrice))) {
     const YieldSearch s = solveBondYield(b, price);
     switch (s.outcome) {
       case YieldOutcome::Found:

@@ -6,7 +6,6 @@
 #include "calc/bonds/bond_state.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/nominal_rate.h"
-#include "calc/common/typed_sum.h"
 #include "input/number_parse.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
@@ -45,7 +44,7 @@ bool rowFinite(const HorizonRow& row, double price) {
 // which is (e^-x - 1) G (n + 1 - the mean term number) with G the
 // discount factors' sum, plus F ((1 + j)^-n - 1), both keeping their digits
 // as j nears 0; and V0 - price is the exact sum of the typed decimals
-// (typedSum), 0 where the price is the payments' sum. Where V / price is
+// (undiscountedExcess), 0 where the price is the payments' sum. Where V / price is
 // below 1/2, the log of the quotient, which then loses nothing. Without
 // coupons and away from no rate, V = F (1 + j)^-n, whose log is taken as
 // such: discounted far enough, V is too small for a long double, its log
@@ -57,8 +56,7 @@ long double logValueOverPrice(const BondTerms& b, const BondPayments& pay, long 
   long double excess = 0;
   if (std::fabs(nx) < 0.5L) {
     const long double discountsLessOne = std::expm1(-x) * geometricSum(-x, n) * (n + 1 - meanTermNumber(-x, n));
-    excess = pay.coupon * discountsLessOne + pay.face * std::expm1(-nx) +
-             typedSum({{b.coupon, b.coupons}, {b.face, 1}, {price, -1}});
+    excess = pay.coupon * discountsLessOne + pay.face * std::expm1(-nx) + undiscountedExcess(b, price);
   } else {
     if (pay.coupon == 0) return std::log(pay.face / typedPrice) - nx;
     excess = bondValue(pay, x) - typedPrice;

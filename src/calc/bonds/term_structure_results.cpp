@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/common/typed_sum.h"
+#include "calc/common/exact_decimal.h"
+#include "calc/common/rate_fixer.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
 
@@ -28,15 +29,6 @@ Check rateCheck(Int64 box, double r) {
   return std::nullopt;
 }
 
-// ln((100 + a) / (100 + b)) for rates above -100%, given their relative
-// difference d = (a - b) / (100 + b): log1p(d) while the quotient is 1/2 or
-// more; below, the log of the quotient of 100 + a and 100 + b, each free of
-// cancellation.
-long double rateLog(double a, double b, long double d) {
-  if (d >= -0.5L) return std::log1p(d);
-  return std::log(typedDifference(a, -100.0) / typedDifference(b, -100.0));
-}
-
 }  // namespace
 
 ZeroPair termStructureEntries(const MainWindow& w) {
@@ -49,18 +41,15 @@ std::optional<double> impliedForwardRate(double t1, double r1, double t2, double
   // g = ln(1 + rl/100) + ts ln((100 + rl) / (100 + rs)) / (tl - ts).
   // Written so, g cancels nothing where the maturities or the rates lie
   // close together: the gap tl - ts and the differences of the rates are
-  // taken from the typed decimals (typedDifference), and the logs from
-  // log1p of the small quotients.
+  // taken from the typed decimals (decimalDifference, logRatioOfRates), and
+  // the logs from log1p of the small quotients.
   const bool firstLonger = t1 > t2;
   const double tl = firstLonger ? t1 : t2;
   const double rl = firstLonger ? r1 : r2;
   const double ts = firstLonger ? t2 : t1;
   const double rs = firstLonger ? r2 : r1;
-  const long double longGrowth = rateLog(rl, 0.0, typedValue(rl) / 100);
-  // (100 + rl) / (100 + rs) = 1 + (rl - rs) / (100 + rs)
-  const long double relative = typedDifference(rl, rs) / typedDifference(rs, -100.0);
-  const long double ratioLog = rateLog(rl, rs, relative);
-  const long double g = longGrowth + typedValue(ts) * ratioLog / typedDifference(tl, ts);
+  const long double g =
+      annualLogFactor(rl) + typedValue(ts) * logRatioOfRates(rl, rs) / decimalDifference(tl, ts);
   const double rate = static_cast<double>(100 * std::expm1(g));
   if (!std::isfinite(rate)) return std::nullopt;
   return rate;
