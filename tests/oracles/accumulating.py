@@ -9,12 +9,21 @@ where Newton's iteration from the other rate first comes within 0.001 of the
 target wealth. Prints the rows of the tables in
 tests/calc/planning/accumulating_results_test.cpp and the figures of
 tests/calc/planning/accumulating_screens_test.cpp. To extend a table, add a
-case to WEALTH, HORIZONS or RATES.
+case to WEALTH, HORIZONS, RATES or SHOWN.
+
+SHOWN holds entries at the extremes the boxes accept (horizons of thousands
+to billions of years, rates in the thousands of percent and next to -100%,
+nearly equal rates, amounts past 10^12), typed as texts; the figure shown
+for the solved quantity is worked out in closed form at 80 digits (the
+wealth (1 + r) ((1 + r)^N - (1 + g)^N) / (r - g), or N (1 + r)^N for equal
+rates; months by the half-cent rule; rates by Newton's iteration) and
+rounded as the screen rounds.
 """
 
-from decimal import Decimal, localcontext
+from decimal import Context, Decimal, localcontext
 
 from exact import literal
+from screen_text import checked, dollars, percent, shown
 
 PREC = 40
 
@@ -50,6 +59,81 @@ RATES = [
     ("first step far from the start", "kReturn", "5", "100", "2", "0", "9068"),
     ("seven steps to the stop", "kGrowth", "40", "10", "0", "6", "181440.89"),
 ]
+
+
+# (what, solved, years, saving, growth %, return %, wealth): typed texts, the
+# solved one empty.
+SHOWN = [
+    ("1,300 years of a growing saving", "kWealth", "1300", "1300", "1", "0", ""),
+    ("billions of years at tiny rates", "kWealth", "9999999999", "1", "0.0000001", "0.00000002", ""),
+    ("thousands of percent", "kWealth", "5", "100", "3652.63", "2000", ""),
+    ("return next to -100%", "kWealth", "10", "99999999", "5", "-99.999999", ""),
+    ("growth next to -100%", "kWealth", "30", "1000", "-99.999999", "7", ""),
+    ("nearly equal rates over 10,000 years", "kWealth", "10000", "100", "0.05", "0.0500001", ""),
+    ("exponent form", "kWealth", "100", "1e+200", "10", "9", ""),
+    ("saving over 1,300 years", "kSaving", "1300", "", "1", "0.5", "9999999999"),
+    ("saving for a wealth past 10^12", "kSaving", "40", "", "3", "7", "2e+15"),
+    ("saving next to -100%", "kSaving", "2", "", "-99.99999", "-99.999999", "500"),
+    ("millions of months", "kHorizon", "", "0.01", "0", "0", "99999.99"),
+    ("months at thousands of percent", "kHorizon", "", "100", "2500", "0", "9999999999"),
+    ("growth over 1,300 years", "kGrowth", "1300", "1300", "", "1", "999999999999"),
+    ("return over 10,000 years", "kReturn", "10000", "100", "0.01", "", "10000000"),
+    ("return in the thousands of percent", "kReturn", "3", "100", "3000", "", "50000000"),
+]
+
+CTX = Context(prec=80, Emax=10**12, Emin=-10**12)
+
+
+def closed_factor(r, g, n):
+    """F(r, g, n) in closed form."""
+    lr, lg = CTX.ln(1 + r), CTX.ln(1 + g)
+    if r == g:
+        return n * CTX.exp(n * lr)
+    return (1 + r) * (CTX.exp(n * lr) - CTX.exp(n * lg)) / (r - g)
+
+
+def closed_slope(solved, r, g, n):
+    """dF/dg or dF/dr in closed form: (1 + other)^(n - 1) times the sum of
+    k q^(k - 1) over k = 1..K, q the ratio of the two growth factors."""
+    if solved == "kGrowth":
+        q, k, base = (1 + g) / (1 + r), n - 1, 1 + r
+    else:
+        q, k, base = (1 + r) / (1 + g), n, 1 + g
+    weighted = (Decimal(k * (k + 1) // 2) if q == 1 else
+                (1 - (k + 1) * CTX.exp(k * CTX.ln(q)) + k * CTX.exp((k + 1) * CTX.ln(q))) / (1 - q) ** 2)
+    return CTX.exp((n - 1) * CTX.ln(base)) * weighted
+
+
+def shown_figure(solved, years, saving, growth, ret, wealth):
+    """The text the results screen shows for the solved quantity."""
+    with localcontext(CTX):
+        r = None if solved == "kReturn" else CTX.exp(CTX.ln(1 + D(ret) / 100) / 12) - 1
+        g = None if solved == "kGrowth" else CTX.exp(CTX.ln(1 + D(growth) / 100) / 12) - 1
+        if solved == "kWealth":
+            return checked(D(saving) * closed_factor(r, g, 12 * int(years)), dollars)
+        if solved == "kSaving":
+            return checked(D(wealth) / closed_factor(r, g, 12 * int(years)), dollars)
+        if solved == "kHorizon":
+            s, t = D(saving), D(wealth)
+
+            def short(m):  # the target less the wealth with the next deposit made
+                return t - s * (closed_factor(r, g, m + 1) / (1 + r))
+
+            lo, hi = 0, 1
+            while short(hi) >= Decimal("0.005"):
+                lo, hi = hi, 2 * hi
+            while hi - lo > 1:
+                mid = (lo + hi) // 2
+                lo, hi = (mid, hi) if short(mid) >= Decimal("0.005") else (lo, mid)
+            return shown(Decimal(hi) / 12, 0 if hi % 12 == 0 else 2) + " years"
+        n, s, t = 12 * int(years), D(saving), D(wealth)
+        rate = r if solved == "kGrowth" else g
+        while True:
+            rr, gg = (r, rate) if solved == "kGrowth" else (rate, g)
+            v = s * closed_factor(rr, gg, n)
+            if abs(v - t) <= Decimal("0.001") * t:
+                return checked(100 * (CTX.exp(12 * CTX.ln(1 + rate)) - 1), percent)
+            rate -= (v - t) / (s * closed_slope(solved, rr, gg, n))
 
 
 def D(text):
@@ -151,6 +235,9 @@ def main():
             lo, hi = (mid, hi) if D("9999999") * factor(mid, g, n) < target else (lo, mid)
         print("// %s reached at a return of %s%%" % (format(target, ","),
                                                       format(100 * ((1 + lo) ** 12 - 1), ".12")))
+    print("// The solved figure as shown, at the extremes")
+    for what, solved, *typed in SHOWN:
+        print('{"%s", %s, %s, "%s"},' % (what, solved, ", ".join('"%s"' % t for t in typed), shown_figure(solved, *typed)))
 
 
 if __name__ == "__main__":

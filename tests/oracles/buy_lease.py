@@ -24,13 +24,17 @@ digits (some 1e-14 of the rate), which the tests' tolerances allow.
 
 Prints the rows of ImplicitRateAYearWithThePeriodWord in
 tests/calc/planning/buy_lease_results_test.cpp and of FindsTheRateOrSaysThatNoneFits
-in tests/calc/planning/buy_lease_rate_test.cpp (periodic rates). To extend
-a table, add the entries to RESULTS or RATES.
+in tests/calc/planning/buy_lease_rate_test.cpp (periodic rates), and the rate
+as the results screen shows it for the typed entries of SHOWN at the
+extremes of the boxes (tests/calc/planning/buy_lease_screens_test.cpp; the
+iterates at 80 digits). To extend a table, add the entries to RESULTS, RATES
+or SHOWN.
 """
 
 from decimal import Decimal, localcontext
 
 from exact import bisected_roots, literal
+from screen_text import checked, percent
 
 # Price, immediate payment, payments a year, payments, payment, residual.
 RESULTS = [
@@ -52,6 +56,20 @@ RATES = [
     (("5000", "20000", 3), "28000"),
     (("100", "100", 1), "10000"),
     (("500", "-600", 36), "10000"),
+]
+
+# (what, price, immediate, payments a year, payments, payment, residual), as typed.
+SHOWN = [
+    ("99,999,999 payments a year", "25000", "1000", "99999999", "36", "500", "12500"),
+    ("99,999,999 payments", "25000", "1000", "12", "99999999", "500", "12500"),
+    ("an eight-digit price", "99999999", "0", "12", "360", "600000", "0"),
+    ("cents and less", "0.01", "0", "12", "36", "0.0003", "0.001"),
+    ("the residual alone", "10000", "0", "1", "10", "0", "20000"),
+    ("thousands of percent", "1000", "0", "1", "5", "30000", "0"),
+    ("cents over millions of payments", "99999.99", "0.01", "4", "9999999", "2500.5", "0"),
+    ("amounts past 10^12", "1e+15", "0", "12", "360", "7e+12", "1e+14"),
+    ("a negative immediate payment", "25000", "-5000", "2", "10", "1500", "8000"),
+    ("a negative residual", "25000", "1000", "12", "36", "900", "-2000"),
 ]
 
 WORDS = {1: "annual ", 2: "semi-annual ", 4: "quarterly ", 12: "monthly "}
@@ -87,7 +105,19 @@ def roots(x, res, n, financed):
     return bisected_roots(lambda r: worth(x, res, n, r)[0] - financed, grid)
 
 
+def shown_rate(price, immediate, m, n, x, res):
+    """The rate as the results screen shows it, from 80-digit iterates."""
+    with localcontext() as ctx:
+        ctx.prec = 80
+        r = newton(Decimal(x), Decimal(res), int(n), Decimal(price) - Decimal(immediate))
+        assert r is not None, "a step falls to -100% or below"
+        return checked(100 * int(m) * r, percent)
+
+
 def main():
+    print("// As shown: {what, entries as typed, rate}")
+    for what, *typed in SHOWN:
+        print('{"%s", %s, "%s"},' % (what, ", ".join('"%s"' % t for t in typed), shown_rate(*typed)))
     with localcontext() as ctx:
         ctx.prec = 60
         print("// {entries}, rate in percent a year, period word")

@@ -8,15 +8,20 @@ negative extreme the first multiple of 10^(L - 1) at or below it, L the
 length of the extremes as whole numbers; a start step of 10^(L - 2), doubled
 until at most 8 intervals reach the top.
 
-Prints the rows of the tables in tests/calc/planning/retirement_results_test.cpp.
-To extend them, add to PROJECTIONS (the inputs and the years to print) or to
-LONG (the inputs).
+Prints the rows of the tables in tests/calc/planning/retirement_results_test.cpp,
+and the table rows as the screen shows them (whole numbers, nine digits with
+an exponent past 10^12) for the entries of SHOWN at the extremes of the
+boxes, worked out month by month at 80 digits
+(tests/calc/planning/retirement_screens_test.cpp). To extend them, add to
+PROJECTIONS (the inputs and the years to print), to LONG (the inputs) or to
+SHOWN (the typed texts and the rows).
 """
 
 import math
 from decimal import Decimal, localcontext
 
 from exact import literal
+from screen_text import checked, shown
 
 EXAMPLE = ("100000", "40000", "30000", "5", "5", "5", "25", "65", "80", "7")
 # (inputs: wealth, income, spending, income growth, growth before, growth after,
@@ -33,6 +38,21 @@ LONG = [
     ("a millionfold debt", ("-99999999", "0", "0", "0", "0", "0", "0", "65", "3", "99999999")),
     ("9 at 9,999,900%", ("9", "0", "0", "0", "0", "0", "0", "65", "1", "9999900")),
     ("90 at 9,999,900%", ("90", "0", "0", "0", "0", "0", "0", "65", "1", "9999900")),
+]
+
+
+# (what, the ten boxes as typed, the rows to show)
+SHOWN = [
+    ("300 years at 7%", ("100000", "40000", "30000", "5", "5", "5", "0", "65", "299", "7"), [1, 150, 299, 300]),
+    ("a millionfold debt", ("-99999999", "0", "0", "0", "0", "0", "0", "65", "3", "99999999"), [1, 2, 3, 4]),
+    ("rates next to -100%", ("99999999", "99999999", "1", "-99.9999", "5", "-99.9999", "20", "30", "120", "-99.99"),
+     [1, 2, 3]),
+    ("thousands of percent", ("1000", "40000", "30000", "3000", "2000", "10", "0", "15", "20", "1500"),
+     [1, 15, 16, 21]),
+    ("nearly equal rates for 300 years", ("100000", "40000", "39999", "1.000001", "1", "1", "0", "299", "299",
+                                          "1.000001"), [1, 299, 300]),
+    ("income and spending nearly cancel", ("0", "12345.67", "12345.66", "3", "3", "3", "25", "90", "95", "4"),
+     [1, 65, 66, 71]),
 ]
 
 
@@ -76,6 +96,15 @@ def number(d):
 
 
 def main():
+    print("// As shown: {what, boxes, row, age, income, spending, wealth}")
+    for what, typed, wanted in SHOWN:
+        with localcontext() as ctx:
+            ctx.prec = 80
+            rows = project(typed)
+        for k in wanted:
+            a, income, spending, w = rows[k - 1]
+            cells = ", ".join('"%s"' % checked(x, lambda q: shown(q, 0)) for x in (income, spending, w))
+            print('{"%s", %d, "%s", %s},' % (what, k, shown(a, 0), cells))
     with localcontext() as ctx:
         ctx.prec = 50
         for typed, years in PROJECTIONS:

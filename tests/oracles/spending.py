@@ -11,12 +11,23 @@ spendings are worth S (1 + q + ... + q^(N-1)) today, q = (1 + g) / (1 + r).
 - return and growth solved: the root of the sum = W, by bisection.
 
 Prints the rows of the tables in tests/calc/planning/spending_results_test.cpp
-(tolerances are the test's own). To extend them, add to SOLVED or RATES.
+(tolerances are the test's own) and of the extremes in
+tests/calc/planning/spending_screens_test.cpp. To extend them, add to SOLVED,
+RATES or SHOWN.
+
+SHOWN holds entries at the extremes the boxes accept (horizons of thousands
+to a billion years, rates in the thousands of percent and next to -100%,
+nearly equal rates), typed as texts; the solved figure as the screen shows
+it is worked out at 80 digits from the closed form (1 - q^N) / (1 - q) of the
+spendings' worth, the horizon by the half-cent rule, the rates by the
+Newton iteration with its own stop, and rounded as the screen rounds
+(screen_text.py).
 """
 
-from decimal import Decimal, localcontext
+from decimal import Context, Decimal, localcontext
 
 from exact import literal
+from screen_text import checked, dollars, percent, shown
 
 PREC = 40
 # (what, solved, years, wealth, return, growth, spending, tolerance): the solved one is ignored.
@@ -41,6 +52,80 @@ RATES = [
     ("steep growth", "kGrowth", "1", "100000", "0", "0", "1000"),
     ("growth near -100%", "kGrowth", "1", "1500", "5", "0", "1000"),
 ]
+
+
+# (what, solved, years, wealth, return %, growth %, spending): typed texts,
+# the solved one empty.
+SHOWN = [
+    ("1,300 years of spending", "kWealth", "1300", "", "1", "0.9", "1300"),
+    ("a billion years at tiny rates", "kWealth", "999999999", "", "0.0000002", "0.0000001", "1"),
+    ("thousands of percent", "kWealth", "5", "", "3652.63", "2000", "99999999"),
+    ("return next to -100%", "kWealth", "2", "", "-99.999999", "5", "1000"),
+    ("nearly equal rates over 10,000 years", "kWealth", "10000", "", "0.0500001", "0.05", "100"),
+    ("both next to -100%", "kWealth", "40", "", "-99.99999", "-99.999999", "3000"),
+    ("spending over 1,300 years", "kSpending", "1300", "9999999999", "0.5", "1", ""),
+    ("spending of a wealth past 10^12", "kSpending", "30", "3e+15", "7", "2", ""),
+    ("spending at thousands of percent", "kSpending", "3", "500000", "2500", "2400", ""),
+    ("years of a wealth at nearly equal rates", "kHorizon", "", "99999999", "3.0000001", "3", "1"),
+    ("years at thousands of percent", "kHorizon", "", "9999999999", "1000", "1500", "1000"),
+    ("return over 1,300 years", "kReturn", "1300", "1000000", "", "1", "100"),
+    ("growth in the thousands of percent", "kGrowth", "2", "9999999999", "3000", "", "1000"),
+]
+
+CTX = Context(prec=80, Emax=10**12, Emin=-10**12)
+
+
+def closed_sum(q, n):
+    """1 + q + ... + q^(n - 1)."""
+    return Decimal(n) if q == 1 else (1 - CTX.exp(n * CTX.ln(q))) / (1 - q)
+
+
+def closed_slope(q, n):
+    """1 + 2 q + ... + (n - 1) q^(n - 2)."""
+    if q == 1:
+        return Decimal((n - 1) * n // 2)
+    return (1 - n * CTX.exp((n - 1) * CTX.ln(q)) + (n - 1) * CTX.exp(n * CTX.ln(q))) / (1 - q) ** 2
+
+
+def shown_figure(solved, years, wealth, ret, growth, spending):
+    with localcontext(CTX):
+        def rate(percent):
+            return CTX.exp(CTX.ln(1 + Decimal(percent) / 100) / 12) - 1
+
+        if solved in ("kWealth", "kSpending", "kHorizon"):
+            q = CTX.exp((CTX.ln(1 + Decimal(growth) / 100) - CTX.ln(1 + Decimal(ret) / 100)) / 12)
+        if solved == "kWealth":
+            return checked(Decimal(spending) * closed_sum(q, 12 * int(years)), dollars)
+        if solved == "kSpending":
+            return checked(Decimal(wealth) / closed_sum(q, 12 * int(years)), dollars)
+        if solved == "kHorizon":
+            w, x = Decimal(wealth), Decimal(spending)
+            lo, hi = 0, 1
+            while x * closed_sum(q, hi) - w < Decimal("0.005"):
+                lo, hi = hi, 2 * hi
+            while hi - lo > 1:
+                mid = (lo + hi) // 2
+                lo, hi = (mid, hi) if x * closed_sum(q, mid) - w < Decimal("0.005") else (lo, mid)
+            return shown(lo // 12, 0) + " years"
+        n, t, x = 12 * int(years), Decimal(wealth), Decimal(spending)
+        r = None if solved == "kReturn" else rate(ret)
+        g = None if solved == "kGrowth" else rate(growth)
+        v = n * x
+        if solved == "kReturn":
+            r = g
+        else:
+            g = r
+        while abs(v - t) > Decimal("0.0001") * t:
+            q = (1 + g) / (1 + r)
+            v = x * closed_sum(q, n)
+            if abs(v - t) <= Decimal("0.0001") * t:
+                break
+            if solved == "kReturn":
+                r += (v - t) / (x * (1 + g) / (1 + r) ** 2 * closed_slope(q, n))
+            else:
+                g -= (v - t) / (x / (1 + r) * closed_slope(q, n))
+        x = r if solved == "kReturn" else g
+        return checked(100 * (CTX.exp(12 * CTX.ln(1 + x)) - 1), percent)
 
 
 def monthly(percent):
@@ -108,6 +193,9 @@ def main():
             root = rate_root(kind, years, wealth, ret, growth, spending)
             print('{"%s", %s, %s, %s, %s, %s, %s, %s},' % (what, kind, years, wealth, ret, growth, spending,
                                                          literal(root, 15)))
+    print("// The solved figure as shown, at the extremes")
+    for what, solved, *typed in SHOWN:
+        print('{"%s", %s, %s, "%s"},' % (what, solved, ", ".join('"%s"' % t for t in typed), shown_figure(solved, *typed)))
 
 
 if __name__ == "__main__":

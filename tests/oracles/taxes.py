@@ -5,13 +5,16 @@ width between whole-dollar bounds, the rest at the rate of the income's
 bracket, the first whose upper bound is at least the income (an income on a
 bound belongs to the lower bracket). Prints the rows of the tables in
 tests/calc/planning/taxes_results_test.cpp: every status at and one dollar
-above every bound, then the worked examples. To extend them, add
-(status, income text) to EXAMPLES.
+above every bound, then the worked examples, and the tax and average rate as the results
+screen shows them for incomes of up to twelve typed characters (in
+tests/calc/planning/taxes_screens_test.cpp). To extend them, add
+(status, income text) to EXAMPLES or SHOWN.
 """
 
 from fractions import Fraction
 
 from exact import decimal_value
+from screen_text import checked, dollars, percent
 
 RATES = [Fraction(r, 100) for r in (10, 12, 22, 24, 32, 35, 37)]
 # Upper bounds of brackets 1..6 for status 0 single, 1 married filing jointly
@@ -24,6 +27,12 @@ BOUNDS = [
 ]
 EXAMPLES = [(0, "45000"), (0, "9950.01"), (1, "100000"), (2, "400000"), (0, "400000"), (3, "86360"),
             (0, "86360"), (0, "1000000"), (0, "1"), (3, "999999999999")]
+
+
+# Twelve-character incomes, cents of a dollar to past 10^12.
+SHOWN = [(0, "999999999999"), (1, "123456789.01"), (2, "0.01"), (3, "9950.01"), (1, "628300.99"),
+         (2, "314150.005"), (0, "99999999999.9"), (3, "1e+12"), (1, "5e+300"), (0, "86375.4449"),
+         (3, "54200.125")]
 
 
 def tax(status, income):
@@ -54,6 +63,11 @@ def main():
     for status, income in EXAMPLES:
         t, marginal = tax(status, decimal_value(float(income)))
         print("{%d, %s, %s, %d}," % (status, income, number(t), marginal))
+    print("// As shown: status, income, tax, average rate")
+    for status, income in SHOWN:
+        q = Fraction(income)
+        t, _ = tax(status, q)
+        print('{%d, "%s", "%s", "%s"},' % (status, income, checked(t, dollars), checked(100 * t / q, percent)))
 
 
 if __name__ == "__main__":

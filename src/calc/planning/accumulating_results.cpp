@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/common/rate_fixer.h"
 #include "calc/planning/accumulating_math.h"
 #include "calc/planning/planning_solve.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -48,8 +48,8 @@ std::optional<Refusal> checkEntries(const SavingPlan& e) {
 }
 
 // The horizon in years: whole months / 12.
-Outcome<double> solveHorizon(const SavingPlan& e, double r, double g) {
-  const MonthCount c = monthsToReach(e.wealth, e.saving, r, g);
+Outcome<double> solveHorizon(const SavingPlan& e, const PlanRates& rates) {
+  const MonthCount c = monthsToReach(typedValue(e.wealth), typedValue(e.saving), rates);
   if (c.outcome == MonthCount::Unreachable) {
     return Refusal{kWealthBox, "This wealth is never reached with this saving, growth rate and return."};
   }
@@ -59,33 +59,35 @@ Outcome<double> solveHorizon(const SavingPlan& e, double r, double g) {
   return static_cast<double>(c.months) / 12;
 }
 
-Outcome<double> solveGrowth(const SavingPlan& e, double r, double n) {
-  const double saving = e.saving, target = e.wealth;
+Outcome<double> solveGrowth(const SavingPlan& e, const PlanRates& rates, long double n) {
+  const long double saving = typedValue(e.saving), target = typedValue(e.wealth);
   // As the growth rate falls toward -100% the wealth falls toward the last
   // month's return on the first deposit alone, saving (1 + r)^N.
-  if (!(target > saving * std::exp(n * std::log1p(r)))) {
+  if (!(target > saving * std::exp(n * rates.lr))) {
     return Refusal{kWealthBox, "No growth rate of saving above -100% gives this wealth."};
   }
-  return solvePlanRate({.value = [=](double g) { return saving * accumulationFactor(r, g, n); },
-                        .slope = [=](double g) { return saving * accumulationSlopeInGrowth(r, g, n); },
-                        .target = target,
-                        .tolerance = kWealthTolerance,
-                        .start = r,
-                        .name = "growth rate of saving"},
-                       kWealthBox);
+  return solvePlanRate(
+      {.value = [=](double g) { return saving * std::exp(logAccumulationFactor(withMonthlyGrowth(rates, g), n)); },
+       .slope = [=](double g) { return saving * accumulationSlopeInGrowth(withMonthlyGrowth(rates, g), n); },
+       .target = target,
+       .tolerance = kWealthTolerance,
+       .start = static_cast<double>(std::expm1(rates.lr)),
+       .name = "growth rate of saving"},
+      kWealthBox);
 }
 
-Outcome<double> solveReturn(const SavingPlan& e, double g, double n) {
-  const double saving = e.saving, target = e.wealth;
+Outcome<double> solveReturn(const SavingPlan& e, const PlanRates& rates, long double n) {
+  const long double saving = typedValue(e.saving), target = typedValue(e.wealth);
   // As the return falls toward -100% the wealth falls toward 0: a rate
   // always exists, though perhaps beyond the range searched.
-  return solvePlanRate({.value = [=](double r) { return saving * accumulationFactor(r, g, n); },
-                        .slope = [=](double r) { return saving * accumulationSlopeInReturn(r, g, n); },
-                        .target = target,
-                        .tolerance = kWealthTolerance,
-                        .start = g,
-                        .name = "rate of return"},
-                       kWealthBox);
+  return solvePlanRate(
+      {.value = [=](double r) { return saving * std::exp(logAccumulationFactor(withMonthlyReturn(rates, r), n)); },
+       .slope = [=](double r) { return saving * accumulationSlopeInReturn(withMonthlyReturn(rates, r), n); },
+       .target = target,
+       .tolerance = kWealthTolerance,
+       .start = static_cast<double>(std::expm1(rates.lg)),
+       .name = "rate of return"},
+      kWealthBox);
 }
 
 // The plan's quantities in box order.
@@ -108,23 +110,25 @@ Outcome<SavingPlan> solveSavingPlan(const SavingPlan& entries) {
   SavingPlan p = entries;
   if (p.solved < kSolveHorizon || p.solved > kSolveWealth) return p;
 
-  const double g = p.solved == kSolveGrowth ? 0.0 : rateFixer(p.growthPercent, 12);
-  const double r = p.solved == kSolveReturn ? 0.0 : rateFixer(p.returnPercent, 12);
-  const double n = 12 * p.years;
+  // The solved rate's box is not read: its rate is set by the search.
+  const PlanRates rates = typedPlanRates(p.solved == kSolveReturn ? 0.0 : p.returnPercent,
+                                         p.solved == kSolveGrowth ? 0.0 : p.growthPercent);
+  const long double n = 12 * typedValue(p.years);
   const Outcome<double> value = [&]() -> Outcome<double> {
     switch (p.solved) {
       case kSolveWealth:
-        return planAmount(p.saving * accumulationFactor(r, g, n), kHorizonBox,
-                          "The wealth at the end of this horizon is too small or too large to compute.");
+        // The factor and the amount in long double, rounded once.
+        return planAmount(static_cast<double>(typedValue(p.saving) * std::exp(logAccumulationFactor(rates, n))),
+                          kHorizonBox, "The wealth at the end of this horizon is too small or too large to compute.");
       case kSolveSaving:
-        return planAmount(p.wealth / accumulationFactor(r, g, n), kHorizonBox,
-                          "The monthly saving for this horizon is too small or too large to compute.");
+        return planAmount(static_cast<double>(typedValue(p.wealth) * std::exp(-logAccumulationFactor(rates, n))),
+                          kHorizonBox, "The monthly saving for this horizon is too small or too large to compute.");
       case kSolveHorizon:
-        return solveHorizon(p, r, g);
+        return solveHorizon(p, rates);
       case kSolveGrowth:
-        return solveGrowth(p, r, n);
+        return solveGrowth(p, rates, n);
       default:
-        return solveReturn(p, g, n);
+        return solveReturn(p, rates, n);
     }
   }();
   if (value.refused()) return value.refusal();

@@ -7,6 +7,7 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/common/golden_section.h"
+#include "core/typed_value.h"
 
 namespace {
 
@@ -14,16 +15,14 @@ namespace {
 // tells apart from 1 - 1.
 constexpr double kLowestRate = -1.0 + DBL_EPSILON;
 constexpr double kHighestRate = 1.0e300;
-// Below this |n ln(1 + r)| the worth and slope at r are those at 0 to rounding.
-constexpr double kFlatRate = 1.0e-18;
 constexpr int kSearchSteps = 400;
 
 // e^z - 1 - z, without cancellation for small z.
-double expm1MinusLinear(double z) {
-  if (std::abs(z) >= 0.5) return std::expm1(z) - z;
-  double term = 0.5 * z * z;
-  double sum = 0;
-  for (int k = 2; k < 30 && term != 0; ++k) {
+long double expm1MinusLinear(long double z) {
+  if (std::abs(z) >= 0.5L) return std::expm1(z) - z;
+  long double term = 0.5L * z * z;
+  long double sum = 0;
+  for (int k = 2; k < 40 && term != 0; ++k) {
     sum += term;
     term *= z / (k + 1);
   }
@@ -31,49 +30,58 @@ double expm1MinusLinear(double z) {
 }
 
 // scale * c, where a zero c wins over an infinite scale.
-double scaled(double scale, double c) { return c == 0 ? 0 : scale * c; }
+long double scaled(long double scale, long double c) { return c == 0 ? 0 : scale * c; }
 
 }  // namespace
 
-LeaseWorth leaseWorth(const LeaseTerms& t, double r) {
-  const double n = t.count;
-  const double x = t.payment;
-  const double res = t.residual;
-  const double y = std::log1p(r);
-  const double ny = n * y;
-  if (r == 0 || std::abs(ny) < kFlatRate) {
-    return {n * x + res, -(n * res) - 0.5 * n * (n + 1) * x};
-  }
+// In long double from the typed payment and residual, the geometric sums in
+// closed form (no sum over the payments), so that a gap V - P0 a
+// ten-thousandth of P0 still keeps the digits of a double.
+LeaseWorth leaseWorth(const LeaseTerms& t, double rate) {
+  const long double n = t.count;
+  const long double x = typedValue(t.payment);
+  const long double res = typedValue(t.residual);
+  const long double r = rate;
+  if (r == 0) return {n * x + res, -(n * res) - 0.5L * n * (n + 1) * x};
+  const long double y = std::log1p(r);
+  const long double ny = n * y;
   // k = e^(ny) - 1 - ny + n (e^-y - 1 + y) >= 0, so that the sum of
   // t / (1 + r)^(t + 1) over t = 1..n is (1 + r)^-n k / r^2.
-  const double em = n * expm1MinusLinear(-y);
+  const long double em = n * expm1MinusLinear(-y);
   if (r > 0) {
-    const double qn = std::exp(-ny);  // (1 + r)^-n, at most 1
-    const double annuity = -std::expm1(-ny) / r;
-    const double weighted = ny <= 1 ? qn * (expm1MinusLinear(ny) + em) : 1 - qn * (1 + ny) + qn * em;
+    const long double qn = std::exp(-ny);  // (1 + r)^-n, at most 1
+    const long double annuity = -std::expm1(-ny) / r;
+    const long double weighted = ny <= 1 ? qn * (expm1MinusLinear(ny) + em) : 1 - qn * (1 + ny) + qn * em;
     return {x * annuity + res * qn, -x * weighted / r / r - n * res * qn / (1 + r)};
   }
   // -1 < r < 0: (1 + r)^-n may overflow, so it is factored out last.
-  const double qn = std::exp(-ny);
-  const double growing = std::expm1(ny) / r;  // 1 + (1 + r) + ... + (1 + r)^(n - 1)
-  const double k = expm1MinusLinear(ny) + em;
+  const long double qn = std::exp(-ny);
+  const long double growing = std::expm1(ny) / r;  // 1 + (1 + r) + ... + (1 + r)^(n - 1)
+  const long double k = expm1MinusLinear(ny) + em;
   return {scaled(qn, res + x * growing), -scaled(qn, x * k / r / r + n * res / (1 + r))};
 }
 
-LeaseRate leaseRate(const LeaseTerms& t, double financed) {
-  const auto excess = [&](double r) { return leaseWorth(t, r).value - financed; };
-  const double tolerance = std::abs(0.0001 * financed);
-  const double start = (t.residual / t.count + t.payment) / financed;
+LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
+  // The gap and the step in long double, rounded once.
+  const auto excess = [&](double r) { return static_cast<double>(leaseWorth(t, r).value - financed); };
+  const long double tolerance = std::abs(0.0001L * financed);
+  const double start =
+      static_cast<double>((typedValue(t.residual) / t.count + typedValue(t.payment)) / financed);
 
   // Newton keeps the first rate whose worth is within the tolerance, not the
   // step after it.
   BracketedSearch s;
   s.value = excess;
+  // Where the worth or its slope lies beyond the range of doubles the step is
+  // the one those infinities give (none, or no move), so that the bracket's
+  // halving, not a long walk of small steps, brings the rate back into range.
   s.next = [&](double r) {
-    const LeaseWorth v = leaseWorth(t, r);
-    return r - (v.value - financed) / v.slope;
+    const LeaseWorth w = leaseWorth(t, r);
+    const double v = static_cast<double>(w.value), d = static_cast<double>(w.slope);
+    if (!std::isfinite(v) || !std::isfinite(d)) return r - (v - static_cast<double>(financed)) / d;
+    return static_cast<double>(r - (w.value - financed) / w.slope);
   };
-  s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
+  s.accepted = [&](double r, double) { return std::abs(leaseWorth(t, r).value - financed) <= tolerance; };
   s.domain = {-1, kHighestRate};
 
   // Where Newton's own steps leave -100% or do not settle, the bracket. The
@@ -117,6 +125,6 @@ LeaseRate leaseRate(const LeaseTerms& t, double financed) {
   if (!root.found) return {LeaseRateOutcome::NotSettled, 0};
   // A root pinned between two neighbouring doubles that still misses the
   // tolerance lies so close to -100% that no rate a double can hold fits.
-  if (std::abs(excess(root.x)) > tolerance) return {};
+  if (std::abs(leaseWorth(t, root.x).value - financed) > tolerance) return {};
   return {LeaseRateOutcome::Found, root.x};
 }

@@ -13,15 +13,16 @@ struct LeaseTerms {
   double count = 1;
 };
 
-// V(r) = X/(1+r) + ... + X/(1+r)^n + Res/(1+r)^n and its derivative dV/dr.
+// V(r) = X/(1+r) + ... + X/(1+r)^n + Res/(1+r)^n and its derivative dV/dr,
+// for the typed X and Res.
 struct LeaseWorth {
-  double value = 0;
-  double slope = 0;
+  long double value = 0;
+  long double slope = 0;
 };
 
 // V and V' at the periodic rate r > -1, in closed form (geometric series),
-// so the cost does not grow with the number of payments. Near r = 0 the
-// series are evaluated without cancellation; where V or V' exceeds the range
+// so the cost does not grow with the number of payments, in long double. Near
+// r = 0 the series are evaluated without cancellation; where V or V' exceeds the range
 // of a double (r close to -1) it is an infinity of the right sign, never NaN.
 LeaseWorth leaseWorth(const LeaseTerms& t, double r);
 
@@ -39,4 +40,4 @@ struct LeaseRate {
 // the search runs again inside a bracket of a root, where a step that would
 // leave the bracket bisects it instead. NoRate: no rate above -100% gives
 // the amount (to the tolerance, among the rates a double holds).
-LeaseRate leaseRate(const LeaseTerms& t, double financed);
+LeaseRate leaseRate(const LeaseTerms& t, long double financed);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/common/period_word.h"
 #include "calc/planning/buy_lease_rate.h"
 #include "core/numeric.h"
@@ -51,9 +52,10 @@ LeaseEntries leaseEntries(const MainWindow& w) {
 Outcome<LeaseAnalysis> analyzeLease(const LeaseEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
 
-  const LeaseRate r = leaseRate({.payment = e.payment, .residual = e.residual, .count = e.count}, e.price - e.immediate);
+  const LeaseRate r =
+      leaseRate({.payment = e.payment, .residual = e.residual, .count = e.count}, decimalSum(e.price, -e.immediate));
   if (r.outcome == LeaseRateOutcome::NoRate) return Refusal{kPaymentBox, kNoLeaseRate};
-  const double annual = 100 * e.perYear * r.rate;
+  const double annual = static_cast<double>(100.0L * e.perYear * r.rate);
   if (r.outcome != LeaseRateOutcome::Found || !std::isfinite(annual)) return Refusal{kPaymentBox, kLeaseRateNotFound};
   const Int64 perYear = truncToInt64(e.perYear);
   return LeaseAnalysis{.price = e.price,

@@ -15,8 +15,22 @@ namespace {
 // closed forms, so even both budgets stay well below a millisecond.
 constexpr int kRateSearchSteps = 2000;
 
-// The annual percentage of a monthly rate x: 100 ((1 + x)^12 - 1).
-double annualPercent(double monthly) { return 100 * std::expm1(12 * std::log1p(monthly)); }
+// The annual percentage of a monthly rate x: 100 ((1 + x)^12 - 1), rounded
+// once.
+double annualPercent(double monthly) {
+  return static_cast<double>(100 * std::expm1(12 * std::log1p(static_cast<long double>(monthly))));
+}
+
+// The plan's Newton step from x. Where the value or the slope lies beyond
+// the range of doubles the step is the one those infinities give (none, or
+// no move), so that the bracket's halving, not a walk of one step per unit
+// of the value's logarithm, brings the search back into range.
+double newtonStep(const PlanRate& p, double x) {
+  const long double value = p.value(x), slope = p.slope(x);
+  const double v = static_cast<double>(value), s = static_cast<double>(slope);
+  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(p.target)) / s;
+  return static_cast<double>(x - (value - p.target) / slope);
+}
 
 }  // namespace
 
@@ -91,11 +105,14 @@ Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& me
 }
 
 Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
-  auto gap = [&p](double x) { return p.value(x) - p.target; };
+  // The gap and the step are formed in long double and rounded once.
+  auto gap = [&p](double x) { return static_cast<double>(p.value(x) - p.target); };
   const MonthlyRate rate =
       solveMonthlyRate({.gap = gap,
-                        .next = [&](double x) { return x - gap(x) / p.slope(x); },
-                        .closeEnough = [&](double, double g) { return std::abs(g) <= p.tolerance * p.target; },
+                        .next = [&](double x) { return newtonStep(p, x); },
+                        .closeEnough = [&](double x, double) {
+                          return std::abs(p.value(x) - p.target) <= p.tolerance * p.target;
+                        },
                         .increasing = p.increasing,
                         .start = p.start});
   const std::string& name = p.name;

@@ -68,18 +68,21 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s);
 
 // A plan's rate solved with the calculator's own Newton iteration: the
 // value's Newton step x - (value - target) / slope, stopped once the value
-// is within `tolerance` times the target.
+// is within `tolerance` times the target. The value, its slope and the
+// target are in long double, so that the gap between value and target keeps
+// its digits; the estimates are doubles.
 struct PlanRate {
-  std::function<double(double x)> value;  // the plan's value at monthly rate x
-  std::function<double(double x)> slope;  // its derivative in x
-  double target = 0;
+  std::function<long double(double x)> value;  // the plan's value at monthly rate x
+  std::function<long double(double x)> slope;  // its derivative in x
+  long double target = 0;
   double tolerance = 0;
   bool increasing = true;
   double start = 0;
   std::string name;  // "rate of return", ..., for the refusals
 };
 
-// Solves it: the annual percentage, or a refusal on `refuseBox` when no rate
+// Solves it: the annual percentage, 100 ((1 + x)^12 - 1) for the monthly
+// rate x found (in long double, rounded once), or a refusal on `refuseBox` when no rate
 // was found or it is beyond the numbers shown.
 Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox);
 

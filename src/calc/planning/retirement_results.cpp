@@ -4,7 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/exact_decimal.h"
+#include "calc/common/geometric_series.h"
 #include "calc/common/rate_fixer.h"
+#include "core/typed_value.h"
 #include "render/number_format.h"
 #include "window/main_window.h"
 
@@ -66,25 +69,43 @@ struct Extremes {
 // Income and spending step up once a year, income stopping at retirement;
 // wealth earns the monthly return and takes in a twelfth of the year's
 // income less spending at the end of each month.
+//
+// Each year's income and spending is the typed amount times powers of the
+// growth factors, e^(k ln(1 + rate)), not a product of yearly roundings. The
+// twelve months of a year compound to the annual factor 1 + R exactly, and
+// add c (1 + (1 + r) + ... + (1 + r)^11) = c G for the month's net amount c:
+// the wealth goes year by year, W = (1 + R) W + c G, in long double, each
+// amount rounded once when it is kept.
 Extremes project(const RetirementEntries& a, RetirementProjection& p) {
-  const double monthly = rateFixer(a.rateOfReturn, 12);
-  double income = a.income / (1 + 0.01 * a.incomeGrowth);
-  double spending = a.spending / (1 + 0.01 * a.growthBefore);
-  double wealth = a.wealth;
+  const long double yearFactor = decimalSum(100, a.rateOfReturn) / 100;
+  const long double monthsSum = geometricSum(annualLogFactor(a.rateOfReturn) / 12, 12);
+  const long double incomeLog = annualLogFactor(a.incomeGrowth);
+  const long double beforeLog = annualLogFactor(a.growthBefore);
+  const long double afterLog = annualLogFactor(a.growthAfter);
+  const long double income0 = typedValue(a.income), spending0 = typedValue(a.spending);
+  long double wealth = typedValue(a.wealth);
+  // Years of growth so far: of income, of spending before and after
+  // retirement. The first year's growth gives back the typed amounts.
+  long double incomeYears = -1, beforeYears = -1, afterYears = 0;
+  bool retired = false;
   Extremes e{a.wealth, a.wealth};
   p.count = 0;
   for (double age = a.age; age <= a.deathAge && p.count < kRetirementYears; age += 1) {
     if (a.retirementAge > age) {
-      income *= 1 + 0.01 * a.incomeGrowth;
-      spending *= 1 + 0.01 * a.growthBefore;
+      incomeYears += 1;
+      beforeYears += 1;
     } else {
-      income = 0;
-      spending *= 1 + 0.01 * a.growthAfter;
+      retired = true;
+      afterYears += 1;
     }
-    for (int month = 0; month < 12; ++month) wealth = (income / 12 - spending / 12) + (1 + monthly) * wealth;
-    p.years[static_cast<std::size_t>(p.count)] = {age, income, spending, wealth};
+    const long double income = retired ? 0 : income0 * std::exp(incomeYears * incomeLog);
+    const long double spending = spending0 * std::exp(beforeYears * beforeLog + afterYears * afterLog);
+    wealth = yearFactor * wealth + (income - spending) / 12 * monthsSum;
+    const RetirementYear year{age, static_cast<double>(income), static_cast<double>(spending),
+                              static_cast<double>(wealth)};
+    p.years[static_cast<std::size_t>(p.count)] = year;
     ++p.count;
-    for (const double v : {income, spending, wealth}) {
+    for (const double v : {year.income, year.spending, year.wealth}) {
       e.lo = std::min(e.lo, v);
       e.hi = std::max(e.hi, v);
     }

@@ -5,30 +5,37 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/common/geometric_series.h"
+#include "calc/common/rate_fixer.h"
 #include "core/decimal_round.h"
 
-double spendingFactor(double r, double g, double n) {
-  if (r == g) return n;
-  return static_cast<double>(std::exp(logGeometricSum(logRatio(g, r), n)));
+long double typedSpendingLogRatio(double returnPercent, double growthPercent) {
+  return logRatioOfRates(growthPercent, returnPercent) / 12;
 }
 
-double spendingFactorSlope(double r, double g, double n) { return static_cast<double>(std::exp(logWeightedSum(logRatio(g, r), n - 1))); }
+long double spendingLogRatio(long double logReturn, long double logGrowth) { return logGrowth - logReturn; }
 
-double monthsOfSpending(double wealth, double spending, double r, double g) {
-  if (r == g) return wealth / spending;
-  // ln of the argument through log1p: exact as the rates come together.
-  const double shortfall = -((r - g) / (1 + r)) * (wealth / spending);
-  if (!(shortfall > -1)) return std::numeric_limits<double>::quiet_NaN();
-  return std::log1p(shortfall) / static_cast<double>(logRatio(g, r));
+long double spendingFactor(long double x, long double n) {
+  if (x == 0) return n;
+  return std::exp(logGeometricSum(x, n));
 }
 
-double monthsCovered(double wealth, double spending, double r, double g, double limit) {
-  const double estimate = monthsOfSpending(wealth, spending, r, g);
+long double spendingFactorSlope(long double x, long double n) { return std::exp(logWeightedSum(x, n - 1)); }
+
+long double monthsOfSpending(long double wealth, long double spending, long double x) {
+  if (x == 0) return wealth / spending;
+  // (r - g) / (1 + r) = 1 - q = -expm1(x); the logarithm through log1p,
+  // exact as the rates come together.
+  const long double shortfall = std::expm1(x) * (wealth / spending);
+  if (!(shortfall > -1)) return std::numeric_limits<long double>::quiet_NaN();
+  return std::log1p(shortfall) / x;
+}
+
+double monthsCovered(long double wealth, long double spending, long double x, double limit) {
+  const double estimate = static_cast<double>(monthsOfSpending(wealth, spending, x));
   if (!(estimate < limit)) return estimate;
   // The cost rises with every spending. A wealth that falls short of the
   // whole endless stream by less than half a cent is covered month after
   // month: the count ends at `limit`.
   return lastWholeHolding(
-      [&](double n) { return n <= 0 || spending * spendingFactor(r, g, n) - wealth < kHalfCent; }, estimate, 0,
-      limit);
+      [&](double n) { return n <= 0 || spending * spendingFactor(x, n) - wealth < kHalfCent; }, estimate, 0, limit);
 }

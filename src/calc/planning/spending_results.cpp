@@ -8,6 +8,7 @@
 #include "calc/planning/planning_solve.h"
 #include "calc/planning/spending_math.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -55,10 +56,10 @@ std::optional<Refusal> checkEntries(const SpendingPlan& e, double typedYears) {
 }
 
 // The horizon in whole years.
-Outcome<double> solveHorizon(const SpendingPlan& e, double r, double g) {
+Outcome<double> solveHorizon(const SpendingPlan& e, long double x) {
   // The spendings are counted in money: one that the wealth misses by less
   // than half a cent is paid.
-  const double months = monthsCovered(e.wealth, e.spending, r, g, 12 * (kMostYears + 1));
+  const double months = monthsCovered(typedValue(e.wealth), typedValue(e.spending), x, 12 * (kMostYears + 1));
   if (std::isnan(months)) return Refusal{kWealthBox, "The earnings on this wealth pay for this spending for ever."};
   const double years = std::trunc(months / 12);
   if (!(years <= kMostYears)) return Refusal{kWealthBox, "This wealth lasts more than 9,999,999,999 years."};
@@ -73,31 +74,48 @@ std::optional<Refusal> notMoreThanOneMonth(const SpendingPlan& e, const std::str
   return Refusal{kWealthBox, "No " + name + " above -100% fits a wealth this small."};
 }
 
-Outcome<double> solveReturn(const SpendingPlan& e, double g, double n) {
+// ln(1 + rate) of a monthly rate estimate.
+long double logOf(double rate) { return std::log1p(static_cast<long double>(rate)); }
+
+// The return solved for the typed spending growth, whose monthly log is
+// `logGrowth`.
+Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long double n) {
   if (auto refusal = notMoreThanOneMonth(e, "rate of return")) return *refusal;
-  const double spending = e.spending, target = e.wealth;
+  const long double spending = typedValue(e.spending), target = typedValue(e.wealth);
   // The wealth needed falls as the return rises: the slope is negative, and
-  // the Newton step r + (V - T) / S with S = -slope.
-  return solvePlanRate({.value = [=](double r) { return spending * spendingFactor(r, g, n); },
+  // the Newton step r + (V - T) / S with S = -slope, where
+  // S = spending (1 + g) / (1 + r)^2 dA/dq and (1 + g) / (1 + r) = q.
+  return solvePlanRate({.value = [=](double r) {
+                          return spending * spendingFactor(spendingLogRatio(logOf(r), logGrowth), n);
+                        },
                         .slope = [=](double r) {
-                          return -(spending * (1 + g) / ((1 + r) * (1 + r)) * spendingFactorSlope(r, g, n));
+                          const long double lr = logOf(r);
+                          const long double x = spendingLogRatio(lr, logGrowth);
+                          return -(spending * std::exp(x - lr) * spendingFactorSlope(x, n));
                         },
                         .target = target,
                         .tolerance = kWealthTolerance,
                         .increasing = false,
-                        .start = g,
+                        .start = static_cast<double>(std::expm1(logGrowth)),
                         .name = "rate of return"},
                        kWealthBox);
 }
 
-Outcome<double> solveGrowth(const SpendingPlan& e, double r, double n) {
+// The spending growth solved for the typed return, whose monthly log is
+// `logReturn`.
+Outcome<double> solveGrowth(const SpendingPlan& e, long double logReturn, long double n) {
   if (auto refusal = notMoreThanOneMonth(e, "spending growth rate")) return *refusal;
-  const double spending = e.spending, target = e.wealth;
-  return solvePlanRate({.value = [=](double g) { return spending * spendingFactor(r, g, n); },
-                        .slope = [=](double g) { return spending / (1 + r) * spendingFactorSlope(r, g, n); },
+  const long double spending = typedValue(e.spending), target = typedValue(e.wealth);
+  return solvePlanRate({.value = [=](double g) {
+                          return spending * spendingFactor(spendingLogRatio(logReturn, logOf(g)), n);
+                        },
+                        .slope = [=](double g) {
+                          const long double x = spendingLogRatio(logReturn, logOf(g));
+                          return spending * std::exp(-logReturn) * spendingFactorSlope(x, n);
+                        },
                         .target = target,
                         .tolerance = kWealthTolerance,
-                        .start = r,
+                        .start = static_cast<double>(std::expm1(logReturn)),
                         .name = "spending growth rate"},
                        kWealthBox);
 }
@@ -125,23 +143,24 @@ Outcome<SpendingPlan> solveSpendingPlan(const SpendingPlan& entries) {
   if (std::optional<Refusal> refusal = checkEntries(p, entries.years)) return *refusal;
   if (p.solved < kSolveHorizon || p.solved > kSolveSpending) return p;
 
-  const double r = p.solved == kSolveReturn ? 0.0 : rateFixer(p.returnPercent, 12);
-  const double g = p.solved == kSolveGrowth ? 0.0 : rateFixer(p.growthPercent, 12);
-  const double n = 12 * p.years;
+  const long double n = 12 * typedValue(p.years);
+  // The factor and the amount in long double, rounded once. The solved
+  // rate's box is not read.
+  auto x = [&p] { return typedSpendingLogRatio(p.returnPercent, p.growthPercent); };
   const Outcome<double> value = [&]() -> Outcome<double> {
     switch (p.solved) {
       case kSolveHorizon:
-        return solveHorizon(p, r, g);
+        return solveHorizon(p, x());
       case kSolveWealth:
-        return planAmount(p.spending * spendingFactor(r, g, n), kHorizonBox,
+        return planAmount(static_cast<double>(typedValue(p.spending) * spendingFactor(x(), n)), kHorizonBox,
                           "The wealth needed for this horizon is too large to compute.");
       case kSolveSpending:
-        return planAmount(p.wealth / spendingFactor(r, g, n), kHorizonBox,
+        return planAmount(static_cast<double>(typedValue(p.wealth) / spendingFactor(x(), n)), kHorizonBox,
                           "The monthly spending for this horizon is too small or too large to compute.");
       case kSolveReturn:
-        return solveReturn(p, g, n);
+        return solveReturn(p, annualLogFactor(p.growthPercent) / 12, n);
       default:
-        return solveGrowth(p, r, n);
+        return solveGrowth(p, annualLogFactor(p.returnPercent) / 12, n);
     }
   }();
   if (value.refused()) return value.refusal();

@@ -41,7 +41,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
                   {{"Filing status:", filingStatusText(r.entries.status)},
                    {"Taxable income:", dollars(r.entries.income)},
                    {"Taxes:", dollars(r.tax), true},
-                   {"Average tax rate:", formatNumber(100 * r.tax / r.entries.income, 2) + "%", true},
+                   {"Average tax rate:", formatNumber(r.averagePercent, 2) + "%", true},
                    {"Marginal tax rate:", formatNumber(100 * r.marginalRate, 2) + "%", true}},
                   w.gY(w.gLast(2)) + 50, 30);
 }

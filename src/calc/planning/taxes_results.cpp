@@ -2,24 +2,28 @@
 
 #include <algorithm>
 
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
 
 constexpr Int64 kIncomeBox = 1;
 
+// The brackets' rates in whole percents.
+constexpr int kRatePercent[7] = {10, 12, 22, 24, 32, 35, 37};
+
 }  // namespace
 
 TaxBracketTable taxBracketTable2021() {
   TaxBracketTable t;
-  const double rates[7] = {0.10, 0.12, 0.22, 0.24, 0.32, 0.35, 0.37};
+
   const Int64 bounds[4][6] = {
       {9950, 40525, 86375, 164925, 209425, 523600},   // single
       {19900, 81050, 172750, 329850, 418850, 628300}, // married filing jointly, or qualifying widow(er)
       {9950, 40525, 86375, 164925, 209425, 314150},   // married filing separately
       {14200, 54200, 86350, 164900, 209400, 523600},  // head of household
   };
-  for (Int64 k = 1; k <= 7; ++k) t.rate(k) = rates[k - 1];
+  for (Int64 k = 1; k <= 7; ++k) t.rate(k) = kRatePercent[k - 1] / 100.0;
   for (std::size_t s = 0; s < 4; ++s) {
     for (Int64 k = 1; k <= 6; ++k) t.upper[s](k) = bounds[s][k - 1];
   }
@@ -48,6 +52,7 @@ Outcome<TaxResult> computeTax(const TaxEntries& e) {
   const TaxBracketTable t = taxBracketTable2021();
   const auto& upper = t.upper[static_cast<std::size_t>(std::clamp<Int64>(e.status, 0, 3))];
   auto bound = [&](Int64 k) { return static_cast<double>(upper(k)); };
+  auto wide = [&](Int64 k) { return static_cast<long double>(upper(k)); };
 
   // The bracket of the income: the first whose upper bound is not below it.
   Int64 k = 7;
@@ -58,12 +63,15 @@ Outcome<TaxResult> computeTax(const TaxEntries& e) {
     }
   }
   TaxResult r{.entries = e, .marginalRate = t.rate(k)};
-  if (k == 1) {
-    r.tax = t.rate(1) * e.income;
-  } else {
-    r.tax = bound(1) * t.rate(1);
-    for (Int64 j = 2; j <= k - 1; ++j) r.tax = (bound(j) - bound(j - 1)) * t.rate(j) + r.tax;
-    r.tax = (e.income - bound(k - 1)) * t.rate(k) + r.tax;
-  }
+  // A hundred times the tax: the full brackets' whole dollars times their
+  // whole percents, exact, and the income's part above them in long double
+  // from the typed income, rounded once into each figure.
+  Int64 fullBrackets = 0;
+  for (Int64 j = 1; j <= k - 1; ++j) fullBrackets += (upper(j) - (j > 1 ? upper(j - 1) : 0)) * kRatePercent[j - 1];
+  const long double income = typedValue(e.income);
+  const long double hundredTax =
+      static_cast<long double>(fullBrackets) + (income - (k > 1 ? wide(k - 1) : 0)) * kRatePercent[k - 1];
+  r.tax = static_cast<double>(hundredTax / 100);
+  r.averagePercent = static_cast<double>(hundredTax / income);
   return r;
 }

@@ -33,6 +33,7 @@ TaxEntries taxEntries(const MainWindow& w);
 struct TaxResult {
   TaxEntries entries;
   double tax = 0;
+  double averagePercent = 0;  // 100 tax / income
   double marginalRate = 0;  // a fraction: 0.22 for 22%
 };
 

@@ -6,9 +6,13 @@
 
 struct AssetData {
   Int64 assets = kMinAssets;
+  // As the boxes hold them: the checks, the comparisons of means and the chart.
   AssetMeans means;
   AssetValues deviations;
-  AssetCovariances covariances;  // variances on the diagonal
+  // The typed decimals, and the covariances made from them (variances on the
+  // diagonal): the frontier's arithmetic.
+  PreciseValues typedMeans;
+  PreciseCovariances covariances;
 };
 
 // The entries' assets, checked in box order: every asset's deviation or
@@ -17,7 +21,7 @@ struct AssetData {
 // set of assets can have it) is then refused at the first pair box.
 Outcome<AssetData> readAssetData(const MeanVarEntries& e);
 
-// Whether the n x n symmetric matrix is positive semi-definite, up to
-// rounding of 1e-12 relative to its largest diagonal entry (a pivoted LDL'
-// factorisation).
-bool positiveSemiDefinite(const AssetCovariances& c, Int64 n);
+// Whether the n x n symmetric matrix with a positive diagonal is positive
+// semi-definite, up to rounding of 1e-12 in its correlations (a pivoted LDL'
+// factorisation of the matrix scaled to a unit diagonal).
+bool positiveSemiDefinite(const PreciseCovariances& c, Int64 n);

@@ -1,6 +1,10 @@
 #pragma once
 // The risky assets of a mean-variance calculation: how many there may be, and
 // the arrays that hold one value an asset (indexed 1..n) and one a pair.
+// The frontier is worked out in long double from the typed decimals: its
+// range holds products of deviations up to 1e308, and its digits the
+// weights of systems that nearly parallel means or correlations near 1 make
+// sensitive; the figures become doubles once, at the end.
 
 #include "window/array1.h"
 
@@ -14,3 +18,7 @@ using AssetValues = Array1<double, kMaxAssets>;
 using AssetMeans = AssetValues;
 using AssetWeights = AssetValues;
 using AssetCovariances = Array2<double, kMaxAssets, kMaxAssets>;
+
+using PreciseValues = Array1<long double, kMaxAssets>;
+using PreciseWeights = PreciseValues;
+using PreciseCovariances = Array2<long double, kMaxAssets, kMaxAssets>;

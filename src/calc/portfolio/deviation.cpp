@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-double deviationOf(double sum, double absSum) {
+double deviationOf(long double sum, long double absSum) {
   if (!(sum > kVarianceNoise * absSum)) return 0.0;
-  return std::sqrt(sum);
+  return static_cast<double>(std::sqrt(sum));
 }

@@ -1,5 +1,6 @@
 #include "calc/portfolio/efficient_frontier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,7 +13,7 @@
 namespace {
 
 // How closely the procedure's weights must meet the budget and the target.
-constexpr double kTargetNoise = 1e-9;
+constexpr long double kTargetNoise = 1e-9L;
 
 void findExtremes(const AssetData& a, MeanVarFrontier& f) {
   f.minMean = f.maxMean = a.means(1);
@@ -24,10 +25,64 @@ void findExtremes(const AssetData& a, MeanVarFrontier& f) {
   }
 }
 
+// The typed lowest and highest means (the extremes found on the doubles,
+// which order alike).
+struct TypedExtremes {
+  long double low = 0, high = 0;
+};
+TypedExtremes typedExtremes(const AssetData& a) {
+  TypedExtremes t{a.typedMeans(1), a.typedMeans(1)};
+  for (Int64 i = 2; i <= a.assets; ++i) {
+    t.low = std::min(t.low, a.typedMeans(i));
+    t.high = std::max(t.high, a.typedMeans(i));
+  }
+  return t;
+}
+
+// Each asset's mean less the target: the mean's height above the lowest less
+// the target's, so that no large mean is subtracted from another.
+PreciseValues meanOffsets(const AssetData& a, long double low, const PreciseTarget& t) {
+  PreciseValues d;
+  for (Int64 i = 1; i <= a.assets; ++i) d(i) = (a.typedMeans(i) - low) - t.aboveLowest;
+  return d;
+}
+
+// The variance w'Cw of long double weights, and the sum of its terms' sizes.
+struct VarianceSum {
+  long double sum = 0, absSum = 0;
+};
+VarianceSum varianceOf(const PreciseCovariances& c, const PreciseWeights& w, Int64 n) {
+  VarianceSum v;
+  for (Int64 i = 1; i <= n; ++i) {
+    for (Int64 j = 1; j <= n; ++j) {
+      const long double term = c(i, j) * w(i) * w(j);
+      v.sum += term;
+      v.absSum += std::abs(term);
+    }
+  }
+  return v;
+}
+
+// A frontier point from its weights and their variance.
+FrontierPortfolio pointOf(const AssetData& a, long double target, const PreciseWeights& weights,
+                          const VarianceSum& v) {
+  FrontierPortfolio p;
+  for (Int64 i = 1; i <= a.assets; ++i) p.weights(i) = static_cast<double>(weights(i));
+  p.mean = static_cast<double>(target);
+  p.deviation = deviationOf(v.sum, v.absSum);
+  return p;
+}
+
+// The weights of a point and their variance w'Cw.
+struct SolvedPoint {
+  PreciseWeights weights;
+  VarianceSum variance;
+};
+
 // Two assets: the weights in closed form, held within 0..1 for equal means.
-FrontierPortfolio twoAssetPoint(const AssetData& a, double target) {
+PreciseWeights twoAssetWeights(const AssetData& a, const PreciseValues& offset) {
   const auto& c = a.covariances;
-  double w1 = 0;
+  long double w1 = 0;
   if (a.means(1) == a.means(2)) {
     if (c(1, 2) >= c(2, 2)) {
       w1 = 0;
@@ -37,18 +92,13 @@ FrontierPortfolio twoAssetPoint(const AssetData& a, double target) {
       w1 = (c(2, 2) - c(1, 2)) / (c(2, 2) + c(1, 1) - 2 * c(1, 2));
     }
   } else {
-    w1 = (target - a.means(2)) / (a.means(1) - a.means(2));
+    // (target - mean 2) / (mean 1 - mean 2).
+    w1 = -offset(2) / (a.typedMeans(1) - a.typedMeans(2));
   }
-  const double w2 = 1 - w1;
-  const double v1 = c(1, 1) * (w1 * w1);
-  const double v2 = c(2, 2) * (w2 * w2);
-  const double v12 = 2 * c(1, 2) * w1 * w2;
-  FrontierPortfolio p;
-  p.weights(1) = w1;
-  p.weights(2) = w2;
-  p.mean = target;
-  p.deviation = deviationOf(v1 + v2 + v12, std::abs(v1) + std::abs(v2) + std::abs(v12));
-  return p;
+  PreciseWeights w;
+  w(1) = w1;
+  w(2) = 1 - w1;
+  return w;
 }
 
 bool anyMeanDiffers(const AssetData& a, const FixedAssets& fixed, double target, bool freeOnly) {
@@ -58,41 +108,61 @@ bool anyMeanDiffers(const AssetData& a, const FixedAssets& fixed, double target,
   return false;
 }
 
-// The bordered system of least variance under the budget and the target.
-void buildFrontierSystem(LinearSystem& s, const AssetData& a, double target) {
+// The bordered system of least variance under the budget and the target,
+// with the means taken less the target: the rows 2 C w - l 1 - g mu = 0,
+// 1'w = 1 and mu'w = target, written with mu - target (the multiplier l
+// absorbs g times the target), have the same weights, and the target row
+// no longer nearly repeats the budget row where the means are large and
+// close together.
+void buildFrontierSystem(LinearSystem& s, const AssetData& a, const PreciseValues& offset) {
   const Int64 n = a.assets;
   for (Int64 i = 1; i <= n; ++i) {
     for (Int64 j = 1; j <= n; ++j) s.matrix(i, j) = 2 * a.covariances(i, j);
-    s.matrix(i, n + 1) = -1.0;
-    s.matrix(i, n + 2) = -a.means(i);
-    s.rightSide(i) = 0.0;
+    s.matrix(i, n + 1) = -1.0L;
+    s.matrix(i, n + 2) = -offset(i);
+    s.rightSide(i) = 0.0L;
   }
   for (Int64 j = 1; j <= n; ++j) {
-    s.matrix(n + 1, j) = 1.0;
-    s.matrix(n + 2, j) = a.means(j);
+    s.matrix(n + 1, j) = 1.0L;
+    s.matrix(n + 2, j) = offset(j);
   }
-  s.matrix(n + 1, n + 1) = s.matrix(n + 1, n + 2) = 0.0;
-  s.matrix(n + 2, n + 1) = s.matrix(n + 2, n + 2) = 0.0;
-  s.rightSide(n + 1) = 1.0;
-  s.rightSide(n + 2) = target;
+  s.matrix(n + 1, n + 1) = s.matrix(n + 1, n + 2) = 0.0L;
+  s.matrix(n + 2, n + 1) = s.matrix(n + 2, n + 2) = 0.0L;
+  s.rightSide(n + 1) = 1.0L;
+  s.rightSide(n + 2) = 0.0L;
 }
 
 // Whether solution(1..n) are finite weights meeting the budget and the target.
-bool meetsTarget(const LinearSystem& s, const AssetData& a, double target) {
-  double budget = 0, mean = 0, scale = 1;
+bool meetsTarget(const LinearSystem& s, const AssetData& a, const PreciseValues& offset) {
+  long double budget = 0, miss = 0, scale = 1;
   for (Int64 i = 1; i <= a.assets; ++i) {
     if (!std::isfinite(s.solution(i))) return false;
     budget += s.solution(i);
-    mean += a.means(i) * s.solution(i);
-    scale = std::max(scale, std::abs(a.means(i)));
+    miss += offset(i) * s.solution(i);
+    scale = std::max(scale, std::abs(offset(i)));
   }
-  return std::abs(budget - 1) <= kTargetNoise && std::abs(mean - target) <= kTargetNoise * scale;
+  return std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
 }
 
-// The weights of the active-set procedure for one target, if it can be trusted.
-std::optional<AssetWeights> activeSetPoint(LinearSystem& s, const AssetData& a, double target) {
+// The offsets divided by the largest in size: the target row and its
+// multiplier's column may be scaled at will (the row's right-hand side is
+// 0), and means of 1e307 beside variances of 1e3 would otherwise leave the
+// weights' columns no scaled pivot.
+PreciseValues unitOffsets(const PreciseValues& offset, Int64 n) {
+  long double largest = 0;
+  for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(offset(i)));
+  if (!(largest > 0)) return offset;
+  PreciseValues u;
+  for (Int64 i = 1; i <= n; ++i) u(i) = offset(i) / largest;
+  return u;
+}
+
+// The weights of the active-set procedure for one target, if they can be
+// trusted, and their variance.
+std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
+                                          const PreciseValues& offset) {
   const Int64 n = a.assets;
-  buildFrontierSystem(s, a, target);
+  buildFrontierSystem(s, a, offset);
   FixedAssets fixedAtZero;
   const Int64 first = anyMeanDiffers(a, fixedAtZero, target, false) ? n + 2 : n + 1;
   if (!matrixInversion(s, first)) return std::nullopt;
@@ -101,26 +171,10 @@ std::optional<AssetWeights> activeSetPoint(LinearSystem& s, const AssetData& a, 
                             },
                             .earlyStopExtra = {}};
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
-  if (!meetsTarget(s, a, target)) return std::nullopt;
-  AssetWeights weights;
-  for (Int64 i = 1; i <= n; ++i) weights(i) = s.solution(i);
-  return weights;
-}
-
-FrontierPortfolio pointOf(const AssetData& a, double target, const AssetWeights& weights) {
-  const Int64 n = a.assets;
-  double sum = 0, absSum = 0;
-  for (Int64 i = 1; i <= n; ++i) {
-    for (Int64 j = 1; j <= n; ++j) {
-      const double term = a.covariances(i, j) * weights(i) * weights(j);
-      sum += term;
-      absSum += std::abs(term);
-    }
-  }
-  FrontierPortfolio p;
-  for (Int64 i = 1; i <= n; ++i) p.weights(i) = weights(i);
-  p.mean = target;
-  p.deviation = deviationOf(sum, absSum);
+  if (!meetsTarget(s, a, offset)) return std::nullopt;
+  SolvedPoint p;
+  for (Int64 i = 1; i <= n; ++i) p.weights(i) = s.solution(i);
+  p.variance = varianceOf(a.covariances, p.weights, n);
   return p;
 }
 
@@ -137,6 +191,20 @@ double frontierTarget(double minMean, double maxMean, const FrontierSpacing& s, 
   return static_cast<double>(k - 1) * s.step + minMean;
 }
 
+PreciseTarget preciseTarget(long double low, long double high, const FrontierSpacing& s, Int64 k) {
+  if (k == s.points) return {high, high - low};
+  if (k == 1) return {low, 0.0L};
+  const auto steps = static_cast<long double>(k - 1);
+  if (s.points == kMaxFrontierPoints) {
+    // The weighted mean of the two extremes: one rounding where low and high
+    // cancel (a target near 0 between a negative and a positive mean).
+    const auto rest = static_cast<long double>(kMaxFrontierPoints - k);
+    return {(rest * low + steps * high) / 50, steps * (high - low) / 50};
+  }
+  const long double above = steps / 100;
+  return {low + above, above};
+}
+
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const Int64 n = a.assets;
   f.assets = n;
@@ -145,6 +213,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     f.deviations(i) = a.deviations(i);
   }
   findExtremes(a, f);
+  const TypedExtremes typed = typedExtremes(a);
   const FrontierSpacing spacing = frontierSpacing(f.maxMean - f.minMean);
   f.points = spacing.points;
 
@@ -152,17 +221,21 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   std::optional<ExactFrontier> exact;
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
+    const PreciseTarget precise = preciseTarget(typed.low, typed.high, spacing, k);
+    const PreciseValues offset = meanOffsets(a, typed.low, precise);
     if (n == 2) {
-      f.frontier(k) = twoAssetPoint(a, target);
+      const PreciseWeights w = twoAssetWeights(a, offset);
+      f.frontier(k) = pointOf(a, precise.target, w, varianceOf(a.covariances, w, n));
       continue;
     }
-    std::optional<AssetWeights> weights = activeSetPoint(system, a, target);
-    if (!weights) {
-      if (!exact) exact.emplace(a.covariances, a.means, n);
-      weights = exact->minimumVariance(target);
-      if (!weights) return false;
+    if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
+      f.frontier(k) = pointOf(a, precise.target, p->weights, p->variance);
+      continue;
     }
-    f.frontier(k) = pointOf(a, target, *weights);
+    if (!exact) exact.emplace(a.covariances, a.typedMeans, n);
+    const std::optional<PreciseWeights> weights = exact->minimumVariance(precise.aboveLowest);
+    if (!weights) return false;
+    f.frontier(k) = pointOf(a, precise.target, *weights, varianceOf(a.covariances, *weights, n));
   }
   return true;
 }

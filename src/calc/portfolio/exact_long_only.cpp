@@ -1,5 +1,7 @@
 #include "calc/portfolio/exact_long_only.h"
 
+#include "calc/portfolio/matrix_inversion.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,53 +9,18 @@
 
 namespace {
 
-// Systems of at most 8 weights and 2 multipliers, with up to 2 right-hand sides.
-constexpr int kMaxOrder = 10;
-using Matrix = std::array<std::array<double, kMaxOrder>, kMaxOrder>;
-using Columns = std::array<std::array<double, 2>, kMaxOrder>;
+// Systems of at most 8 weights and 2 multipliers, with up to 2 right-hand
+// sides, solved by the calculator's solver (scaled, the largest pivots,
+// refined; one factorization for both).
+using Matrix = PlainMatrix;
+using Columns = PlainSides;
 
-// A weight this far below zero (relative to the weights' size) is rounding.
-constexpr double kWeightNoise = 1e-9;
 // How closely a candidate must meet its budget and mean constraints.
-constexpr double kConstraintNoise = 1e-9;
-
-// Solves a x = b for `order` unknowns and `rhs` right-hand sides by Gaussian
-// elimination with scaled partial pivoting. False when a pivot is zero or a
-// result is not finite.
-bool solveSmall(Matrix a, Columns& b, int order, int rhs) {
-  std::array<double, kMaxOrder> scale{};
-  for (int i = 0; i < order; ++i) {
-    double s = 0;
-    for (int j = 0; j < order; ++j) s = std::max(s, std::abs(a[i][j]));
-    if (s == 0) return false;
-    scale[i] = s;
-  }
-  for (int p = 0; p < order; ++p) {
-    int best = p;
-    for (int r = p + 1; r < order; ++r) {
-      if (std::abs(a[r][p]) / scale[r] > std::abs(a[best][p]) / scale[best]) best = r;
-    }
-    if (a[best][p] == 0) return false;
-    std::swap(a[p], a[best]);
-    std::swap(b[p], b[best]);
-    std::swap(scale[p], scale[best]);
-    for (int r = p + 1; r < order; ++r) {
-      const double f = a[r][p] / a[p][p];
-      for (int c = p; c < order; ++c) a[r][c] -= f * a[p][c];
-      for (int k = 0; k < rhs; ++k) b[r][k] -= f * b[p][k];
-    }
-  }
-  for (int p = order - 1; p >= 0; --p) {
-    for (int k = 0; k < rhs; ++k) {
-      double v = b[p][k];
-      for (int c = p + 1; c < order; ++c) v -= a[p][c] * b[c][k];
-      v /= a[p][p];
-      if (!std::isfinite(v)) return false;
-      b[p][k] = v;
-    }
-  }
-  return true;
-}
+constexpr long double kConstraintNoise = 1e-12L;
+// A support whose assets share one mean serves a target that far from it
+// (relative to the range of the means): the target and the mean differ in
+// their last bits only.
+constexpr long double kSameMean = 1e-17L;
 
 // The assets of a support, in increasing order (1-based); their count.
 int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {
@@ -64,101 +31,185 @@ int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {
   return k;
 }
 
+// The covariances as a plain table indexed from 0: the searches over every
+// support read them some hundred thousand times a press.
+using Table = std::array<std::array<long double, 8>, 8>;
+Table plainTable(const PreciseCovariances& cov, Int64 n) {
+  Table t{};
+  for (Int64 i = 1; i <= n; ++i) {
+    for (Int64 j = 1; j <= n; ++j) t[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = cov(i, j);
+  }
+  return t;
+}
+
 // 2 C restricted to the support, in the top-left corner of a.
-void fillCovariances(Matrix& a, const AssetCovariances& cov, const std::array<Int64, 8>& assets, int k) {
+void fillCovariances(Matrix& a, const Table& cov, const std::array<Int64, 8>& assets, int k) {
   for (int r = 0; r < k; ++r) {
-    for (int c = 0; c < k; ++c) a[r][c] = 2 * cov(assets[r], assets[c]);
+    const auto& row = cov[static_cast<std::size_t>(assets[static_cast<std::size_t>(r)] - 1)];
+    for (int c = 0; c < k; ++c) a[r][c] = 2 * row[static_cast<std::size_t>(assets[static_cast<std::size_t>(c)] - 1)];
   }
 }
 
 // w'Cw of full weight vectors, for comparing candidates.
-double variance(const AssetCovariances& cov, const AssetWeights& w, Int64 n) {
-  double v = 0;
+long double variance(const Table& cov, const PreciseWeights& w, Int64 n) {
+  long double v = 0;
   for (Int64 i = 1; i <= n; ++i) {
-    for (Int64 j = 1; j <= n; ++j) v += cov(i, j) * w(i) * w(j);
+    for (Int64 j = 1; j <= n; ++j) v += cov[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] * w(i) * w(j);
   }
   return v;
 }
 
-// Whether no weight of a support's solution is negative beyond rounding.
-bool longOnly(const double* x, int k) {
-  double size = 0;
-  for (int r = 0; r < k; ++r) size += std::abs(x[r]);
+// The assets (as bits, asset i at bit i - 1) that repeat an earlier asset:
+// the same mean and the same covariances with every asset, their own
+// variance and their covariance with it included. Any split between the two
+// is the same portfolio, so the supports holding the later one are left to
+// their twins holding the earlier (with both, a system is singular): the
+// search does half the work where the long-only procedure, meeting their
+// singular systems at every point, leaves every point to it.
+unsigned repeatedAssets(const Table& cov, const PreciseValues& mean, Int64 n) {
+  unsigned repeated = 0;
+  for (Int64 j = 2; j <= n; ++j) {
+    const auto b = static_cast<std::size_t>(j - 1);
+    for (Int64 i = 1; i < j; ++i) {
+      const auto a = static_cast<std::size_t>(i - 1);
+      bool same = mean(i) == mean(j);
+      for (std::size_t c = 0; c < static_cast<std::size_t>(n) && same; ++c) same = cov[a][c] == cov[b][c];
+      if (same) {
+        repeated |= 1U << b;
+        break;
+      }
+    }
+  }
+  return repeated;
+}
+
+// Whether no weight of a support's solution is negative. Not even by a last
+// bit: where rounding leaves a weight whose exact value is 0 below zero, the
+// support without that asset has the same portfolio and is tried as well;
+// and a weight of -4e-28 that a mean of 1e+72 beside one of 2e+99 makes
+// exactly negative is no rounding to cut to 0 (the portfolio would then
+// miss its target by 7e+71).
+bool longOnly(const long double* x, int k) {
   for (int r = 0; r < k; ++r) {
-    if (x[r] < -kWeightNoise * size) return false;
+    if (x[r] < 0) return false;
   }
   return true;
 }
 
-// The support's solution as a full weight vector, rounding below zero cut.
+// The support's solution as a full weight vector.
 template <typename Assets>
-AssetWeights scatter(const double* x, const Assets& assets, int k) {
-  AssetWeights w;
-  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = std::max(0.0, x[r]);
+PreciseWeights scatter(const long double* x, const Assets& assets, int k) {
+  PreciseWeights w;
+  for (int r = 0; r < k; ++r) w(assets[static_cast<std::size_t>(r)]) = x[r];
   return w;
 }
 
 }  // namespace
 
-ExactFrontier::ExactFrontier(const AssetCovariances& cov, const AssetMeans& mean, Int64 n)
-    : cov_(cov), mean_(mean), n_(std::clamp<Int64>(n, 1, 8)), meanScale_(1.0) {
-  for (Int64 i = 1; i <= n_; ++i) meanScale_ = std::max(meanScale_, std::abs(mean_(i)));
+ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n)
+    : cov_(cov), n_(std::clamp<Int64>(n, 1, 8)), meanScale_(1.0L) {
+  long double lowest = mean(1);
+  for (Int64 i = 2; i <= n_; ++i) lowest = std::min(lowest, mean(i));
+  for (Int64 i = 1; i <= n_; ++i) {
+    mean_(i) = mean(i) - lowest;
+    meanScale_ = std::max(meanScale_, std::abs(mean_(i)));
+  }
+  const Table table = plainTable(cov_, n_);
+  const unsigned repeated = repeatedAssets(table, mean_, n_);
   const unsigned last = (1U << n_) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
+    if ((mask & repeated) != 0) continue;
     Support& s = supports_[count_++];
     std::array<Int64, 8> assets{};
     const int k = members(mask, n_, assets);
     std::copy(assets.begin(), assets.end(), s.assets);
     s.size = k;
-    s.constantMean = true;
-    for (int r = 1; r < k; ++r) s.constantMean = s.constantMean && mean_(assets[r]) == mean_(assets[0]);
     s.mean = mean_(assets[0]);
+    for (int r = 1; r < k; ++r) s.mean = std::min(s.mean, mean_(assets[r]));
+    std::array<long double, 8> height{};  // each member's mean above s.mean
+    for (int r = 0; r < k; ++r) {
+      height[r] = mean_(assets[r]) - s.mean;
+      s.spread = std::max(s.spread, height[r]);
+    }
+    s.constantMean = s.spread == 0;
+    if (k == 1 || (k == 2 && !s.constantMean)) {
+      // The budget and the mean alone fix the weights: 1 for a lone asset,
+      // and for two with different means the upper one's share is the
+      // target's height over their spread. No system, so none that the
+      // assets' scales (1e-150 beside 1e+117) could make look singular.
+      s.usable = true;
+      for (int r = 0; r < k; ++r) {
+        const bool upper = height[r] > 0;
+        s.base[r] = upper ? 0.0L : 1.0L;
+        s.slope[r] = k == 1 ? 0.0L : (upper ? 1.0L : -1.0L) / s.spread;
+      }
+      continue;
+    }
 
-    // Rows: 2 C w - l1 - l2 mean = 0, the budget, and (unless the means are
-    // all equal) the mean; the budget's and the mean's right-hand sides are
-    // the two columns, so that the weights are base + target * slope.
+    // Rows: 2 C w - l1 - l2 height = 0, the budget, and (unless the means
+    // are all equal) the mean as a height; the budget's and the mean's
+    // right-hand sides are the two columns, so that the weights are
+    // base + (target - s.mean) * slope.
     const int order = s.constantMean ? k + 1 : k + 2;
     Matrix a{};
     Columns b{};
-    fillCovariances(a, cov_, assets, k);
+    fillCovariances(a, table, assets, k);
     for (int r = 0; r < k; ++r) {
-      a[r][k] = -1.0;
-      a[k][r] = 1.0;
+      a[r][k] = -1.0L;
+      a[k][r] = 1.0L;
       if (!s.constantMean) {
-        a[r][k + 1] = -mean_(assets[r]);
-        a[k + 1][r] = mean_(assets[r]);
+        a[r][k + 1] = -height[r];
+        a[k + 1][r] = height[r];
       }
     }
-    b[k][0] = 1.0;
-    if (!s.constantMean) b[k + 1][1] = 1.0;
-    if (!solveSmall(a, b, order, s.constantMean ? 1 : 2)) continue;
+    b[k][0] = 1.0L;
+    if (!s.constantMean) b[k + 1][1] = 1.0L;
+    if (!solvePlain(a, b, order, s.constantMean ? 1 : 2)) continue;
     s.usable = true;
     for (int r = 0; r < k; ++r) {
       s.base[r] = b[r][0];
-      s.slope[r] = s.constantMean ? 0.0 : b[r][1];
+      s.slope[r] = s.constantMean ? 0.0L : b[r][1];
     }
   }
 }
 
-std::optional<AssetWeights> ExactFrontier::minimumVariance(double target) const {
-  std::optional<AssetWeights> best;
-  double bestVariance = 0;
+std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target) const {
+  std::optional<PreciseWeights> best;
+  long double bestVariance = 0;
+  const Table cov = plainTable(cov_, n_);
   for (unsigned m = 0; m < count_; ++m) {
     const Support& s = supports_[m];
     if (!s.usable) continue;
-    if (s.constantMean && std::abs(s.mean - target) > kConstraintNoise * meanScale_) continue;
+    if (s.constantMean && std::abs(s.mean - target) > kSameMean * meanScale_) continue;
     const int k = s.size;
-    double x[8];
-    for (int r = 0; r < k; ++r) x[r] = s.base[r] + target * s.slope[r];
+    // The target's height above the support's lowest mean: 0 exactly where
+    // the target is that mean. No long-only mix of the support reaches a
+    // target outside its means.
+    const long double height = target - s.mean;
+    if (!s.constantMean && (height < 0 || height > s.spread)) continue;
+    long double x[8];
+    for (int r = 0; r < k; ++r) x[r] = s.base[r] + height * s.slope[r];
     if (!longOnly(x, k)) continue;
-    for (int r = 0; r < k; ++r) x[r] = std::max(0.0, x[r]);
-    double budget = 0, mean = 0, v = 0;
+    long double budget = 0, mean = 0;
     for (int r = 0; r < k; ++r) {
       budget += x[r];
-      mean += mean_(s.assets[r]) * x[r];
-      for (int c = 0; c < k; ++c) v += cov_(s.assets[r], s.assets[c]) * x[r] * x[c];
+      mean += (mean_(s.assets[r]) - s.mean) * x[r];
     }
-    if (std::abs(budget - 1) > kConstraintNoise || std::abs(mean - target) > kConstraintNoise * meanScale_) continue;
+    // The mean's miss measured against the mean itself (its terms are not
+    // negative): a weight that rounding left on a member whose exact weight
+    // is 0 does not pass for a portfolio of less variance, be it 1e-10 of
+    // the wealth where a mean row nearly repeats the budget row, or 1e-120
+    // on a mean of 1e+99 beside means of 1e-4. The support without that
+    // member is tried as well.
+    if (std::abs(budget - 1) > kConstraintNoise ||
+        std::abs(mean - height) > kConstraintNoise * std::max(mean, height)) {
+      continue;
+    }
+    long double v = 0;
+    for (int r = 0; r < k; ++r) {
+      const auto& row = cov[static_cast<std::size_t>(s.assets[r] - 1)];
+      for (int c = 0; c < k; ++c) v += row[static_cast<std::size_t>(s.assets[c] - 1)] * x[r] * x[c];
+    }
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
       best = scatter(x, s.assets, k);
@@ -168,41 +219,40 @@ std::optional<AssetWeights> ExactFrontier::minimumVariance(double target) const 
   return best;
 }
 
-std::optional<AssetWeights> exactTangency(const AssetCovariances& cov, const AssetMeans& mean, Int64 n,
-                                          double safeReturn) {
+std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const PreciseValues& excess, Int64 n) {
   n = std::clamp<Int64>(n, 1, 8);
-  std::optional<AssetWeights> best;
-  double bestVariance = 0;
+  std::optional<PreciseWeights> best;
+  long double bestVariance = 0;
+  const Table table = plainTable(cov, n);
+  const unsigned repeated = repeatedAssets(table, excess, n);
   const unsigned last = (1U << n) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
+    if ((mask & repeated) != 0) continue;
     // The least y'Cy with an excess mean of exactly 1 and y >= 0: the
     // tangency weights are y scaled to add up to 1.
     std::array<Int64, 8> assets{};
     const int k = members(mask, n, assets);
     Matrix a{};
     Columns b{};
-    fillCovariances(a, cov, assets, k);
-    double excessScale = 0;
+    fillCovariances(a, table, assets, k);
     for (int r = 0; r < k; ++r) {
-      const double excess = mean(assets[r]) - safeReturn;
-      excessScale = std::max(excessScale, std::abs(excess));
-      a[r][k] = -excess;
-      a[k][r] = excess;
+      a[r][k] = -excess(assets[r]);
+      a[k][r] = excess(assets[r]);
     }
-    b[k][0] = 1.0;
-    if (!solveSmall(a, b, k + 1, 1)) continue;
-    double x[8];
+    b[k][0] = 1.0L;
+    if (!solvePlain(a, b, k + 1, 1)) continue;
+    long double x[8];
     for (int r = 0; r < k; ++r) x[r] = b[r][0];
     if (!longOnly(x, k)) continue;
-    AssetWeights y = scatter(x, assets, k);
-    double total = 0, excessMean = 0, size = 0;
+    PreciseWeights y = scatter(x, assets, k);
+    long double total = 0, excessMean = 0, size = 0;
     for (Int64 i = 1; i <= n; ++i) {
       total += y(i);
-      excessMean += (mean(i) - safeReturn) * y(i);
-      size += std::abs(mean(i) - safeReturn) * y(i);
+      excessMean += excess(i) * y(i);
+      size += std::abs(excess(i)) * y(i);
     }
-    if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0, size)) continue;
-    const double v = variance(cov, y, n);
+    if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0L, size)) continue;
+    const long double v = variance(table, y, n);
     if (!std::isfinite(v)) continue;
     if (!best || v < bestVariance) {
       for (Int64 i = 1; i <= n; ++i) y(i) /= total;

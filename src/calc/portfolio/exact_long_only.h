@@ -1,11 +1,13 @@
 #pragma once
 // Long-only portfolios found exactly, for the data on which the active-set
 // procedure cannot be trusted (a singular system, or its early stop). Every
-// support (non-empty set of assets, at most 255) is tried: the least-variance
-// problem restricted to it is one small linear system, a solution with a
-// negative weight or one that misses a constraint is dropped, and the best
-// remaining portfolio wins. A support whose system is singular is skipped:
-// a smaller support then reaches the same optimum.
+// support (non-empty set of assets, at most 255; an asset that repeats an
+// earlier one is left to its twin) is tried: the least-variance problem
+// restricted to it is one small linear system (none for one asset, or two
+// with different means), a solution with a negative weight or one that
+// misses a constraint is dropped, and the best remaining portfolio wins. A
+// support whose system is singular is skipped: a smaller support then
+// reaches the same optimum.
 
 #include <optional>
 
@@ -13,14 +15,18 @@
 
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each
-// support is solved once, when the frontier is built.
+// support is solved once, when the frontier is built. Each support's means
+// are taken as heights above its own lowest member's: its mean row then
+// does not nearly repeat the budget row where its means are large and
+// close together (7-digit means 70 apart), and a target at a member's mean
+// gives that support's weights without subtracting large numbers.
 class ExactFrontier {
  public:
-  ExactFrontier(const AssetCovariances& cov, const AssetMeans& mean, Int64 n);
+  ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n);
 
-  // The weights of least variance whose mean is `target`; none when no
-  // long-only portfolio reaches it.
-  std::optional<AssetWeights> minimumVariance(double target) const;
+  // The weights of least variance whose mean lies `aboveLowest` above the
+  // lowest mean; none when no long-only portfolio reaches it.
+  std::optional<PreciseWeights> minimumVariance(long double aboveLowest) const;
 
  private:
   struct Support {
@@ -28,21 +34,22 @@ class ExactFrontier {
     int size = 0;
     bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
-    double mean = 0;            // that mean
-    double base[8] = {};        // weights: base + target * slope
-    double slope[8] = {};
+    long double mean = 0;       // its lowest mean (above the lowest of all)
+    long double spread = 0;     // its highest mean above its lowest
+    long double base[8] = {};   // weights: base + (target - mean) * slope
+    long double slope[8] = {};
   };
 
-  AssetCovariances cov_;
-  AssetMeans mean_;
+  PreciseCovariances cov_;
+  PreciseValues mean_;  // above the lowest
   Int64 n_;
-  double meanScale_;
+  long double meanScale_;
   Support supports_[255];
   unsigned count_ = 0;
 };
 
 // The long-only portfolio of n assets (2..8) with the greatest excess mean
-// over `safeReturn` per unit of standard deviation (the tangency portfolio);
-// none when no asset's mean exceeds the safe return.
-std::optional<AssetWeights> exactTangency(const AssetCovariances& cov, const AssetMeans& mean, Int64 n,
-                                          double safeReturn);
+// over the safe return per unit of standard deviation (the tangency
+// portfolio), from each asset's `excess` mean over it; none when no excess
+// is positive.
+std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const PreciseValues& excess, Int64 n);

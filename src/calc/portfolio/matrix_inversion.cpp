@@ -1,59 +1,250 @@
 #include "calc/portfolio/matrix_inversion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
 
-// Working tables indexed like the system, from 1 (row and column 0 unused).
-// Plain arrays: the elimination's inner loops run thousands of times a press.
-constexpr auto kWorkSize = static_cast<std::size_t>(kMaxSystemOrder) + 1;
-using Work = std::array<std::array<double, kWorkSize>, kWorkSize>;
+// Working tables indexed from 0. Plain arrays: the elimination's inner
+// loops run thousands of times a press.
+constexpr auto kWork = static_cast<std::size_t>(kMaxSystemOrder);
+using Matrix = PlainMatrix;
+using Vector = std::array<long double, kWork>;
 
-void swapRows(Work& a, Int64 p, Int64 r) { std::swap(a[static_cast<std::size_t>(p)], a[static_cast<std::size_t>(r)]); }
+// The power of two nearest below the largest magnitude of `values`, as its
+// exponent; 0 for no nonzero value (with `any` false).
+int scaleExponent(long double largest, bool& any) {
+  any = largest > 0;
+  if (!any) return 0;
+  int e = 0;
+  std::frexp(largest, &e);
+  return e;
+}
+
+// The power of two that brings `largest` into [0.5, 1): its mantissa over
+// it, a quotient that is exactly that power (and cheaper than an ldexp); 0
+// with `any` false for no nonzero value.
+long double inverseScale(long double largest, bool& any) {
+  any = largest > 0;
+  if (!any) return 0;
+  int e = 0;
+  return std::frexp(largest, &e) / largest;
+}
+
+struct Factors {
+  Matrix lu{};
+  std::array<std::size_t, kWork> row{};  // pivot row of each step
+};
+
+// LU factors of the scaled matrix with the largest pivot of each column,
+// unless the diagonal entry is at least half of it; false when a pivot is
+// at most kSingularPivot. Keeping the diagonal keeps each weight on its
+// own asset's row: a weight of 1e-419 on an asset of variance 1e+600 taken
+// from the budget row instead would come out as its rounding, 1e-38.
+bool factor(const Matrix& a, std::size_t n, Factors& f) {
+  for (std::size_t i = 0; i < n; ++i) std::copy_n(a[i].begin(), n, f.lu[i].begin());
+  for (std::size_t p = 0; p < n; ++p) {
+    std::size_t best = p;
+    for (std::size_t r = p + 1; r < n; ++r) {
+      if (std::abs(f.lu[r][p]) > std::abs(f.lu[best][p])) best = r;
+    }
+    if (std::abs(f.lu[p][p]) >= std::abs(f.lu[best][p]) / 2) best = p;
+    if (!(std::abs(f.lu[best][p]) > kSingularPivot)) return false;
+    f.row[p] = best;
+    if (best != p) std::swap(f.lu[p], f.lu[best]);
+    for (std::size_t r = p + 1; r < n; ++r) {
+      const long double m = f.lu[r][p] / f.lu[p][p];
+      f.lu[r][p] = m;
+      if (m == 0) continue;
+      for (std::size_t c = p + 1; c < n; ++c) f.lu[r][c] -= m * f.lu[p][c];
+    }
+  }
+  return true;
+}
+
+// x solving the factored system for the right-hand side b.
+Vector solveFactored(const Factors& f, std::size_t n, Vector b) {
+  // The factors hold the multipliers in the rows' final order: every
+  // interchange first, then the forward substitution.
+  for (std::size_t p = 0; p < n; ++p) std::swap(b[p], b[f.row[p]]);
+  for (std::size_t p = 0; p < n; ++p) {
+    for (std::size_t r = p + 1; r < n; ++r) b[r] -= f.lu[r][p] * b[p];
+  }
+  for (std::size_t p = n; p-- > 0;) {
+    long double v = b[p];
+    for (std::size_t c = p + 1; c < n; ++c) v -= f.lu[p][c] * b[c];
+    b[p] = v / f.lu[p][p];
+  }
+  return b;
+}
+
+// A symmetric scaling within 2^32 either way adds nothing to the rows' and
+// columns' own.
+constexpr int kNearScale = 32;
+
+// The exponents d of the symmetric scaling 2^d(i) a(i, j) 2^d(j): a row and
+// column with a nonzero diagonal entry (a weight's) by the power of two
+// nearest the inverse square root of that entry, one with a zero diagonal (a
+// constraint and its multiplier) by the power that brings the row's largest
+// entry, with the weights' scaling, near 1. The weights' block then holds
+// correlations rather than covariances: variances of 1e-600 (deviations of
+// 1e-300) beside a multiplier's column of ones no longer look like zeros to
+// the row and column scaling that follows. None where no diagonal entry
+// lies beyond 2^64 either way (variances beyond 1.8e19 or below 5e-20; the
+// boxes' plain decimals stay within): the scaling would add nothing.
+std::optional<std::array<int, kWork>> symmetricScale(const Matrix& m, std::size_t n) {
+  std::array<int, kWork> d{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double diagonal = std::abs(m[i][i]);
+    if (!(diagonal > 0) || !std::isfinite(diagonal)) continue;
+    int e = 0;
+    std::frexp(diagonal, &e);
+    d[i] = -e / 2;
+  }
+  bool far = false;
+  for (std::size_t i = 0; i < n; ++i) far = far || std::abs(d[i]) > kNearScale;
+  if (!far) return std::nullopt;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (m[i][i] != 0) continue;
+    long double largest = 0;
+    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::ldexp(std::abs(m[i][j]), d[j]));
+    bool any = false;
+    d[i] = -scaleExponent(largest, any);
+  }
+  return d;
+}
+
+// Up to two right-hand sides, and their solutions, solved with one
+// factorization.
+struct Sides {
+  std::array<Vector, 2> b{};
+  int count = 1;
+};
+
+// Solves the system of order n scaled symmetrically by 2^symmetric, then
+// row by row and column by column to a largest entry in [0.5, 1), for each
+// right-hand side of `sides` into x; false when a scaled pivot is at most
+// kSingularPivot or a result is not finite.
+bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& symmetric, const Sides& sides,
+                 std::array<Vector, 2>& x) {
+  // The scalings as factors, powers of two: multiplying by them is exact
+  // (the entries stay far inside long double's range) and much cheaper
+  // than an ldexp of every entry.
+  Vector power{}, rowFactor{}, columnFactor{};
+  bool symmetrically = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    power[i] = std::ldexp(1.0L, symmetric[i]);
+    symmetrically = symmetrically || symmetric[i] != 0;
+  }
+  Matrix a{};
+  for (std::size_t i = 0; i < n; ++i) {
+    long double largest = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      a[i][j] = symmetrically ? m[i][j] * power[i] * power[j] : m[i][j];
+      largest = std::max(largest, std::abs(a[i][j]));
+    }
+    bool any = false;
+    rowFactor[i] = inverseScale(largest, any);
+    if (!any) return false;
+    for (std::size_t j = 0; j < n; ++j) a[i][j] *= rowFactor[i];
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    long double largest = 0;
+    for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(a[i][j]));
+    bool any = false;
+    columnFactor[j] = inverseScale(largest, any);
+    if (!any) return false;
+    for (std::size_t i = 0; i < n; ++i) a[i][j] *= columnFactor[j];
+  }
+
+  Factors f;
+  if (!factor(a, n, f)) return false;
+  for (int k = 0; k < sides.count; ++k) {
+    const auto side = static_cast<std::size_t>(k);
+    Vector b{};
+    for (std::size_t i = 0; i < n; ++i) b[i] = sides.b[side][i] * power[i] * rowFactor[i];
+    Vector& y = x[side];
+    y = solveFactored(f, n, b);
+    // One step of refinement: the residual b - a y, solved for the correction.
+    Vector r{};
+    for (std::size_t i = 0; i < n; ++i) {
+      long double v = b[i];
+      for (std::size_t j = 0; j < n; ++j) v -= a[i][j] * y[j];
+      r[i] = v;
+    }
+    const Vector d = solveFactored(f, n, r);
+    for (std::size_t i = 0; i < n; ++i) {
+      y[i] = (y[i] + d[i]) * columnFactor[i] * power[i];
+      if (!std::isfinite(y[i])) return false;
+    }
+  }
+  return true;
+}
+
+// Clears, in the matrix of order n, the columns of the unknowns that unit
+// rows fix at 0 (a nonzero diagonal entry alone in its row, right-hand sides
+// 0: an asset the long-only procedure has fixed) outside those rows. The
+// solution is the same, but the fixed asset's covariances, 1e+100 where the
+// free ones' are 1, no longer decide the rows' scaling and swamp them.
+void clearFixedColumns(Matrix& m, std::size_t n, const Sides& sides) {
+  for (std::size_t i = 0; i < n; ++i) {
+    bool unit = m[i][i] != 0;
+    for (int k = 0; k < sides.count && unit; ++k) unit = sides.b[static_cast<std::size_t>(k)][i] == 0;
+    for (std::size_t j = 0; j < n && unit; ++j) unit = j == i || m[i][j] == 0;
+    if (!unit) continue;
+    for (std::size_t r = 0; r < n; ++r) {
+      if (r != i) m[r][i] = 0.0L;
+    }
+  }
+}
+
+// Solves the system of order n for the sides given, as matrixInversion says.
+bool solveSides(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
+  clearFixedColumns(m, n, sides);
+  // Rows and columns scaled alone first: where the assets' scales are near
+  // one another this keeps the digits of weights that a constraint forces
+  // onto an asset of large variance. A system singular at that scaling is
+  // tried again scaled symmetrically first where that scaling reaches far;
+  // singular at both, it is taken as singular.
+  if (solveScaled(m, n, std::array<int, kWork>{}, sides, x)) return true;
+  const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
+  return symmetric && solveScaled(m, n, *symmetric, sides, x);
+}
 
 }  // namespace
 
 bool matrixInversion(LinearSystem& s, Int64 size) {
   if (size < 1 || size > kMaxSystemOrder) return false;
-  for (Int64 i = 1; i <= size; ++i) s.solution(i) = 0.0;
-
-  // Entries beyond `size` stay 0, so whole rows can be swapped and scaled.
-  Work pivotWork{};
-  Work inverseWork{};
+  for (Int64 i = 1; i <= size; ++i) s.solution(i) = 0.0L;
   const auto n = static_cast<std::size_t>(size);
-  for (std::size_t i = 1; i <= n; ++i) {
-    for (std::size_t j = 1; j <= n; ++j) pivotWork[i][j] = s.matrix(static_cast<Int64>(i), static_cast<Int64>(j));
-    inverseWork[i][i] = 1.0;
+  Matrix m{};
+  Sides sides;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) m[i][j] = s.matrix(static_cast<Int64>(i) + 1, static_cast<Int64>(j) + 1);
+    sides.b[0][i] = s.rightSide(static_cast<Int64>(i) + 1);
   }
+  std::array<Vector, 2> x{};
+  if (!solveSides(m, n, sides, x)) return false;
+  for (std::size_t i = 0; i < n; ++i) s.solution(static_cast<Int64>(i) + 1) = x[0][i];
+  return true;
+}
 
-  for (std::size_t p = 1; p <= n; ++p) {
-    std::size_t r = p;
-    while (r <= n && !(std::abs(pivotWork[r][p]) > kPivotThreshold)) ++r;
-    if (r > n) return false;  // the solution stays 0: no value that is not a number leaves here
-    swapRows(pivotWork, static_cast<Int64>(p), static_cast<Int64>(r));
-    swapRows(inverseWork, static_cast<Int64>(p), static_cast<Int64>(r));
-
-    const double pivot = pivotWork[p][p];
-    for (std::size_t c = 1; c <= n; ++c) {
-      pivotWork[p][c] = pivotWork[p][c] / pivot;
-      inverseWork[p][c] = inverseWork[p][c] / pivot;
-    }
-    for (std::size_t q = 1; q <= n; ++q) {
-      if (q == p) continue;
-      const double factor = pivotWork[q][p];
-      for (std::size_t c = 1; c <= n; ++c) {
-        pivotWork[q][c] = pivotWork[q][c] - pivotWork[p][c] * factor;
-        inverseWork[q][c] = inverseWork[q][c] - inverseWork[p][c] * factor;
-      }
-    }
+bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count) {
+  if (order < 1 || order > kMaxSystemOrder || count < 1 || count > 2) return false;
+  const auto n = static_cast<std::size_t>(order);
+  Matrix m = a;
+  Sides sides;
+  sides.count = count;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+    for (std::size_t i = 0; i < n; ++i) sides.b[k][i] = b[i][k];
   }
-
-  for (std::size_t i = 1; i <= n; ++i) {
-    double sum = 0.0;
-    for (std::size_t j = 1; j <= n; ++j) sum = s.rightSide(static_cast<Int64>(j)) * inverseWork[i][j] + sum;
-    s.solution(static_cast<Int64>(i)) = sum;
+  std::array<Vector, 2> x{};
+  if (!solveSides(m, n, sides, x)) return false;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+    for (std::size_t i = 0; i < n; ++i) b[i][k] = x[k][i];
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "calc/portfolio/safe_asset_portfolio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -7,56 +8,86 @@
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
+#include "core/typed_value.h"
 
 namespace {
 
 // A risky part of wealth below this is no risky portfolio to rescale.
-constexpr double kNoRiskyWealth = 1e-12;
+constexpr long double kNoRiskyWealth = 1e-12L;
 // How closely the solved weights must meet the budget and the target.
-constexpr double kTargetNoise = 1e-9;
+constexpr long double kTargetNoise = 1e-9L;
 
-void buildSafeSystem(LinearSystem& s, const AssetData& a, const MeanVarFrontier& f) {
+// Each asset's typed mean less the typed safe return.
+PreciseValues excessMeans(const AssetData& a, long double safeReturn) {
+  PreciseValues e;
+  for (Int64 i = 1; i <= a.assets; ++i) e(i) = a.typedMeans(i) - safeReturn;
+  return e;
+}
+
+// The least variance of the risky weights w with w(1) + ... + w(n) + s = 1
+// and mean'w + R s reaching the largest mean, written with the means less
+// the safe return R: the target row less R times the budget row is
+// excess'w = largest mean - R, and the rows 2 C w + (R - mean) g = 0 are
+// 2 C w - excess g = 0. The same weights, without subtracting large means.
+void buildSafeSystem(LinearSystem& s, const AssetData& a, const PreciseValues& excess, long double reach) {
   const Int64 n = a.assets;
-  const double r = f.safeReturn;
   for (Int64 i = 1; i <= n; ++i) {
     for (Int64 j = 1; j <= n; ++j) s.matrix(i, j) = 2 * a.covariances(i, j);
-    s.matrix(i, n + 1) = 0.0;
-    s.matrix(i, n + 2) = r - a.means(i);
-    s.rightSide(i) = 0.0;
+    s.matrix(i, n + 1) = 0.0L;
+    s.matrix(i, n + 2) = -excess(i);
+    s.rightSide(i) = 0.0L;
   }
   for (Int64 j = 1; j <= n; ++j) {
-    s.matrix(n + 1, j) = 1.0;
-    s.matrix(n + 2, j) = a.means(j);
+    s.matrix(n + 1, j) = 1.0L;
+    s.matrix(n + 2, j) = excess(j);
   }
-  s.matrix(n + 1, n + 1) = 1.0;
-  s.matrix(n + 1, n + 2) = 0.0;
-  s.matrix(n + 2, n + 1) = r;
-  s.matrix(n + 2, n + 2) = 0.0;
-  s.rightSide(n + 1) = 1.0;
-  s.rightSide(n + 2) = f.maxMean;
+  s.matrix(n + 1, n + 1) = 1.0L;
+  s.matrix(n + 1, n + 2) = 0.0L;
+  s.matrix(n + 2, n + 1) = 0.0L;
+  s.matrix(n + 2, n + 2) = 0.0L;
+  s.rightSide(n + 1) = 1.0L;
+  s.rightSide(n + 2) = reach;
 }
 
 // Whether the solved risky and safe weights meet the budget and the target.
-bool meetsTarget(const LinearSystem& s, const AssetData& a, const MeanVarFrontier& f) {
-  const Int64 n = a.assets;
-  const double safe = s.solution(n + 1);
-  double budget = safe, mean = f.safeReturn * safe, scale = std::max(1.0, std::abs(f.safeReturn));
+bool meetsTarget(const LinearSystem& s, Int64 n, const PreciseValues& excess, long double reach) {
+  const long double safe = s.solution(n + 1);
+  long double budget = safe, miss = -reach, scale = std::max(1.0L, std::abs(reach));
   for (Int64 i = 1; i <= n; ++i) {
     if (!std::isfinite(s.solution(i))) return false;
     budget += s.solution(i);
-    mean += a.means(i) * s.solution(i);
-    scale = std::max(scale, std::abs(a.means(i)));
+    miss += excess(i) * s.solution(i);
+    scale = std::max(scale, std::abs(excess(i)));
   }
-  return std::isfinite(safe) && std::abs(budget - 1) <= kTargetNoise &&
-         std::abs(mean - f.maxMean) <= kTargetNoise * scale;
+  return std::isfinite(safe) && std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
+}
+
+// The risky mix, its mean and its variance.
+struct Mix {
+  PreciseWeights weights;
+  long double mean = 0, variance = 0, varianceSize = 0;
+};
+
+// The mean and variance of a mix, summed over its weights.
+void sumMix(const AssetData& a, Mix& mix) {
+  const Int64 n = a.assets;
+  for (Int64 i = 1; i <= n; ++i) {
+    mix.mean += a.typedMeans(i) * mix.weights(i);
+    for (Int64 j = 1; j <= n; ++j) {
+      const long double term = a.covariances(i, j) * mix.weights(j) * mix.weights(i);
+      mix.variance += term;
+      mix.varianceSize += std::abs(term);
+    }
+  }
 }
 
 // The risky weights of the active-set procedure, rescaled to add up to 1, if
 // they can be trusted.
-std::optional<AssetWeights> activeSetMix(const AssetData& a, const MeanVarFrontier& f) {
+std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess,
+                                long double reach) {
   const Int64 n = a.assets;
   LinearSystem s;
-  buildSafeSystem(s, a, f);
+  buildSafeSystem(s, a, excess, reach);
   if (!matrixInversion(s, n + 2)) return std::nullopt;
   const double r = f.safeReturn;
   const LongOnlyRules rules{.size =
@@ -66,14 +97,29 @@ std::optional<AssetWeights> activeSetMix(const AssetData& a, const MeanVarFronti
                                   }
                                   return n + 1;
                                 },
-                            .earlyStopExtra = [n](LinearSystem& m) { m.solution(n + 1) = 0.0; }};
+                            .earlyStopExtra = [n](LinearSystem& m) { m.solution(n + 1) = 0.0L; }};
   FixedAssets fixedAtZero;
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
-  if (!meetsTarget(s, a, f)) return std::nullopt;
-  const double safe = s.solution(n + 1);
-  if (!(1 - safe >= kNoRiskyWealth)) return std::nullopt;
-  AssetWeights mix;
-  for (Int64 i = 1; i <= n; ++i) mix(i) = s.solution(i) / (1 - safe);
+  if (!meetsTarget(s, n, excess, reach)) return std::nullopt;
+  // The risky part of wealth, 1 - s, as the sum of the risky weights (equal
+  // by the budget row, and free of the cancellation of 1 - s where s is near 1).
+  long double risky = 0;
+  for (Int64 i = 1; i <= n; ++i) risky += s.solution(i);
+  if (!(risky >= kNoRiskyWealth)) return std::nullopt;
+  Mix mix;
+  for (Int64 i = 1; i <= n; ++i) mix.weights(i) = s.solution(i) / risky;
+  sumMix(a, mix);
+  return mix;
+}
+
+// The mix of the exact tangency portfolio with its mean and variance summed.
+std::optional<Mix> exactMix(const AssetData& a, const PreciseValues& excess) {
+  const Int64 n = a.assets;
+  const std::optional<PreciseWeights> w = exactTangency(a.covariances, excess, n);
+  if (!w) return std::nullopt;
+  Mix mix;
+  mix.weights = *w;
+  sumMix(a, mix);
   return mix;
 }
 
@@ -90,24 +136,24 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
     return true;
   }
 
-  std::optional<AssetWeights> mix = activeSetMix(a, f);
-  if (!mix) mix = exactTangency(a.covariances, a.means, n, f.safeReturn);
+  long double highest = a.typedMeans(1);
+  for (Int64 i = 2; i <= n; ++i) highest = std::max(highest, a.typedMeans(i));
+  const long double safeReturn = typedValue(f.safeReturn);
+  const PreciseValues excess = excessMeans(a, safeReturn);
+  // The target row and its multiplier's column scaled to excesses of 1 at
+  // most: means of 1e307 beside variances of 1e3 would otherwise leave the
+  // weights' columns no scaled pivot.
+  long double largest = 0;
+  for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
+  PreciseValues unit = excess;
+  for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
+  std::optional<Mix> mix = activeSetMix(a, f, unit, (highest - safeReturn) / largest);
+  if (!mix) mix = exactMix(a, excess);
   if (!mix) return false;
 
-  double mean = 0, sum = 0, absSum = 0;
   FrontierPortfolio& p = f.tangency;
-  for (Int64 i = 1; i <= n; ++i) {
-    p.weights(i) = (*mix)(i);
-    mean += a.means(i) * (*mix)(i);
-  }
-  for (Int64 i = 1; i <= n; ++i) {
-    for (Int64 j = 1; j <= n; ++j) {
-      const double term = a.covariances(i, j) * (*mix)(j) * (*mix)(i);
-      sum += term;
-      absSum += std::abs(term);
-    }
-  }
-  p.mean = mean;
-  p.deviation = deviationOf(sum, absSum);
+  for (Int64 i = 1; i <= n; ++i) p.weights(i) = static_cast<double>(mix->weights(i));
+  p.mean = static_cast<double>(mix->mean);
+  p.deviation = deviationOf(mix->variance, mix->varianceSize);
   return true;
 }

@@ -123,10 +123,10 @@ TEST(AccumulationFactor, ClosedFormsMatchTheSumsTermByTerm) {
         if (k < n) dg += (n - k) * std::pow(1 + r, k) * std::pow(1 + g, n - k - 1);
       }
       SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
-      const double sum = static_cast<double>(f), inR = static_cast<double>(dr), inG = static_cast<double>(dg);
-      EXPECT_NEAR(accumulationFactor(rg[0], rg[1], n), sum, 1e-12 * sum);
-      EXPECT_NEAR(accumulationSlopeInReturn(rg[0], rg[1], n), inR, 1e-8 * inR);
-      EXPECT_NEAR(accumulationSlopeInGrowth(rg[0], rg[1], n), inG, 1e-8 * inG + 1e-300);
+      const PlanRates p = withMonthlyReturn(withMonthlyGrowth({}, rg[1]), rg[0]);
+      EXPECT_LE(std::abs(std::exp(logAccumulationFactor(p, n)) / f - 1), 1e-15L);
+      EXPECT_LE(std::abs(accumulationSlopeInReturn(p, n) / dr - 1), 1e-12L);
+      EXPECT_LE(std::abs(accumulationSlopeInGrowth(p, n) - dg), 1e-12L * dg + 1e-300L);
     }
   }
 }
@@ -230,11 +230,11 @@ TEST(AccumulatingResults, ATargetMetExactlyIsReachedThatMonth) {
 
 TEST(MonthSearch, FindsTheFirstMonthWithoutWalking) {
   // Without growth or return the wealth after m months is 100 (m + 1).
-  const MonthCount c = monthsToReach(1.2e12, 100, 0, 0);
+  const MonthCount c = monthsToReach(1.2e12, 100, PlanRates{});
   ASSERT_EQ(c.outcome, MonthCount::Found);
   EXPECT_EQ(c.months, 11999999999);
-  EXPECT_EQ(monthsToReach(100.0 * (kMostMonths + 1), 100, 0, 0).months, kMostMonths);
-  EXPECT_EQ(monthsToReach(100.0 * (kMostMonths + 2), 100, 0, 0).outcome, MonthCount::TooLong);
+  EXPECT_EQ(monthsToReach(100.0L * (kMostMonths + 1), 100, PlanRates{}).months, kMostMonths);
+  EXPECT_EQ(monthsToReach(100.0L * (kMostMonths + 2), 100, PlanRates{}).outcome, MonthCount::TooLong);
 }
 
 }  // namespace

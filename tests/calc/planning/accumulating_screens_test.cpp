@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr Int64 kHorizon = 0, kSaving = 1, kGrowth = 2, kReturn = 3, kWealth = 4;
+
 class AccumulatingScreens : public CalculatorScreens {
  protected:
   AccumulatingScreens() : CalculatorScreens("Accumulating") {}
@@ -206,6 +208,50 @@ TEST_F(AccumulatingScreens, AnEditedExponentTextReadsAsTheNumberItShows) {
   const RecordingContext& g = paint();
   EXPECT_EQ(shownLine(g, "Annual rate of return earned on savings:").value, "30.00%");
   EXPECT_EQ(shownLine(g, "Wealth at end of horizon:").value, "$1.23394090e+19");
+}
+
+// Entries at the extremes the boxes take: horizons of thousands to billions
+// of years, rates in the thousands of percent and next to -100%, nearly
+// equal rates, amounts past 10^12. The solved figure as shown is worked out
+// in 80-digit arithmetic from the typed texts and rounded as the screen
+// rounds; "1,300 years of a growing saving" is the figure once shown as
+// $649,967,853,384.10.
+// Reference values: tests/oracles/accumulating.py
+TEST_F(AccumulatingScreens, SolvedFiguresAreExactAtTheExtremes) {
+  struct Case {
+    const char* what;
+    Int64 choice;
+    const char *years, *saving, *growth, *ret, *wealth;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"1,300 years of a growing saving", kWealth, "1300", "1300", "1", "0", "", "$649,967,853,384.79"},
+      {"billions of years at tiny rates", kWealth, "9999999999", "1", "0.0000001", "0.00000002", "",
+       "$3.30286149e+14"},
+      {"thousands of percent", kWealth, "5", "100", "3652.63", "2000", "", "$141,900,081,253.25"},
+      {"return next to -100%", kWealth, "10", "99999999", "5", "-99.999999", "", "$44,499,247.32"},
+      {"growth next to -100%", kWealth, "30", "1000", "-99.999999", "7", "", "$9,687.66"},
+      {"nearly equal rates over 10,000 years", kWealth, "10000", "100", "0.05", "0.0500001", "",
+       "$1,778,742,732.83"},
+      {"exponent form", kWealth, "100", "1e+200", "10", "9", "", "$1.08383644e+207"},
+      {"saving over 1,300 years", kSaving, "1300", "", "1", "0.5", "9999999999", "$9.99"},
+      {"saving for a wealth past 10^12", kSaving, "40", "", "3", "7", "2e+15", "$541,297,568,131.07"},
+      {"saving next to -100%", kSaving, "2", "", "-99.99999", "-99.999999", "500", "$1.06832151e+16"},
+      {"millions of months", kHorizon, "", "0.01", "0", "0", "99999.99", "833,333.17 years"},
+      {"months at thousands of percent", kHorizon, "", "100", "2500", "0", "9999999999", "5.25 years"},
+      {"growth over 1,300 years", kGrowth, "1300", "1300", "", "1", "999999999999", "0.35%"},
+      {"return over 10,000 years", kReturn, "10000", "100", "0.01", "", "10000000", "-0.02%"},
+      {"return in the thousands of percent", kReturn, "3", "100", "3000", "", "50000000", "1,648.07%"},
+  };
+  const char* labels[5] = {"Horizon:", "Monthly saving:", "Annual growth rate of saving:",
+                           "Annual rate of return earned on savings:", "Wealth at end of horizon:"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.app.choose("Accumulating");
+    solve(c.choice, c.years, c.saving, c.growth, c.ret, c.wealth);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    EXPECT_EQ(shownLine(paint(), labels[c.choice]).value, c.shown);
+  }
 }
 
 TEST_F(AccumulatingScreens, RefusedEntriesWarnUnderTheBoxes) {

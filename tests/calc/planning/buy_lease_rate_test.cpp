@@ -25,8 +25,8 @@ TEST(LeaseWorth, ClosedFormMatchesTheTermByTermSums) {
       SCOPED_TRACE(testing::Message() << "n " << t.count << " r " << r);
       const LeaseWorth c = leaseWorth(t, r);
       const LeaseWorth s = summed(t, r);
-      EXPECT_NEAR(c.value, s.value, 1e-10 * std::max(1.0, std::abs(s.value)));
-      EXPECT_NEAR(c.slope, s.slope, 1e-9 * std::max(1.0, std::abs(s.slope)));
+      EXPECT_LE(std::abs(c.value - s.value), 1e-10L * std::max(1.0L, std::abs(s.value)));
+      EXPECT_LE(std::abs(c.slope - s.slope), 1e-9L * std::max(1.0L, std::abs(s.slope)));
     }
   }
 }
@@ -34,11 +34,11 @@ TEST(LeaseWorth, ClosedFormMatchesTheTermByTermSums) {
 TEST(LeaseWorth, EightDigitCountsAndRatesNearMinusOneStayNumbers) {
   // 99,999,999 payments at 2%: a perpetuity, X / r, with slope -X / r^2.
   const LeaseWorth p = leaseWorth({500, 12500, 99999999}, 0.02);
-  EXPECT_NEAR(p.value, 25000, 1e-9);
-  EXPECT_NEAR(p.slope, -1.25e6, 1e-3);
+  EXPECT_NEAR(static_cast<double>(p.value), 25000, 1e-9);
+  EXPECT_NEAR(static_cast<double>(p.slope), -1.25e6, 1e-3);
   // At 1e-12 a period the same payments are worth n X + Res less a little.
   const LeaseWorth z = leaseWorth({500, 12500, 99999999}, 1e-12);
-  EXPECT_NEAR(z.value, 500 * 99999999.0 + 12500 - 500 * 1e-12 * 99999999.0 * 1e8 / 2, 1e3);
+  EXPECT_NEAR(static_cast<double>(z.value), 500 * 99999999.0 + 12500 - 500 * 1e-12 * 99999999.0 * 1e8 / 2, 1e3);
   for (const LeaseTerms& t : {LeaseTerms{500, -600, 36}, LeaseTerms{-500, 600, 99999999}, LeaseTerms{500, -500, 36},
                               LeaseTerms{0, 0, 12}}) {
     for (const double r : {-1 + 1e-15, -0.999999, -0.5, 1e300}) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/planning/buy_lease_rate.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
@@ -149,9 +150,10 @@ TEST(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
               ASSERT_TRUE(std::isfinite(rate));
               const double r = rate / 100 / perYear;
               EXPECT_GT(r, -1);
-              const double financed = price - immediate;
-              const double v = leaseWorth({payment, residual, count}, r).value;
-              EXPECT_LE(std::abs(v - financed), 1e-4 * financed)
+              // The amount financed by the typed decimals.
+              const long double financed = decimalSum(price, -immediate);
+              const long double v = leaseWorth({payment, residual, count}, r).value;
+              EXPECT_LE(std::abs(v - financed), 1e-4L * financed)
                   << price << " " << immediate << " " << count << " " << payment << " " << residual;
             }
           }

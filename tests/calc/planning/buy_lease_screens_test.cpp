@@ -166,6 +166,38 @@ TEST_F(BuyLeaseScreens, EightDigitCountAndSinglePaymentAnswer) {
   EXPECT_EQ(shownLine(paint(), "Implicit interest rate on lease:").value, "-1,176.00%");
 }
 
+// Entries at the extremes the boxes take: counts of 99,999,999, amounts from
+// a thousandth of a cent to past 10^12, rates in the thousands of percent.
+// The rate as shown is worked out from Newton's iterates taken at 80 digits
+// from the typed texts, rounded as the screen rounds.
+// Reference values: tests/oracles/buy_lease.py
+TEST_F(BuyLeaseScreens, RateIsExactAtTheExtremes) {
+  struct Case {
+    const char* what;
+    const char *price, *immediate, *perYear, *count, *payment, *residual;
+    const char* rate;
+  };
+  const Case cases[] = {
+      {"99,999,999 payments a year", "25000", "1000", "99999999", "36", "500", "12500", "96,348,714.43%"},
+      {"99,999,999 payments", "25000", "1000", "12", "99999999", "500", "12500", "25.00%"},
+      {"an eight-digit price", "99999999", "0", "12", "360", "600000", "0", "6.01%"},
+      {"cents and less", "0.01", "0", "12", "36", "0.0003", "0.001", "10.25%"},
+      {"the residual alone", "10000", "0", "1", "10", "0", "20000", "7.18%"},
+      {"thousands of percent", "1000", "0", "1", "5", "30000", "0", "3,000.00%"},
+      {"cents over millions of payments", "99999.99", "0.01", "4", "9999999", "2500.5", "0", "10.00%"},
+      {"amounts past 10^12", "1e+15", "0", "12", "360", "7e+12", "1e+14", "7.62%"},
+      {"a negative immediate payment", "25000", "-5000", "2", "10", "1500", "8000", "-7.20%"},
+      {"a negative residual", "25000", "1000", "12", "36", "900", "-2000", "17.12%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.app.choose("BuyLease");
+    lease(c.price, c.immediate, c.perYear, c.count, c.payment, c.residual);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    EXPECT_EQ(shownLine(paint(), "Implicit interest rate on lease:").value, c.rate);
+  }
+}
+
 TEST_F(BuyLeaseScreens, DataReturnsToTheBoxesAndHelpComesBack) {
   MainWindow& m = w();
   lease("25000", "1000", "12", "36", "500", "12500");

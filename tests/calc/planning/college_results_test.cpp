@@ -69,7 +69,7 @@ TEST(CollegeResults, RefusesTheFirstBadBoxInCheckOrder) {
       {25000, 5, -2, 0, 7, 3, "Please choose a positive value for the number of years until college."},
       {25000, 5, 17, -1e9, -100, 5, "Please choose a rate of return larger than -100%."},
       {25000, 5, 99999999, 0, 7, 3, "Please choose fewer years until college: the amounts grow too large to compute."},
-      {25000, -1, 99999999, 0, -5, 3,
+      {25000, 1, 99999999, 0, 5, 3,
        "Please choose fewer years until college: the amounts grow too large to compute."},
   };
   for (const Refused& c : cases) {

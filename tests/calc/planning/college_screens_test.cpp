@@ -101,6 +101,57 @@ TEST_F(CollegeScreens, ResultsShowTheCostAndBothPlans) {
   }
 }
 
+// The first text drawn that starts with `prefix`.
+const DrawOp* startingWith(const RecordingContext& g, const std::string& prefix) {
+  for (const DrawOp& op : g.ops) {
+    if (op.kind == DrawOp::Text && op.text.rfind(prefix, 0) == 0) return &op;
+  }
+  return nullptr;
+}
+
+// Entries at the extremes the boxes take: horizons of up to 99,999,999
+// years, rates in the thousands of percent and next to -100%, nearly equal
+// rates, amounts past 10^12. The three figures as shown are worked out in
+// 80-digit arithmetic from the typed texts and rounded as the screen rounds.
+// Reference values: tests/oracles/college.py
+TEST_F(CollegeScreens, FiguresAreExactAtTheExtremes) {
+  struct Case {
+    const char* what;
+    const char *cost, *growth, *years, *saved, *ret;
+    const char *firstYear, *level, *growing;
+  };
+  const Case cases[] = {
+      {"99,999,999 years of shrinking payments", "25000", "-1", "99999999", "0", "-5", "$0.00", "$0.00", "$322.59"},
+      {"rates in the thousands of percent",
+       "25000", "3000", "3", "7500", "2500", "$744,775,000.00", "$67,835.31", "$2,249.14"},
+      {"growth next to -100%", "25000", "-99.9999", "17", "7500", "7", "$0.00", "$-57.18", "$-5,170.70"},
+      {"return next to -100%", "25000", "5", "17", "7500", "-99.9999", "$57,300.46", "$45,356.33", "$17,196.18"},
+      {"nearly equal rates, both near -50%", "25000", "-50", "10000", "0", "-50.0001", "$0.00", "$0.00", "$0.79"},
+      {"nearly equal rates over 99,999 years",
+       "99999999", "-1.234567", "99999", "-9999999", "-1.234568", "$0.00", "$0.00", "$341.47"},
+      {"a saving past 10^12",
+       "99999999", "5", "30", "1e+15", "4", "$432,194,233.19", "$-4.50986601e+12", "$-2.15536480e+12"},
+      {"a hundredth of a year", "12345.67", "4.5", "0.01", "0", "6.5", "$12,351.11", "$1,462.66", "$1,373.28"},
+      {"a million years without growth", "1", "0", "1234567", "0", "0.0001", "$1.00", "$0.00", "$0.00"},
+      {"equal rates over a million years",
+       "99999999", "-2.5", "1000000", "-9999999", "-2.5", "$0.00", "$0.00", "$34.09"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.app.choose("College");
+    plan(c.cost, c.growth, c.years, c.saved, c.ret);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    const RecordingContext& g = paint();
+    const DrawOp* firstYear = startingWith(g, "Cost of first year of college ");
+    ASSERT_NE(firstYear, nullptr);
+    EXPECT_EQ(shownLine(g, firstYear->text).value, c.firstYear);
+    EXPECT_EQ(shownLine(g, "if you save a constant amount every month:").value, c.level);
+    const DrawOp* growing = startingWith(g, "if you increase your saving each year at a ");
+    ASSERT_NE(growing, nullptr);
+    EXPECT_EQ(shownLine(g, growing->text).value, c.growing);
+  }
+}
+
 TEST_F(CollegeScreens, RefusalsAndTooLongAWait) {
   struct Case {
     const char *cost, *growth, *years, *saved, *ret;

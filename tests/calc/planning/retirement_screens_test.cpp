@@ -194,6 +194,86 @@ TEST_F(RetirementScreens, ScrollingShowsLaterPagesWithBlankIncomeAfterRetirement
   EXPECT_EQ(ageColumn(paint(), kRight[0], 82).front(), "58");
 }
 
+// Entries at the extremes the boxes take: 300 years, rates in the thousands
+// of percent and next to -100%, nearly equal rates, amounts that nearly
+// cancel. Each row as shown is worked out month by month in 80-digit
+// arithmetic from the typed texts and rounded as the screen rounds.
+// Reference values: tests/oracles/retirement.py
+TEST_F(RetirementScreens, RowsAreExactAtTheExtremes) {
+  struct Projection {
+    const char* what;
+    std::vector<std::string> boxes;
+  };
+  const Projection projections[] = {
+      {"300 years at 7%", {"100000", "40000", "30000", "5", "5", "5", "0", "65", "299", "7"}},
+      {"a millionfold debt", {"-99999999", "0", "0", "0", "0", "0", "0", "65", "3", "99999999"}},
+      {"rates next to -100%", {"99999999", "99999999", "1", "-99.9999", "5", "-99.9999", "20", "30", "120", "-99.99"}},
+      {"thousands of percent", {"1000", "40000", "30000", "3000", "2000", "10", "0", "15", "20", "1500"}},
+      {"nearly equal rates for 300 years",
+       {"100000", "40000", "39999", "1.000001", "1", "1", "0", "299", "299", "1.000001"}},
+      {"income and spending nearly cancel", {"0", "12345.67", "12345.66", "3", "3", "3", "25", "90", "95", "4"}},
+  };
+  struct Row {
+    const char* what;
+    Int64 row;
+    const char *age, *income, *spending, *wealth;
+  };
+  const Row rows[] = {
+      {"300 years at 7%", 1, "", "40,000", "30,000", "117,317"},
+      {"300 years at 7%", 150, "149", "", "43,085,071", "2,604,341,982"},
+      {"300 years at 7%", 299, "298", "", "61,877,445,676", "9.81782525e+12"},
+      {"300 years at 7%", 300, "299", "", "64,971,317,960", "1.04380427e+13"},
+      {"a millionfold debt", 1, "", "", "", "-1.00000098e+14"},
+      {"a millionfold debt", 2, "1", "", "", "-1.00000197e+20"},
+      {"a millionfold debt", 3, "2", "", "", "-1.00000296e+26"},
+      {"a millionfold debt", 4, "3", "", "", "-1.00000395e+32"},
+      {"rates next to -100%", 1, "20", "99,999,999", "1", "15,560,318"},
+      {"rates next to -100%", 2, "21", "100", "1", "1,571"},
+      {"rates next to -100%", 3, "22", "", "1", ""},
+      {"thousands of percent", 1, "", "40,000", "30,000", "64,092"},
+      {"thousands of percent", 15, "14", "3.02777574e+25", "9.73175980e+22", "2.98982041e+26"},
+      {"thousands of percent", 16, "15", "", "1.07049358e+23", "4.78319785e+27"},
+      {"thousands of percent", 21, "20", "", "1.72404061e+23", "5.01550661e+33"},
+      {"nearly equal rates for 300 years", 1, "", "40,000", "39,999", "101,001"},
+      {"nearly equal rates for 300 years", 299, "298", "775,945", "775,923", "1,965,430"},
+      {"nearly equal rates for 300 years", 300, "299", "", "783,682", "1,197,817"},
+      {"income and spending nearly cancel", 1, "25", "12,346", "12,346", ""},
+      {"income and spending nearly cancel", 65, "89", "81,865", "81,865", "6"},
+      {"income and spending nearly cancel", 66, "90", "", "84,321", "-85,849"},
+      {"income and spending nearly cancel", 71, "95", "", "97,751", "-611,857"},
+  };
+  for (const Projection& pr : projections) {
+    SCOPED_TRACE(pr.what);
+    p.app.choose("Retirement");
+    project(pr.boxes);
+    MainWindow& m = w();
+    ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+    const Int64 count = m.calculator.get<RetirementState>().projection.count;
+    for (const Row& r : rows) {
+      if (std::string(r.what) != pr.what) continue;
+      SCOPED_TRACE(r.row);
+      // The page that starts at the row, or the last page.
+      Int64 first = 1;
+      if (count > m.gNumLines) {
+        scrollTo(r.row);
+        first = std::min(r.row, count - m.gNumLines + 1);
+      }
+      const RecordingContext& g = paint();
+      const Int64 y = 82 + 15 * (r.row - first + 1);
+      std::string cells[4];
+      for (const DrawOp& op : textsOn(g, y)) {
+        for (std::size_t c = 0; c < 4; ++c) {
+          if (textRight(op) == kRight[c]) cells[c] = op.text;
+        }
+      }
+      EXPECT_EQ(cells[0], r.age);
+      EXPECT_EQ(cells[1], r.income);
+      EXPECT_EQ(cells[2], r.spending);
+      EXPECT_EQ(cells[3], r.wealth);
+    }
+  }
+}
+
 TEST_F(RetirementScreens, ShortTablesShowEveryRowWithoutScrollBarOrRules) {
   struct Case {
     const char *age, *death;

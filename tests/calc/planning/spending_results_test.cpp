@@ -154,12 +154,13 @@ TEST(SpendingFactor, ClosedFormsMatchTheSumsTermByTerm) {
         if (k >= 1) slope += k * std::pow(q, k - 1);
       }
       SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
-      const double sum = static_cast<double>(a), dq = static_cast<double>(slope);
-      EXPECT_NEAR(spendingFactor(rg[0], rg[1], n), sum, 1e-12 * sum);
-      EXPECT_NEAR(spendingFactorSlope(rg[0], rg[1], n), dq, 1e-8 * dq + 1e-300);
+      const long double x = spendingLogRatio(std::log1p(static_cast<long double>(rg[0])),
+                                             std::log1p(static_cast<long double>(rg[1])));
+      EXPECT_LE(std::abs(spendingFactor(x, n) / a - 1), 1e-15L);
+      EXPECT_LE(std::abs(spendingFactorSlope(x, n) - slope), 1e-12L * slope + 1e-300L);
     }
   }
-  EXPECT_EQ(spendingFactor(0.004, 0.004, 240), 240);
+  EXPECT_EQ(spendingFactor(typedSpendingLogRatio(5, 5), 240), 240);
 }
 
 struct Refused {

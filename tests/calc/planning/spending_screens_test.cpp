@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr Int64 kHorizon = 0, kWealth = 1, kReturn = 2, kGrowth = 3, kSpending = 4;
+
 class SpendingScreens : public CalculatorScreens {
  protected:
   SpendingScreens() : CalculatorScreens("Spending") {}
@@ -103,6 +105,44 @@ TEST_F(SpendingScreens, AWealthSolvedForAYearLastsAYear) {
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
   EXPECT_EQ(shownLine(paint(), "Horizon:").value, "1 years");
   EXPECT_EQ(m.gBoxVal(1), 1);
+}
+
+// Entries at the extremes the boxes take: horizons of thousands to a billion
+// years, rates in the thousands of percent and next to -100%, nearly equal
+// rates, amounts past 10^12. The solved figure as shown is worked out in
+// 80-digit arithmetic from the typed texts and rounded as the screen rounds.
+// Reference values: tests/oracles/spending.py
+TEST_F(SpendingScreens, SolvedFiguresAreExactAtTheExtremes) {
+  struct Case {
+    const char* what;
+    Int64 choice;
+    const char *years, *wealth, *ret, *growth, *spending;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"1,300 years of spending", kWealth, "1300", "", "1", "0.9", "1300", "$11,403,956.56"},
+      {"a billion years at tiny rates", kWealth, "999999999", "", "0.0000002", "0.0000001", "1", "$7,585,446,706.60"},
+      {"thousands of percent", kWealth, "5", "", "3652.63", "2000", "99999999", "$2,001,306,533.82"},
+      {"return next to -100%", kWealth, "2", "", "-99.999999", "5", "1000", "$3.01188425e+18"},
+      {"nearly equal rates over 10,000 years", kWealth, "10000", "", "0.0500001", "0.05", "100", "$11,999,940.03"},
+      {"both next to -100%", kWealth, "40", "", "-99.99999", "-99.999999", "3000", "$17,182.54"},
+      {"spending over 1,300 years", kSpending, "1300", "9999999999", "0.5", "1", "", "$6,537.54"},
+      {"spending of a wealth past 10^12", kSpending, "30", "3e+15", "7", "2", "", "$1.56685693e+13"},
+      {"spending at thousands of percent", kSpending, "3", "500000", "2500", "2400", "", "$14,697.97"},
+      {"years of a wealth at nearly equal rates", kHorizon, "", "99999999", "3.0000001", "3", "1", "8,367,227 years"},
+      {"years at thousands of percent", kHorizon, "", "9999999999", "1000", "1500", "1000", "33 years"},
+      {"return over 1,300 years", kReturn, "1300", "1000000", "", "1", "100", "1.08%"},
+      {"growth in the thousands of percent", kGrowth, "2", "9999999999", "3000", "", "1000", "9,572,120.21%"},
+  };
+  const char* labels[5] = {"Horizon:", "Current Wealth:", "Annual rate of return earned on wealth:",
+                           "Annual rate of increase in spending:", "Current monthly spending:"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.app.choose("Spending");
+    solve(c.choice, c.years, c.wealth, c.ret, c.growth, c.spending);
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    EXPECT_EQ(shownLine(paint(), labels[c.choice]).value, c.shown);
+  }
 }
 
 TEST_F(SpendingScreens, RefusalsReopenTheirBox) {

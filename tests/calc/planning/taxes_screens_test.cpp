@@ -94,6 +94,41 @@ TEST_F(TaxScreens, StatusButtonsChooseWithoutRepaintingAndResultsFollow) {
   }
 }
 
+// Incomes of up to twelve typed characters, from a cent to past 10^12: the
+// tax and the average rate as shown, worked out in exact fractions from the
+// typed income and rounded as the screen rounds.
+// Reference values: tests/oracles/taxes.py
+TEST_F(TaxScreens, TaxAndAverageRateAreExactForEveryTypedIncome) {
+  struct Case {
+    Int64 status;
+    const char *income, *taxes, *average;
+  };
+  const Case cases[] = {
+      {0, "999999999999", "$369,999,964,071.88", "37.00%"},
+      {1, "123456789.01", "$45,615,534.43", "36.95%"},
+      {2, "0.01", "$0.00", "10.00%"},
+      {3, "9950.01", "$995.00", "10.00%"},
+      {1, "628300.99", "$168,993.87", "26.90%"},
+      {2, "314150.005", "$84,496.75", "26.90%"},
+      {0, "99999999999.9", "$36,999,964,072.21", "37.00%"},
+      {3, "1e+12", "$369,999,962,623.00", "37.00%"},
+      {1, "5e+300", "$1.85000000e+300", "37.00%"},
+      {0, "86375.4449", "$14,751.11", "17.08%"},
+      {3, "54200.125", "$6,220.03", "11.48%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.income);
+    p.app.choose("TaxRates");
+    choiceButtonClicked(w(), c.status);
+    type(c.income);
+    press();
+    ASSERT_EQ(w().gCheck, -1);
+    const RecordingContext& g = paint();
+    EXPECT_EQ(shownLine(g, "Taxes:").value, c.taxes);
+    EXPECT_EQ(shownLine(g, "Average tax rate:").value, c.average);
+  }
+}
+
 TEST_F(TaxScreens, RefusedIncomeIsWarnedUnderTheButtons) {
   MainWindow& m = w();
   paint();

@@ -105,18 +105,20 @@ TEST(AssetData, SemiDefiniteTest) {
   const Case cases[] = {
       {{{4, 2}, {2, 1}}, true},                              // rank one
       {{{4, 2.0000001}, {2.0000001, 1}}, false},
-      {{{0, 0}, {0, 0}}, true},
+      {{{1e-198, 1e-100}, {1e-100, 1e-2}}, true},           // correlation 1 at scales 1e-99 and 0.1
       {{{1, 0}, {0, -1e-6}}, false},
       {{{0, 1}, {1, 0}}, false},                             // zero diagonal beside an entry
       {{{100, -200, -300}, {-200, 400, -600}, {-300, -600, 900}}, false},
       {{{187.69, 100.01}, {100.01, 53.29}}, true},           // deviations 13.7 and 7.3 correlated 1
       {{{1e14, 1e14}, {1e14, 1e14}}, true},
+      {{{1e300, 5e300}, {5e300, 1e300}}, false},             // correlation 5, beyond the range of doubles
+      {{{1e-300, 0.5}, {0.5, 1e300}}, true},                 // correlation 0.5 at scales 1e-150 and 1e150
   };
   for (const Case& c : cases) {
-    AssetCovariances m;
+    PreciseCovariances m;
     const auto n = static_cast<Int64>(c.c.size());
     for (Int64 i = 1; i <= n; ++i) {
-      for (Int64 j = 1; j <= n; ++j) m(i, j) = c.c[i - 1][j - 1];
+      for (Int64 j = 1; j <= n; ++j) m(i, j) = c.c[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
     }
     EXPECT_EQ(positiveSemiDefinite(m, n), c.psd) << c.c[0][1];
   }

@@ -56,7 +56,7 @@ class Frontier : public ::testing::Test {
         EXPECT_GE(wi, 0.0) << "point " << k;
         sum += wi;
         mean += wi * a.means(i);
-        for (Int64 j = 1; j <= n; ++j) variance += a.covariances(i, j) * wi * p.weights(j);
+        for (Int64 j = 1; j <= n; ++j) variance += static_cast<double>(a.covariances(i, j)) * wi * p.weights(j);
       }
       EXPECT_NEAR(sum, 1.0, 1e-9) << "point " << k;
       EXPECT_NEAR(mean, p.mean, 1e-9) << "point " << k;
@@ -160,23 +160,29 @@ TEST_F(Frontier, FixedAssetsStayFixedWhileTheExactSolveFindsTheOptimum) {
   const std::vector<double> kept = {0.3, 0.7, 0, 0, 1.5, 3.0659419434};
   for (Int64 col = 1; col <= 6; ++col) EXPECT_NEAR(at(36, col), kept[col - 1], 1e-9) << col;
 
-  const ExactFrontier exact(a.covariances, a.means, 4);
-  const auto best = exact.minimumVariance(1.5);
+  const ExactFrontier exact(a.covariances, a.typedMeans, 4);
+  const auto best = exact.minimumVariance(3.5);  // 1.5, 3.5 above the lowest mean -2
   ASSERT_TRUE(best.has_value());
   const double optimum[] = {0.2853107345, 0.6412429379, 0, 0.0734463277};
-  for (Int64 i = 1; i <= 4; ++i) EXPECT_NEAR((*best)(i), optimum[i - 1], 1e-9) << i;
-  EXPECT_FALSE(exact.minimumVariance(3.5).has_value());  // above every mean
+  for (Int64 i = 1; i <= 4; ++i) EXPECT_NEAR(static_cast<double>((*best)(i)), optimum[i - 1], 1e-9) << i;
+  EXPECT_FALSE(exact.minimumVariance(5.5).has_value());  // above every mean
 }
 
 TEST_F(Frontier, ExactTangencyOfAZeroDeviationMix) {
   // Correlation -1: a third in asset 1 and two thirds in asset 2 carry no
   // risk at a mean of 22/3, the steepest line of all.
   trace({{10, 6}, {20, 10}, {-1}});
-  const auto mix = exactTangency(a.covariances, a.means, 2, 2);
+  // The means less the safe return: 2 first, then 10.
+  const auto excessOver = [this](long double r) {
+    PreciseValues e;
+    for (Int64 i = 1; i <= 2; ++i) e(i) = a.typedMeans(i) - r;
+    return e;
+  };
+  const auto mix = exactTangency(a.covariances, excessOver(2), 2);
   ASSERT_TRUE(mix.has_value());
-  EXPECT_NEAR((*mix)(1), 1.0 / 3, 1e-12);
-  EXPECT_NEAR((*mix)(2), 2.0 / 3, 1e-12);
-  EXPECT_FALSE(exactTangency(a.covariances, a.means, 2, 10).has_value());  // no mean above the safe return
+  EXPECT_NEAR(static_cast<double>((*mix)(1)), 1.0 / 3, 1e-12);
+  EXPECT_NEAR(static_cast<double>((*mix)(2)), 2.0 / 3, 1e-12);
+  EXPECT_FALSE(exactTangency(a.covariances, excessOver(10), 2).has_value());  // no mean above the safe return
 }
 
 }  // namespace

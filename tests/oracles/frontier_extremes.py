@@ -1,0 +1,129 @@
+"""Frontier rows and the portfolio to hold with a safe asset at the extremes
+the grid's boxes accept, worked out by portfolio_exact.py from the typed
+entries at 60 digits, more where their exponents span more: 7-digit means
+close together, deviations of 7 digits, of 1e+150 and 1e+300 (variances
+beyond the range of doubles) and of 1e-300, variances from 1e-300 to
+1e+234, means near 1e+307 of both signs, a mean of -1e+72 beside means of
+1e+99, 5-decimal means, correlations of +-.999999 and +-1, a covariance
+typed as the exact product of its deviations, variances typed with
+correlations, eight assets.
+
+Each figure is the text the table shows: rounded half away from zero (3
+decimals for means and deviations, 4 for weights, 9 digits in exponent form
+above 1e12); where the exact value lies within 1e-15 of a rounding
+boundary, both neighbours, written "a|b". Prints the rows of
+tests/calc/portfolio/frontier_extremes_test.cpp. To extend it, add a case
+to CASES (texts as typed; the points to read; the safe return or None).
+"""
+
+import sys
+
+import portfolio_exact as px
+
+# (name, means, spreads, pairs, safe return, variances, covariances, points)
+CASES = [
+    ("close 7-digit means", ["1854245", "1854244", "1854244"], ["551.076", "1.15", "38"],
+     [".969", "-.4306", "-.4"], None, False, False, [1, 26, 31, 51]),
+    ("7-digit deviations, correlations near -1", ["9.78", "11", "9.75"], ["9999593", "9999387", "2459715"],
+     ["-.99999", "-.9999", ".9999"], "2.5", False, False, [1, 16, 36, 51]),
+    ("riskless mix of 7-digit deviations", ["4553991", "-.27739", "-.27738"], ["9999814", "9999582", "9999687"],
+     ["1", "-1", "-1"], None, False, False, [11, 21, 31, 51]),
+    ("deviations of 1e+300", ["5", "10", "15"], ["1e+300", "2e+300", "3e+300"],
+     [".5", "0", "-.2"], "2", False, False, [1, 2, 26, 51]),
+    ("deviations of 1e+150 with a safe asset", ["10", "6"], ["1e+150", "5e+149"], ["0"], "2",
+     False, False, [1, 26, 51]),
+    ("means of 1e+307 of both signs", ["-9e+307", "9e+307", "1e+307"], ["20", "30", "25"],
+     [".3", ".1", "-.2"], None, False, False, [1, 26, 46, 51]),
+    ("5-decimal means", [".02332", ".4589", ".20415"], ["9999927", "9999695", "1369448"],
+     ["-.2862", "-.8851", ".62021"], ".02332", False, False, [1, 6, 26, 51]),
+    ("covariance at the product of the deviations", ["6", "-2", "3"], ["20", "37.8", "9.6"],
+     ["-756", "-192", "362.88"], "1", False, True, [1, 26, 51]),
+    ("variances with correlations", ["8.73", "11.87", "36.7", "4.2"], ["1003.31", "17.3056", "67.24", "2e+9"],
+     ["-.80264", ".3", ".1", "-.2", ".05", "0"], "4", True, False, [1, 11, 41, 51]),
+    ("eight assets, correlations of .999999", ["5", "6", "7", "8", "9", "10", "11", "12"],
+     ["10", "11", "12", "13", "14", "15", "16", "17"],
+     [".999999" if (i % 2 == 0 and j == i + 1) else ".3" for i in range(8) for j in range(i + 1, 8)],
+     "3", False, False, [1, 6, 26, 46, 51]),
+    ("ten points 0.01 apart", ["99999.8", "99999.9", "99999.84"], ["20", "25", "15"], ["-.3", ".2", "0"],
+     "99999.85", False, False, [1, 2, 5, 10]),
+    ("safe return above every mean", ["-999999", "9999999"], ["1e-5", "9999999"], ["-.99999"], "9999999.",
+     False, False, [1, 26, 51]),
+    ("one mean a million below the others", ["-.53129", "-999363", ".21138", ".28405", ".88731", "-.23359", ".28404"],
+     ["9999729", "9999176", "9999586", "9999391", "7074350", "9999947", "3206962"], ["0"] * 21, None, False, True,
+     [1, 26, 46, 51]),
+    ("5-decimal means 1e-5 apart, correlations of 1", ["-.33948", ".95838", ".95837"], ["9999116", "9999073", "1575242"],
+     ["1", "1", "1"], None, False, False, [1, 26, 51]),
+    ("deviations of 1e-300 and 7e-300", ["5", "10", "15"], ["1e-300", "2e-300", "7e-300"], [".5", "0", "-.2"], "2",
+     False, False, [1, 2, 26, 51]),
+    ("equal deviations of 7e-300, means 1e+300 to 4e+100", ["1e+300", "4e+100", "1e+219"],
+     ["7e-300", "7e-300", "7e-300"], ["0", "0", "0"], ".71", False, True, [6, 26, 46, 51]),
+    ("variances from 1e-300 to 1e+234", ["-3", "5.2", "31.1"], ["1e+24", "1e+234", "1e-300"],
+     ["-.059", "-.1699", "-.9737"], None, True, False, [51]),
+    ("a mean of -1e+72 beside means of 1e+99", ["-1e+72", "1e-170", "2e+99", "-1e+0", "7e-12", "1e+99"],
+     ["1e+14", "1.9e+13", "9.6e+12", "5.8e+13", "1e+14", "3.1e+13"],
+     ["-.5", "-.2", ".3648", "-.75", "0", "-.1", "-.8174", ".6", ".123442", "-.2", "-.15", "-.2", "-.52", ".26",
+      "-.3945"], "1.69", True, False, [1, 2, 51]),
+    ("a deviation of 1e+300 beside 1e+100", ["20.18", "28.582", "20.18", "-1.755", "-1.754"],
+     ["1e+130", "1e+100", "3e+228", "7e+100", "1e+300"], ["1e+230", "0", "7e+230", "0", "0", "7e+200", "0", "0", "0", "0"],
+     None, False, True, [1, 26, 31]),
+    ("7-digit means 131 apart", ["1677305", "9999296", "9999427"], ["1501725", "4797558", "9999363"],
+     [".6", ".2", ".9"], "9999296", False, False, [1, 26, 51]),
+]
+
+
+def figure_text(accepted):
+    return "|".join(sorted(accepted))
+
+
+def case_rows(name, e, points):
+    """The texts of the points' rows and of the safe portfolio's row (the
+    procedure's own outcome); a decision that the program's precision can
+    take either way and that changes what a row shows is listed."""
+    f = px.Frontier(e)
+    rows = []
+    for k in points:
+        outcomes = f.point(k)
+        texts = px.row_texts(e, f.targets[k - 1], outcomes[0].weights)
+        # Decisions the program's precision can take either way must not
+        # change what the row shows.
+        others = [px.row_texts(e, f.targets[k - 1], o.weights) for o in outcomes[1:]]
+        if any(t != texts for t in others):
+            print("a doubtful decision in %s, point %d: %s" % (name, k, [o.notes for o in outcomes]),
+                  file=sys.stderr)
+        rows.append("{%d, {%s}}" % (k, ", ".join('"%s"' % figure_text(t) for t in texts)))
+    safe_row = ""
+    if e.safe is not None:
+        outcomes = px.safe_outcomes(e, f)
+        texts = [px.row_texts(e, px.mean_of(e, o.weights), o.weights) for o in outcomes]
+        if any(t != texts[0] for t in texts[1:]):
+            print("a doubtful decision in %s, safe asset: %s" % (name, [o.notes for o in outcomes]), file=sys.stderr)
+        safe_row = ", ".join('"%s"' % figure_text(t) for t in texts[0])
+    return rows, safe_row
+
+
+def main():
+    bad = 0
+    print("// {name, {means}, {spreads}, {pairs}, safe return (\"\" for none), variances, covariances,")
+    print("//  {{point, {mean, deviation, weights...}}, ...}, {safe portfolio's mean, deviation, weights...}}")
+    for name, means, spreads, pairs, safe, variances, covariances, points in CASES:
+        e = px.Entries(means, spreads, pairs, safe, variances, covariances)
+        if px.refusal(e) is not None or px.definiteness(e) != "psd":
+            print("refused: %s" % name, file=sys.stderr)
+            bad += 1
+            continue
+        # Scales far apart meet at more than 60 digits.
+        px.set_precision(px.working_digits(e))
+        try:
+            e = px.Entries(means, spreads, pairs, safe, variances, covariances)
+            rows, safe_row = case_rows(name, e, points)
+        finally:
+            px.set_precision(px.PREC)
+        quote = lambda xs: ", ".join('"%s"' % x for x in xs)
+        print('{"%s", {%s}, {%s}, {%s}, "%s", %s, %s,\n {%s},\n {%s}},' % (
+            name, quote(means), quote(spreads), quote(pairs), safe or "", "true" if variances else "false",
+            "true" if covariances else "false", ", ".join(rows), safe_row))
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
