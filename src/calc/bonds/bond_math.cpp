@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/common/geometric_series.h"
+#include "core/typed_value.h"
 
 namespace {
 
@@ -10,26 +12,37 @@ double asDouble(Int64 v) { return static_cast<double>(v); }
 
 }  // namespace
 
-double bondPriceAtLogRate(const BondTerms& b, double x) {
-  const double n = asDouble(b.coupons);
-  if (x == 0) return n * b.coupon + b.face;
-  if (x > 0) {
-    // Discount factors are at most 1: annuity (1 - e^{-nx}) / (e^x - 1) <= n.
-    const double annuity = -std::expm1(-n * x) / std::expm1(x);
-    return b.coupon * annuity + b.face * std::exp(-n * x);
-  }
-  // x < 0: factor out the growing e^{-nx}; the bracket stays finite, and an
-  // overflowing product keeps the sign of the true value.
-  const double growth = std::exp(-n * x);
-  const double inner = b.coupon * (std::expm1(n * x) / std::expm1(x)) + b.face;
-  if (inner == 0) return 0;
-  return growth * inner;
+BondPayments typedPayments(const BondTerms& b) {
+  return {static_cast<long double>(b.coupons), typedValue(b.coupon), typedValue(b.face)};
 }
 
-double bondPrice(const BondTerms& b, double y) {
-  if (!(y > -1)) return std::numeric_limits<double>::quiet_NaN();
-  return bondPriceAtLogRate(b, std::log1p(y));
+long double undiscountedExcess(const BondTerms& b, double price) {
+  const ExactDecimal payments = ExactDecimal(b.coupons) * ExactDecimal::typed(b.coupon) + ExactDecimal::typed(b.face);
+  return (payments - ExactDecimal::typed(price)).value();
 }
+
+long double bondValue(const BondPayments& p, long double x) {
+  const long double n = p.coupons;
+  if (x == 0) return n * p.coupon + p.face;
+  if (x > 0) {
+    // Discount factors are at most 1: the coupons' sum e^-x G(-x, n) of
+    // e^-tx over t = 1..n lies between 0 and n.
+    return p.coupon * (std::exp(-x) * geometricSum(-x, n)) + p.face * std::exp(-n * x);
+  }
+  // x < 0: the same sum is e^-nx G(x, n), with G between 1 and n. The
+  // growing e^-nx is factored out: the bracket stays finite, and an
+  // overflowing product keeps the sign of the true value.
+  const long double inner = p.coupon * geometricSum(x, n) + p.face;
+  if (inner == 0) return 0;
+  return std::exp(-n * x) * inner;
+}
+
+double bondPrice(const BondPayments& p, double y) {
+  if (!(y > -1)) return std::numeric_limits<double>::quiet_NaN();
+  return static_cast<double>(bondValue(p, std::log1p(static_cast<long double>(y))));
+}
+
+double bondPrice(const BondTerms& b, double y) { return bondPrice(typedPayments(b), y); }
 
 double bondPriceSlope(const BondTerms& b, double y) {
   const double n = asDouble(b.coupons);
@@ -39,14 +52,21 @@ double bondPriceSlope(const BondTerms& b, double y) {
   return n * (c / y - b.face) * std::exp(-(n + 1) * x) + (c / (y * y)) * std::expm1(-n * x);
 }
 
-double bondDuration(const BondTerms& b, double y, double price) {
-  const double x = std::log1p(y);
-  const double n = asDouble(b.coupons);
+long double bondDuration(const BondPayments& p, long double perYear, long double x, long double price) {
+  const long double n = p.coupons;
+  // At a zero yield coupon t weighs t: n (n + 1) / 2 in all, a whole number
+  // a long double holds exactly.
+  if (x == 0) return (n * p.face + p.coupon * (n * (n + 1) / 2)) / price / perYear;
   // Coupon t weighs t e^(-tx): an arithmetic-geometric series, e^(-x) times
   // the one of the terms (t + 1) e^(-tx) over t = 0..n-1.
-  double sum = (n / price) * b.face * std::exp(-n * x);
-  if (b.coupon != 0) sum += (b.coupon / price) * (std::exp(-x) * static_cast<double>(weightedSum(-x, n)));
-  return sum / asDouble(b.perYear);
+  long double sum = n * p.face * std::exp(-n * x);
+  if (p.coupon != 0) sum += p.coupon * (std::exp(-x) * weightedSum(-x, n));
+  return sum / price / perYear;
+}
+
+double bondDuration(const BondTerms& b, double y, double price) {
+  const long double x = std::log1p(static_cast<long double>(y));
+  return static_cast<double>(bondDuration(typedPayments(b), asDouble(b.perYear), x, typedValue(price)));
 }
 
 double yieldStartValue(const BondTerms& b, double price) {

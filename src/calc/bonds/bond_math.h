@@ -1,8 +1,12 @@
 #pragma once
 // Pure arithmetic of a level-coupon bond: its price at a periodic rate, the
 // slope of that price, its Macaulay duration and the start value of the yield
-// search. Powers are taken as exp(t * log1p(y)), so prices of long bonds at
-// high or negative rates neither overflow early nor lose accuracy near 0.
+// search. Powers are taken as exp(t * ln(1 + y)) and the coupons' sums as
+// the series of calc/common/geometric_series, all in long double from the
+// typed decimals of the coupon, the maturation value and the price, and
+// rounded to double once: prices of long bonds at high or negative rates
+// neither overflow early nor lose their last digits, near 0 or over
+// 99,999,999 coupons.
 
 #include <cmath>
 
@@ -17,27 +21,51 @@ struct BondTerms {
   double face = 0;
 };
 
+// The payments of a bond as the arithmetic takes them: the count of coupons,
+// and the coupon and maturation value as the decimals typed for them.
+struct BondPayments {
+  long double coupons = 1;
+  long double coupon = 0;
+  long double face = 0;
+};
+
+BondPayments typedPayments(const BondTerms& b);
+
+// n C + F - price, the undiscounted payments less the price, from the
+// decimals typed for the coupon, the maturation value and the price:
+// exact before it is rounded once to long double, so exactly 0 where the
+// price is the payments' sum (4 x 1904.45 + 0 against 7617.8), however
+// closely the binary values would cancel.
+long double undiscountedExcess(const BondTerms& b, double price);
+
 // ln(10^30): a compounding factor (1 + i)^n beyond 10^30 or below 10^-30 is
 // out of range for every rate the bond screens accept.
 inline const double kCompoundingLogLimit = std::log(std::pow(10.0, 30));
 
-// Price at the periodic rate e^x - 1, given x = ln(1 + y). Exact at x = 0
-// (n * coupon + face). Where the true value exceeds the double range the
-// result is +-infinity with the sign of the true value; NaN only when the
-// inputs themselves are huge enough to cancel infinities.
-double bondPriceAtLogRate(const BondTerms& b, double x);
+// The price at the periodic rate e^x - 1, given x = ln(1 + y): the coupons'
+// geometric sum times the coupon, and the maturation value discounted.
+// Exactly n * coupon + face at x = 0. Beyond the long double range the result
+// is +-infinity with the sign of the true value, never a NaN from
+// infinities the inputs do not hold.
+long double bondValue(const BondPayments& p, long double x);
 
-// Price at the periodic rate y (> -1); NaN for y <= -1.
+// Price at the periodic rate y (> -1) as the nearest double (+-infinity
+// beyond the double range); NaN for y <= -1.
+double bondPrice(const BondPayments& p, double y);
 double bondPrice(const BondTerms& b, double y);
 
 // d(price)/dy at the periodic rate y (y != 0, y > -1); not finite where the
 // slope cannot be formed, which the yield search treats as "bisect instead".
 double bondPriceSlope(const BondTerms& b, double y);
 
-// Macaulay duration in years at the periodic rate y for the price `price`,
-// the coupons' discounted times summed as a series (in a few dozen steps for
-// any number of coupons); infinity or NaN when it cannot be represented (the
-// caller refuses those).
+// Macaulay duration in years at x = ln(1 + y) for the price `price`: the
+// coupons' discounted times summed as a series (in a few dozen steps for any
+// number of coupons), over the price and the coupons a year. Infinity or NaN
+// when it cannot be represented (the caller refuses those).
+long double bondDuration(const BondPayments& p, long double perYear, long double x, long double price);
+
+// The same for the bond's typed payments and price, at the periodic rate y
+// as the double holds it (a solved yield).
 double bondDuration(const BondTerms& b, double y, double price);
 
 // The first guess of the periodic yield for a price: the coupon plus the

@@ -6,10 +6,12 @@
 
 #include "calc/bonds/bond_math.h"
 #include "calc/bonds/bond_yield.h"
+#include "calc/common/nominal_rate.h"
 #include "calc/common/period_word.h"
 #include "input/boxes.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -71,9 +73,14 @@ Outcome<BondValuation> solveYield(BondValuation v) {
   }
 
   // Zero yield when the undiscounted payments match the price to 0.0001,
-  // and for prices below $100 also to the search's own 1e-6 of the price.
+  // and for prices below $100 also to the search's own 1e-6 of the price;
+  // the typed decimals are compared, their difference exact.
+  const BondPayments pay = typedPayments(b);
+  const long double typedPrice = typedValue(price);
+  const long double excess = undiscountedExcess(b, price);
+  long double x = 0;
   double y = 0;
-  if (!(std::abs(price - n * b.coupon - b.face) < std::min(0.0001, 1e-6 * price))) {
+  if (!(std::abs(excess) < std::min(0.0001L, 1e-6L * typedPrice))) {
     const YieldSearch s = solveBondYield(b, price);
     switch (s.outcome) {
       case YieldOutcome::Found:
@@ -88,11 +95,14 @@ Outcome<BondValuation> solveYield(BondValuation v) {
       case YieldOutcome::NotSettled:
         return Refusal{kPriceBox, "The yield to maturity could not be found for this price."};
     }
+    x = std::log1p(static_cast<long double>(y));
   }
 
-  const double duration = bondDuration(b, y, price);
+  // The search's yield as it stands: its duration and 100 y m, each
+  // rounded once.
+  const double duration = static_cast<double>(bondDuration(pay, k, x, typedPrice));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
-  const double annual = 100 * y * k;
+  const double annual = static_cast<double>(100.0L * y * k);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kTooLargeYield};
   v.duration = duration;
   v.yieldPercent = annual;
@@ -102,27 +112,30 @@ Outcome<BondValuation> solveYield(BondValuation v) {
 Outcome<BondValuation> solvePrice(BondValuation v) {
   const BondTerms& b = v.terms;
   const double k = static_cast<double>(b.perYear);
-  const double n = static_cast<double>(b.coupons);
-  const double y = 0.01 * v.yieldPercent / k;
+  const long double n = static_cast<long double>(b.coupons);
+  // y = yield / (100 m) from the typed yield, and ln(1 + y).
+  const PeriodRate rate = nominalPeriodRate(v.yieldPercent, k);
 
-  const double growth = n * std::log1p(y);
+  const long double growth = n * rate.logGrowth;
   if (growth > kCompoundingLogLimit) return Refusal{kYieldBox, "Please choose a smaller interest rate."};
   if (-growth > kCompoundingLogLimit) return Refusal{kYieldBox, "Please choose a larger yield to maturity."};
 
-  const double price = toCents(y == 0 ? b.coupon * n + b.face : bondPrice(b, y));
+  const BondPayments pay = typedPayments(b);
+  const double price = toCents(static_cast<double>(bondValue(pay, rate.logGrowth)));
   if (!std::isfinite(price)) {
-    return Refusal{std::abs(b.coupon) * n >= std::abs(b.face) ? kCouponBox : kFaceBox,
+    return Refusal{std::abs(b.coupon) * static_cast<double>(b.coupons) >= std::abs(b.face) ? kCouponBox : kFaceBox,
                    "The bond's price is too large to compute."};
   }
   // The duration divides by the price.
   if (price == 0) {
     return Refusal{kYieldBox, "The bond's price rounds to $0.00, so its duration cannot be computed."};
   }
-  const double duration = bondDuration(b, y, price);
+  // Taken with the price in cents, as shown.
+  const double duration = static_cast<double>(bondDuration(pay, k, rate.logGrowth, typedValue(price)));
   if (!std::isfinite(duration)) return Refusal{kYieldBox, kDurationTooLarge};
   v.price = price;
   v.duration = duration;
-  v.yieldPercent = 100 * y * k;
+  // 100 y m is the typed yield itself.
   return v;
 }
 

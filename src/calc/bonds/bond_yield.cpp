@@ -25,10 +25,10 @@ int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 class Search {
  public:
-  Search(const BondTerms& b, double price) : b_(b), price_(price) {}
+  Search(const BondTerms& b, double price) : b_(b), payments_(typedPayments(b)), price_(price) {}
 
   // The price at x less the target price.
-  double difference(double x) const { return bondPriceAtLogRate(b_, x) - price_; }
+  double difference(double x) const { return static_cast<double>(bondValue(payments_, x)) - price_; }
   bool close(double f) const { return std::abs(f) <= 1e-6 * price_; }
 
   // Newton's own steps over y, with the price taken as it stands: they reach
@@ -36,11 +36,11 @@ class Search {
   // away from 0, where the price formula holds, and every price stays a
   // number.
   BracketedSearch overYield() const {
-    return {.value = [this](double y) { return bondPrice(b_, y) - price_; },
+    return {.value = [this](double y) { return bondPrice(payments_, y) - price_; },
             .next =
                 [this](double y) {
                   if (y == 0) return std::nan("");
-                  return y - (bondPrice(b_, y) - price_) / bondPriceSlope(b_, y);
+                  return y - (bondPrice(payments_, y) - price_) / bondPriceSlope(b_, y);
                 },
             .accepted = [this](double, double f) { return close(f); },
             .domain = {-1, std::numeric_limits<double>::infinity()}};
@@ -75,6 +75,7 @@ class Search {
   }
 
   const BondTerms& b_;
+  BondPayments payments_;
   double price_;
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/common/exact_decimal.h"
+#include "calc/common/rate_fixer.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -33,12 +36,21 @@ ZeroPair termStructureEntries(const MainWindow& w) {
 }
 
 std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2) {
-  // ln of the growth factors (1 + r/100)^T; the longer bond's over the
-  // shorter one's, spread over the years between them.
-  const double g1 = t1 * std::log1p(0.01 * r1);
-  const double g2 = t2 * std::log1p(0.01 * r2);
-  const double perYear = t1 > t2 ? (g1 - g2) / (t1 - t2) : (g2 - g1) / (t2 - t1);
-  const double rate = 100 * std::expm1(perYear);
+  // The longer bond (maturity tl at rate rl) over the shorter one (ts, rs):
+  // ((1 + rl/100)^tl / (1 + rs/100)^ts)^(1 / (tl - ts)) is e^g, with
+  // g = ln(1 + rl/100) + ts ln((100 + rl) / (100 + rs)) / (tl - ts).
+  // Written so, g cancels nothing where the maturities or the rates lie
+  // close together: the gap tl - ts and the differences of the rates are
+  // taken from the typed decimals (decimalDifference, logRatioOfRates), and
+  // the logs from log1p of the small quotients.
+  const bool firstLonger = t1 > t2;
+  const double tl = firstLonger ? t1 : t2;
+  const double rl = firstLonger ? r1 : r2;
+  const double ts = firstLonger ? t2 : t1;
+  const double rs = firstLonger ? r2 : r1;
+  const long double g =
+      annualLogFactor(rl) + typedValue(ts) * logRatioOfRates(rl, rs) / decimalDifference(tl, ts);
+  const double rate = static_cast<double>(100 * std::expm1(g));
   if (!std::isfinite(rate)) return std::nullopt;
   return rate;
 }

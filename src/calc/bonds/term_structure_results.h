@@ -33,7 +33,9 @@ Outcome<ForwardRate> computeForwardRate(const ZeroPair& e);
 // The annual forward rate, in percent, between maturities t1 and t2 (t1 !=
 // t2, rates above -100): the rate at which the shorter bond, reinvested until
 // the longer maturity, grows as much as the longer bond. Computed through
-// logarithms; std::nullopt when the result is beyond the double range.
+// logarithms in long double from the typed decimals, the gap between the
+// maturities and the difference of the rates free of cancellation;
+// std::nullopt when the result is beyond the double range.
 std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2);
 
 // What the results screen shows: the last accepted pair and its forward rate.

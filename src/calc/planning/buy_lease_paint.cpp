@@ -30,14 +30,18 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
 // Amounts are written "$" and then the number, a minus sign included.
 std::string money(double amount) { return "$" + formatNumber(amount, 2); }
 
+// A whole count with all its digits, or, beyond the digits a double holds,
+// in the exponent form of the other large figures.
+std::string count(double n) { return n < 1e15 ? numberText(n) : formatNumber(n, 0); }
+
 void paintResults(const MainWindow& w, DrawContext& g) {
   const LeaseAnalysis& lease = w.calculator.get<BuyLeaseState>().lease;
   drawTextBlock(w, g, kBuyLeaseResults);
   const std::vector<ResultRow> rows = {
       {"Price of car:", money(lease.price)},
       {"Immediate lease payment:", money(lease.immediate)},
-      {"Number of lease payments per year:", numberText(lease.perYear)},
-      {"Total number of " + lease.periodWord + "payments:", numberText(lease.count)},
+      {"Number of lease payments per year:", count(lease.perYear)},
+      {"Total number of " + lease.periodWord + "payments:", count(lease.count)},
       {"Periodic lease payments:", money(lease.payment)},
       {"Final residual payment:", money(lease.residual)},
       {"Implicit interest rate on lease:", formatNumber(lease.annualRate, 2) + "%", true},

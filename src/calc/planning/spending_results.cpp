@@ -138,8 +138,10 @@ SpendingPlan spendingEntries(const MainWindow& w) {
 
 Outcome<SpendingPlan> solveSpendingPlan(const SpendingPlan& entries) {
   SpendingPlan p = entries;
-  // The horizon used is the typed one truncated to whole years.
-  if (p.solved != kSolveHorizon) p.years = static_cast<double>(truncToInt64(entries.years));
+  // The horizon used is the typed one truncated to whole years, kept a
+  // double: every double from 2^53 up is whole already, and a count would
+  // stop at 9.2e18 years however many were typed.
+  if (p.solved != kSolveHorizon) p.years = std::trunc(entries.years);
   if (std::optional<Refusal> refusal = checkEntries(p, entries.years)) return *refusal;
   if (p.solved < kSolveHorizon || p.solved > kSolveSpending) return p;
 

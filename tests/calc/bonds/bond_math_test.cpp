@@ -67,4 +67,37 @@ TEST(BondYield, SearchIsBoundedAndReportsWhatItFound) {
   EXPECT_NEAR(1 + nearMinus100.y, 1e-15, 2e-16);  // doubles next to -1 are 1.1e-16 apart
 }
 
+// The sum n C + F - P cancels to 0 or to its last digits here; the binary
+// values of the terms would leave up to 1e-16 of the largest behind.
+// Reference values: tests/oracles/bonds.py
+TEST(BondMath, UndiscountedPaymentsLessThePriceAreExact) {
+  struct Case {
+    const char* what;
+    BondTerms b;
+    double price;
+    long double excess;
+  };
+  const Case cases[] = {
+      {"4 x 1904.45 against 7617.8", {1, 4, 1904.45, 0}, 7617.8, 0L},
+      {"99,999,999 x 0.37 + 0.01 against 36,999,999.64", {1, 99999999, 0.37, 0.01}, 36999999.64, 0L},
+      {"a maturation value beside 10^217", {1, 12, 6.4e216, 28673.56}, 7.68e217, 2.867356e4L},
+      {"10^-300 beside 10^300", {1, 1, 1e300, 1e-300}, 1e300, 1e-300L},
+      {"3 x 0.1 against 0.3", {1, 3, 0.1, 0}, 0.3, 0L},
+      {"43 x 2207 against 94901", {1, 43, 2207, 0}, 94901, 0L},
+      {"99,999,999 x 123456.7 less 1e-7", {1, 99999999, 123456.7, 0}, 1e-7, 1.23456698765432999999e13L},
+      {"the smallest doubles", {1, 3, 5e-324, 0}, 1.5e-323, 0L},
+      {"a cent above the payments", {1, 20, 50, 1000}, 2000.01, -1e-2L},
+      {"a negative coupon", {1, 99999999, -2.5, 0}, 0, -2.499999975e8L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long double excess = undiscountedExcess(c.b, c.price);
+    if (c.excess == 0) {
+      EXPECT_EQ(excess, 0.0L);
+    } else {
+      EXPECT_LE(std::fabs(excess - c.excess), 4e-19L * std::fabs(c.excess)) << static_cast<double>(excess);
+    }
+  }
+}
+
 }  // namespace

@@ -14,7 +14,8 @@ TEST(TermStructure, ImpliedForwardRates) {
     ZeroPair in;
     double gap, start, rate;
   };
-  // Reference: 100 ((1 + r2)^T2 / (1 + r1)^T1)^(1 / (T2 - T1)) - 100, 40 digits.
+  // Reference: 100 ((1 + r2)^T2 / (1 + r1)^T1)^(1 / (T2 - T1)) - 100 for the
+  // typed decimals (1.001 - 1 is a thousandth), in wide decimal arithmetic.
   // Reference values: tests/oracles/forward_rate.py
   const Case cases[] = {
       {{1, 4, 2, 5}, 1, 1, 6.00961538461538},
@@ -23,7 +24,7 @@ TEST(TermStructure, ImpliedForwardRates) {
       {{0.5, 3, 1.5, 4}, 1, 0.5, 4.5036349068197},
       {{2.3, 5, 1.3, 4}, 2.3 - 1.3, 1.3, 6.31438879893273},
       {{10, -20, 30, 3}, 20, 10, 16.8720988944752},  // negative rate
-      {{1, 5, 1.001, 6}, 1.001 - 1, 1, 1386247.36115669},  // close maturities, still finite
+      {{1, 5, 1.001, 6}, 1.001 - 1, 1, 1386247.36115525},  // close maturities, still finite
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate);

@@ -44,6 +44,9 @@ TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
       {{10000, 0, 4, 8, 1500, 0}, 16.95785088295583, "quarterly "},
       // 99,999,999 payments: the start value is already within the tolerance.
       {{25000, 1000, 12, 99999999, 500, 12500}, 25.000006250000062, "monthly "},
+      // Payments for ever: 12 x 500 / 24,000 a year, and the count shown as
+      // typed.
+      {{25000, 1000, 12, 1e300, 500, 12500}, 25, "monthly "},
       // Two rates fit (6.15% and 64.19%): Newton's steps, which pass through
       // negative rates on the way, reach the lower one.
       {{25000, 1000, 12, 36, 2000, -50000}, 6.147303971761622, "monthly "},
@@ -55,8 +58,8 @@ TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
     const Outcome<LeaseAnalysis> o = analyzeLease(c.in);
     ASSERT_FALSE(o.refused()) << o.refusal().message;
     const LeaseAnalysis& a = o.result();
-    EXPECT_EQ(a.perYear, static_cast<Int64>(c.in.perYear));
-    EXPECT_EQ(a.count, static_cast<Int64>(c.in.count));
+    EXPECT_EQ(a.perYear, c.in.perYear);
+    EXPECT_EQ(a.count, c.in.count);
     EXPECT_EQ(a.periodWord, c.word);
     EXPECT_EQ(a.price, c.in.price);
     EXPECT_EQ(a.immediate, c.in.immediate);

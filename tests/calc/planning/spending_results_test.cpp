@@ -63,11 +63,12 @@ TEST(SpendingResults, SolvesEachQuantityAndKeepsTheOthers) {
 
 TEST(SpendingResults, UsesTheTypedHorizonInWholeYears) {
   // 20.9 is refused as not whole, but a horizon the box holds beyond the
-  // range of counts is used as the largest count, 9e18 years: the perpetuity.
+  // range of counts is used as typed (the results show the years typed):
+  // the perpetuity.
   EXPECT_EQ(refusalOf(entries(1, 20.9, 0, 7, 2, 3000)).message,
             "Please choose an integer (whole) number for the horizon.");
   const SpendingPlan p = solved(entries(4, 1e300, 1000000, 7, 2, 0));
-  EXPECT_EQ(p.years, 9.0e18);
+  EXPECT_EQ(p.years, 1e300);
   EXPECT_NEAR(p.spending, 1000000 * (1 - std::pow(1.02 / 1.07, 1.0 / 12)), 1e-6);
   EXPECT_EQ(solved(entries(1, 20, 0, 7, 2, 3000)).years, 20);
 }

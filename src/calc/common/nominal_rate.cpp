@@ -1,0 +1,15 @@
+#include "calc/common/nominal_rate.h"
+
+#include <cmath>
+
+#include "calc/common/exact_decimal.h"
+#include "core/typed_value.h"
+
+PeriodRate nominalPeriodRate(double percent, double m) {
+  const long double periodsPercent = 100.0L * m;
+  PeriodRate r;
+  r.rate = typedValue(percent) / periodsPercent;
+  r.logGrowth = r.rate >= -0.5L ? std::log1p(r.rate)
+                                : std::log(decimalSum(percent, 100.0 * m) / periodsPercent);
+  return r;
+}
