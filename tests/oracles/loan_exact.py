@@ -175,20 +175,17 @@ def weighted(n, i):
     return (annuity(n, i) - n * vn * v) * (1 + i) / i
 
 
-def later_weights(n, i):
-    """The sum over t = 1..n of (t - n) (1 + i)^-t, the part of a loan's
-    duration that its payments before the last take off n."""
-    n = dec(n)
-    if i == 0:
-        return -n * (n - 1) / 2
-    return weighted(n, i) - n * annuity(n, i)
-
-
 def duration_periods(n, i, payment, amount):
-    """n + (payment / amount) * later_weights(n, i): the duration in periods of
-    `amount` repaid by n payments of `payment`, the last one carrying the
-    balance left."""
-    return dec(n) + dec(payment) / dec(amount) * later_weights(n, i)
+    """The duration in periods of `amount` repaid by n payments of `payment`,
+    the last one carrying the balance left: every payment's present value
+    weighed by its time, over the amount: n + (payment / amount) times the
+    sum of (t - n) (1 + i)^-t, taken as (payment * weighted(n - 1, i) + n *
+    (amount - payment * annuity(n - 1, i))) / amount, terms of one sign
+    (where the last payment is not negative), so that no precision is lost
+    where the amount is far below the payments."""
+    before = n - 1
+    last = dec(amount) - dec(payment) * annuity(before, i)  # the last payment's present value
+    return (dec(payment) * weighted(before, i) + dec(n) * last) / dec(amount)
 
 
 def level_payment(amount, i, n):

@@ -89,8 +89,14 @@ def amortized(choice, texts):
             raise refusal
         loan = {"amount": A, "rate": R, "perYear": K, "count": n, "payment": X}
         loan["scheduleRate"] = R
+        # A solved amount or payment: its exact value (before the cent), and
+        # the value kept (the amount at 0% is kept as it is).
+        loan["exact"] = None
         if choice == AMOUNT:
-            loan["amount"] = solve_amount(R, K, n, X)
+            loan["exact"] = solve_amount(R, K, n, X)
+            loan["amount"] = loan["exact"] if R == 0 else cents(loan["exact"])
+            if loan["amount"] == 0:
+                raise Refused(5, "amount rounds to 0")
         elif choice == RATE:
             loan["rate"] = loan["scheduleRate"] = solve_rate(A, K, n, X)
         elif choice == PER_YEAR:
@@ -98,12 +104,19 @@ def amortized(choice, texts):
         elif choice == COUNT:
             loan["count"] = solve_count(A, R, K, X)
         else:
-            loan["payment"] = solve_payment(A, R, K, n)
-        K, n, i = loan["perYear"], loan["count"], Fraction(loan["rate"]) / (100 * loan["perYear"])
-        ctx.prec = work(n, i)
-        periods = duration_periods(n, i, loan["payment"], loan["amount"])
-        loan["duration"] = Fraction(periods) / K
+            loan["exact"] = solve_payment(A, R, K, n)
+            loan["payment"] = cents(loan["exact"])
+    loan["duration"] = duration_years(loan)
     return loan
+
+
+def duration_years(loan):
+    """The duration in years of the loan as kept (the cents of a solved
+    amount or payment included)."""
+    K, n, i = loan["perYear"], loan["count"], Fraction(loan["rate"]) / (100 * loan["perYear"])
+    with localcontext() as ctx:
+        ctx.prec = work(n, i)
+        return Fraction(duration_periods(n, i, loan["payment"], loan["amount"])) / K
 
 
 def round_half(q):
@@ -113,22 +126,21 @@ def round_half(q):
 
 
 def solve_amount(R, K, n, X):
+    """What n payments of X are worth, exactly (before the cent)."""
     if R == 0:
         return n * X
     with localcontext() as ctx:
         ctx.prec = work(n, R / (100 * K))
-        value = cents(Fraction(X) * Fraction(annuity(n, R / (100 * K))))
-    if value == 0:
-        raise Refused(5, "amount rounds to 0")
-    return value
+        return frac(dec(X) * annuity(n, R / (100 * K)))
 
 
 def solve_payment(A, R, K, n):
+    """The level payment, exactly (before the cent)."""
     if R == 0:
-        return cents(A / n)
+        return A / n
     with localcontext() as ctx:
         ctx.prec = work(n, R / (100 * K))
-        return cents(Fraction(A) / Fraction(annuity(n, R / (100 * K))))
+        return frac(dec(A) / annuity(n, R / (100 * K)))
 
 
 def worth(X, n, r):

@@ -109,6 +109,7 @@ EXTREMES = [
     (4, ["1000", "-99.99", "1", "1", ""]),
     (4, ["100000", ".000000001", "12", "360", ""]),
     (1, ["1e+300", "", "1", "9999999999", "1e-300"]),
+    (3, ["1e-300", "-1.9", "9999999999", "", "7.41"]),
 ]
 
 
@@ -121,8 +122,10 @@ def extreme_texts(choice, boxes):
     """The texts of the five attributes and the duration, each checked to lie
     clear of a rounding boundary."""
     loan = amortized(choice, boxes)
-    figures = [(loan["amount"], dollars_shown), (loan["rate"], lambda q: shown_number(q) + "%"),
-               (loan["perYear"], str), (loan["count"], str), (loan["payment"], dollars_shown),
+    amount = loan["exact"] if choice == 0 else loan["amount"]
+    payment = loan["exact"] if choice == 4 else loan["payment"]
+    figures = [(amount, dollars_shown), (loan["rate"], lambda q: shown_number(q) + "%"),
+               (loan["perYear"], str), (loan["count"], str), (payment, dollars_shown),
                (loan["duration"], lambda q: shown_number(q) + " years")]
     texts = []
     for value, shown in figures:

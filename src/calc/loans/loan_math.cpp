@@ -49,11 +49,12 @@ long double timeWeightedAnnuity(long double n, long double d) {
 }
 
 LevelLoan levelLoan(double amount, double payment, Int64 count) {
-  const ExactDecimal paid = ExactDecimal::whole(count).times(ExactDecimal::typed(payment));
+  const ExactDecimal lent = ExactDecimal::typed(amount), each = ExactDecimal::typed(payment);
   return {.amount = typedValue(amount),
           .payment = typedValue(payment),
           .count = static_cast<long double>(count),
-          .excess = difference(paid, ExactDecimal::typed(amount))};
+          .excess = difference(ExactDecimal::whole(count).times(each), lent),
+          .excessBeforeLast = difference(ExactDecimal::whole(count - 1).times(each), lent)};
 }
 
 long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear) {
@@ -74,16 +75,18 @@ long double repaidBeyond(const LevelLoan& loan, long double d) {
 }
 
 long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest) {
-  const long double n = loan.count, x = loan.payment;
-  // The amount less what the payments are worth: the balance left after
-  // them, discounted. For a short span of growth from the exact excess and
-  // the shortfall; beyond it from the payment less the first period's
-  // interest, (x e^-nd - (x - amount i)) / i, where the excess would cancel.
-  const long double owed =
-      std::fabs(n * d) <= 1 ? x * annuityShortfall(n, d) - loan.excess : (x * std::exp(-n * d) - beyondInterest) / i;
-  // (sum of t x e^-td + n owed) / amount: every payment's present value
-  // weighed by its time, the balance paid with the last one.
-  return (x * timeWeightedAnnuity(n, d) + n * owed) / loan.amount;
+  const long double n = loan.count, x = loan.payment, before = n - 1;
+  // The last payment's present value: the amount less what the payments
+  // before it are worth, the balance they leave, discounted. Over a short
+  // span of growth from the exact excess and the shortfall; beyond it from
+  // the payment less the first period's interest, (x e^-(n-1)d - (x -
+  // amount i)) / i, where the excess would cancel.
+  const long double last = std::fabs(before * d) <= 1 ? x * annuityShortfall(before, d) - loan.excessBeforeLast
+                                                      : (x * std::exp(-before * d) - beyondInterest) / i;
+  // (sum of t x e^-td over the payments before the last + n last) / amount:
+  // every payment's present value weighed by its time, terms of one sign
+  // (unless the last payment is negative, and then small).
+  return (x * timeWeightedAnnuity(before, d) + n * last) / loan.amount;
 }
 
 std::optional<long double> wideNewton(const WideNewton& search, long double start) {

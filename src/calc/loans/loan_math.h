@@ -41,10 +41,12 @@ long double annuityShortfall(long double n, long double d);
 long double timeWeightedAnnuity(long double n, long double d);
 
 // A loan of `amount` repaid by `count` payments of `payment`, with
-// count x payment - amount worked out from their decimals exactly.
+// count x payment - amount, and the same for the payments before the last,
+// worked out from their decimals exactly.
 struct LevelLoan {
   long double amount = 0, payment = 0, count = 0;
-  long double excess = 0;  // count x payment - amount
+  long double excess = 0;            // count x payment - amount
+  long double excessBeforeLast = 0;  // (count - 1) x payment - amount
 };
 
 // From the entries as their boxes hold them.
@@ -65,8 +67,8 @@ long double repaidBeyond(const LevelLoan& loan, long double d);
 // than the others): the sum over t of t times each payment's present value,
 // over the amount. `beyondInterest` is payment - amount x i (exact where
 // the rate is typed, see paymentBeyondInterest), which gives the balance
-// left without cancellation on long loans. Not finite where it cannot be
-// represented.
+// left before the last payment without cancellation on long loans. Not
+// finite where it cannot be represented.
 long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest);
 
 // Newton's method in long double, a search's own steps where they behave:

@@ -179,6 +179,9 @@ TEST_F(AmortizedScreens, FiguresAtTheExtremesOfTheBoxesAreExact) {
       // a compounding factor of e^1381, beyond doubles, within long doubles.
       {1, {"1e+300", "", "1", "9999999999", "1e-300"},
        {"$1.00000000e+300", "0.00%", "1", "9999999999", "$0.00", "9,992,677,986.61 years"}},
+      // One payment of $7.41 repays 10^-300: a duration of one period, 10^-10
+      // years, however far the amount lies below the payment.
+      {3, {"1e-300", "-1.9", "9999999999", "", "7.41"}, {"$0.00", "-1.90%", "9999999999", "1", "$7.41", "0.00 years"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choice << ": " << c.boxes[0] << ", " << c.boxes[1] << ", " << c.boxes[2]
