@@ -6,7 +6,7 @@ figure compared with its exact value (loan_exact.py) by the rule: the exact
 value taken to 15 significant digits, then to the figure's decimals; within
 1e-15 (relative) of a rounding boundary either neighbour is accepted.
 
-    python3 tests/oracles/audit_loans.py [--count N] [--seed S] [--only 10|14]
+    python3 tests/oracles/audit_loans.py [--count N] [--seed S] [--only 10|14] [--show N]
 
 Needs the audit tool (see audit.py). Refused entries are drawn too: each
 refusal is checked against the refusal the exact arithmetic gives, and only
@@ -26,8 +26,8 @@ from fractions import Fraction
 
 import audit
 from loan_exact import accepted, shown_money, shown_number
-from loan_model import (AMOUNT, COUNT, K_MAX, MAX_PER_YEAR, PER_YEAR, RATE, NotComparable, Refused,
-                        amortized, loan_shop, round_half, schedule_rows, typed)
+from loan_model import (AMOUNT, COUNT, K_MAX, MAX_PER_YEAR, PAYMENT, PER_YEAR, RATE, NotComparable, Refused,
+                        amortized, duration_years, loan_shop, round_half, schedule_rows, typed)
 
 # --- drawing entries ---------------------------------------------------------
 
@@ -99,7 +99,8 @@ def draw_amortized(rng):
     amount = rng.choice([
         lambda: log_uniform(rng, 1, 1e6), lambda: log_uniform(rng, 1e6, 1e10),
         lambda: Fraction(9999999999), lambda: log_uniform(rng, 0.01, 1),
-        lambda: log_uniform(rng, 1e10, 1e13), lambda: Fraction(rng.choice([100000, 500, 1000, 250000]))])()
+        lambda: log_uniform(rng, 1e10, 1e13), lambda: Fraction(rng.choice([100000, 500, 1000, 250000])),
+        lambda: log_uniform(rng, 1e-300, 1e-2), lambda: log_uniform(rng, 1e13, 1e300)])()
     per_year = rng.choice([
         lambda: rng.choice([1, 2, 4, 12, 12, 12, 26, 52, 365]),
         lambda: int(log_uniform(rng, 1, 1e10)), lambda: rng.choice([K_MAX, 99999999, 1000000])])()
@@ -246,12 +247,24 @@ def audit_amortized(rng, count, tally):
 
 def check_amortized(tally, entries, loan, screens):
     results = screens[0]
-    tally.check("amount", audit.value_of(results, "Amount borrowed:"), loan["amount"], money_text, entries)
+    choice = entries[0]
+    # A solved amount or payment by its exact value: where that lies within
+    # the boundary rule of a cent and the program kept the other neighbour,
+    # the duration and the schedule follow the cents it kept.
+    for attribute, label in ((AMOUNT, "amount"), (PAYMENT, "payment")):
+        shown = audit.value_of(results, "Amount borrowed:") if attribute == AMOUNT else find_value(results, "Size of ")
+        exact = loan["exact"] if choice == attribute else loan[label]
+        tally.check(label, shown, exact, money_text, entries)
+        # (an amount at 0% is kept as it is, not to the cent)
+        rounded = choice == attribute and not (attribute == AMOUNT and loan["rate"] == 0)
+        kept = cents_of(shown.replace("$", "")) if rounded and shown else None
+        if kept is not None and Fraction(kept, 100) != loan[label] and shown in accepted(exact, money_text):
+            loan[label] = Fraction(kept, 100)
+            loan["duration"] = duration_years(loan)
     tally.check("rate", audit.value_of(results, "Annual interest rate on loan:"), loan["rate"],
                 lambda q: shown_number(q) + "%", entries)
     tally.check("per year", audit.value_of(results, "Number of payments per year:"), loan["perYear"], str, entries)
     tally.check("count", find_value(results, "Total number of "), loan["count"], str, entries)
-    tally.check("payment", find_value(results, "Size of "), loan["payment"], money_text, entries)
     tally.check("duration", audit.value_of(results, "Duration of this loan:"), loan["duration"],
                 lambda q: shown_number(q) + " years", entries)
     if loan["count"] > 100000 or len(screens) < 4 or not any(t.text == "Total" or t.text == "number"
@@ -339,14 +352,20 @@ def audit_shop(rng, count, tally):
                     tally.check("row %d rate" % k, cells[3], row["rate"], shown_number, texts)
 
 
-def report(t):
+def report(t, show):
     print("%s: %d sessions, %d accepted (checked), %d refused (refusals checked), %d rows, %d figures; "
           "%d searches outside their own steps not compared; %d figures within the boundary rule; %d mismatches"
           % (t.name, t.sessions, t.accepted, t.refused, t.rows, t.figures, t.skipped, len(t.boundary),
              len(t.mismatches)))
+    kinds = {}
+    for m in t.mismatches:
+        kind = " ".join(w for w in m[1].split() if not w[0].isdigit())
+        kinds.setdefault(kind, set()).add(repr(m[0]))
+    for kind, sessions in sorted(kinds.items()):
+        print("  mismatched %s: %d sessions" % (kind, len(sessions)))
     for b in t.boundary:
         print("  boundary:", b)
-    for m in t.mismatches[:60]:
+    for m in t.mismatches[:show]:
         print("  MISMATCH:", m)
 
 
@@ -355,6 +374,7 @@ def main():
     parser.add_argument("--count", type=int, default=10000)
     parser.add_argument("--seed", type=int, default=34)
     parser.add_argument("--only", type=int, choices=[10, 14])
+    parser.add_argument("--show", type=int, default=60, help="mismatches listed (all are counted)")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     tallies = []
@@ -367,7 +387,7 @@ def main():
         audit_shop(rng, args.count, t)
         tallies.append(t)
     for t in tallies:
-        report(t)
+        report(t, args.show)
     return 1 if any(t.mismatches for t in tallies) else 0
 
 
