@@ -1,56 +1,59 @@
 #pragma once
-// Exact products, differences and comparisons of the decimals typed into
-// boxes. A box's double stands for the decimal typed (its shortest text, at
-// most 17 digits), and a whole count for itself (at most 19 digits), so the
-// product of two of them has at most 36 digits and is held exactly here, as
-// is a difference of two such products of about the same size. Where a
-// formula subtracts figures that nearly cancel (n payments less the amount
-// they repay, a payment less a period's interest), the exact difference is
-// rounded once; where it compares them ("the payments sum to the amount"),
-// the comparison is exact.
+// Exact decimal arithmetic on the numbers that boxes hold. A typed number
+// counts by its decimal (the shortest one that reads back as its double):
+// 0.1 + 0.2 - 0.3 is exactly 0 here, 100 + (-99.9999) exactly 0.0001, and
+// 11 - 12.1 / 1.1 exactly 0, where binary values would leave a remainder of
+// their last bits. Sums, differences and products only; no division.
 
-#include "core/int64.h"
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 class ExactDecimal {
  public:
   ExactDecimal() = default;
-  // The decimal a finite double stands for: its shortest text.
-  static ExactDecimal typed(double x);
-  static ExactDecimal whole(Int64 n);
+  explicit ExactDecimal(long long whole);
 
-  // The product, exact for factors of at most 19 digits each (every typed
-  // double and every Int64).
-  ExactDecimal times(const ExactDecimal& other) const;
-  // The value times 10^power, exactly.
+  // The decimal of a finite double; 0 for a NaN or an infinity.
+  static ExactDecimal typed(double x);
+
+  ExactDecimal& operator+=(const ExactDecimal& other);
+  ExactDecimal& operator-=(const ExactDecimal& other);
+  friend ExactDecimal operator*(const ExactDecimal& a, const ExactDecimal& b);
+  friend ExactDecimal operator+(ExactDecimal a, const ExactDecimal& b) { return a += b; }
+  friend ExactDecimal operator-(ExactDecimal a, const ExactDecimal& b) { return a -= b; }
+
+  // The number times 10^power.
   ExactDecimal scaled(int power) const;
 
-  // The nearest long double (a few units in its last place at most).
+  bool isZero() const { return digits_.empty(); }
+  // Significant digits: 0 for zero.
+  std::size_t digitCount() const;
+  // The number when it is whole and within +-limit.
+  std::optional<long long> whole(long long limit) const;
+  // The nearest long double.
   long double value() const;
-  int sign() const { return mantissa_ > 0 ? 1 : (mantissa_ < 0 ? -1 : 0); }
 
-  // The whole number nearest the value, halves away from zero (the value
-  // itself from 10^19 on, where every typed decimal is whole).
-  ExactDecimal roundedWhole() const;
-  // The largest whole number not above the value, for values below 2^62.
-  Int64 floorWhole() const;
-
-  // -1, 0 or 1 as a is below, equal to or above b.
+  // -1, 0 or 1 as the number is below, at or above zero.
+  int sign() const { return isZero() ? 0 : (negative_ ? -1 : 1); }
+  // -1, 0 or 1 as a is below, equal to or above b, exactly.
   friend int compare(const ExactDecimal& a, const ExactDecimal& b);
-  // a - b rounded once to long double where the two lie within a factor of
-  // 100 of each other (where they cancel); elsewhere the difference of
-  // their long doubles, which does not cancel.
-  friend long double difference(const ExactDecimal& a, const ExactDecimal& b);
+  // The whole number nearest the number, halves away from zero.
+  ExactDecimal roundedWhole() const;
+  // The largest whole number not above the number.
+  ExactDecimal flooredWhole() const;
 
  private:
-  __extension__ typedef __int128 Wide;
+  using Limbs = std::vector<std::uint32_t>;  // base 10^9, least significant first, no leading zero limb
+  void normalize();
+  static void alignTo(ExactDecimal& d, int exponent);
 
-  ExactDecimal(Wide mantissa, int exponent);
-  // Digits of the mantissa (0 for zero).
-  int digits() const;
-  // The mantissa aligned to a lower exponent; needs the digits to fit.
-  Wide alignedTo(int exponent) const;
-
-  // value = mantissa x 10^exponent, with no trailing zero in the mantissa.
-  Wide mantissa_ = 0;
-  int exponent_ = 0;
+  bool negative_ = false;
+  Limbs digits_;      // the magnitude's digits
+  int exponent_ = 0;  // value = magnitude x 10^exponent_
 };
+
+// a + b and a - b for the decimals of two typed numbers, exactly, rounded
+// once to long double.
+long double decimalSum(double a, double b);
+long double decimalDifference(double a, double b);

@@ -77,7 +77,7 @@ long double periodicRate(double annualPercent, Int64 perYear) {
 }
 
 ExactDecimal sumOfPayments(Int64 n, double payment) {
-  return ExactDecimal::whole(n).times(ExactDecimal::typed(payment));
+  return ExactDecimal(n) * ExactDecimal::typed(payment);
 }
 
 // The tests of the chosen solve all run; a later one that fires replaces the
@@ -92,9 +92,9 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
     case kSolveRate: {
       // The amount lies below what the payments are worth at 10,000% a year:
       // ln(a - pv) > ln(a) - n ln(1 + 100 / k), a = k x / 100.
-      const ExactDecimal a = ExactDecimal::whole(t.perYear).times(x).scaled(-2);
+      const ExactDecimal a = (ExactDecimal(t.perYear) * x).scaled(-2);
       if (compare(a, pv) > 0 &&
-          std::log(difference(a, pv) / a.value()) > -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
+          std::log((a - pv).value() / a.value()) > -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
         last = refuse(kPaymentBox, kRateTooLarge);
       }
       break;
@@ -108,7 +108,7 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
     }
     case kSolveCount:
       // 0.01 rate pv >= k x
-      if (compare(rate.times(pv), ExactDecimal::whole(t.perYear).times(x).scaled(2)) >= 0) {
+      if (compare(rate * pv, (ExactDecimal(t.perYear) * x).scaled(2)) >= 0) {
         last = refuse(kPaymentBox,
                       "These payments don't cover the interest and thus are not large enough to ever pay off this loan!");
       }
@@ -128,9 +128,9 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
       }
       // The rate itself as the periodic rate of one payment in 100 years:
       // ln(1 - rate pv / x) > -n ln(1 + rate), where x > rate pv.
-      const ExactDecimal interest = rate.times(pv);
+      const ExactDecimal interest = rate * pv;
       if (1 + t.rate > 0 && compare(x, interest) > 0 &&
-          std::log(difference(x, interest) / x.value()) > -count * periodLog(typedValue(t.rate))) {
+          std::log((x - interest).value() / x.value()) > -count * periodLog(typedValue(t.rate))) {
         last = refuse(kCountBox,
                       "The payments are so large relative to the amount borrowed that you must wait more than 100 years "
                       "between payments!");
@@ -210,7 +210,7 @@ double countAtNoInterest(const LoanTerms& t) {
   Int64 whole = floorToInt64(static_cast<double>(v));
   while (whole > 0 && compare(sumOfPayments(whole, t.payment), pv) > 0) --whole;
   while (compare(sumOfPayments(whole + 1, t.payment), pv) <= 0) ++whole;
-  const long double owed = difference(pv, sumOfPayments(whole, t.payment));
+  const long double owed = (pv - sumOfPayments(whole, t.payment)).value();
   if (owed == 0 || (whole >= 1 && owed < kHalfCentOwed)) return static_cast<double>(whole);
   return static_cast<double>(whole + 1);
 }

@@ -53,16 +53,16 @@ LevelLoan levelLoan(double amount, double payment, Int64 count) {
   return {.amount = typedValue(amount),
           .payment = typedValue(payment),
           .count = static_cast<long double>(count),
-          .excess = difference(ExactDecimal::whole(count).times(each), lent),
-          .excessBeforeLast = difference(ExactDecimal::whole(count - 1).times(each), lent)};
+          .excess = (ExactDecimal(count) * each - lent).value(),
+          .excessBeforeLast = (ExactDecimal(count - 1) * each - lent).value()};
 }
 
 long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear) {
   // (100 perYear payment - amount annualPercent) / (100 perYear)
-  const ExactDecimal periods = ExactDecimal::whole(perYear).scaled(2);
-  const ExactDecimal paid = periods.times(ExactDecimal::typed(payment));
-  const ExactDecimal interest = ExactDecimal::typed(amount).times(ExactDecimal::typed(annualPercent));
-  return difference(paid, interest) / periods.value();
+  const ExactDecimal periods = ExactDecimal(perYear).scaled(2);
+  const ExactDecimal paid = periods * ExactDecimal::typed(payment);
+  const ExactDecimal interest = ExactDecimal::typed(amount) * ExactDecimal::typed(annualPercent);
+  return (paid - interest).value() / periods.value();
 }
 
 long double repaidBeyond(const LevelLoan& loan, long double d) {

@@ -24,6 +24,8 @@ constexpr Int64 kPenaltyBox = 6;
 
 // The most payments a year the eight-character box can be given.
 constexpr double kMaxPerYear = 99999999.0;
+// The most payments: that many a year for 100 years.
+constexpr Int64 kMaxPayments = 9999999900;
 // Rates above this many times the periodic rate of 100% are not searched.
 constexpr double kHighestRate = 1e12;
 // Newton's method settles within a few steps from the previous horizon's
@@ -143,7 +145,9 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
   const double m = static_cast<double>(perYear);
   // m times the years as typed, exactly: 93,031,800 a year for 22.4 years
   // are 2,083,912,320 payments, though the doubles' product falls short.
-  const Int64 n = ExactDecimal::whole(perYear).times(ExactDecimal::typed(e.years)).floorWhole();
+  // The checks above keep it within kMaxPayments.
+  const Int64 n =
+      (ExactDecimal(perYear) * ExactDecimal::typed(e.years)).flooredWhole().whole(kMaxPayments).value_or(0);
   if (n < 1) return Refusal{kYearsBox, "Please choose a loan that lasts at least one payment period."};
   // The amount received must be positive.
   if (e.fees >= e.amount) return Refusal{kFeesBox, "The fees must be smaller than the amount borrowed."};
@@ -172,8 +176,7 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
         balance = payment == 0 ? 0 : payment * annuityFactor(static_cast<long double>(n - j), d);
       } else {
         // The amount less j payments, from their decimals.
-        balance = difference(ExactDecimal::typed(e.amount),
-                             ExactDecimal::whole(j).times(ExactDecimal::typed(payment)));
+        balance = (ExactDecimal::typed(e.amount) - ExactDecimal(j) * ExactDecimal::typed(payment)).value();
       }
       last = balance + penalty;
     }
