@@ -527,7 +527,9 @@ def horizon_rate(P, last, j, target, start):
     """Newton's iterates from `start` while they stay in the program's domain
     (1 + r at least e^-36 and (1 + r)^-j at most e^600, r below 10^12) and
     settle within 100 steps: the first within 0.1% of the target; else the
-    program's search in a bracket, on doubles. None: no rate."""
+    program's search in a bracket, on doubles, bisecting after three of
+    Newton's steps in a row that have not halved the bracket. None: no
+    rate."""
     dom_lo = math.expm1(max(-600.0 / j, -36.0))
     x = limit_digits(start)
     for _ in range(100):
@@ -569,5 +571,5 @@ def horizon_rate(P, last, j, target, start):
     if hi is None:
         return None
     tolerance = Decimal(float(dec(target) / 1000))
-    r = search_bracket(value, step, dom_lo, hi, float(start), tolerance, 400)
+    r = search_bracket(value, step, dom_lo, hi, float(start), tolerance, 400, max_own_run=3)
     return None if r is None else Fraction(r)

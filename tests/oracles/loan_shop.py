@@ -35,7 +35,8 @@ Last, the whole table the results screen shows for entries at the extremes
 of the boxes (EXTREMES: 99,999,999 payments a year over 100 years, rates in
 the thousands of percent, of a millionth of a percent and of 99,999,999%,
 a count of payments that the doubles' product of the payments a year and
-the years misses by one), worked out by loan_model.py in Decimal arithmetic.
+the years misses by one, a penalty of 10^300 whose rates lie far above the
+start of each search), worked out by loan_model.py in Decimal arithmetic.
 """
 
 from decimal import Decimal, localcontext
@@ -71,6 +72,7 @@ EXTREMES = [
     ("1000", "5", "1.4", "365", "10", "5"),
     ("99999999", "2.43", "99.99999", "99999999", "1000000", "-5000000"),
     ("99999999", "-99.9999", "100", "1", "0", "0"),
+    ("50", "50", "12", "100", "2", "1e300"),
 ]
 
 
