@@ -25,7 +25,7 @@ from decimal import Decimal, localcontext
 from fractions import Fraction
 
 import audit
-from loan_exact import accepted, shown_money, shown_number
+from loan_exact import EDGE, accepted, cents, shown_money, shown_number
 from loan_model import (AMOUNT, COUNT, K_MAX, MAX_PER_YEAR, PAYMENT, PER_YEAR, RATE, NotComparable, Refused,
                         amortized, duration_years, loan_shop, round_half, schedule_rows, typed)
 
@@ -250,7 +250,10 @@ def check_amortized(tally, entries, loan, screens):
     choice = entries[0]
     # A solved amount or payment by its exact value: where that lies within
     # the boundary rule of a cent and the program kept the other neighbour,
-    # the duration and the schedule follow the cents it kept.
+    # the duration and the schedule follow the cents it kept. Where the
+    # figure is shown in exponent form, without its cents, the schedule may
+    # follow either neighbour.
+    neighbours = []
     for attribute, label in ((AMOUNT, "amount"), (PAYMENT, "payment")):
         shown = audit.value_of(results, "Amount borrowed:") if attribute == AMOUNT else find_value(results, "Size of ")
         exact = loan["exact"] if choice == attribute else loan[label]
@@ -261,6 +264,9 @@ def check_amortized(tally, entries, loan, screens):
         if kept is not None and Fraction(kept, 100) != loan[label] and shown in accepted(exact, money_text):
             loan[label] = Fraction(kept, 100)
             loan["duration"] = duration_years(loan)
+        if rounded and shown and kept is None:
+            neighbours += [(label, c) for c in {cents(exact * (1 - EDGE)), cents(exact * (1 + EDGE))}
+                           if c != loan[label]]
     tally.check("rate", audit.value_of(results, "Annual interest rate on loan:"), loan["rate"],
                 lambda q: shown_number(q) + "%", entries)
     tally.check("per year", audit.value_of(results, "Number of payments per year:"), loan["perYear"], str, entries)
@@ -277,29 +283,48 @@ def check_amortized(tally, entries, loan, screens):
             if texts and (texts[0].isdigit() or texts[0] == "Total") and len(texts) >= 4:
                 pages.append(texts)
     wanted = {int(t[0]) for t in pages if t[0] != "Total"}
-    terms = (loan["amount"], loan["scheduleRate"], loan["perYear"], n, loan["payment"])
-    rows, totals = schedule_rows(terms, wanted)
+    terms = {"amount": loan["amount"], "payment": loan["payment"]}
+    figures, boundary, mismatches = compare_schedule(entries, pages, wanted, loan, terms)
+    for label, c in neighbours if mismatches else []:
+        other = compare_schedule(entries, pages, wanted, loan, dict(terms, **{label: c}))
+        if not other[2]:
+            figures, boundary, mismatches = other
+            boundary.append((entries, "schedule from the %s's other cent, %d cents, within 1e-15" % (label, c * 100)))
+            break
+    tally.rows += len(pages)
+    tally.figures += figures
+    tally.boundary += boundary
+    tally.mismatches += mismatches
+
+
+def compare_schedule(entries, pages, wanted, loan, terms):
+    """The schedule rows shown against the exact schedule of the loan with
+    the amount and payment `terms`: the count of figures compared, the rows
+    within the boundary rule and the mismatches."""
+    n = loan["count"]
+    rows, totals = schedule_rows((terms["amount"], loan["scheduleRate"], loan["perYear"], n, terms["payment"]), wanted)
+    figures, boundary, mismatches = 0, [], []
     before = None  # the row shown just above, when it is the previous payment
     for t in pages:
-        tally.rows += 1
         if t[0] == "Total":
             expect = [shown_number(Fraction(c, 100)) for c in totals[:3]]
             got, near = t[1:4], totals[3]
         elif int(t[0]) not in rows:
-            tally.mismatches.append((entries, "schedule row " + t[0], t, "no such row", 0))
+            mismatches.append((entries, "schedule row " + t[0], t, "no such row", 0))
             continue
         else:
             k = int(t[0])
             expect = [shown_number(Fraction(c, 100)) for c in rows[k][:4]]
             got, near = t[1:5], rows[k][4]
-        tally.figures += len(expect)
+        figures += len(expect)
         if got != expect:
             if near and consistent(t, before):
-                tally.boundary.append((entries, "schedule row " + t[0] + " after %d half cents within 1e-15" % near,
-                                       got, expect))
+                boundary.append((entries, "schedule row " + t[0] + " after %d half cents within 1e-15" % near,
+                                 got, expect))
             else:
-                tally.mismatches.append((entries, "schedule row " + t[0], got, expect, 0))
+                mismatches.append((entries, "schedule row " + t[0], got, expect, 0))
         before = t if t[0] != "Total" else None
+    return figures, boundary, mismatches
 
 
 def cents_of(text):
