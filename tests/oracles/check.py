@@ -24,7 +24,7 @@ SCRIPTS = {
     "taxes.py": ["tests/calc/planning/taxes_results_test.cpp", "tests/calc/planning/taxes_screens_test.cpp"],
     "accumulating.py": ["tests/calc/planning/accumulating_results_test.cpp",
                         "tests/calc/planning/accumulating_screens_test.cpp"],
-    "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp"],
+    "loan_payments.py": ["tests/calc/loans/amortized_screens_test.cpp", "tests/calc/loans/loan_math_test.cpp"],
     "frontier.py": ["tests/calc/portfolio/mean_var_result_screens_test.cpp"],
     "efficient_frontier.py": ["tests/calc/portfolio/efficient_frontier_test.cpp"],
     "safe_asset_portfolio.py": ["tests/calc/portfolio/safe_asset_portfolio_test.cpp"],
