@@ -31,7 +31,7 @@ constexpr double kGoalMs = 2.0;
 // Entries at the limits of what the boxes accept.
 const char* const kExtremes[] = {"99999999", "9999999999", "999999999999", "-99.9999", "-99.99999", ".0000001",
                                  "1e-300",   "1e300",      "1",            "0",        "12",        "99999.99",
-                                 "-99999999", "100",       "365",          "2",        "50"};
+                                 "-99999999", "100",       "365",          "2",        "50",        "-1e300"};
 
 // A program state just before a press (or a repaint), kept for the benchmark.
 struct Saved {

@@ -32,6 +32,16 @@ LOANS = [
      [1, 1000, 1001, 10000, 10001, 15000, 19999, 20000]),
     ("the longest schedule listed", "{1000000, 0.1, 52, kMaxListedPayments, 22.52}",
      [1, 1000, 1001, 50000, 99999, 100000]),
+    # At the extremes the boxes accept: nearly $10 trillion over 30 years;
+    # 99,999,999 payments a year at 3,652.63% a year; 3,652.63% a year on
+    # yearly payments; $10 trillion over 100,000 daily payments. Level
+    # payments from loan_payments.py's formula, to the cent.
+    ("nearly $10 trillion", "{9999999999999, 7.25, 12, 360, 68217628005.61}", [1, 2, 180, 359, 360]),
+    ("99,999,999 payments a year", "{1000000, 3652.63, 99999999, kMaxListedPayments, 10.18}",
+     [1, 1000, 1001, 99999, 100000]),
+    ("3,652.63% a year", "{100000, 3652.63, 1, 30, 3652630}", [1, 15, 29, 30]),
+    ("$10 trillion in 100,000 daily payments", "{1e13, 0.01, 365, kMaxListedPayments, 101376131.72}",
+     [1, 1000, 1001, 99999, 100000]),
 ]
 
 

@@ -30,14 +30,22 @@ tests/calc/loans/loan_shop_screens_test.cpp (rates to two decimals; "-"
 where no rate makes the flows worth the net amount, bisected on a grid of
 1 + r from 1e-6 to 100: what the program shows there is its own mark). To
 extend a table, add the entries to HORIZONS, TABLES or SHOWN.
+
+Last, the whole table the results screen shows for entries at the extremes
+of the boxes (EXTREMES: 99,999,999 payments a year over 100 years, rates in
+the thousands of percent, of a millionth of a percent and of 99,999,999%,
+a count of payments that the doubles' product of the payments a year and
+the years misses by one, a penalty of 10^300 whose rates lie far above the
+start of each search), worked out by loan_model.py in Decimal arithmetic.
 """
 # checked in: tests/calc/loans/loan_shop_test.cpp tests/calc/loans/loan_shop_screens_test.cpp
 
-import math
 from decimal import Decimal, localcontext
 from fractions import Fraction
 
 from exact import bisected_roots, decimal_text, literal, round_half_away
+from loan_exact import accepted, shown_number
+from loan_model import horizons, loan_shop
 
 # (payments a year, payments)
 HORIZONS = [(12, 360), (12, 60), (1, 10), (4, 60), (12, 240), (12, 252), (12, 780), (12, 792), (12, 1200),
@@ -57,23 +65,16 @@ SHOWN = [
 ]
 
 
-def horizons(m, n):
-    """The horizons in payments."""
-    out = [m]
-    if math.ceil(Fraction(n, m)) > 20:
-        out += [m * k for k in (2, 3, 4, 5, 7, 9, 11, 13, 15)]
-        step = 5 * m
-        while Fraction(n - out[-1], 10) > step:
-            step += 5 * m
-    else:
-        step = m
-    while out[-1] < n:
-        out.append(out[-1] + step)
-    if out[-1] > n:
-        out.pop()
-    if (not out or out[-1] < n) and n > 0:
-        out.append(n)
-    return out
+EXTREMES = [
+    ("99999999", "3652.63", "100", "99999999", "0", "0"),
+    ("99999999", "7.75", "22.4", "93031800", "0", "0"),
+    ("100000", ".000001", "100", "12", "3000", "2000"),
+    ("100000", "99999999", "30", "12", "4500", "5000"),
+    ("1000", "5", "1.4", "365", "10", "5"),
+    ("99999999", "2.43", "99.99999", "99999999", "1000000", "-5000000"),
+    ("99999999", "-99.9999", "100", "1", "0", "0"),
+    ("50", "50", "12", "100", "2", "1e300"),
+]
 
 
 class Loan:
@@ -171,6 +172,13 @@ def main():
                 cells = (decimal_text(Fraction(j, m), 2), decimal_text(m * loan.P, 2, grouped=True),
                          decimal_text(b, 2, grouped=True), shown)
                 print(("" if row in read else "// ") + '{"%s", "%s", "%s", "%s"},' % cells)
+    for entries in EXTREMES:
+        print("// {%s} as shown: years, annual payment, balance, rate" % ", ".join('"%s"' % e for e in entries))
+        for row in loan_shop(list(entries)):
+            figures = [row["years"], row["annual"], row["balance"]] + ([] if row["rate"] is None else [row["rate"]])
+            assert all(len(accepted(f)) == 1 for f in figures), entries  # clear of every rounding boundary
+            cells = [shown_number(f) for f in figures] + (["-"] if row["rate"] is None else [])
+            print('{"%s", "%s", "%s", "%s"},' % tuple(cells))
 
 
 if __name__ == "__main__":

@@ -293,3 +293,28 @@ long double typedSumOf(double a, double b) {
 long double decimalSum(double a, double b) { return typedSumOf(a, b); }
 
 long double decimalDifference(double a, double b) { return typedSumOf(a, -b); }
+
+int compare(const ExactDecimal& a, const ExactDecimal& b) { return (a - b).sign(); }
+
+ExactDecimal ExactDecimal::roundedWhole() const {
+  if (exponent_ >= 0) return *this;
+  const std::string digits = digitsOf(digits_);
+  const std::size_t below = static_cast<std::size_t>(-exponent_);
+  // Below 0.1 in magnitude: 0.
+  if (below > digits.size()) return ExactDecimal();
+  // The digits above the point, then one more where the first digit below
+  // it is 5 or more: the magnitude rounded half up, the sign kept.
+  const std::size_t point = digits.size() - below;
+  ExactDecimal r;
+  r.digits_ = limbsOf(digits.substr(0, point));
+  r.negative_ = negative_;
+  r.normalize();
+  if (digits[point] >= '5') r += ExactDecimal(negative_ ? -1 : 1);
+  return r;
+}
+
+ExactDecimal ExactDecimal::flooredWhole() const {
+  ExactDecimal r = roundedWhole();
+  if (compare(r, *this) > 0) r -= ExactDecimal(1);
+  return r;
+}

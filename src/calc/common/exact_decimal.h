@@ -34,6 +34,15 @@ class ExactDecimal {
   // The nearest long double.
   long double value() const;
 
+  // -1, 0 or 1 as the number is below, at or above zero.
+  int sign() const { return isZero() ? 0 : (negative_ ? -1 : 1); }
+  // -1, 0 or 1 as a is below, equal to or above b, exactly.
+  friend int compare(const ExactDecimal& a, const ExactDecimal& b);
+  // The whole number nearest the number, halves away from zero.
+  ExactDecimal roundedWhole() const;
+  // The largest whole number not above the number.
+  ExactDecimal flooredWhole() const;
+
  private:
   using Limbs = std::vector<std::uint32_t>;  // base 10^9, least significant first, no leading zero limb
   void normalize();

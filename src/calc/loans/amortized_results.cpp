@@ -3,10 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/common/period_word.h"
 #include "calc/loans/loan_math.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -18,6 +20,10 @@ constexpr Int64 kCountBox = 4;
 constexpr Int64 kPaymentBox = 5;
 
 const char* const kRateTooLarge = "The annual interest rate is larger than 10,000%!";
+
+// Half a cent as the long double nearest it, as an owed balance worked out
+// from decimals is: a balance of exactly half a cent is not less.
+constexpr long double kHalfCentOwed = 0.005L;
 
 using Check = std::optional<Refusal>;
 
@@ -64,67 +70,94 @@ Check inputCheck(const LoanEntries& e) {
   return std::nullopt;
 }
 
+// The periodic rate of an annual percentage over `perYear` payments a year,
+// from the decimal typed.
+long double periodicRate(double annualPercent, Int64 perYear) {
+  return typedValue(annualPercent) / (100.0L * static_cast<long double>(perYear));
+}
+
+ExactDecimal sumOfPayments(Int64 n, double payment) {
+  return ExactDecimal(n) * ExactDecimal::typed(payment);
+}
+
 // The tests of the chosen solve all run; a later one that fires replaces the
-// refusal of an earlier one.
-Check solvableCheck(Int64 c, const LoanTerms& t, double n) {
-  const double pv = t.amount, rate = t.rate, x = t.payment;
-  const double k = static_cast<double>(t.perYear);
+// refusal of an earlier one. Sums and products of the entries are compared
+// by their decimals, exactly.
+Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
+  const ExactDecimal pv = ExactDecimal::typed(t.amount), x = ExactDecimal::typed(t.payment);
+  const ExactDecimal rate = ExactDecimal::typed(t.rate);
+  const long double count = static_cast<long double>(n);
   Check last;
   switch (c) {
     case kSolveRate: {
-      // The amount lies below what the payments are worth at 10,000% a year.
-      const double a = k * x / 100;
-      if (a > pv && std::log(a - pv) > std::log(a) - growthLog(n, 100 / k)) last = refuse(kPaymentBox, kRateTooLarge);
+      // The amount lies below what the payments are worth at 10,000% a year:
+      // ln(a - pv) > ln(a) - n ln(1 + 100 / k), a = k x / 100.
+      const ExactDecimal a = (ExactDecimal(t.perYear) * x).scaled(-2);
+      if (compare(a, pv) > 0 &&
+          std::log((a - pv).value() / a.value()) > -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
+        last = refuse(kPaymentBox, kRateTooLarge);
+      }
       break;
     }
     case kSolveAmount:
     case kSolvePayment: {
-      const double growth = growthLog(n, 0.01 * rate / k);
+      const long double growth = count * periodLog(periodicRate(t.rate, t.perYear));
       if (growth > kLoanGrowthLogLimit) last = refuse(kRateBox, "Please choose a smaller interest rate.");
       if (-growth > kLoanGrowthLogLimit) last = refuse(kRateBox, "Please choose a larger interest rate.");
       break;
     }
     case kSolveCount:
-      if (0.01 * rate * pv >= k * x) {
+      // 0.01 rate pv >= k x
+      if (compare(rate * pv, (ExactDecimal(t.perYear) * x).scaled(2)) >= 0) {
         last = refuse(kPaymentBox,
                       "These payments don't cover the interest and thus are not large enough to ever pay off this loan!");
       }
       break;
-    case kSolvePerYear:
-      if (rate >= 0 && pv > n * x) {
+    case kSolvePerYear: {
+      const ExactDecimal sum = sumOfPayments(n, t.payment);
+      if (rate.sign() >= 0 && compare(pv, sum) > 0) {
         last = refuse(kCountBox,
                       "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!");
       }
-      if (rate >= 0 && n * x == pv) {
+      if (rate.sign() >= 0 && compare(sum, pv) == 0) {
         last = refuse(kCountBox,
                       "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!");
       }
-      if (rate == 0 && std::round(pv) != std::round(n * x)) {
+      if (rate.sign() == 0 && compare(pv.roundedWhole(), sum.roundedWhole()) != 0) {
         last = refuse(kCountBox, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!");
       }
-      // The rate itself as the periodic rate of one payment in 100 years.
-      if (1 + rate > 0 && x > rate * pv && std::log(1 - rate * pv / x) > -growthLog(n, rate)) {
+      // The rate itself as the periodic rate of one payment in 100 years:
+      // ln(1 - rate pv / x) > -n ln(1 + rate), where x > rate pv.
+      const ExactDecimal interest = rate * pv;
+      if (1 + t.rate > 0 && compare(x, interest) > 0 &&
+          std::log((x - interest).value() / x.value()) > -count * periodLog(typedValue(t.rate))) {
         last = refuse(kCountBox,
                       "The payments are so large relative to the amount borrowed that you must wait more than 100 years "
                       "between payments!");
       }
       break;
+    }
     default:
       break;
   }
   return last;
 }
 
-Check solveAmount(LoanTerms& t, double n, double i) {
-  const double pv = t.rate == 0 ? n * t.payment : toCents(t.payment * annuityFactor(n, i));
+Check solveAmount(LoanTerms& t) {
+  const long double n = static_cast<long double>(t.payments);
+  const double pv =
+      t.rate == 0
+          ? static_cast<double>(sumOfPayments(t.payments, t.payment).value())
+          : toCents(static_cast<double>(typedValue(t.payment) *
+                                        annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
   if (!std::isfinite(pv)) return refuse(kPaymentBox, "The amount borrowed is too large to compute.");
   if (pv == 0) return refuse(kPaymentBox, "The amount borrowed rounds to $0.00: its duration cannot be computed.");
   t.amount = pv;
   return std::nullopt;
 }
 
-Check solveRate(LoanTerms& t, double n) {
-  const LoanSolve s = solveLoanRate(t.amount, t.payment, n, static_cast<double>(t.perYear));
+Check solveRate(LoanTerms& t, long double& periodic) {
+  const LoanSolve s = solveLoanRate(levelLoan(t.amount, t.payment, t.payments), static_cast<double>(t.perYear));
   switch (s.outcome) {
     case LoanSearch::Found:
       break;
@@ -136,17 +169,17 @@ Check solveRate(LoanTerms& t, double n) {
     case LoanSearch::NotSettled:
       return refuse(kPaymentBox, "The interest rate of this loan could not be found.");
   }
+  periodic = s.wide;
   t.rate = 100 * s.value * static_cast<double>(t.perYear);
   return std::nullopt;
 }
 
-Check solvePerYear(LoanTerms& t, double n) {
+Check solvePerYear(LoanTerms& t) {
   if (t.rate == 0) {
     t.perYear = 1;
     return std::nullopt;
   }
-  const double j = 0.01 * t.rate;
-  const LoanSolve s = wholePaymentsPerYear(t.amount, t.payment, n, j);
+  const LoanSolve s = wholePaymentsPerYear(levelLoan(t.amount, t.payment, t.payments), typedValue(t.rate) / 100);
   switch (s.outcome) {
     case LoanSearch::Found:
       break;
@@ -165,30 +198,46 @@ Check solvePerYear(LoanTerms& t, double n) {
   return std::nullopt;
 }
 
-// How far past a whole count of payments the closed form may land by binary
-// noise alone, relative to the count.
-constexpr double kBinaryNoise = 1e-9;
-
-// The balance left right after n payments; positive while the loan is not
-// repaid.
-double balanceAfter(const LoanTerms& t, double n, double i) {
-  return (t.amount - t.payment * annuityFactor(n, i)) * std::exp(growthLog(n, i));
+// The whole number of payments at no interest: amount / payment rounded up,
+// or down where the payments before the last then leave less than half a
+// cent. In decimals, exactly.
+double countAtNoInterest(const LoanTerms& t) {
+  const ExactDecimal pv = ExactDecimal::typed(t.amount);
+  const long double v = typedValue(t.amount) / typedValue(t.payment);
+  if (!(v < kMaxLoanCount + 2)) return static_cast<double>(v);
+  // The whole number of payments that do not exceed the amount, from its
+  // estimate.
+  Int64 whole = floorToInt64(static_cast<double>(v));
+  while (whole > 0 && compare(sumOfPayments(whole, t.payment), pv) > 0) --whole;
+  while (compare(sumOfPayments(whole + 1, t.payment), pv) <= 0) ++whole;
+  const long double owed = (pv - sumOfPayments(whole, t.payment)).value();
+  if (owed == 0 || (whole >= 1 && owed < kHalfCentOwed)) return static_cast<double>(whole);
+  return static_cast<double>(whole + 1);
 }
 
-Check solveCount(LoanTerms& t, double i) {
-  const double v = t.rate == 0 ? t.amount / t.payment
-                               : -std::log1p(-0.01 * t.amount * t.rate / (static_cast<double>(t.perYear) * t.payment)) /
-                                     std::log1p(i);
-  double count = std::ceil(v);
-  // Where the payments repay the loan exactly, the closed form lands on
-  // either side of the whole count by its last binary digits. Just above a
-  // whole count, that count is decided in cents: it is enough when it leaves
-  // less than half a cent.
-  const double whole = std::floor(v);
-  if (whole >= 1 && v - whole <= kBinaryNoise * whole && count <= kMaxLoanCount &&
-      balanceAfter(t, whole, i) < kHalfCent) {
-    count = whole;
+// The whole number of payments that repay the loan: v = ln(x / (x - pv i)) /
+// ln(1 + i) rounded up, or down where the payments before the last then
+// leave less than half a cent: a count of payments is decided in cents.
+double countWithInterest(const LoanTerms& t) {
+  const long double i = periodicRate(t.rate, t.perYear);
+  const long double d = periodLog(i);
+  const long double x = typedValue(t.payment);
+  // 1 - pv i / x, the part of the payment left once the first period's
+  // interest is paid: from its exact value where it is small.
+  const long double share = paymentBeyondInterest(t.amount, t.payment, t.rate, t.perYear) / x;
+  const long double v = (share < 0.5L ? -std::log(share) : -std::log1p(-typedValue(t.amount) * i / x)) / d;
+  if (!(v < kMaxLoanCount + 2)) return static_cast<double>(v);
+  const long double whole = std::floor(v);
+  if (whole >= 1 && whole < v) {
+    // The balance after `whole` payments: x (1 - e^-(v - whole)d) / i.
+    const long double owed = -x * std::expm1(-(v - whole) * d) / i;
+    if (owed < kHalfCentOwed) return static_cast<double>(whole);
   }
+  return static_cast<double>(std::ceil(v));
+}
+
+Check solveCount(LoanTerms& t) {
+  const double count = t.rate == 0 ? countAtNoInterest(t) : countWithInterest(t);
   if (!(count <= kMaxLoanCount)) {
     return refuse(kPaymentBox, "More than 9,999,999,999 payments would be needed to repay this loan!");
   }
@@ -196,11 +245,26 @@ Check solveCount(LoanTerms& t, double i) {
   return std::nullopt;
 }
 
-Check solvePayment(LoanTerms& t, double n, double i) {
-  const double x = t.rate == 0 ? toCents(t.amount / n) : toCents(t.amount / annuityFactor(n, i));
+Check solvePayment(LoanTerms& t) {
+  const long double n = static_cast<long double>(t.payments);
+  const long double pv = typedValue(t.amount);
+  const double x =
+      toCents(static_cast<double>(t.rate == 0 ? pv / n : pv / annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
   if (!std::isfinite(x)) return refuse(kAmountBox, "The payments of this loan are too large to compute.");
   t.payment = x;
   return std::nullopt;
+}
+
+// The duration in years of the solved loan; `periodic` is the rate found
+// when the rate was solved (NaN otherwise).
+double durationYears(const LoanTerms& t, long double periodic) {
+  const LevelLoan loan = levelLoan(t.amount, t.payment, t.payments);
+  const bool typed = std::isnan(periodic);
+  const long double i = typed ? periodicRate(t.rate, t.perYear) : periodic;
+  const long double beyondInterest = typed ? paymentBeyondInterest(t.amount, t.payment, t.rate, t.perYear)
+                                           : std::fma(-loan.amount, i, loan.payment);
+  const long double periods = loanDurationPeriods(loan, i, periodLog(i), beyondInterest);
+  return static_cast<double>(periods / static_cast<long double>(t.perYear));
 }
 
 // The box to correct when the solved loan itself cannot be represented.
@@ -256,35 +320,33 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   t.perYear = truncToInt64(e.perYear);
   t.payments = truncToInt64(e.count);
   t.payment = e.payment;
-  const double n = e.count;
-  if (Check r = solvableCheck(c, t, n)) return *r;
+  if (Check r = solvableCheck(c, t, t.payments)) return *r;
 
-  const double i = c == kSolvePerYear ? 0 : 0.01 * t.rate / static_cast<double>(t.perYear);
+  long double periodic = std::nanl("");  // the periodic rate, when solved
   Check failed;
   switch (c) {
     case kSolveAmount:
-      failed = solveAmount(t, n, i);
+      failed = solveAmount(t);
       break;
     case kSolveRate:
-      failed = solveRate(t, n);
+      failed = solveRate(t, periodic);
       break;
     case kSolvePerYear:
-      failed = solvePerYear(t, n);
+      failed = solvePerYear(t);
       break;
     case kSolveCount:
-      failed = solveCount(t, i);
+      failed = solveCount(t);
       break;
     default:
-      failed = solvePayment(t, n, i);
+      failed = solvePayment(t);
       break;
   }
   if (failed) return *failed;
 
-  const double k = static_cast<double>(t.perYear);
-  const double periods = loanDurationPeriods(static_cast<double>(t.payments), 0.01 * t.rate / k, t.payment, t.amount);
+  const double years = durationYears(t, periodic);
   // The duration of the solved loan must be a number.
-  if (!std::isfinite(periods / k)) return Refusal{sizeBox(c), "The duration of this loan is too large to compute."};
-  loan.durationYears = periods / k;
+  if (!std::isfinite(years)) return Refusal{sizeBox(c), "The duration of this loan is too large to compute."};
+  loan.durationYears = years;
   loan.periodWord = periodWord(t.perYear);
   return loan;
 }

@@ -1,124 +1,197 @@
 #include "calc/loans/loan_math.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/exact_decimal.h"
+#include "calc/common/geometric_series.h"
+#include "core/typed_value.h"
 
 namespace {
 
-// Below this |n ln(1 + i)| the duration's sum is taken from its series in
-// ln(1 + i): the closed form would lose digits to cancellation there.
-constexpr double kSeriesSpan = 1e-3;
+constexpr long double kEndless = std::numeric_limits<long double>::infinity();
 
-// sum over t = 1..n of (t - n) (1 + i)^-t.
-double laterPaymentWeights(double n, double i) {
-  const double d = std::log1p(i);
-  if (std::abs(n * d) < kSeriesSpan) {
-    // With (1 + i)^-t = e^(-d t): the sum of (-d)^k / k! (S(k+1) - n S(k)),
-    // S(k) = 1^k + ... + n^k, to the fifth term.
-    const double m = n - 1, p = n + 1;
-    const double terms[5] = {
-        -n * m / 2,
-        -n * p * m / 6,
-        -n * n * p * m / 12,
-        -n * p * m * (3 * n * n - 2) / 60,
-        -n * n * p * m * (2 * n * n - 3) / 60,
-    };
-    double sum = 0, power = 1;
-    for (int k = 0; k < 5; ++k) {
-      sum += power * terms[k];
-      power *= -d / (k + 1);
-    }
-    return sum;
-  }
-  return ((1 + i) * annuityFactor(n, i) - n) / i;
+// Newton steps a bracketed rate search takes in a row without the bracket
+// halving.
+constexpr int kNewtonRunLimit = 3;
+
+}  // namespace
+
+long double periodLog(long double i) { return std::log1p(i); }
+
+// At a rate of -100% (d = -infinity) payments are worth without bound, at an
+// infinite one nothing.
+long double annuityFactor(long double n, long double d) {
+  if (d == 0 || n <= 0) return n;
+  if (std::isinf(d)) return d > 0 ? 0 : kEndless;
+  // e^-d (1 + e^-d + ... + e^-(n-1)d)
+  return std::exp(-d) * geometricSum(-d, n);
 }
 
-// What n payments of `payment` at m payments a year and the nominal annual
-// rate j repay beyond `amount`.
-double overRepaid(double amount, double payment, double n, double j, double m) {
-  return payment * annuityFactor(n, j / m) - amount;
+long double annuityShortfall(long double n, long double d) {
+  if (d == 0 || n <= 0) return 0;
+  if (std::isinf(d)) return d > 0 ? n : -kEndless;
+  // The sum of 1 - e^-td is (1 - e^-d) times the sum over s = 0..n-1 of
+  // (n - s) e^-sd: every term of one sign.
+  const long double lost = -std::expm1(-d);
+  // At a positive rate, as (n + 1) G - W of ratio e^-d: the mean term number
+  // of those weights is at most (n + 1) / 2, so nothing cancels.
+  if (d > 0) return lost * geometricSum(-d, n) * (n + 1 - meanTermNumber(-d, n));
+  // At a negative rate, counted from the last term: e^-(n-1)d times the
+  // weighted sum of ratio e^d < 1.
+  return lost * std::exp(-(n - 1) * d) * weightedSum(d, n);
+}
+
+long double timeWeightedAnnuity(long double n, long double d) {
+  if (std::isinf(d) || n <= 0) return d > 0 || n <= 0 ? 0 : kEndless;
+  return std::exp(-d) * weightedSum(-d, n);
+}
+
+LevelLoan levelLoan(double amount, double payment, Int64 count) {
+  const ExactDecimal lent = ExactDecimal::typed(amount), each = ExactDecimal::typed(payment);
+  return {.amount = typedValue(amount),
+          .payment = typedValue(payment),
+          .count = static_cast<long double>(count),
+          .excess = (ExactDecimal(count) * each - lent).value(),
+          .excessBeforeLast = (ExactDecimal(count - 1) * each - lent).value()};
+}
+
+long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear) {
+  // (100 perYear payment - amount annualPercent) / (100 perYear)
+  const ExactDecimal periods = ExactDecimal(perYear).scaled(2);
+  const ExactDecimal paid = periods * ExactDecimal::typed(payment);
+  const ExactDecimal interest = ExactDecimal::typed(amount) * ExactDecimal::typed(annualPercent);
+  return (paid - interest).value() / periods.value();
+}
+
+long double repaidBeyond(const LevelLoan& loan, long double d) {
+  // Over a short span of growth the worth is close to count x payment, and
+  // the exact excess less the small shortfall keeps every digit; beyond it
+  // the shortfall is close to the count itself, and the worth is taken as
+  // it is.
+  if (std::fabs(loan.count * d) <= 1) return loan.excess - loan.payment * annuityShortfall(loan.count, d);
+  return loan.payment * annuityFactor(loan.count, d) - loan.amount;
+}
+
+long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest) {
+  const long double n = loan.count, x = loan.payment, before = n - 1;
+  // The last payment's present value: the amount less what the payments
+  // before it are worth, the balance they leave, discounted. Over a short
+  // span of growth from the exact excess and the shortfall; beyond it from
+  // the payment less the first period's interest, (x e^-(n-1)d - (x -
+  // amount i)) / i, where the excess would cancel.
+  const long double last = std::fabs(before * d) <= 1 ? x * annuityShortfall(before, d) - loan.excessBeforeLast
+                                                      : (x * std::exp(-before * d) - beyondInterest) / i;
+  // (sum of t x e^-td over the payments before the last + n last) / amount:
+  // every payment's present value weighed by its time, terms of one sign
+  // (unless the last payment is negative, and then small).
+  return (x * timeWeightedAnnuity(before, d) + n * last) / loan.amount;
+}
+
+std::optional<long double> wideNewton(const WideNewton& search, long double start) {
+  const auto inside = [&search](long double x) { return search.lo < x && x < search.hi; };
+  long double x = start;
+  for (int step = 0; step < search.maxSteps && inside(x); ++step) {
+    const long double fx = search.value(x);
+    if (!std::isfinite(fx)) break;
+    if (fx == 0 || std::fabs(fx) <= search.tolerance) return x;
+    const long double next = x - fx / search.slope(x);
+    if (!std::isfinite(next)) break;
+    x = next;
+  }
+  return std::nullopt;
+}
+
+LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
+  if (std::fabs(loan.excess) < 0.0001L) return {LoanSearch::Found, 0, 0};
+  const long double quotient = loan.payment / loan.amount;
+  // Where the payments are worth their perpetuity already, no step is taken.
+  if (loan.count * periodLog(quotient) > kLoanGrowthLogLimit) {
+    return {LoanSearch::Found, static_cast<double>(quotient), quotient};
+  }
+
+  const auto value = [&loan](long double r) { return repaidBeyond(loan, periodLog(r)); };
+  // The slope of the payments' worth: -payment times the sum of t (1 +
+  // r)^-(t + 1).
+  const auto slope = [&loan](long double r) {
+    const long double d = periodLog(r);
+    return -loan.payment * std::exp(-d) * timeWeightedAnnuity(loan.count, d);
+  };
+  const long double tolerance = 1e-6L * loan.amount;
+  const long double highest = 200.0L / perYear;
+  if (const std::optional<long double> r =
+          wideNewton({.value = value, .slope = slope, .lo = -1, .hi = highest, .tolerance = tolerance}, quotient)) {
+    return {LoanSearch::Found, static_cast<double>(*r), *r};
+  }
+
+  // Newton's step left the bracket: the same steps inside it, bisecting
+  // after three that have not halved it (far from the root of a long loan
+  // Newton's steps crawl, e^-nd changing by a factor e with each).
+  BracketedSearch s;
+  s.value = [&value](double r) { return static_cast<double>(value(r)); };
+  s.next = [&value, &slope](double r) { return static_cast<double>(r - value(r) / slope(r)); };
+  s.accepted = [tolerance](double, double f) { return std::fabs(f) <= tolerance; };
+  s.bracket = {std::nextafter(-1.0, 0.0), static_cast<double>(highest)};
+  if (!(s.value(s.bracket.lo) > 0)) return {LoanSearch::None, 0, 0};
+  if (s.value(s.bracket.hi) > 0) return {LoanSearch::Above, 0, 0};
+  const BracketedRoot root = bracketedRoot(s, static_cast<double>(quotient), {.maxOwnRun = kNewtonRunLimit});
+  if (!root.found) return {LoanSearch::NotSettled, 0, 0};
+  return {LoanSearch::Found, root.x, root.x};
+}
+
+namespace {
+
+// What the payments repay beyond the amount at m payments a year and the
+// nominal annual rate j. At m = -j, where a rate of -100% a period makes
+// them worth without bound, the double m may fall a hair short of the long
+// double -j: the rate is then taken as -100%.
+long double repaidBeyondAt(const LevelLoan& loan, long double j, double m) {
+  const long double r = j / m;
+  return r <= -1 ? kEndless : repaidBeyond(loan, periodLog(r));
 }
 
 }  // namespace
 
-double growthLog(double n, double i) { return n * std::log1p(i); }
-
-double annuityFactor(double n, double i) {
-  if (i == 0) return n;
-  return -std::expm1(-growthLog(n, i)) / i;
-}
-
-double loanDurationPeriods(double n, double i, double payment, double amount) {
-  return n + (payment / amount) * laterPaymentWeights(n, i);
-}
-
-LoanSolve solveLoanRate(double amount, double payment, double n, double perYear) {
-  if (std::abs(amount - n * payment) < 0.0001) return {LoanSearch::Found, 0};
-  const double start = payment / amount;
-  // Where the payments are worth their perpetuity already, no step is taken.
-  if (growthLog(n, start) > kLoanGrowthLogLimit) return {LoanSearch::Found, start};
-
-  const auto worth = [&](double r) { return payment * annuityFactor(n, r); };
-  BracketedSearch s;
-  s.value = [&](double r) { return worth(r) - amount; };
-  s.next = [&](double r) {
-    const double g = growthLog(n, r);
-    const double slope =
-        (payment / r) * n * std::exp(-(g + std::log1p(r))) - payment * -std::expm1(-g) / (r * r);
-    return r + (amount - worth(r)) / slope;
-  };
-  const double tolerance = 1e-6 * amount;
-  s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
-  s.bracket = {std::nextafter(-1.0, 0.0), 200 / perYear};
-
-  if (!(s.value(s.bracket.lo) > 0)) return {LoanSearch::None, 0};
-  if (s.value(s.bracket.hi) > 0) return {LoanSearch::Above, 0};
-  const BracketedRoot root = bracketedRoot(s, start);
-  if (!root.found) return {LoanSearch::NotSettled, 0};
-  return {LoanSearch::Found, root.x};
-}
-
-LoanSolve solvePaymentsPerYear(double amount, double payment, double n, double j) {
-  const double sum = n * payment;
-  // The amount repaid rises with m toward n * payment at a positive rate and
-  // falls toward it at a negative one.
-  if (j > 0 ? amount >= sum : amount <= sum) return {LoanSearch::None, 0};
+LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j) {
+  // The amount repaid rises with m toward count x payment at a positive rate
+  // and falls toward it at a negative one.
+  if (j > 0 ? !(loan.excess > 0) : !(loan.excess < 0)) return {LoanSearch::None, 0};
 
   BracketedSearch s;
-  s.value = [&](double m) { return overRepaid(amount, payment, n, j, m); };
-  const double tolerance = 1e-6 * amount;
+  s.value = [&loan, j](double m) { return static_cast<double>(repaidBeyondAt(loan, j, m)); };
+  const double tolerance = static_cast<double>(1e-6L * loan.amount);
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
-  s.bracket.lo = std::max(0.5, -j);
+  s.bracket.lo = std::max(0.5, static_cast<double>(-j));
   const double atLo = s.value(s.bracket.lo);
   if (std::isnan(atLo)) return {LoanSearch::NotSettled, 0};
   // The solution lies between -j and 0.5 (or, at a positive rate, below 0.5).
   if (j > 0 ? atLo > 0 : atLo < 0) return {LoanSearch::Below, 0};
-  if (atLo == 0) return {LoanSearch::Found, s.bracket.lo};
+  if (atLo == 0) return {LoanSearch::Found, s.bracket.lo, s.bracket.lo};
 
   s.bracket.hi = findUpperBracket(s.value, s.bracket.lo, std::max(1.0, s.bracket.lo), kMaxLoanCount);
   if (std::isnan(s.bracket.hi)) return {LoanSearch::Above, 0};
   const BracketedRoot root = bracketedRoot(s, 1);
   if (!root.found) return {LoanSearch::NotSettled, 0};
-  return {LoanSearch::Found, root.x};
+  return {LoanSearch::Found, root.x, root.x};
 }
 
-LoanSolve wholePaymentsPerYear(double amount, double payment, double n, double j) {
-  const LoanSolve root = solvePaymentsPerYear(amount, payment, n, j);
+LoanSolve wholePaymentsPerYear(const LevelLoan& loan, long double j) {
+  const LoanSolve root = solvePaymentsPerYear(loan, j);
   if (root.outcome != LoanSearch::Found) return root;
   // The count K whose half counts K - 1/2 and K + 1/2 enclose the root (a
   // root at a half count itself goes up), told by the sign of the amount
   // over-repaid there: the search's tolerance on the amount leaves the root
   // itself too far off to round. Below the search's low end the root cannot
   // lie.
-  const double lowEnd = std::max(0.5, -j);
+  const double lowEnd = std::max(0.5, static_cast<double>(-j));
   const auto notAboveRoot = [&](double k) {
     const double m = k - 0.5;
     if (m <= lowEnd) return true;
-    const double f = overRepaid(amount, payment, n, j, m);
+    const long double f = repaidBeyondAt(loan, j, m);
     return j > 0 ? !(f > 0) : !(f < 0);
   };
   const double k = lastWholeHolding(notAboveRoot, root.value + 0.5, 1, kMaxLoanCount + 1);
   if (k > kMaxLoanCount) return {LoanSearch::Above, 0};
-  return {LoanSearch::Found, k};
+  return {LoanSearch::Found, k, k};
 }

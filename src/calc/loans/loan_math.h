@@ -1,11 +1,21 @@
 #pragma once
 // Level-payment loan arithmetic shared by Amortized Loans and the Loan
-// Shopper: the annuity factor, which stays accurate for tiny rates and does
-// not overflow early for long loans, the duration of a loan repaid by level
-// payments, and the searches for the periodic rate and for the number of
-// payments per year. Powers are taken as exp(n * log1p(i)).
+// Shopper: what n payments are worth, what they lose to discounting and
+// their time-weighted worth, all as geometric series (calc/common/
+// geometric_series) of the period's log growth d = ln(1 + i), in long
+// double, so that neither a tiny rate nor a long loan costs digits; the
+// duration of a loan; and the searches for the periodic rate and for the
+// number of payments per year.
+//
+// The differences of entries that cancel (n payments less the amount, a
+// payment less the first period's interest) come from the decimals typed,
+// exactly (ExactDecimal), and are rounded once: LevelLoan holds them.
 
 #include <cmath>
+#include <functional>
+#include <optional>
+
+#include "core/int64.h"
 
 // ln(10^30): a compounding factor (1 + i)^n beyond 10^30 or below 10^-30 is
 // out of range for the closed forms of the amount and the payment.
@@ -15,20 +25,68 @@ inline const double kLoanGrowthLogLimit = std::log(std::pow(10.0, 30));
 // digits holds.
 inline constexpr double kMaxLoanCount = 9999999999.0;
 
-// n ln(1 + i), for i > -1.
-double growthLog(double n, double i);
+// ln(1 + i) of a periodic rate i > -1.
+long double periodLog(long double i);
 
-// (1 - (1 + i)^-n) / i, n at i = 0: the present value of n payments of 1 at
-// the periodic rate i > -1. +infinity where it exceeds the double range.
-double annuityFactor(double n, double i);
+// The sum over t = 1..n of e^(-t d): what n payments of 1 are worth at the
+// periodic rate whose log is d (n at d = 0). +infinity beyond the range.
+long double annuityFactor(long double n, long double d);
 
-// Duration in periods of `amount` lent now and repaid by n payments of
-// `payment` at the periodic rate i, the last payment carrying whatever
-// balance is left (smaller, or larger, than the others):
-// n + (payment / amount) * sum over t of (t - n) (1 + i)^-t.
-// At i = 0 that is n - (payment / amount) n (n - 1) / 2. Not finite where it
-// cannot be represented.
-double loanDurationPeriods(double n, double i, double payment, double amount);
+// n - annuityFactor(n, d), the sum over t = 1..n of 1 - e^(-t d): what the
+// payments lose to discounting (a gain, negative, at a negative rate),
+// without the cancellation of the difference.
+long double annuityShortfall(long double n, long double d);
+
+// The sum over t = 1..n of t e^(-t d).
+long double timeWeightedAnnuity(long double n, long double d);
+
+// A loan of `amount` repaid by `count` payments of `payment`, with
+// count x payment - amount, and the same for the payments before the last,
+// worked out from their decimals exactly.
+struct LevelLoan {
+  long double amount = 0, payment = 0, count = 0;
+  long double excess = 0;            // count x payment - amount
+  long double excessBeforeLast = 0;  // (count - 1) x payment - amount
+};
+
+// From the entries as their boxes hold them.
+LevelLoan levelLoan(double amount, double payment, Int64 count);
+
+// payment - amount x i for the rate `annualPercent` / (100 perYear), from the
+// decimals exactly: what the payment leaves once the first period's interest
+// is paid.
+long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear);
+
+// What the payments repay beyond the amount at the periodic rate of log d:
+// payment x annuityFactor(count, d) - amount; where count x d is small, as
+// excess - payment x shortfall, which does not cancel.
+long double repaidBeyond(const LevelLoan& loan, long double d);
+
+// The loan's duration in periods at the periodic rate i (d = ln(1 + i)),
+// the last payment carrying whatever balance is left (smaller, or larger,
+// than the others): the sum over t of t times each payment's present value,
+// over the amount. `beyondInterest` is payment - amount x i (exact where
+// the rate is typed, see paymentBeyondInterest), which gives the balance
+// left before the last payment without cancellation on long loans. Not
+// finite where it cannot be represented.
+long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest);
+
+// Newton's method in long double, a search's own steps where they behave:
+// from `start`, each step evaluates the value at x, ends there when its
+// magnitude is at most `tolerance` (or it is exactly 0), and moves to x -
+// value / slope. Nothing when an iterate leaves the open interval (lo, hi),
+// a value or a slope is not a finite number, or `maxSteps` steps pass: the
+// caller then brackets the root (calc/common/bracketed_root). Long double
+// iterates keep a rate's last digits, which the cents of a long schedule
+// of large amounts read.
+struct WideNewton {
+  std::function<long double(long double)> value;
+  std::function<long double(long double)> slope;
+  long double lo = 0, hi = 0;
+  long double tolerance = 0;
+  int maxSteps = 400;
+};
+std::optional<long double> wideNewton(const WideNewton& search, long double start);
 
 enum class LoanSearch {
   Found,
@@ -41,28 +99,33 @@ enum class LoanSearch {
 struct LoanSolve {
   LoanSearch outcome = LoanSearch::NotSettled;
   double value = 0;
+  // The value at long double precision where it was found so, else the
+  // double.
+  long double wide = 0;
 };
 
-// The periodic rate r > -1 at which n payments of `payment` are worth
-// `amount` (both positive). The zero rate when n * payment is within 0.0001
-// of the amount; otherwise Newton's method from payment / amount, kept as the
-// result when (1 + r)^n already exceeds 10^30 there, stopped when the value
-// is within 1e-6 of the amount, inside the bracket from just above -1 to the
-// periodic rate of 20,000% a year, bisecting where a step leaves it.
+// The periodic rate r > -1 at which the payments are worth the amount (both
+// positive). The zero rate when count x payment is within 0.0001 of the
+// amount; otherwise Newton's method from payment / amount, kept as the
+// result when (1 + r)^count already exceeds 10^30 there, stopped when the
+// value is within 1e-6 of the amount: in long double (wideNewton) while the
+// steps stay inside the bracket from -1 to the periodic rate of 20,000% a
+// year, else in that bracket from just above -1, bisecting where a step
+// leaves it.
 // None: even a rate just above -100% leaves the payments worth less than the
 // amount. Above: the rate exceeds 20,000% a year.
-LoanSolve solveLoanRate(double amount, double payment, double n, double perYear);
+LoanSolve solveLoanRate(const LevelLoan& loan, double perYear);
 
-// The number of payments per year m at which n payments of `payment` at the
-// nominal annual rate j (a fraction, not 0) are worth `amount`, by bisection
-// to within 1e-6 of the amount. None: no m solves it (at a negative rate the
+// The number of payments per year m at which the payments at the nominal
+// annual rate j (a fraction, not 0) are worth the amount, by bisection to
+// within 1e-6 of the amount. None: no m solves it (at a negative rate the
 // payments must sum to less than the amount, at a positive one to more).
 // Below: m lies below 0.5. Above: m exceeds kMaxLoanCount.
-LoanSolve solvePaymentsPerYear(double amount, double payment, double n, double j);
+LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j);
 
 // The whole number of payments a year nearest that m, a half going up:
 // settled by the side of the root on which each half count lies, so that a
 // root of 236.494 gives 236 however close to the amount the search stopped.
 // The outcomes of solvePaymentsPerYear; Above also when the count exceeds
 // kMaxLoanCount.
-LoanSolve wholePaymentsPerYear(double amount, double payment, double n, double j);
+LoanSolve wholePaymentsPerYear(const LevelLoan& loan, long double j);

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/exact_decimal.h"
 #include "calc/loans/loan_math.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -22,6 +24,8 @@ constexpr Int64 kPenaltyBox = 6;
 
 // The most payments a year the eight-character box can be given.
 constexpr double kMaxPerYear = 99999999.0;
+// The most payments: that many a year for 100 years.
+constexpr Int64 kMaxPayments = 9999999900;
 // Rates above this many times the periodic rate of 100% are not searched.
 constexpr double kHighestRate = 1e12;
 // Newton's method settles within a few steps from the previous horizon's
@@ -29,6 +33,10 @@ constexpr double kHighestRate = 1e12;
 // with this many more at most.
 constexpr int kOwnSteps = 100;
 constexpr int kBracketedSteps = 400;
+// Inside the bracket, Newton's steps towards a rate far above the start
+// grow it by only about 1/j of itself each: after this many in a row that
+// have not halved the bracket, the next step bisects.
+constexpr int kNewtonRunLimit = 3;
 
 using Check = std::optional<Refusal>;
 
@@ -50,49 +58,58 @@ Check inputCheck(const LoanShopEntries& e, Int64 perYear) {
   return std::nullopt;
 }
 
-// What the payments up to horizon j and the final payment `last` there are
-// worth at the periodic rate r.
-double worthAt(double payment, double last, double j, double r) {
+// What the payments of `payment` up to horizon j and the final payment
+// `last` there are worth at the periodic rate r.
+long double worthAt(long double payment, long double last, double j, long double r) {
   if (r == 0) return j * payment + last;
-  double v = payment == 0 ? 0 : payment * annuityFactor(j, r);
-  if (last != 0) v += last * std::exp(-growthLog(j, r));
+  const long double d = periodLog(r);
+  long double v = payment == 0 ? 0 : payment * annuityFactor(j, d);
+  if (last != 0) v += last * std::exp(-j * d);
   return v;
 }
 
 struct RowRate {
   bool found = false;
-  double r = 0;
+  long double r = 0;
 };
 
 // The periodic rate at which the payments and the final payment are worth
 // `target`: Newton's method from `start` (the previous horizon's rate),
-// stopped within 0.1% of the target. Its own steps are kept while they stay
-// where the worth can be computed and settle within the step bound;
-// otherwise the search runs again inside a bracket above -100% where the
-// worth changes sign, bisecting where a step leaves it.
-RowRate horizonRate(double payment, double last, double j, double target, double start) {
-  BracketedSearch s;
-  s.value = [&](double r) { return worthAt(payment, last, j, r) - target; };
-  s.next = [&](double r) {
-    // At r = 0 the slope is taken at 0.1%.
-    const double q = r == 0 ? 0.001 : r;
-    const double g = growthLog(j, q);
-    const double discount = std::exp(-(g + std::log1p(q)));  // (1 + q)^-(j + 1)
-    const double slope = j * (payment / q) * discount - payment / (q * q) * -std::expm1(-g) - j * last * discount;
-    return r - s.value(r) / slope;
+// stopped within 0.1% of the target. Its own steps (in long double) are kept
+// while they stay where the worth can be computed and settle within the step
+// bound; otherwise the search runs again inside a bracket above -100% where
+// the worth changes sign, bisecting where a step leaves it.
+RowRate horizonRate(long double payment, long double last, double j, long double target, long double start) {
+  const auto value = [&](long double r) { return worthAt(payment, last, j, r) - target; };
+  const auto slope = [&](long double r) {
+    // At r = 0 the slope is taken at 0.1%: minus the sum of t payment (1 +
+    // q)^-(t + 1) and j last (1 + q)^-(j + 1).
+    const long double d = periodLog(r == 0 ? 0.001L : r);
+    return -std::exp(-d) * (payment * timeWeightedAnnuity(j, d) + j * last * std::exp(-j * d));
   };
-  const double tolerance = 0.001 * target;
-  s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
+  const long double tolerance = 0.001L * target;
   // (1 + r)^-j no larger than e^600, and 1 + r itself no smaller than e^-36.
-  s.domain = {std::expm1(std::max(-600.0 / j, -36.0)), kHighestRate};
+  const Interval domain{std::expm1(std::max(-600.0 / j, -36.0)), kHighestRate};
+  if (const std::optional<long double> r = wideNewton(
+          {.value = value, .slope = slope, .lo = domain.lo, .hi = domain.hi, .tolerance = tolerance, .maxSteps = kOwnSteps},
+          start)) {
+    return {true, *r};
+  }
+
+  BracketedSearch s;
+  s.value = [&value](double r) { return static_cast<double>(value(r)); };
+  s.next = [&value, &slope](double r) { return static_cast<double>(r - value(r) / slope(r)); };
+  s.accepted = [tolerance](double, double f) { return std::fabs(f) <= tolerance; };
+  s.domain = domain;
+  const double from = static_cast<double>(start);
   const RootSolved root = solveRoot(
-      s, start,
-      [&s, start]() -> Bracketing {
+      s, from,
+      [&s, from]() -> Bracketing {
         const double hi = findUpperBracket(s.value, s.domain.lo, 1, kHighestRate);
         if (std::isnan(hi)) return {};
-        return {.brackets = {{s.domain.lo, hi}}, .start = start};
+        return {.brackets = {{s.domain.lo, hi}}, .start = from};
       },
-      {.ownSteps = kOwnSteps, .bracketed = {.maxSteps = kBracketedSteps}});
+      {.ownSteps = 0, .bracketed = {.maxSteps = kBracketedSteps, .maxOwnRun = kNewtonRunLimit}});
   return {root.found, root.x};
 }
 
@@ -130,14 +147,20 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
   if (Check r = inputCheck(e, perYear)) return *r;
 
   const double m = static_cast<double>(perYear);
-  const Int64 n = truncToInt64(m * e.years + 1e-9);
+  // m times the years as typed, exactly: 93,031,800 a year for 22.4 years
+  // are 2,083,912,320 payments, though the doubles' product falls short.
+  // The checks above keep it within kMaxPayments.
+  const Int64 n =
+      (ExactDecimal(perYear) * ExactDecimal::typed(e.years)).flooredWhole().whole(kMaxPayments).value_or(0);
   if (n < 1) return Refusal{kYearsBox, "Please choose a loan that lasts at least one payment period."};
   // The amount received must be positive.
   if (e.fees >= e.amount) return Refusal{kFeesBox, "The fees must be smaller than the amount borrowed."};
 
-  const double i = e.ratePercent / (100 * m);
-  const double count = static_cast<double>(n);
-  const double payment = toCents(i == 0 ? e.amount / count : e.amount / annuityFactor(count, i));
+  const long double amount = typedValue(e.amount);
+  const long double i = typedValue(e.ratePercent) / (100.0L * m);
+  const long double d = periodLog(i);
+  const long double count = static_cast<long double>(n);
+  const double payment = toCents(static_cast<double>(i == 0 ? amount / count : amount / annuityFactor(count, d)));
   if (!std::isfinite(m * payment)) {
     return Refusal{kAmountBox, "The payments of this loan are too large to compute."};
   }
@@ -146,26 +169,28 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
   if (horizons.size() > static_cast<std::size_t>(kMaxHorizons)) horizons.resize(kMaxHorizons);
   LoanShopTable table{.perYear = perYear, .rows = {}};
   table.rows.reserve(horizons.size());
-  const double target = e.amount - e.fees;
-  double start = i + (e.fees + e.penalty) / (100 * m * e.amount);
+  const long double fees = typedValue(e.fees), penalty = typedValue(e.penalty);
+  const long double target = amount - fees;
+  long double start = i + (fees + penalty) / (100.0L * m * amount);
   for (const Int64 j : horizons) {
-    double balance = 0;
-    double last = 0;
+    long double balance = 0;
+    long double last = 0;
     if (j < n) {
       if (i != 0) {
-        balance = payment == 0 ? 0 : payment * annuityFactor(static_cast<double>(n - j), i);
+        balance = payment == 0 ? 0 : payment * annuityFactor(static_cast<long double>(n - j), d);
       } else {
-        balance = e.amount - static_cast<double>(j) * payment;
+        // The amount less j payments, from their decimals.
+        balance = (ExactDecimal::typed(e.amount) - ExactDecimal(j) * ExactDecimal::typed(payment)).value();
       }
-      last = balance + e.penalty;
+      last = balance + penalty;
     }
     const RowRate rate = horizonRate(payment, last, static_cast<double>(j), target, start);
     if (rate.found) start = rate.r;
     table.rows.push_back({.payments = j,
                           .annualPayment = m * payment,
-                          .balance = balance,
+                          .balance = static_cast<double>(balance),
                           .rated = rate.found,
-                          .ratePercent = rate.found ? 100 * m * rate.r : 0});
+                          .ratePercent = rate.found ? static_cast<double>(100 * m * rate.r) : 0});
   }
   return table;
 }

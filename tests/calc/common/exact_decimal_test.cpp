@@ -2,6 +2,8 @@
 // to their last digit, products, whole numbers, and the nearest long double
 // of the result. Each expected value is the exact decimal result of the
 // operation on the typed texts, read by the compiler as a long double.
+// Comparisons, and the nearest and the lower whole numbers, are exact: a
+// count of payments is decided on them.
 
 #include "calc/common/exact_decimal.h"
 
@@ -13,6 +15,7 @@
 namespace {
 
 ExactDecimal typed(double x) { return ExactDecimal::typed(x); }
+constexpr long long kLimit = 1000000000000000000;
 
 TEST(ExactDecimal, SumsOfTypedNumbersAreExact) {
   struct Case {
@@ -96,6 +99,85 @@ TEST(ExactDecimal, BeyondTheRangeOfALongDouble) {
   for (int i = 0; i < 20; ++i) tiny = tiny * typed(1e-300);
   EXPECT_EQ(tiny.value(), 0.0L);
   EXPECT_EQ(typed(std::numeric_limits<double>::quiet_NaN()).value(), 0.0L);
+}
+
+TEST(ExactDecimal, ComparesProductsOfTypedEntriesExactly) {
+  // Sums a person checks by hand, where the doubles of the same entries fall
+  // on the wrong side: 3 x 0.1 is 0.30000000000000004 in doubles.
+  struct Case {
+    const char* what;
+    ExactDecimal a, b;
+    int order;
+  };
+  const Case cases[] = {
+      {"3 payments of 0.1 against 0.3", ExactDecimal(3) * typed(0.1), typed(0.3), 0},
+      {"12 payments of 50.004 against 600.048", ExactDecimal(12) * typed(50.004), typed(600.048), 0},
+      {"100,000 payments of 1.1 against 110,000", ExactDecimal(100000) * typed(1.1), typed(110000), 0},
+      {"14.25% of 500 against 12 payments of 5.9375", typed(14.25) * typed(500),
+       (ExactDecimal(12) * typed(5.9375)).scaled(2), 0},
+      {"a last digit apart", typed(1234567.891), typed(1234567.892), -1},
+      {"ten digits times ten digits", ExactDecimal(9999999999) * typed(9999999999), typed(9.999999998e19), 1},
+      {"negative, the larger magnitude below", typed(-2.5), typed(-2.4), -1},
+      {"either side of zero", typed(-1e-300), typed(1e-300), -1},
+      {"far apart in size", typed(1e300), ExactDecimal(9000000000000000000), 1},
+      {"zero", ExactDecimal(0), typed(0.0), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(compare(c.a, c.b), c.order);
+    EXPECT_EQ(compare(c.b, c.a), -c.order);
+    EXPECT_EQ((c.a - c.b).sign(), c.order);
+  }
+}
+
+TEST(ExactDecimal, PaymentsLessTheAmountCancelExactly) {
+  struct Case {
+    const char* what;
+    ExactDecimal a, b;
+    long double difference;
+  };
+  const Case cases[] = {
+      {"1,000.005 - 10 x 100", typed(1000.005), ExactDecimal(10) * typed(100), 0.005L},
+      {"360 x 599.55 - 215,838", ExactDecimal(360) * typed(599.55), typed(215838), 0.0L},
+      {"60 x 11.70 - 500", ExactDecimal(60) * typed(11.70), typed(500), 202},
+      {"9,999,999,999 x 1.0000000001 - 9,999,999,999", ExactDecimal(9999999999) * typed(1.0000000001),
+       typed(9999999999), 0.9999999999L},
+      {"4.5e20 less 1 x 4.5e20", typed(4.5e20), ExactDecimal(1) * typed(4.5e20), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ((c.a - c.b).value(), c.difference);
+  }
+}
+
+TEST(ExactDecimal, RoundsAndFloorsToWholeNumbers) {
+  struct Case {
+    ExactDecimal value;
+    long long rounded, floor;
+  };
+  const Case cases[] = {
+      {typed(2.5), 3, 2},
+      {typed(-2.5), -3, -3},
+      {ExactDecimal(25) * typed(0.1), 3, 2},  // 2.5 exactly
+      {typed(0.49999999999999994), 0, 0},
+      {typed(0.5), 1, 0},
+      {typed(-0.04), 0, -1},
+      {typed(-7), -7, -7},
+      {typed(-1e-30), 0, -1},
+      {ExactDecimal(93031800) * typed(22.4), 2083912320, 2083912320},  // 2,083,912,319.9999998 in doubles
+      {ExactDecimal(365) * typed(1.4), 511, 511},
+      {ExactDecimal(99999999) * typed(100), 9999999900, 9999999900},
+      {ExactDecimal(1000000000) * typed(1.0000000015), 1000000002, 1000000001},
+      {typed(1e-30), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.value.value()));
+    EXPECT_EQ(c.value.roundedWhole().whole(kLimit), c.rounded);
+    EXPECT_EQ(c.value.flooredWhole().whole(kLimit), c.floor);
+  }
+  // Beyond 10^18 the number is its own whole number.
+  EXPECT_EQ(compare(typed(4.5e20).roundedWhole(), typed(4.5e20)), 0);
+  EXPECT_EQ(compare(typed(-4.5e20).flooredWhole(), typed(-4.5e20)), 0);
 }
 
 }  // namespace

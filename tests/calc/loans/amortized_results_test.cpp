@@ -181,8 +181,6 @@ TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
        "More than 9,999,999,999 payments would be needed to repay this loan!"},
       {"amount of less than half a cent", kSolveAmount, {0, 10, 1, 1, .001}, 5,
        "The amount borrowed rounds to $0.00: its duration cannot be computed."},
-      {"a duration beyond the numbers", kSolveRate, {1e300, 0, 1, 9999999999, 1e-300}, 4,
-       "The duration of this loan is too large to compute."},
       {"an amount beyond the numbers", kSolveAmount, {0, 0, 1, 9999999999, 1e300}, 5,
        "The amount borrowed is too large to compute."},
       {"payments beyond the numbers", kSolvePayment, {1e308, 0, 1, 1, 0}, 1,

@@ -157,6 +157,12 @@ TEST(LoanShop, CountsPaymentsWithoutLosingOneToRounding) {
   ASSERT_EQ(s.check, -1);
   ASSERT_EQ(s.rows(), 2);
   EXPECT_EQ(s.row(2).payments, 511);
+  // 93,031,800 x 22.4 is 2,083,912,320, but 2,083,912,319.9999998 in
+  // doubles, and adding 1e-9 before truncating does not reach the whole
+  // number at that size.
+  const Shop u({99999999, 7.75, 22.4, 93031800, 0, 0});
+  ASSERT_EQ(u.check, -1);
+  EXPECT_EQ(u.row(u.rows()).payments, 2083912320);
   // 12.9 payments a year count as 12.
   const Shop t({1000, 7.75, 30, 12.9, 0, 0});
   EXPECT_EQ(t.v.perYear, 12);
