@@ -24,7 +24,7 @@ def round_half_away(q):
 def exponent10(q):
     """floor(log10 |q|) for q != 0."""
     q = abs(Fraction(q))
-    e = len(str(q.numerator)) - len(str(q.denominator))
+    e = int((q.numerator.bit_length() - q.denominator.bit_length()) * 0.30102999566398120)
     while Fraction(10) ** e > q:
         e -= 1
     while Fraction(10) ** (e + 1) <= q:
@@ -44,6 +44,9 @@ def significant(q, digits):
 def number_text(q, places=2):
     """formatNumber(value, places) of a value whose exact value is q."""
     q = Fraction(q)
+    if abs(q) * 10 ** (places + 1) < 1:
+        # Below a tenth of the last decimal: 0 whatever its 15 digits.
+        return "0" + ("." + "0" * places if places else "")
     s = significant(q, 15)
     if abs(q) > SCIENTIFIC_ABOVE:
         m = significant(s, 9)

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
+#include "calc/equity/shown_text.h"
 #include "render/number_format.h"
 
 #include "support/last_outcome.h"
@@ -16,14 +16,6 @@ namespace {
 struct Boxes {
   double n, D, growth, required, price;
 };
-
-// Whether a figure's text is one the rounding rule accepts.
-::testing::AssertionResult shownAsOneOf(const std::string& shown, const std::vector<std::string>& texts) {
-  for (const std::string& t : texts) {
-    if (shown == t) return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "shown as " << shown << ", not as " << texts.front();
-}
 
 // Runs the computation on the boxes.
 class StockDivResults : public ::testing::Test, protected LastOutcome<DividendGrowthValuation> {
@@ -102,7 +94,7 @@ TEST_F(StockDivResults, ShowsTheExactFiguresAtTheEndsOfWhatTheBoxesTake) {
   struct Case {
     Int64 choice;
     Boxes in;
-    std::vector<std::string> solved, duration;
+    ShownTexts solved, duration;
   };
   const Case cases[] = {
       {kSolvePrice, {99999999, 99999999, 0, 99999999, 0}, {"9,999,999,900.00"}, {"0.00"}},
@@ -123,7 +115,7 @@ TEST_F(StockDivResults, ShowsTheExactFiguresAtTheEndsOfWhatTheBoxesTake) {
       {kSolveReturn, {2, 1e-11, 27.84, 0, 60115}, {"27.84"}, {"3.42415040e+15"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.solved.front());
+    SCOPED_TRACE(c.solved.text);
     run(c.choice, c.in);
     ASSERT_EQ(check, -1) << warning;
     const double solved =
