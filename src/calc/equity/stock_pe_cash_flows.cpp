@@ -1,57 +1,139 @@
 #include "calc/equity/stock_pe_cash_flows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "calc/common/geometric_series.h"
+#include "calc/common/wide_number.h"
+#include "core/typed_value.h"
 
 namespace {
 
-// Below this |W x| the weighted sum takes its two-term series, where the
-// closed form would cancel.
-constexpr double kSeriesBound = 1e-6;
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
-struct GeometricSums {
-  double level = 0;     // sum of q^(t-1), t = 1 .. W
-  double weighted = 0;  // sum of t q^(t-1)
+// 1 + p / 100 for a typed percentage p, to the pair's digits.
+WideNumber growthFactor(double percent) { return wide(1) + typedWide(percent) / wide(100); }
+
+// ln |g| for a growth factor g = 1 + p / 100 (g != 0), from the typed
+// percentage: by log1p of p / 100 near 1, where ln g keeps every digit of a
+// small rate.
+long double logGrowth(double percent) {
+  const long double rate = value(typedWide(percent) / wide(100));
+  if (rate > -0.5L && rate < 1) return std::log1p(rate);
+  return std::log(std::fabs(value(growthFactor(percent))));
+}
+
+// The sums over k = 0 .. n - 1 of q^k and of (k + 1) q^k for a ratio q < 0
+// (dividends that change sign each year): 1 - q is above 1, nothing cancels
+// but 1 - q^n, taken as -expm1(n ln|q|) for an even n.
+struct AlternatingSums {
+  long double level = 0;
+  long double weighted = 0;
 };
 
-// The sums for q = (1 + gd) / v, written through x = 1 - q = (r - gd) / v so
-// that rates close to the growth rate lose nothing to the 1's.
-GeometricSums growingSums(double r, double gd, double v, double whole) {
-  const double x = (r - gd) / v;
-  const double q = (1 + gd) / v;
-  if (q <= 0) {
-    const double p = std::pow(q, whole);
-    const double level = (1 - p) / x;
-    return {level, (level - whole * p) / x};
+AlternatingSums alternatingSums(long double q, long double logAbsQ, long double n) {
+  const bool even = std::fmod(n, 2.0L) == 0;
+  const long double magnitude = std::exp(n * logAbsQ);  // |q|^n
+  const long double power = even ? magnitude : -magnitude;
+  const long double oneLessPower = even ? -std::expm1(n * logAbsQ) : 1 + magnitude;
+  const long double oneLessQ = 1 - q;
+  return {oneLessPower / oneLessQ, (1 - (n + 1) * power + n * power * q) / (oneLessQ * oneLessQ)};
+}
+
+// A sum of terms sign e^log, taken relative to its largest so that terms
+// beyond the long double range, of either sign, leave their difference:
+// infinity with its sign only where the sum itself lies beyond it.
+class LogSum {
+ public:
+  void add(int sign, long double log) {
+    if (sign == 0 || log == -kInfinity) return;
+    terms_[count_++] = {sign, log};
   }
-  const double half = whole * (whole + 1) / 2;
-  if (x == 0) return {whole, half};
-  const double logPower = whole * std::log1p(-x);
-  const double level = -std::expm1(logPower) / x;
-  if (std::abs(whole * x) < kSeriesBound) return {level, half * (1 - 2 * (whole - 1) * x / 3)};
-  return {level, (level - whole * std::exp(logPower)) / x};
+  long double total() const {
+    long double top = -kInfinity;
+    for (int i = 0; i < count_; ++i) top = std::max(top, terms_[i].log);
+    if (top == -kInfinity) return 0;
+    long double scaled = 0;
+    for (int i = 0; i < count_; ++i) scaled += terms_[i].sign * std::exp(terms_[i].log - top);
+    if (top == kInfinity) return scaled > 0 ? kInfinity : (scaled < 0 ? -kInfinity : std::nanl(""));
+    return scaled * std::exp(top);
+  }
+
+ private:
+  SignedLog terms_[3];
+  int count_ = 0;
+};
+
+// The sign and log of a long double.
+void addValue(LogSum& sum, long double x) {
+  if (x != 0) sum.add(x > 0 ? 1 : -1, std::log(std::fabs(x)));
 }
 
 }  // namespace
 
 IndexValue indexValue(const PeCashFlows& f, double r) {
-  const double v = 1 + r;
-  const double whole = std::floor(f.horizon);
-  const double part = f.horizon - whole;
-  IndexValue iv;
+  const long double logV = std::log1p(static_cast<long double>(r));  // ln(1 + r)
+  const long double v = 1 + static_cast<long double>(r);
+  const long double d = typedValue(f.yieldPercent);
+  const long double horizon = typedValue(f.horizon);
+  const long double whole = std::floor(horizon);
+  const long double part = horizon - whole;
+  const WideNumber onePlusGrowth = growthFactor(f.dividendGrowthPercent);
+  const int growthSign = sign(onePlusGrowth);
+  // ln q for q = (1 + gd)/(1 + r) > 0, from gd - r to the pair's digits.
+  long double x = 0;
+  if (growthSign > 0) {
+    const WideNumber ratio = onePlusGrowth / (wide(1) + wide(r));
+    const long double excess = value(ratio - wide(1));
+    x = excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
+  }
+
+  LogSum present;
+  LogSum falling;  // -dV/dr
   if (whole >= 1) {
-    const GeometricSums s = growingSums(r, f.dividendGrowth, v, whole);
-    iv.value += f.dividend / v * s.level;
-    iv.slope -= f.dividend / (v * v) * s.weighted;
+    // d / (1 + r) times the sum of q^k, k = 0 .. W - 1; the slope is
+    // -d / (1 + r)^2 times the sum of (k + 1) q^k.
+    if (growthSign > 0) {
+      const long double logLevel = std::log(d) - logV + logGeometricSum(x, whole);
+      present.add(1, logLevel);
+      falling.add(1, logLevel - logV + std::log(meanTermNumber(x, whole)));
+    } else if (growthSign == 0) {
+      present.add(1, std::log(d) - logV);
+      falling.add(1, std::log(d) - 2 * logV);
+    } else {
+      const long double q = value(onePlusGrowth) / v;
+      const AlternatingSums s = alternatingSums(q, logGrowth(f.dividendGrowthPercent) - logV, whole);
+      addValue(present, d / v * s.level);
+      addValue(falling, d / (v * v) * s.weighted);
+    }
   }
-  if (part > 0) {
-    const double last = part * f.dividend * std::pow((1 + f.dividendGrowth) / v, f.horizon - 1) / v;
-    iv.value += last;
-    iv.slope -= f.horizon * last / v;
+  if (part > 0 && growthSign > 0) {
+    // (H - W) d (1 + gd)^(H - 1) / (1 + r)^H = (H - W) d q^(H - 1) / (1 + r).
+    const long double logLast = std::log(part * d) + (horizon - 1) * x - logV;
+    present.add(1, logLast);
+    falling.add(1, logLast + std::log(horizon) - logV);
   }
-  if (f.endPrice != 0) {
-    const double end = f.endPrice / std::pow(v, f.horizon);
-    iv.value += end;
-    iv.slope -= f.horizon * end / v;
+  if (f.endPrice.sign != 0) {
+    const long double logEnd = f.endPrice.log - horizon * logV;
+    present.add(f.endPrice.sign, logEnd);
+    falling.add(f.endPrice.sign, logEnd + std::log(horizon) - logV);
   }
-  return iv;
+  return {present.total(), -falling.total()};
 }
+
+std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
+                                  double endRatio) {
+  if (endRatio == 0) return SignedLog{};
+  const int growthSign = sign(growthFactor(benchmarkGrowthPercent));
+  if (growthSign == 0) return SignedLog{};  // 0^H for H > 0
+  const long double h = typedValue(horizon);
+  const bool whole = h == std::floor(h);
+  if (growthSign < 0 && !whole) return std::nullopt;
+  // 100 e / c |g|^H, and the sign of g^H for a negative g.
+  const long double logMagnitude = std::log(100.0L) + std::log(typedValue(endRatio)) -
+                                   std::log(typedValue(currentRatio)) + h * logGrowth(benchmarkGrowthPercent);
+  return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
+}
+
+long double fromSignedLog(SignedLog x) { return x.sign == 0 ? 0 : x.sign * std::exp(x.log); }
