@@ -24,21 +24,34 @@ long double logGrowth(double percent) {
   return std::log(std::fabs(value(growthFactor(percent))));
 }
 
+// The sign and log of 1 - s e^L for s = 1 or -1: 1 - |q|^n or 1 + |q|^n
+// of the sums below, beyond the long double range where |q|^n is.
+SignedLog oneLess(int s, long double logPower) {
+  if (s < 0) {
+    return {1, logPower > 0 ? logPower + std::log1p(std::exp(-logPower)) : std::log1p(std::exp(logPower))};
+  }
+  if (logPower == 0) return {};
+  if (logPower < 0) return {1, std::log(-std::expm1(logPower))};
+  return {-1, logPower + std::log(-std::expm1(-logPower))};
+}
+
 // The sums over k = 0 .. n - 1 of q^k and of (k + 1) q^k for a ratio q < 0
-// (dividends that change sign each year): 1 - q is above 1, nothing cancels
-// but 1 - q^n, taken as -expm1(n ln|q|) for an even n.
+// (dividends that change sign each year), as signed logs: 1 - q is above 1,
+// and only 1 - q^n, and 1 - q^n ((n + 1) - n q) for the weighted sum,
+// cancel, taken from ln|q|.
 struct AlternatingSums {
-  long double level = 0;
-  long double weighted = 0;
+  SignedLog level;
+  SignedLog weighted;
 };
 
 AlternatingSums alternatingSums(long double q, long double logAbsQ, long double n) {
-  const bool even = std::fmod(n, 2.0L) == 0;
-  const long double magnitude = std::exp(n * logAbsQ);  // |q|^n
-  const long double power = even ? magnitude : -magnitude;
-  const long double oneLessPower = even ? -std::expm1(n * logAbsQ) : 1 + magnitude;
-  const long double oneLessQ = 1 - q;
-  return {oneLessPower / oneLessQ, (1 - (n + 1) * power + n * power * q) / (oneLessQ * oneLessQ)};
+  const int s = std::fmod(n, 2.0L) == 0 ? 1 : -1;  // the sign of q^n
+  const long double logOneLessQ = std::log1p(-q);
+  SignedLog level = oneLess(s, n * logAbsQ);
+  level.log -= logOneLessQ;
+  SignedLog weighted = oneLess(s, n * logAbsQ + std::log((n + 1) - n * q));
+  weighted.log -= 2 * logOneLessQ;
+  return {level, weighted};
 }
 
 // A sum of terms sign e^log, taken relative to its largest so that terms
@@ -55,7 +68,14 @@ class LogSum {
     for (int i = 0; i < count_; ++i) top = std::max(top, terms_[i].log);
     if (top == -kInfinity) return 0;
     long double scaled = 0;
-    for (int i = 0; i < count_; ++i) scaled += terms_[i].sign * std::exp(terms_[i].log - top);
+    for (int i = 0; i < count_; ++i) {
+      // Beyond the range only the infinite terms count, each as 1.
+      if (top == kInfinity) {
+        scaled += terms_[i].log == kInfinity ? terms_[i].sign : 0;
+      } else {
+        scaled += terms_[i].sign * std::exp(terms_[i].log - top);
+      }
+    }
     if (top == kInfinity) return scaled > 0 ? kInfinity : (scaled < 0 ? -kInfinity : std::nanl(""));
     return scaled * std::exp(top);
   }
@@ -64,11 +84,6 @@ class LogSum {
   SignedLog terms_[3];
   int count_ = 0;
 };
-
-// The sign and log of a long double.
-void addValue(LogSum& sum, long double x) {
-  if (x != 0) sum.add(x > 0 ? 1 : -1, std::log(std::fabs(x)));
-}
 
 }  // namespace
 
@@ -104,8 +119,8 @@ IndexValue indexValue(const PeCashFlows& f, double r) {
     } else {
       const long double q = value(onePlusGrowth) / v;
       const AlternatingSums s = alternatingSums(q, logGrowth(f.dividendGrowthPercent) - logV, whole);
-      addValue(present, d / v * s.level);
-      addValue(falling, d / (v * v) * s.weighted);
+      present.add(s.level.sign, std::log(d) - logV + s.level.log);
+      falling.add(s.weighted.sign, std::log(d) - 2 * logV + s.weighted.log);
     }
   }
   if (part > 0 && growthSign > 0) {
