@@ -61,6 +61,9 @@ SHOWN = [
     ("30", "5", "0", "3652.63", "1e+300", "1e-300"),
     ("0.0001", "3", "5", "5", "20", "20"),
     ("1000000", "99999999", "0", "0", ".0000001", "99999999"),
+    # Dividends of 0.35 times -12 to the power t - 1 for 99,999,999 years: the
+    # sums lie far beyond the range of numbers but for rates next to 1100%.
+    ("99999999", ".35", "-1300", "0", "1000", "0"),
 ]
 
 PRICE = Decimal(100)

@@ -103,6 +103,9 @@ TEST_F(StockPEResults, ShowsTheExactEndPriceAndAReturnWithinTheTolerance) {
       {{30, 5, 0, 3652.63, 1e+300, 1e-300}, {"0.00"}, 2.8446281074107894, 2.8446434309892698},
       {{0.0001, 3, 5, 5, 20, 20}, {"100.00"}, 6.9682159258586148, 9.1291172278330483},
       {{1000000, 99999999, 0, 0, .0000001, 99999999}, {"9.99999990e+16"}, 99999899.000101, 100000099.000099},
+      // Dividends changing sign each year, their sums beyond every number
+      // but next to 1100%.
+      {{99999999, .35, -1300, 0, 1000, 0}, {"0.00"}, 1099.9998940051886, 1099.9998940052126},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in.H);
