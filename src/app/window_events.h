@@ -21,10 +21,33 @@ bool fontAvailable(MainWindow& w, const std::string& name);
 void Event_Paint(const MainWindow& w, DrawContext& g);
 
 // A click inside the window. About: the home-page link, or elsewhere back to
-// the calculator it covers. A calculator: its mouseDown hook, or without one
-// the click on its input boxes (clickBoxArea). Help: nothing. Always false.
+// the calculator it covers. A calculator: a click on a radio button's label
+// selects the button; anything else goes to its mouseDown hook, or without
+// one to its input boxes (clickBoxArea). Help: nothing. Always false.
 bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
-bool Event_KeyDown(MainWindow& w, const std::string& key);
+
+// Keys with a meaning of their own on a calculator's screen; every other key
+// is text, which only the field takes.
+enum class WindowKey {
+  Text,
+  Tab,       // the field to the next box
+  Backtab,   // Shift+Tab: the field to the previous box
+  Up,        // a table: one row
+  Down,
+  PageUp,    // a table: one page
+  PageDown,
+  Home,      // a table: the first page
+  End,       // a table: the last page
+};
+
+// A key pressed on the window. About over a calculator: any key returns to
+// it. A calculator: Tab and Shift+Tab move the field between its boxes; the
+// table keys move a table with its scroll bar. Always false.
+bool Event_KeyDown(MainWindow& w, const std::string& key, WindowKey kind = WindowKey::Text);
+
+// The mouse wheel turned by `rows` table rows (positive: toward the end)
+// over the window: a table with its scroll bar moves.
+void Event_MouseWheel(MainWindow& w, Int64 rows);
 
 // Paints the current screen: About, Help, or the calculator's with the paint
 // method of its code (nothing for codes without one).

@@ -69,3 +69,42 @@ Int64 scrollFromControl(Int64 position, Int64 maximum, Int64 limit) {
 }
 
 void ResultsScrollBar_ValueChanged(MainWindow& w) { w.host->refresh(); }
+
+bool tableScrolls(const MainWindow& w) {
+  return isCalculatorCode(w.gProgram) && w.controls.resultsScrollBar.visible;
+}
+
+namespace {
+
+void scrollTableTo(MainWindow& w, Int64 value) {
+  ScrollBar& bar = w.controls.resultsScrollBar;
+  const Int64 kept = std::clamp(value, bar.minimum, std::max(bar.minimum, bar.maximum));
+  if (kept == bar.value) return;
+  bar.value = kept;
+  ResultsScrollBar_ValueChanged(w);
+}
+
+}  // namespace
+
+void scrollTableRows(MainWindow& w, Int64 rows) {
+  if (!tableScrolls(w)) return;
+  const Int64 value = w.controls.resultsScrollBar.value;
+  // Kept within the range before it is added, so no sum can overflow.
+  const Int64 room = rows < 0 ? value - w.controls.resultsScrollBar.minimum
+                              : w.controls.resultsScrollBar.maximum - value;
+  const Int64 step = std::clamp<Int64>(rows, -std::max<Int64>(room, 0), std::max<Int64>(room, 0));
+  scrollTableTo(w, value + step);
+}
+
+void moveTable(MainWindow& w, TableMove move) {
+  if (!tableScrolls(w)) return;
+  const Int64 page = std::max<Int64>(1, w.gNumLines);
+  switch (move) {
+    case TableMove::RowUp: scrollTableRows(w, -1); break;
+    case TableMove::RowDown: scrollTableRows(w, 1); break;
+    case TableMove::PageUp: scrollTableRows(w, -page); break;
+    case TableMove::PageDown: scrollTableRows(w, page); break;
+    case TableMove::First: scrollTableTo(w, w.controls.resultsScrollBar.minimum); break;
+    case TableMove::Last: scrollTableTo(w, w.controls.resultsScrollBar.maximum); break;
+  }
+}

@@ -48,3 +48,24 @@ Int64 scrollFromControl(Int64 position, Int64 maximum, Int64 limit);
 
 // The user moved the scroll bar: repaint, the table follows its value.
 void ResultsScrollBar_ValueChanged(MainWindow& w);
+
+// Moves of a table by the keys.
+enum class TableMove {
+  RowUp,     // Up: one row
+  RowDown,   // Down
+  PageUp,    // Page Up: the rows that fit (gNumLines)
+  PageDown,  // Page Down
+  First,     // Home: the first page
+  Last,      // End: the last page
+};
+
+// Whether a table with its scroll bar shows, so that the keys and the
+// wheel move it.
+bool tableScrolls(const MainWindow& w);
+
+// A move of the table by a key, or by `rows` rows of the wheel (positive:
+// toward the end). Each ends as a release of the scroll bar does: the value
+// kept within the bar's range and, where it changed, one repaint. Nothing
+// while no table scrolls.
+void moveTable(MainWindow& w, TableMove move);
+void scrollTableRows(MainWindow& w, Int64 rows);

@@ -100,9 +100,9 @@ void aboutCommand(MainWindow& w) {
   // Over Help it would record the Help screen's controls in place of the
   // calculator's and lose the way back to it.
   if (w.gProgram == kHelpCode) return;
-  if (w.gProgram == kAboutCode) {
-    w.gPrevProgram = 0;
-  } else {
+  // About over About keeps the way back to the calculator it covers (if
+  // any): nothing is recorded again, and the calculator is not forgotten.
+  if (w.gProgram != kAboutCode) {
     w.gPrevProgram = w.gProgram;
     recordControls(w);
     closeControls(w);

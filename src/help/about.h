@@ -14,8 +14,9 @@ void layoutAbout(MainWindow& w);
 // True when (x, y) lies in the home-page link zone.
 bool onHomePageLink(const MainWindow& w, Int64 x, Int64 y);
 
-// The About command: covers the current calculator (recording its controls)
-// or, from the About screen itself, drops the way back. Nothing while Help
-// shows.
+// The About command: covers the current calculator (recording its
+// controls). From the About screen itself it keeps the way back, if any:
+// a key or a click outside the link still returns to the calculator. Nothing
+// while Help shows.
 void aboutCommand(MainWindow& w);
 void paintAbout(const MainWindow& w, DrawContext& g);

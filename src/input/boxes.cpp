@@ -115,12 +115,32 @@ void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y) {
     const bool hit = w.gBoxLeft(i) < x && x < w.gBoxLeft(i) + w.gWidth && w.gBoxTop(i) < y &&
                      y < w.gBoxTop(i) + w.gHeight && i != w.gBoxNumber && w.gBoxVisible(i) == 1;
     if (!hit) continue;
-    const Int64 left = w.gBoxNumber;
-    if (BoxIndex::inRange(left)) commitInto(w, left, true);
-    putFieldOnBox(w, i);
-    if (BoxIndex::inRange(left)) refreshBox(w, left);
+    moveFieldToBox(w, i);
     return;  // boxes never overlap: at most one is hit
   }
+}
+
+void moveFieldToBox(MainWindow& w, Int64 n) {
+  const Int64 left = w.gBoxNumber;
+  if (BoxIndex::inRange(left)) commitInto(w, left, true);
+  putFieldOnBox(w, n);
+  if (BoxIndex::inRange(left)) refreshBox(w, left);
+}
+
+void tabField(MainWindow& w, bool forward) {
+  // A field that stands alone (a rate on a results screen, the asset count)
+  // keeps Tab: there is no other box to go to.
+  if (!w.controls.editBox.visible || w.gBoxShow != 1 || !isBox(w, w.gBoxNumber)) return;
+  const Int64 count = boxCount(w);
+  for (Int64 step = 1; step < count; ++step) {
+    const Int64 offset = forward ? step : count - step;
+    const Int64 i = (w.gBoxNumber - 1 + offset) % count + 1;
+    if (w.gBoxVisible(i) != 1) continue;
+    moveFieldToBox(w, i);
+    return;
+  }
+  // The only visible box: the field stays, its text selected again.
+  ++w.controls.editBox.selectAllCount;
 }
 
 void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
@@ -168,11 +188,7 @@ void setFieldValue(MainWindow& w, double value) {
   field.programWrite(formatBox(value, boxDecimals(w)), value);
 }
 
-void setFieldText(MainWindow& w, const std::string& text) {
-  TextField& field = w.controls.editBox;
-  field.text = text;
-  field.forgetProgramValue();
-}
+void setFieldText(MainWindow& w, const std::string& text) { w.controls.editBox.programText(text); }
 
 void writeSolvedBox(MainWindow& w, Int64 n, double value) {
   w.gBoxVal(n) = value;

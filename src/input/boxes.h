@@ -48,6 +48,16 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
 // is another visible box. Anything else changes nothing.
 void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y);
 
+// Commits the field into the box it stands on, as a click does, and puts it
+// on box n with n's text selected.
+void moveFieldToBox(MainWindow& w, Int64 n);
+
+// Tab (forward) or Shift+Tab: the field moves to the next (or previous)
+// visible box of the screen in box order, wrapping after the last, as a
+// click on that box moves it. Nothing where the field is hidden or stands
+// alone (no live boxes, or on no box).
+void tabField(MainWindow& w, bool forward);
+
 // A calculator's click at (x, y) unless it handles clicks itself: moveFieldToBoxAt
 // while the boxes are live (gBoxShow = 1) and the point lies strictly inside
 // the box area (gMinX < x < gMaxX, gMinY < y < gMaxY); anything else changes

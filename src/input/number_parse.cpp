@@ -17,6 +17,15 @@ constexpr long long kExponentClamp = 1000000000LL;
 // The minus sign U+2212 in UTF-8, as text pasted from typeset documents has it.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 
+// Whether the "e" or "E" at i of s begins an exponent: it follows a digit or
+// a point and is followed by an optional sign and at least one digit.
+bool startsExponent(const std::string& s, std::size_t i) {
+  if (i == 0 || !(isDigit(s[i - 1]) || s[i - 1] == '.')) return false;
+  std::size_t j = i + 1;
+  if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+  return j < s.size() && isDigit(s[j]);
+}
+
 }  // namespace
 
 std::string plainMinus(const std::string& s) {
@@ -39,11 +48,11 @@ std::string textCheck(const std::string& s) {
   std::string out;
   for (std::size_t i = 0; i < n; ++i) {
     const char c = plain[i];
-    // An exponent as the program writes it: "e" right after the number's
-    // digits or point, then a sign and a digit.
-    const bool exponent = c == 'e' && i > 0 && (isDigit(plain[i - 1]) || plain[i - 1] == '.') && i + 2 < n &&
-                          (plain[i + 1] == '+' || plain[i + 1] == '-') && isDigit(plain[i + 2]);
-    if (isDigit(c) || c == '.' || c == '+' || c == '-' || exponent) out.push_back(c);
+    if (isDigit(c) || c == '.' || c == '+' || c == '-') {
+      out.push_back(c);
+    } else if ((c == 'e' || c == 'E') && startsExponent(plain, i)) {
+      out.push_back('e');
+    }
   }
   return out;
 }

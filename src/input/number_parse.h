@@ -11,9 +11,10 @@ std::string plainMinus(const std::string& s);
 
 // The characters of s that can belong to a number ('0'-'9', '.', '+', '-'),
 // in their order; everything else is dropped ("$-3" -> "-3", "1,5" -> "15").
-// A minus sign U+2212 counts as "-". An "e" between a digit or point and a
-// sign followed by a digit stays, as in the exponents the program writes
-// ("1.2339409e+19", "1.e+13"); any other "e" is dropped ("1e5" -> "15").
+// A minus sign U+2212 counts as "-". An "e" or "E" that follows a digit or
+// a point and is followed by an optional sign and a digit is an exponent and
+// stays, as "e" ("2e5", "1.5E1", "2.5e-3", "1.2339409e+19"); any other
+// letter is dropped ("6o000" -> "6000", "e5" -> "5").
 std::string textCheck(const std::string& s);
 
 // Whether s holds an exponent that textCheck keeps.

@@ -26,6 +26,7 @@
 #include "flow/table_scroll.h"
 #include "help/about.h"
 #include "input/buttons.h"
+#include "input/field_typing.h"
 #include "qt/qt_widgets.h"
 
 namespace {
@@ -72,11 +73,19 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
     }
   };
   canvas_->onMouseDown = [this](int x, int y) { handle([&] { Event_MouseDown(model_, x, y); }); };
-  canvas_->onKeyDown = [this](const QString& key) { handle([&] { Event_KeyDown(model_, key.toStdString()); }); };
+  canvas_->onKeyDown = [this](const QString& text, WindowKey key) {
+    handle([&] { Event_KeyDown(model_, text.toStdString(), key); });
+  };
   canvas_->onReturn = [this] { pressDefaultButton(); };
+  canvas_->onWheel = [this](int rows) { handle([&] { Event_MouseWheel(model_, rows); }); };
   // About is left by any key: none of them presses the hidden main button or
   // moves the focus meanwhile.
   canvas_->takesEveryKey = [this] { return model_.gProgram == kAboutCode; };
+  // While the field shows, a key that reaches the window is the field's.
+  canvas_->keyTarget = [this]() -> QWidget* {
+    const Controls& c = model_.controls;
+    return c.editBox.visible && c.editBoxFocused ? edit_ : nullptr;
+  };
 
   Event_Open(model_);
   // The field and the radio buttons are set in "Geneva"; where it is missing
@@ -127,7 +136,9 @@ void QtMainWindow::createWidgets() {
   okay_->setFocusPolicy(Qt::NoFocus);
   connect(okay_, &QPushButton::clicked, this, [this] { handle([&] { OkayButton_Action(model_); }); });
 
-  scroll_ = new QScrollBar(Qt::Vertical, canvas_);
+  scroll_ = new TableScrollBar(canvas_);
+  scroll_->onWheel = [this](int rows) { handle([&] { Event_MouseWheel(model_, rows); }); };
+  scroll_->onKey = [this](WindowKey key) { handle([&] { Event_KeyDown(model_, "", key); }); };
   scroll_->setTracking(false);
   scroll_->setSingleStep(1);
   scroll_->setPageStep(1);
@@ -143,7 +154,12 @@ void QtMainWindow::createWidgets() {
   edit_ = new FieldEdit(canvas_);
   edit_->setFont(controlFont(nullptr));
   edit_->onReturn = [this] { pressDefaultButton(); };
-  edit_->onUserEdit = [this](const QString& text) { model_.controls.editBox.userEdit(text.toStdString()); };
+  edit_->onTab = [this](bool forward) {
+    handle([&] { Event_KeyDown(model_, "\t", forward ? WindowKey::Tab : WindowKey::Backtab); });
+  };
+  edit_->takesEdit = [this](const QString& text) { return fieldEditFits(model_.controls.editBox, text.toStdString()); };
+  edit_->onUserEdit = [this](const QString& text) { handle([&] { acceptFieldEdit(model_, text.toStdString()); }); };
+  edit_->onRefused = [this] { handle([&] { refuseFieldEdit(model_); }); };
 
   for (int i = 0; i < 9; ++i) {
     QRadioButton* r = new QRadioButton(canvas_);
@@ -204,7 +220,6 @@ void QtMainWindow::sync() {
   scroll_->setValue(static_cast<int>(scrollToControl(sb.value, top, kControlCountLimit)));
   place(scroll_, sb);
 
-  edit_->setTypingLimit(static_cast<int>(std::max<Int64>(0, c.editBox.limitText)));
   edit_->setProgramText(QString::fromStdString(c.editBox.text));
   place(edit_, c.editBox);
 
@@ -233,6 +248,8 @@ void QtMainWindow::sync() {
   applyMenuEnabling();
   syncing_ = false;
 }
+
+QScrollBar* QtMainWindow::scrollBar() { return scroll_; }
 
 QAction* QtMainWindow::menuAction(const std::string& itemName) {
   auto it = actions_.find(itemName);

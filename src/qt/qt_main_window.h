@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class TableScrollBar;
 class QGroupBox;
 class Canvas;
 class FieldEdit;
@@ -46,7 +47,7 @@ class QtMainWindow : public QMainWindow, public Host {
   FieldEdit* editBox() { return edit_; }
   QRadioButton* choiceButton(int i) { return radios_[static_cast<std::size_t>(i)]; }
   QPushButton* colorButton(int i) { return colors_[static_cast<std::size_t>(i)]; }
-  QScrollBar* scrollBar() { return scroll_; }
+  QScrollBar* scrollBar();
   QAction* menuAction(const std::string& itemName);
 
   // Presses the main button if it is shown and enabled (the Return key).
@@ -82,7 +83,7 @@ class QtMainWindow : public QMainWindow, public Host {
   MainWindow model_;
   Canvas* canvas_ = nullptr;
   QPushButton* okay_ = nullptr;
-  QScrollBar* scroll_ = nullptr;
+  TableScrollBar* scroll_ = nullptr;
   FieldEdit* edit_ = nullptr;
   std::array<QRadioButton*, 9> radios_{};
   std::array<QPushButton*, 4> colors_{};

@@ -1,14 +1,50 @@
 #include "qt/qt_widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
-#include "input/number_parse.h"
+namespace {
+
+bool isTabKey(const QKeyEvent* event) { return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab; }
+
+bool isBackward(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+}
+
+}  // namespace
+
+WindowKey windowKey(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Tab: return isBackward(event) ? WindowKey::Backtab : WindowKey::Tab;
+    case Qt::Key_Backtab: return WindowKey::Backtab;
+    case Qt::Key_Up: return WindowKey::Up;
+    case Qt::Key_Down: return WindowKey::Down;
+    case Qt::Key_PageUp: return WindowKey::PageUp;
+    case Qt::Key_PageDown: return WindowKey::PageDown;
+    case Qt::Key_Home: return WindowKey::Home;
+    case Qt::Key_End: return WindowKey::End;
+    default: return WindowKey::Text;
+  }
+}
+
+int WheelRows::take(const QWheelEvent* event) {
+  constexpr int kNotch = 120;  // eighths of a degree
+  eighths_ += event->angleDelta().y();
+  const int notches = eighths_ / kNotch;
+  eighths_ -= notches * kNotch;
+  // Turning the wheel away from the user (a positive angle) moves up, toward
+  // the first row.
+  return -notches * QApplication::wheelScrollLines();
+}
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::StrongFocus);
+  // Keys reach the window when the program gives it the focus, never from a
+  // click: a click beside the boxes leaves the field its keys.
+  setFocusPolicy(Qt::TabFocus);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(255, 254, 254));
@@ -25,32 +61,38 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 bool Canvas::event(QEvent* event) {
-  // Tab and Backtab never reach keyPressEvent while Qt can move the focus
-  // with them: take them first when every key is the window's.
-  if (event->type() == QEvent::KeyPress && takesEveryKey && takesEveryKey()) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      keyPressEvent(key);
-      return true;
-    }
+  // Tab and Backtab would move the focus before keyPressEvent sees them:
+  // they are the program's.
+  if (event->type() == QEvent::KeyPress && isTabKey(static_cast<QKeyEvent*>(event))) {
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
   }
   return QWidget::event(event);
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
   if (takesEveryKey && takesEveryKey()) {
-    if (onKeyDown) onKeyDown(event->text());
+    if (onKeyDown) onKeyDown(event->text(), windowKey(event));
+    return;
+  }
+  // A key the window itself received (not one the field passed up unused)
+  // goes to the field.
+  if (QWidget* target = keyTarget && hasFocus() ? keyTarget() : nullptr) {
+    target->setFocus();
+    QApplication::sendEvent(target, event);
     return;
   }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (onReturn) onReturn();
     return;
   }
-  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  if (onKeyDown) onKeyDown(event->text());
+  if (onKeyDown) onKeyDown(event->text(), windowKey(event));
+}
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+  const int rows = wheel_.take(event);
+  if (rows != 0 && onWheel) onWheel(rows);
+  event->accept();
 }
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
@@ -63,26 +105,33 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
 void FieldEdit::setProgramText(const QString& text) {
   accepted_ = text;
   if (this->text() != text) {
-    written_ = text.size();
     setText(text);
     selectAll();  // typing replaces the value the program put in the field
   }
 }
 
 void FieldEdit::userEdited(const QString& text) {
-  // Typing or pasting past the limit is refused; shortening is always allowed,
-  // also in a longer text the program wrote. A text with an exponent is
-  // edited within the length of the program's text, as any other text is
-  // within the limit.
-  const qsizetype room = holdsExponent(text.toStdString()) ? std::max<qsizetype>(limit_, written_) : limit_;
-  if (text.size() > room && text.size() >= accepted_.size()) {
-    int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());
+  if (takesEdit && !takesEdit(text)) {
+    // Undone before the program hears of it, so the field never shows (or
+    // hands on) a number cut short.
+    const int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());
     setText(accepted_);
-    setCursorPosition(std::max(0, std::min(cursor, static_cast<int>(accepted_.size()))));
+    setCursorPosition(std::clamp(cursor, 0, static_cast<int>(accepted_.size())));
+    if (onRefused) onRefused();
     return;
   }
   accepted_ = text;
   if (onUserEdit) onUserEdit(text);
+}
+
+bool FieldEdit::event(QEvent* event) {
+  // Tab and Shift+Tab move the field between the boxes; Qt would otherwise
+  // move the focus off the field and the next key would be lost.
+  if (event->type() == QEvent::KeyPress && isTabKey(static_cast<QKeyEvent*>(event))) {
+    if (onTab) onTab(!isBackward(static_cast<QKeyEvent*>(event)));
+    return true;
+  }
+  return QLineEdit::event(event);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
@@ -91,4 +140,21 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+TableScrollBar::TableScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+void TableScrollBar::wheelEvent(QWheelEvent* event) {
+  const int rows = wheel_.take(event);
+  if (rows != 0 && onWheel) onWheel(rows);
+  event->accept();
+}
+
+void TableScrollBar::keyPressEvent(QKeyEvent* event) {
+  const WindowKey key = windowKey(event);
+  if (key != WindowKey::Text && key != WindowKey::Tab && key != WindowKey::Backtab && onKey) {
+    onKey(key);
+    return;
+  }
+  QScrollBar::keyPressEvent(event);
 }

@@ -1,11 +1,33 @@
 #pragma once
-// The two widgets of the Qt window with behaviour of their own: the drawing
-// area, which paints the screen and takes clicks and keys, and the input
-// field, whose length limit applies to typing only.
+// The widgets of the Qt window with behaviour of their own: the drawing
+// area, which paints the screen and takes clicks, keys and the wheel; the
+// input field, whose edits and Tab keys go to the program; and the table's
+// scroll bar, whose keys and wheel move the table the program's way.
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
+
+#include "app/window_events.h"
+
+class QKeyEvent;
+class QWheelEvent;
+
+// The key of a key event as the program sees it: Tab, Shift+Tab, the table
+// keys, or text.
+WindowKey windowKey(const QKeyEvent* event);
+
+// Adds up wheel turns (touchpads send parts of a notch) and gives the rows
+// to move: the desktop's rows per notch for every whole notch, positive
+// toward the end of a table.
+class WheelRows {
+ public:
+  int take(const QWheelEvent* event);
+
+ private:
+  int eighths_ = 0;  // angle not yet turned into rows, in eighths of a degree
+};
 
 class Canvas : public QWidget {
  public:
@@ -13,43 +35,67 @@ class Canvas : public QWidget {
 
   std::function<void(QPainter&)> onPaint;
   std::function<void(int x, int y)> onMouseDown;
-  std::function<void(const QString& key)> onKeyDown;
+  std::function<void(const QString& text, WindowKey key)> onKeyDown;
   std::function<void()> onReturn;
-  // While this answers true every key goes to onKeyDown, Return, Enter and
-  // Tab included (the About screen, which any key leaves); otherwise Return
-  // and Enter go to onReturn and Tab moves the focus.
+  std::function<void(int rows)> onWheel;
+  // While this answers true every key goes to onKeyDown, Return and Enter
+  // included (the About screen, which any key leaves); otherwise Return and
+  // Enter go to onReturn.
   std::function<bool()> takesEveryKey;
+  // Where keys go instead of the window: the field while it is shown, so
+  // that no key typed meanwhile is lost. Null: the window takes them.
+  std::function<QWidget*()> keyTarget;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  WheelRows wheel_;
 };
 
 class FieldEdit : public QLineEdit {
  public:
   explicit FieldEdit(QWidget* parent);
 
-  // The most characters the user may type; text the program writes is never
-  // cut. A text that holds an exponent (the program writes values over 10^12
-  // in that form) may also be edited back to the length of the text the
-  // program wrote last.
-  void setTypingLimit(int limit) { limit_ = limit; }
-  int typingLimit() const { return limit_; }
   // Writes text without it counting as a user edit.
   void setProgramText(const QString& text);
 
   std::function<void()> onReturn;
+  // Tab (true) or Shift+Tab (false): the program moves the field.
+  std::function<void(bool forward)> onTab;
+  // Whether the program takes an edit of the user's (typed, pasted,
+  // deleted); a refused one is undone at once, then reported by onRefused.
+  std::function<bool(const QString&)> takesEdit;
   std::function<void(const QString&)> onUserEdit;
+  std::function<void()> onRefused;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void userEdited(const QString& text);
 
-  int limit_ = 2;
   QString accepted_;
-  qsizetype written_ = 0;  // the length of the text the program wrote last
+};
+
+// The table's scroll bar: its wheel turns and keys go to the program, which
+// moves the table as a release of the bar does.
+class TableScrollBar : public QScrollBar {
+ public:
+  explicit TableScrollBar(QWidget* parent);
+
+  std::function<void(int rows)> onWheel;
+  std::function<void(WindowKey key)> onKey;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  WheelRows wheel_;
 };

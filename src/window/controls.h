@@ -20,7 +20,8 @@ struct Control {
 
 struct TextField : Control {
   std::string text;
-  Int64 limitText = 2;  // maximum number of typed characters; program-written text is never cut
+  Int64 limitText = 2;  // the most characters of a number the user may type; program-written text is never cut
+  Int64 programLength = 0;  // the length of the text the program wrote last
 
   // Counts the times the program put the field on a box and gave it the
   // focus, or gave the field back after Help or About or on the way back from
@@ -32,8 +33,15 @@ struct TextField : Control {
   // The program writes `written` into the field as the text of `exact` (a
   // box's value in the box format, a solved value, scientific form).
   void programWrite(const std::string& written, double exact) {
-    text = written;
+    programText(written);
     program_ = ProgramWrite{written, exact};
+  }
+  // The program writes a text that stands for no value of its own (empty,
+  // one blank, a text the calculator reads itself).
+  void programText(const std::string& written) {
+    text = written;
+    programLength = static_cast<Int64>(written.size());
+    program_.reset();
   }
   // What the user typed or pasted replaces the text, and the text is no
   // longer the program's.

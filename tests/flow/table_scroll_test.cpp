@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "app/window_events.h"
 #include "flow/heading_block.h"
+#include "flow/okay_button.h"
 #include "flow/screen_switch.h"
 #include "support/fake_host.h"
+#include "support/test_program.h"
 #include "window/main_window.h"
 
 namespace {
@@ -161,4 +165,63 @@ TEST(TableScrollScale, LongTablesAreScaledOntoTheControlsRange) {
   EXPECT_EQ(scrollFromControl(1000, max, 1000), max);
   EXPECT_EQ(scrollFromControl(500, max, 1000), 1 + 4994994984);  // 499/999 of the way
   EXPECT_EQ(scrollToControl(scrollFromControl(500, max, 1000), max, 1000), 500);
+}
+
+// The keys and the wheel move a table as the scroll bar does: Amortized
+// Loans' schedule of 360 payments at 6% on $200,000.
+TEST(TableKeys, MoveTheScheduleAsAReleaseOfTheBarDoes) {
+  TestProgram p;
+  MainWindow& w = p.w;
+  p.app.choose("AmortizedLoans");
+  for (const auto& [box, text] : std::vector<std::pair<Int64, const char*>>{{1, "200000"}, {2, "6"}, {3, "12"}, {4, "360"}}) {
+    if (w.gBoxNumber != box) Event_MouseDown(w, w.gBoxLeft(box) + 5, w.gBoxTop(box) + 5);
+    w.controls.editBox.userEdit(text);
+  }
+  OkayButton_Action(w);  // results
+  OkayButton_Action(w);  // the schedule
+  const ScrollBar& bar = w.controls.resultsScrollBar;
+  ASSERT_TRUE(bar.visible) << w.gWarning;
+  const Int64 page = w.gNumLines;
+  ASSERT_GT(bar.maximum, page);
+  ASSERT_EQ(bar.value, 1);
+
+  struct Step {
+    WindowKey key;
+    Int64 value;  // where the bar stands after it
+  };
+  const Step steps[] = {{WindowKey::Down, 2},
+                        {WindowKey::PageDown, 2 + page},
+                        {WindowKey::Up, 1 + page},
+                        {WindowKey::End, bar.maximum},
+                        {WindowKey::Down, bar.maximum},  // no further than the last page
+                        {WindowKey::PageUp, bar.maximum - page},
+                        {WindowKey::Home, 1},
+                        {WindowKey::Up, 1},
+                        {WindowKey::Text, 1}};
+  for (const Step& s : steps) {
+    const Int64 before = bar.value;
+    const int refreshes = p.host.refreshes;
+    Event_KeyDown(w, "", s.key);
+    EXPECT_EQ(bar.value, s.value);
+    EXPECT_EQ(p.host.refreshes, refreshes + (bar.value != before ? 1 : 0));  // one repaint, and only for a move
+  }
+
+  // The wheel, three rows a notch: kept within the bar's range.
+  Event_MouseWheel(w, 3);
+  EXPECT_EQ(bar.value, 4);
+  Event_MouseWheel(w, -30);
+  EXPECT_EQ(bar.value, 1);
+  Event_MouseWheel(w, 1000000);
+  EXPECT_EQ(bar.value, bar.maximum);
+  // The last page ends with the totals row.
+  const RecordingContext& g = p.paint();
+  EXPECT_TRUE(g.hasText("Total"));
+
+  // Without a table (the results again) the keys and the wheel do nothing.
+  OkayButton_Action(w);
+  ASSERT_FALSE(bar.visible);
+  const int refreshes = p.host.refreshes;
+  Event_KeyDown(w, "", WindowKey::Home);
+  Event_MouseWheel(w, -3);
+  EXPECT_EQ(p.host.refreshes, refreshes);
 }

@@ -126,19 +126,35 @@ TEST(About, DoesNothingWhileHelpShows) {
   expectCalculatorScreenBack(p, selections);
 }
 
-TEST(About, AtStartupOrChosenAgainHasNoWayBack) {
+TEST(About, AtStartupHasNoWayBackAndChosenAgainKeepsIt) {
   TestProgram p;
   Event_KeyDown(p.w, "a");
   Event_MouseDown(p.w, 10, 400);
   EXPECT_EQ(p.w.gProgram, 1);
-
-  showSomeCalculatorScreen(p);
-  p.app.choose("AboutTVX");
-  p.app.choose("AboutTVX");  // About over About drops the way back
-  EXPECT_EQ(p.w.gPrevProgram, 0);
+  p.app.choose("AboutTVX");  // over the start-up About: still no way back
   Event_KeyDown(p.w, "a");
   EXPECT_EQ(p.w.gProgram, 1);
   EXPECT_EQ(p.w.controls.window.title, "About Torva's Financial Package");
+
+  // Chosen again over a calculator's About, the way back stays: a key, or a
+  // click outside the link, returns to the calculator as it was.
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "a key" : "a click");
+    showSomeCalculatorScreen(p);
+    const Int64 selections = p.w.controls.editBox.selectAllCount;
+    p.app.choose("AboutTVX");
+    p.app.choose("AboutTVX");
+    p.app.choose("AboutTVX");
+    EXPECT_EQ(p.w.gProgram, 1);
+    EXPECT_EQ(p.w.gPrevProgram, 14);
+    EXPECT_FALSE(p.w.controls.okayButton.visible);
+    if (byKey) {
+      Event_KeyDown(p.w, "a");
+    } else {
+      Event_MouseDown(p.w, 10, 400);
+    }
+    expectCalculatorScreenBack(p, selections);
+  }
 }
 
 TEST(About, PaintsTheTitleTheTextAndTheUnderline) {

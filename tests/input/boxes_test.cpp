@@ -237,10 +237,9 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
       {"1.2.3", 1, 1.2, 1, 1.2},
       {"5-3", 1, 5, 1, 5},
       {"abc", 1, 0, 1, 0},
-      // An exponent in the program's form reads as written; any other "e" is
-      // dropped by the filter.
+      // An exponent reads as written, with or without its sign.
       {"1.5e+13", 1, 1.5e13, 1, 1.5e13},
-      {"1e5", 1, 15, 1, 15},
+      {"1e5", 1, 1e5, 1, 1e5},
       {"\u22124", 1, -4, 1, -4},  // a pasted minus sign
   };
   for (const Case& c : cases) {

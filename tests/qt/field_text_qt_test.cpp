@@ -44,7 +44,7 @@ TEST_F(FieldText, AnExponentTheProgramWroteIsEditedAsTheNumberItShows) {
   QTest::mouseClick(window->choiceButton(3), Qt::LeftButton);  // solve for the rate of return
   ASSERT_EQ(w().gBoxNumber, 5);
   EXPECT_EQ(window->editBox()->text(), "1.2339409e+19");
-  EXPECT_GT(window->editBox()->text().size(), window->editBox()->typingLimit());
+  EXPECT_GT(window->editBox()->text().size(), w().controls.editBox.limitText);
   // End, Backspace, 9: the field takes the digit back, as in any text.
   QTest::keyClick(window->editBox(), Qt::Key_End);
   QTest::keyClick(window->editBox(), Qt::Key_Backspace);

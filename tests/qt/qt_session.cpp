@@ -68,6 +68,8 @@ void QtSession::pressMain() {
 void QtSession::act(const TypicalAction& a) {
   if (a.kind == TypicalAction::Press) {
     pressMain();
+  } else if (a.kind == TypicalAction::Scroll) {
+    window->handle([&] { scrollTypical(w(), a); });
   } else {
     window->handle([&] { enterTypical(w(), a); });
   }

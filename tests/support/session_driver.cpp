@@ -10,6 +10,7 @@
 #include "flow/okay_button.h"
 #include "flow/table_scroll.h"
 #include "input/boxes.h"
+#include "input/field_typing.h"
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "window/main_window.h"
@@ -34,6 +35,10 @@ std::string stepName(StepKind k) {
     case StepKind::Print: return "print";
     case StepKind::Click: return "click";
     case StepKind::Restart: return "restart";
+    case StepKind::Tab: return "tab";
+    case StepKind::Paste: return "paste";
+    case StepKind::Wheel: return "wheel";
+    case StepKind::TableKey: return "table key";
   }
   return "?";
 }
@@ -168,7 +173,9 @@ std::vector<std::size_t> shownIndices(const Controls& controls) {
 
 std::string describe(const SessionStep& s) {
   std::string d = stepName(s.kind) + " #" + std::to_string(s.pick % 1000);
-  if (s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField) d += " \"" + s.text + "\"";
+  if (s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField || s.kind == StepKind::Paste) {
+    d += " \"" + s.text + "\"";
+  }
   return d;
 }
 
@@ -192,22 +199,43 @@ std::string hostileEntry(std::mt19937_64& random, Int64 limit) {
   return text;
 }
 
-std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps) {
+namespace {
+
+// What a user pastes: numbers with separators and signs, exponents with or
+// without their sign, and the hostile entries uncut.
+std::string pastedEntry(std::mt19937_64& random) {
+  static const char* const kPasted[] = {"$500,000.00", "1,000,000", "12,500", "2e5", "1.5E1", "2.5E-3",
+                                        "(7)", "6o000", "99,999,999,999", "1,234,567.891", "\u22123.5%",
+                                        "  42  ", "1e999", "abc", ""};
+  if (random() % 2 == 0) return kPasted[random() % (sizeof kPasted / sizeof kPasted[0])];
+  return hostileEntry(random, -1);
+}
+
+}  // namespace
+
+std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool keyboardAndWheel) {
   // Weights: typing and the main button most often.
   static const StepKind kinds[] = {StepKind::TypeInBox, StepKind::TypeInBox, StepKind::TypeInBox,
                                    StepKind::TypeInBox, StepKind::TypeInField, StepKind::Radio,
                                    StepKind::Radio,     StepKind::Extra,       StepKind::Main,
                                    StepKind::Main,      StepKind::Main,        StepKind::Scroll,
                                    StepKind::Help,      StepKind::About,       StepKind::Print,
-                                   StepKind::Click,     StepKind::Restart};
+                                   StepKind::Click,     StepKind::Restart,
+                                   // The keyboard and the wheel.
+                                   StepKind::Tab,       StepKind::Tab,         StepKind::Paste,
+                                   StepKind::Wheel,     StepKind::TableKey};
+  constexpr std::size_t kWithoutKeys = 17;
+  const std::size_t choices = keyboardAndWheel ? sizeof kinds / sizeof kinds[0] : kWithoutKeys;
   std::vector<SessionStep> session;
   for (int i = 0; i < steps; ++i) {
     SessionStep s;
-    s.kind = kinds[random() % (sizeof kinds / sizeof kinds[0])];
+    s.kind = kinds[random() % choices];
     if (s.kind == StepKind::Restart && random() % 4 != 0) s.kind = StepKind::Main;
     s.pick = random();
-    // Entries longer than any field are cut when the step runs.
+    // Typed entries longer than any field are cut when the step runs;
+    // pasted ones arrive whole, with separators now and then.
     if (s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField) s.text = hostileEntry(random, 12);
+    if (s.kind == StepKind::Paste) s.text = pastedEntry(random);
     session.push_back(s);
   }
   return session;
@@ -250,11 +278,13 @@ std::string SessionDriver::check() {
 std::string SessionDriver::act(const SessionStep& step) {
   MainWindow& w = p_.w;
   Controls& c = w.controls;
+  // Typing stops at the field's length (what fits is typed, the rest is
+  // not); a typed text is never longer than the limit, so it always fits.
   auto typeText = [&] {
-    if (!c.editBox.visible) return;
     std::string text = step.text;
     if (static_cast<Int64>(text.size()) > c.editBox.limitText) text.resize(static_cast<std::size_t>(c.editBox.limitText));
-    c.editBox.userEdit(text);
+    if (!editField(w, text)) return "typing " + text + " was refused";
+    return std::string();
   };
   switch (step.kind) {
     case StepKind::TypeInBox: {
@@ -267,11 +297,11 @@ std::string SessionDriver::act(const SessionStep& step) {
           if (w.gBoxNumber != box) Event_MouseDown(w, w.gBoxLeft(box) + w.gWidth / 2, w.gBoxTop(box) + w.gHeight / 2);
         }
       }
-      typeText();
+      if (c.editBox.visible) return typeText();
       break;
     }
     case StepKind::TypeInField:
-      typeText();
+      if (c.editBox.visible) return typeText();
       break;
     case StepKind::Radio: {
       const auto shown = shownIndices(c.choiceButton);
@@ -328,6 +358,49 @@ std::string SessionDriver::act(const SessionStep& step) {
     case StepKind::Restart:
       enter();
       break;
+    case StepKind::Tab: {
+      const Int64 before = w.gBoxNumber;
+      Event_KeyDown(w, "\t", step.pick % 2 == 0 ? WindowKey::Tab : WindowKey::Backtab);
+      if (c.editBox.visible && w.gBoxShow == 1 && w.gBoxNumber == before && boxCount(w) > 1) {
+        Int64 shown = 0;
+        for (Int64 i = 1; i <= boxCount(w); ++i) shown += w.gBoxVisible(i) == 1 ? 1 : 0;
+        if (shown > 1) return "Tab left the field on box " + std::to_string(before);
+      }
+      break;
+    }
+    case StepKind::Paste:
+      return paste(step.text);
+    case StepKind::Wheel:
+      Event_MouseWheel(w, static_cast<Int64>(step.pick % 31) - 15);
+      return checkScrollBar();
+    case StepKind::TableKey: {
+      static const WindowKey keys[] = {WindowKey::Up,       WindowKey::Down, WindowKey::PageUp,
+                                       WindowKey::PageDown, WindowKey::Home, WindowKey::End};
+      Event_KeyDown(w, "", keys[step.pick % 6]);
+      return checkScrollBar();
+    }
+  }
+  return "";
+}
+
+std::string SessionDriver::paste(const std::string& text) {
+  MainWindow& w = p_.w;
+  const TextField& field = w.controls.editBox;
+  if (!field.visible) return "";
+  const std::string before = field.text;
+  if (editField(w, text)) return "";
+  // Refused: nothing of it in the field, and the warning says why.
+  if (field.text != before) return "a refused paste changed the field";
+  if (numberLength(text) <= field.limitText) return "the paste of \"" + text + "\" was refused though it fits";
+  if (w.gCheck < 0 || w.gWarning != fieldLengthWarning(field)) return "a refused paste gave no warning";
+  return "";
+}
+
+std::string SessionDriver::checkScrollBar() {
+  const ScrollBar& bar = p_.w.controls.resultsScrollBar;
+  if (bar.value < bar.minimum || bar.value > std::max(bar.minimum, bar.maximum)) {
+    return "the table's scroll bar stands at " + std::to_string(bar.value) + " outside " +
+           std::to_string(bar.minimum) + ".." + std::to_string(bar.maximum);
   }
   return "";
 }
@@ -422,20 +495,27 @@ std::vector<SessionStep> shrink(Int64 code, std::vector<SessionStep> steps) {
   Replay r = replay(code, steps);
   if (r.failedAt < 0) return steps;
   steps.resize(static_cast<std::size_t>(r.failedAt) + 1);
-  bool dropped = true;
-  while (dropped) {
-    dropped = false;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      std::vector<SessionStep> fewer = steps;
-      fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-      const Replay f = replay(code, fewer);
-      if (f.failedAt >= 0) {
-        fewer.resize(static_cast<std::size_t>(f.failedAt) + 1);
-        steps = fewer;
-        dropped = true;
-        break;
-      }
-    }
+  // Whether the steps without those at i and j (j == i: one step) still
+  // fail; if so they become the steps, cut after the failing one.
+  auto dropped = [&](std::size_t i, std::size_t j) {
+    std::vector<SessionStep> fewer;
+    for (std::size_t k = 0; k < steps.size(); ++k)
+      if (k != i && k != j) fewer.push_back(steps[k]);
+    const Replay f = replay(code, fewer);
+    if (f.failedAt < 0) return false;
+    fewer.resize(static_cast<std::size_t>(f.failedAt) + 1);
+    steps = fewer;
+    return true;
+  };
+  // One step at a time; where no single step can go, two at a time (a step
+  // may only matter together with another, such as a press and the press
+  // that undoes it).
+  bool shorter = true;
+  while (shorter) {
+    shorter = false;
+    for (std::size_t i = 0; i < steps.size() && !shorter; ++i) shorter = dropped(i, i);
+    for (std::size_t i = 0; i < steps.size() && !shorter; ++i)
+      for (std::size_t j = i + 1; j < steps.size() && !shorter; ++j) shorter = dropped(i, j);
   }
   return steps;
 }

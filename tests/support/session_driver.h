@@ -2,7 +2,8 @@
 // Random user sessions on one calculator, for the session-fuzzing test and
 // the benchmark: a step is what a user can do (type into a box or the field,
 // pick a radio button, press a button, move the scroll bar, go to Help or
-// About and back, print), chosen by random numbers that are interpreted
+// About and back, print, Tab, paste, turn the wheel, press a table key),
+// chosen by random numbers that are interpreted
 // against the screen at the time, so any list of steps can be replayed from a
 // fresh program. After every step the driver paints the screen and checks
 // what a user must be able to rely on; after an accepted compute press it
@@ -29,6 +30,11 @@ enum class StepKind {
   Print,       // File > Print, when it is enabled
   Click,       // a click anywhere in the window
   Restart,     // choose the calculator again from its menu
+  // The keyboard and the wheel (sessions drawn with them only):
+  Tab,         // Tab in the field (Shift+Tab for an odd pick)
+  Paste,       // the whole text pasted into the field, refused when it does not fit
+  Wheel,       // the wheel turned over the window by some rows
+  TableKey,    // Up, Down, Page Up, Page Down, Home or End on the window
 };
 
 struct SessionStep {
@@ -43,8 +49,10 @@ std::string describe(const SessionStep& s);
 // every magnitude and sign.
 std::string hostileEntry(std::mt19937_64& random, Int64 limit);
 
-// A session of `steps` random steps.
-std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps);
+// A session of `steps` random steps. With `keyboardAndWheel` the steps also
+// include Tab, pastes, the wheel and the table keys (the fuzzer's sessions);
+// without them, the sessions the replay's record was made from.
+std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool keyboardAndWheel = false);
 
 // The generator of session `session` of calculator `code` in a run seeded
 // with `seed`: the fuzzer and the replay tool draw the same sessions from it.
@@ -69,6 +77,11 @@ class SessionDriver {
 
  private:
   std::string act(const SessionStep& step);
+  // The whole text pasted into the shown field: taken, or refused with the
+  // field unchanged and the warning.
+  std::string paste(const std::string& text);
+  // The table's scroll bar within its range.
+  std::string checkScrollBar();
   std::string roundTrip(bool help);
   // How an accepted compute press leads back to data entry.
   enum class WayBack {
@@ -99,6 +112,6 @@ struct Replay {
 };
 Replay replay(Int64 code, const std::vector<SessionStep>& steps);
 
-// The shortest list of steps, taken from `steps` by dropping steps one at a
-// time while the replay still fails.
+// A short list of steps, taken from `steps` by dropping steps one (or, where
+// no single one can go, two) at a time while the replay still fails.
 std::vector<SessionStep> shrink(Int64 code, std::vector<SessionStep> steps);

@@ -1,13 +1,12 @@
 #include "calc/cashflow/annuity_results.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 
 #include "calc/common/geometric_series.h"
-#include "calc/common/powered_sum.h"
 #include "calc/common/rate_fixer.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -34,32 +33,50 @@ std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
     return Refusal{kPerYearBox, "The number of payments per year must be an integer (whole) number."};
   }
   if (m < 1) return Refusal{kPerYearBox, "Please choose a positive value for the number of payments per year."};
+  // Counts are whole numbers the screens show and number the table's rows
+  // with: beyond what they can count, the annuity is too large.
+  if (m > kInt64Limit) return Refusal{kPerYearBox, kAnnuityTooLarge};
   if (auto r = refuseNotFinite(kCountBox, n)) return r;
   if (n > std::floor(n)) return Refusal{kCountBox, "The total number of payments must be an integer (whole) number."};
   if (n < 1) return Refusal{kCountBox, "Please choose a positive value for the total number of payments."};
+  if (n > kInt64Limit) return Refusal{kCountBox, kAnnuityTooLarge};
   if (auto r = refuseNotFinite(kRateBox, e.ratePercent)) return r;
   if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
   return std::nullopt;
 }
 
-// ln q = ln((1 + g) / (1 + r)) per period for the rates typed; exactly 0
-// when they are equal.
-double paymentLogRatio(double growthPercent, double ratePercent, double perYear) {
-  return static_cast<double>(logRatio(rateFixer(growthPercent, perYear), rateFixer(ratePercent, perYear)));
+// The logs of one period's growth factors: ln(1 + r), ln(1 + g) and
+// ln q = ln((1 + g) / (1 + r)), from the typed rates' decimals; ln q is
+// exactly 0 when the typed rates are equal.
+struct PeriodLogs {
+  long double rate = 0, growth = 0, ratio = 0;
+};
+
+PeriodLogs periodLogs(double growthPercent, double ratePercent, double perYear) {
+  return {.rate = annualLogFactor(ratePercent) / perYear,
+          .growth = annualLogFactor(growthPercent) / perYear,
+          .ratio = logRatioOfRates(growthPercent, ratePercent) / perYear};
 }
 
-// The first payment times the sum of q^(i-1) over `count` payments, carried
-// `periods` periods at r per period. `direct` is that value from the double
-// range forms, good where it and the factors it came from are normal
-// numbers; otherwise the value comes from logarithms, so that a factor
-// beyond the range (or too small to hold) does not make a value that exists
-// infinite or 0.
-double carried(double direct, std::initializer_list<double> factors, double first, double x, double count,
-               double r, double periods) {
-  bool inRange = std::isnormal(direct);
-  for (double f : factors) inRange = inRange && std::isnormal(f);
-  if (inRange) return direct;
-  return fromLog(first, static_cast<double>(std::log(std::abs(first)) + logGeometricSum(x, count) + periods * std::log1p(r)));
+// Every value is the first payment times a power and a geometric sum of
+// ratio e^-|ln q|, which lies between 1 and the count, so nothing overflows
+// before the value itself does. All in long double, rounded to double once
+// by the caller: a power carries the error of its exponent, up to about 1500
+// in magnitude for a value within the range of doubles.
+
+// X (1 + r)^(k-1) times the sum of q^(j-1) over j = 1..k: the value, at the
+// date of payment k, of payments 1 to k. Of the two factors in each term,
+// (1 + g)^(j-1) (1 + r)^(k-j), the larger growth is taken out as the power.
+long double valueAtPayment(long double first, const PeriodLogs& l, long double k) {
+  if (l.ratio > 0) return first * std::exp((k - 1) * l.growth) * geometricSum(-l.ratio, k);
+  return first * std::exp((k - 1) * l.rate) * geometricSum(l.ratio, k);
+}
+
+// X / (1 + r) times the sum of q^(i-1) over i = 1..n: the value one period
+// before the first payment.
+long double presentValue(long double first, const PeriodLogs& l, long double n) {
+  if (l.ratio > 0) return first * std::exp((n - 1) * l.ratio - l.rate) * geometricSum(-l.ratio, n);
+  return first * std::exp(-l.rate) * geometricSum(l.ratio, n);
 }
 
 }  // namespace
@@ -76,13 +93,11 @@ Outcome<Annuity> valueAnnuity(const AnnuityEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
   const double m = e.perYear;
   const double n = e.count;
-  const double r = rateFixer(e.ratePercent, m);
-  const double x = paymentLogRatio(e.growthPercent, e.ratePercent, m);
-  const double sum = static_cast<double>(geometricSum(x, n));
-  const double pv = carried(sum * e.payment / (1 + r), {sum}, e.payment, x, n, r, -1);
-  const double growth = std::pow(1 + r, n);
-  const double fv = carried(growth * pv, {growth, pv}, e.payment, x, n, r, n - 1);
-  const double duration = static_cast<double>(meanTermNumber(x, n)) / m;
+  const PeriodLogs l = periodLogs(e.growthPercent, e.ratePercent, m);
+  const long double first = typedValue(e.payment);
+  const double pv = static_cast<double>(presentValue(first, l, n));
+  const double fv = static_cast<double>(valueAtPayment(first, l, n));
+  const double duration = static_cast<double>(meanTermNumber(l.ratio, n) / m);
   if (!std::isfinite(pv) || !std::isfinite(fv) || !std::isfinite(duration)) return Refusal{kCountBox, kAnnuityTooLarge};
   return Annuity{.payment = e.payment,
                  .growthPercent = e.growthPercent,
@@ -95,12 +110,6 @@ Outcome<Annuity> valueAnnuity(const AnnuityEntries& e) {
 }
 
 double annuityValueAfter(const Annuity& a, Int64 i) {
-  const double m = static_cast<double>(a.perYear);
-  const double r = rateFixer(a.ratePercent, m);
-  const double payments = static_cast<double>(i);
-  const double x = paymentLogRatio(a.growthPercent, a.ratePercent, m);
-  // (1 + r)^(i - 1) times the first i payments' sum of q^(j-1), times X.
-  const double growth = std::pow(1 + r, payments - 1);
-  const double sum = static_cast<double>(geometricSum(x, payments));
-  return carried(growth * sum * a.payment, {growth, sum}, a.payment, x, payments, r, payments - 1);
+  const PeriodLogs l = periodLogs(a.growthPercent, a.ratePercent, static_cast<double>(a.perYear));
+  return static_cast<double>(valueAtPayment(typedValue(a.payment), l, static_cast<long double>(i)));
 }

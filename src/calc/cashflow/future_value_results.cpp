@@ -52,18 +52,16 @@ Outcome<CashFlowValue> valueCashFlow(const FutureValueEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
 
   // Annual compounding at the effective rate, also over fractional and past
-  // years. Each flow is carried straight to the date of each value, so a
-  // value that exists is found even where the other one is beyond any number
-  // or too small to hold.
-  const double growth = 1 + 0.01 * e.returnPercent;
+  // years, from the typed decimals of the rate, dates and amounts. Each flow
+  // is carried straight to the date of each value, so a value that exists is
+  // found even where the other one is beyond any number or too small to
+  // hold.
+  std::vector<DatedAmount> flows;
+  for (Int64 i = 1; i <= n; ++i) flows.push_back({e.amounts(i), e.years(i)});
+  const DatedValue value(flows, e.returnPercent);
   const double when = e.valuationYears;
-  std::vector<PoweredAmount> toToday, toThatDate;
-  for (Int64 i = 1; i <= n; ++i) {
-    toToday.push_back({e.amounts(i), -e.years(i)});
-    toThatDate.push_back({e.amounts(i), when - e.years(i)});
-  }
-  const double pv = poweredSum(growth, toToday);
-  const double fv = when == 0 ? pv : poweredSum(growth, toThatDate);
+  const double pv = static_cast<double>(value.at(0));
+  const double fv = when == 0 ? pv : static_cast<double>(value.at(when));
   // A rate near -100% or distant dates carry the amounts beyond any number.
   if (!std::isfinite(pv) || !std::isfinite(fv)) return Refusal{requiredReturnBox(n), kTooLarge};
   return CashFlowValue{.valuationYears = when, .presentValue = pv, .valueAtDate = fv};

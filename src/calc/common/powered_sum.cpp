@@ -3,66 +3,152 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
+
+#include "calc/common/exact_decimal.h"
+#include "calc/common/rate_fixer.h"
+#include "core/typed_value.h"
 
 namespace {
 
-// exponent * ln(base), with a power of 0 or of base 1 exactly 1 whatever
-// the other side (never 0 * infinity).
-double logPower(double exponent, double logBase) {
-  return exponent == 0 || logBase == 0 ? 0 : exponent * logBase;
-}
-
-double logTerm(const PoweredAmount& t, double logBase) {
-  return std::log(std::abs(t.amount)) + logPower(t.exponent, logBase);
-}
-
-// The sum relative to its largest term, the amounts of equal exponent
-// added first.
-double sumOfLogs(std::span<const PoweredAmount> terms, double logBase) {
-  std::vector<PoweredAmount> merged;
-  for (const PoweredAmount& t : terms) {
-    auto same = std::find_if(merged.begin(), merged.end(),
-                             [&](const PoweredAmount& m) { return m.exponent == t.exponent; });
-    if (same == merged.end()) {
-      merged.push_back(t);
-    } else {
-      same->amount += t.amount;
-    }
+// Neumaier's compensated sum: the running sum and the low parts its
+// additions lost, added back at the end, so that the error does not grow
+// with the number of terms.
+class CompensatedSum {
+ public:
+  void add(long double term) {
+    const long double next = sum_ + term;
+    lost_ += std::abs(sum_) >= std::abs(term) ? (sum_ - next) + term : (term - next) + sum_;
+    sum_ = next;
   }
-  std::erase_if(merged, [](const PoweredAmount& m) { return m.amount == 0; });
-  if (merged.empty()) return 0;
+  long double value() const { return sum_ + lost_; }
 
-  double largest = -std::numeric_limits<double>::infinity();
-  double signOfLargest = 0;
-  for (const PoweredAmount& m : merged) {
-    const double l = logTerm(m, logBase);
-    if (l > largest) {
-      largest = l;
-      signOfLargest = m.amount;
-    }
+ private:
+  long double sum_ = 0, lost_ = 0;
+};
+
+// Within this distance of 0 (in units of the terms' rounding) the sum is
+// taken as 0: terms a fraction of a year apart that cancel exactly, as 1
+// today and -2 in half a year at 300%, leave only their last bits.
+constexpr long double kSumPrecision = 16 * std::numeric_limits<long double>::epsilon();
+
+// Dates further apart than this are never grouped.
+constexpr long long kMaxGroupYears = 1000000;
+
+// Amounts whose dates lie a whole number of years apart, summed exactly at
+// the latest of those dates: sum of amount_i F^k_i, k_i the years from
+// date i to it. Terms that cancel exactly (11 today and -12.1 in a year at
+// 10%) leave exactly nothing, however far from the valuation date they lie.
+struct DateGroup {
+  double latest = 0;
+  ExactDecimal sum;
+};
+
+// F^k, exact, by repeated squaring, while it lies between e^-1000 and
+// e^1000 and k times the digits of F stays within 400 (F^k has no more
+// digits than that): beyond these no amounts of the boxes' few digits
+// cancel.
+std::optional<ExactDecimal> exactPower(const ExactDecimal& factor, long double logFactor, long long k) {
+  constexpr long double kLogLimit = 1000;
+  constexpr long double kDigitLimit = 400;
+  const auto digits = static_cast<long double>(factor.digitCount());
+  if (k < 0 || std::abs(k * logFactor) > kLogLimit || digits * static_cast<long double>(k) > kDigitLimit) {
+    return std::nullopt;
   }
-  // Every term below any number, or one beyond any number.
-  if (std::isinf(largest)) return largest < 0 ? 0 : fromLog(signOfLargest, largest);
-  double relative = 0;
-  for (const PoweredAmount& m : merged) relative += std::copysign(std::exp(logTerm(m, logBase) - largest), m.amount);
-  if (relative == 0) return 0;
-  return fromLog(relative, largest + std::log(std::abs(relative)));
+  ExactDecimal power(1), square = factor;
+  for (long long e = k; e > 0; e /= 2) {
+    if (e % 2 == 1) power = power * square;
+    if (e > 1) square = square * square;
+  }
+  return power;
 }
 
 }  // namespace
 
-double fromLog(double sign, double logMagnitude) { return std::copysign(std::exp(logMagnitude), sign); }
-
-double poweredSum(double base, std::span<const PoweredAmount> terms) {
-  const double logBase = std::log(base);
-  double sum = 0;
-  for (const PoweredAmount& t : terms) {
-    if (t.amount == 0) continue;
-    const double power = std::pow(base, t.exponent);
-    const double term = std::isnormal(power) ? t.amount * power : fromLog(t.amount, logTerm(t, logBase));
-    if (!std::isfinite(term)) return sumOfLogs(terms, logBase);
-    sum += term;
+DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logGrowth_(annualLogFactor(rate)) {
+  // Latest dates first, so that each group's first date is its latest.
+  std::vector<DatedAmount> byDate;
+  for (const DatedAmount& a : amounts) {
+    if (a.amount != 0 && std::isfinite(a.amount) && std::isfinite(a.years)) byDate.push_back(a);
   }
-  return sum;
+  std::stable_sort(byDate.begin(), byDate.end(),
+                   [](const DatedAmount& a, const DatedAmount& b) { return a.years > b.years; });
+  const ExactDecimal factor = (ExactDecimal(100) + ExactDecimal::typed(rate)).scaled(-2);  // F
+  std::vector<DateGroup> groups;
+  for (const DatedAmount& a : byDate) {
+    const ExactDecimal amount = ExactDecimal::typed(a.amount);
+    bool placed = false;
+    for (DateGroup& g : groups) {
+      const std::optional<long long> k =
+          (ExactDecimal::typed(g.latest) - ExactDecimal::typed(a.years)).whole(kMaxGroupYears);
+      const std::optional<ExactDecimal> power = k ? exactPower(factor, logGrowth_, *k) : std::nullopt;
+      if (!power) continue;
+      g.sum += amount * *power;
+      placed = true;
+      break;
+    }
+    if (!placed) groups.push_back({a.years, amount});
+  }
+  std::vector<double> dates;
+  std::vector<long double> merged;
+  std::vector<ExactDecimal> exact;
+  for (const DateGroup& g : groups) {
+    if (g.sum.isZero()) continue;
+    dates.push_back(g.latest);
+    merged.push_back(g.sum.value());
+    exact.push_back(g.sum);
+  }
+
+  // The reference date: that of the term largest at any date, by its log
+  // ln|amount| - years ln F.
+  long double largest = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const long double l = std::log(std::abs(merged[i])) - typedValue(dates[i]) * logGrowth_;
+    if (!any || l > largest) {
+      largest = l;
+      reference_ = dates[i];
+      any = true;
+    }
+  }
+  if (!any) return;
+
+  // Each amount carried to that date is at most the largest: the sum stays
+  // within the range, and terms far below it vanish. An amount carried by
+  // a power e^d near 1 (|d| <= 1) is split as c + c (e^d - 1), the amounts
+  // c added exactly: amounts whose dates lie close together, or a small
+  // rate, then leave no cancellation but that of the small parts.
+  ExactDecimal near;
+  CompensatedSum rest;
+  long double inexact = 0;  // the size of the terms' rounding
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const long double d = dates[i] == reference_ ? 0 : decimalDifference(reference_, dates[i]) * logGrowth_;
+    if (d == 0) {
+      near += exact[i];
+    } else if (std::abs(d) <= 1) {
+      near += exact[i];
+      rest.add(merged[i] * std::expm1(d));
+      inexact += std::abs(merged[i]) * std::exp(d) * (1 + std::abs(d));
+    } else {
+      const long double term = merged[i] * std::exp(d);
+      rest.add(term);
+      inexact += std::abs(term) * (1 + std::abs(d));
+    }
+  }
+  rest.add(near.value());
+  sum_ = rest.value();
+  if (std::abs(sum_) <= kSumPrecision * inexact) sum_ = 0;
+}
+
+long double DatedValue::at(double years) const {
+  if (sum_ == 0) return 0;
+  if (years == reference_) return sum_;
+  const long double exponent = decimalDifference(years, reference_) * logGrowth_;
+  const long double power = std::exp(exponent);
+  const long double direct = sum_ * power;
+  if (std::isnormal(power) && std::isnormal(direct)) return direct;
+  // One factor beyond the range (or too small to hold its digits), the
+  // value perhaps not: from the logs.
+  return std::copysign(std::exp(std::log(std::abs(sum_)) + exponent), sum_);
 }

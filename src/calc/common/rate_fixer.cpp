@@ -2,8 +2,27 @@
 
 #include <cmath>
 
+#include "calc/common/exact_decimal.h"
 #include "core/typed_value.h"
 
-long double periodLogFactor(double rate, double m) { return std::log1p(typedValue(rate) / 100.0L) / m; }
+long double annualLogFactor(double rate) {
+  const long double u = typedValue(rate) / 100.0L;
+  // log1p keeps the relative precision of u while the factor is 1/2 or
+  // more; below that the few roundings in u would grow by 1/(1 + u), so the
+  // factor is formed from the decimals: (100 + rate) / 100.
+  if (u >= -0.5L) return std::log1p(u);
+  return std::log(decimalSum(100, rate) / 100.0L);
+}
+
+long double logRatioOfRates(double a, double b) {
+  if (a == b) return 0;
+  // (1 + a/100) / (1 + b/100) = 1 + d with d = (a - b) / (100 + b), both
+  // sums exact.
+  const long double d = decimalDifference(a, b) / decimalSum(100, b);
+  if (d >= -0.5L) return std::log1p(d);
+  return annualLogFactor(a) - annualLogFactor(b);
+}
+
+long double periodLogFactor(double rate, double m) { return annualLogFactor(rate) / m; }
 
 double rateFixer(double rate, double m) { return static_cast<double>(std::expm1(periodLogFactor(rate, m))); }

@@ -5,6 +5,7 @@
 // test and the screen's test both run them.
 // Reference values: tests/oracles/annuity.py
 
+#include <utility>
 #include <vector>
 
 #include "core/int64.h"
@@ -81,6 +82,11 @@ inline const std::vector<Refused>& refused() {
       {{"10", "5", "1", "0", "5"}, 4, kPositiveCount},
       {{"10", "5", "1", "-3", "5"}, 4, kPositiveCount},
       {{"10", "5", "1", "10", "-100"}, 5, kRate},
+      // Counts beyond what the screens and the table can number: a value
+      // would show a count other than the one typed.
+      {{"10", "0", "1e+19", "10", "0"}, 3, kTooLarge},
+      {{"100", "0", "365", "1e300", "1e-300"}, 4, kTooLarge},
+      {{"10", "5", "1", "9.1e18", "5"}, 4, kTooLarge},
   };
   return cases;
 }
@@ -129,6 +135,67 @@ inline const std::vector<InRange>& inRange() {
       // beyond any number, the payments' value is not.
       {{".0001", "20", "1", "3900", "0"}, "$3.20501148e+305", "Future value of this cash flow in 3900 years:",
        "$3.20501148e+305"},
+  };
+  return cases;
+}
+
+// Entries at the ends of the boxes' ranges, where every digit of a figure
+// depends on forming the rates and powers without rounding 1 + r (the first
+// is the example: 9.8960623353e16 and 1.0136536650e17), worked to
+// 110 digits and taken by the program's rule (15 significant digits, then
+// the result format); none lies within 1e-15 of a rounding boundary.
+struct Precise {
+  Typed in;
+  const char *pv, *fvLabel, *fv, *duration;
+};
+
+inline const std::vector<Precise>& precise() {
+  static const std::vector<Precise> cases = {
+      {{"99999999", "3652.63", "99999999", "99999999", "2.43"}, "$9.89606234e+16",
+       "Future value of this cash flow in 1 years:", "$1.01365367e+17", "0.75 years"},
+      {{"1300", "1", "12", "15600", "7.25"}, "$258,953.68", "Future value of this cash flow in 1,300 years:",
+       "$8.50576150e+44", "16.70 years"},
+      {{"1000", "5.000001", "99999999", "99999999", "5"}, "$99,999,999,427.40",
+       "Future value of this cash flow in 1 years:", "$104,999,999,398.77", "0.50 years"},
+      {{"12345678", "-99.9999", "2", "50", "-99.999"}, "$5,709,571,082.11",
+       "Future value of this cash flow in 25 years:", "$0.00", "0.73 years"},
+      {{"1e+300", "3", "12", "240", "-5"}, "$5.99882924e+302", "Future value of this cash flow in 20 years:",
+       "$2.15049583e+302", "12.63 years"},
+      {{"5e-324", "99999999", "1", "55", "1"}, "$2.89", "Future value of this cash flow in 55 years:", "$5.00",
+       "55.00 years"},
+      {{"99999999", "2.43", "8760", "99999999", "2.43"}, "$9.99997239e+15",
+       "Future value of this cash flow in 11,415.53 years:", "$1.07559712e+135", "5,707.76 years"},
+      {{"1", "0", "99999999", "99999999", "99999999"}, "$7,238,233.04", "Future value of this cash flow in 1 years:",
+       "$7.23824020e+12", "0.07 years"},
+      {{"250", "4000", "4", "400", "3999.99"}, "$39,523.66", "Future value of this cash flow in 100 years:",
+       "$7.50130594e+165", "50.13 years"},
+      {{"-7654321", "-50", "365", "36500", "-49.99"}, "$-277,133,408,156.27",
+       "Future value of this cash flow in 100 years:", "$0.00", "49.83 years"},
+      {{"1000", "1", "12", "15600", "1"}, "$15,587,069.93", "Future value of this cash flow in 1,300 years:",
+       "$6.46473015e+12", "650.04 years"},
+      {{"1", "9999.99", "1", "80", "9999.98"}, "$0.79", "Future value of this cash flow in 80 years:",
+       "$1.75560804e+160", "40.50 years"},
+  };
+  return cases;
+}
+
+// The value after payment i (as the table shows it) of three of them,
+// X (1 + r)^(i - 1) (q^i - 1) / (q - 1) to 110 digits.
+struct Rows {
+  Typed in;
+  std::vector<std::pair<Int64, const char*>> rows;
+};
+
+inline const std::vector<Rows>& rows() {
+  static const std::vector<Rows> cases = {
+      {{"99999999", "3652.63", "99999999", "99999999", "2.43"},
+       {{1, "99,999,999.00"}, {2, "200,000,001.65"}, {3, "300,000,007.95"}, {23, "2,300,000,900.21"},
+        {50000000, "1.42009107e+16"}, {99999998, "1.01365363e+17"}}},
+      {{"1300", "1", "12", "15600", "7.25"},
+       {{1, "1,300.00"}, {12, "16,184.61"}, {1200, "283,060,230.33"}, {7800, "1.48411531e+25"},
+        {15599, "8.45629437e+44"}}},
+      {{"12345678", "-99.9999", "2", "50", "-99.999"},
+       {{1, "12,345,678.00"}, {2, "51,386.14"}, {3, "174.84"}, {49, "0.00"}}},
   };
   return cases;
 }

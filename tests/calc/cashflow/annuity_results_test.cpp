@@ -2,7 +2,8 @@
 // independently, payment by payment; the refusals in their order; every
 // value within the range of numbers given, also where a factor of it is
 // beyond that range; the inputs whose values leave the range, refused at
-// once however many payments; and the value after each payment.
+// once however many payments; every digit at the ends of the boxes' ranges;
+// and the value after each payment.
 // Reference values: tests/oracles/annuity.py
 
 #include "calc/cashflow/annuity_results.h"
@@ -14,13 +15,14 @@
 
 #include "annuity_cases.h"
 #include "calc/cashflow/cash_flow_grid.h"
+#include "input/number_parse.h"
 #include "render/number_format.h"
 #include "support/last_outcome.h"
 
 namespace {
 
 // A typed text as its box holds it: an empty box is 0.
-double boxValue(const char* text) { return text[0] == '\0' ? 0 : std::stod(text); }
+double boxValue(const char* text) { return textValue(text); }
 
 // Runs the computation on the typed entries: `check` is the refused box (-1
 // when accepted) and `v` keeps the last accepted annuity, as the state does.
@@ -94,6 +96,28 @@ TEST_F(AnnuityResults, EveryValueWithinTheRangeOfNumbersIsGiven) {
     EXPECT_EQ(dollarAmount(v.presentValue), c.pv);
     EXPECT_EQ(dollarAmount(v.futureValue), c.fv);
     EXPECT_TRUE(std::isfinite(v.durationYears));
+  }
+}
+
+TEST_F(AnnuityResults, EveryDigitAtTheEndsOfTheRanges) {
+  for (const annuity_cases::Precise& c : annuity_cases::precise()) {
+    SCOPED_TRACE(c.pv);
+    run(c.in);
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_EQ(dollarAmount(v.presentValue), c.pv);
+    EXPECT_EQ(dollarAmount(v.futureValue), c.fv);
+    EXPECT_EQ(formatNumber(v.durationYears, 2) + " years", c.duration);
+  }
+}
+
+TEST_F(AnnuityResults, TheValueAfterAnyPaymentOfALongAnnuity) {
+  for (const annuity_cases::Rows& c : annuity_cases::rows()) {
+    run(c.in);
+    ASSERT_EQ(check, -1) << warning;
+    for (const auto& [i, value] : c.rows) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(formatNumber(annuityValueAfter(v, i), 2), value);
+    }
   }
 }
 

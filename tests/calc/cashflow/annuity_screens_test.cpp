@@ -192,17 +192,24 @@ TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
   EXPECT_EQ(shownLine(g, "Future value of this cash flow in 8,333,333.25 years:").value, "$99,999,999.00");
 }
 
+// Values whose factors lie beyond the range of numbers, and every digit at
+// the ends of the boxes' ranges.
 TEST_F(AnnuityScreens, EveryValueWithinTheRangeOfNumbersIsShown) {
-  for (const annuity_cases::InRange& c : annuity_cases::inRange()) {
-    SCOPED_TRACE(c.fv);
+  const auto shows = [this](const annuity_cases::Typed& in, const char* pv, const char* fvLabel, const char* fv) {
+    SCOPED_TRACE(pv);
     p.app.choose("Annuities");
-    annuity(c.in);
+    annuity(in);
     ASSERT_EQ(w().gCheck, -1) << w().gWarning;
     RecordingContext& g = paint();
-    EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, c.pv);
-    EXPECT_EQ(shownLine(g, c.fvLabel).value, c.fv);
+    EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, pv);
+    EXPECT_EQ(shownLine(g, fvLabel).value, fv);
     EXPECT_TRUE(std::isfinite(shown().durationYears));
     EXPECT_FALSE(showsNonNumber(g));
+  };
+  for (const annuity_cases::InRange& c : annuity_cases::inRange()) shows(c.in, c.pv, c.fvLabel, c.fv);
+  for (const annuity_cases::Precise& c : annuity_cases::precise()) {
+    shows(c.in, c.pv, c.fvLabel, c.fv);
+    EXPECT_EQ(shownLine(paint(), "Duration of this cash flow:").value, c.duration);
   }
 }
 
@@ -328,6 +335,20 @@ TEST_F(AnnuityTable, OnlyTheRowsShownAreComputedForTheLongestTable) {
   EXPECT_EQ(rowsDrawn(g), m.gNumLines);
   EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"99999999", "8,333,333.25", "99,999,999.00"}));
   EXPECT_FALSE(showsNonNumber(g));
+}
+
+TEST_F(AnnuityTable, TheLastRowsOfTheLongestGrowingAnnuity) {
+  // The example: 99,999,999 payments a year growing 3,652.63% at
+  // 2.43%; the last row is the future value.
+  // Reference values: tests/oracles/annuity.py (rows(), precise())
+  annuity("99999999", "3652.63", "99999999", "99999999", "2.43");
+  press();
+  MainWindow& m = w();
+  m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
+  ResultsScrollBar_ValueChanged(m);
+  RecordingContext& g = paint();
+  EXPECT_EQ(rowAt(g, rowY(m.gNumLines - 1)), (Row{"99999998", "1.00", "1.01365363e+17"}));
+  EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"99999999", "1.00", "1.01365367e+17"}));
 }
 
 TEST_F(AnnuityTable, ValuesBeyondATrillionInExponentForm) {

@@ -1,7 +1,7 @@
 #pragma once
-// Present/Future Value cases worked out by hand, as typed into the table of
-// ten columns: the values of accepted entries and the refusals in their
-// order. The computation's test and the screen's test both run them.
+// Present/Future Value cases worked out independently, as typed into the
+// table of ten columns: the values of accepted entries and the refusals in
+// their order. The computation's test and the screen's test both run them.
 // Reference values: tests/oracles/future_value.py
 
 #include <utility>
@@ -67,6 +67,25 @@ inline const std::vector<Valued>& valued() {
        "$0.50",
        "Future value of this cash flow in 50 years:",
        "$58.70"},
+      // Powers over thousands of years, rates near -100% and in the
+      // thousands of percent, values up to 10^308, dates a fraction apart,
+      // and amounts that cancel at the rate (11 and -12.1 a year later at
+      // 10%): each figure to its last digit, by the program's rule.
+      {{{"0", "1"}}, "2.43", "9999", "$1.00", "Future value of this cash flow in 9999 years:", "$1.82515603e+104"},
+      {{{"-9999", "1"}}, "7.25", "0", "$8.76216177e+303", "", ""},
+      {{{"0", "99999"}, {"1", "-99999"}}, "1e-5", "0", "$0.01", "", ""},
+      {{{"-9999", "11"}, {"-9998", "-12.1"}, {"3", "5000"}}, "10", "0", "$3,756.57", "", ""},
+      {{{"-9999", "11"}, {"-9998", "-12.1"}, {"3", "5000"}}, "10", "7000", "$3,756.57",
+       "Future value of this cash flow in 7000 years:", "$2.10662899e+293"},
+      {{{"5", "99999"}, {"4.5", "-3.16"}}, "-99.9", "0", "$9.99989001e+19", "", ""},
+      {{{".0001", "1000"}, {"-.0001", "-1000"}}, "99999", "0", "$-1.38", "", ""},
+      {{{"99999", "1"}}, "2.43", "99999", "$0.00", "Future value of this cash flow in 99999 years:", "$1.00"},
+      {{{"-208", "9e+99"}}, "900", "0", "$9.00000000e+307", "", ""},
+      {{{"-1000", "1.5"}, {"-999.5", "-1"}, {"0", "2"}, {"999.5", "-.001"}}, "95", "-.5", "$8.48914177e+289",
+       "Value of this cash flow 0.5 years ago:", "$6.07920069e+289"},
+      {{{"-500", "9999"}, {"-250", "-9999"}, {"250", "9999"}, {"500", "-9999"}}, "2.43", "123.4", "$1,631,051,356.92",
+       "Future value of this cash flow in 123.4 years:", "$31,563,179,791.38"},
+      {{{"1", "-1e-9"}, {"99999", "9e+99"}}, "-.001", "0", "$2.44644141e+100", "", ""},
   };
   return cases;
 }

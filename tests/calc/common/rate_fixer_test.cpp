@@ -38,4 +38,58 @@ TEST(RateFixer, EffectiveAnnualRateBecomesAPerPeriodRate) {
   EXPECT_EQ(rateFixer(0, 12), 0.0);
 }
 
+// The log of an effective annual factor, from the typed rate: near -100%
+// the factor itself is formed from the decimal (-99.9999% is 1e-6 to every
+// digit), so the log keeps the relative precision of a long double there too.
+TEST(RateFixer, LogOfTheAnnualFactorToTheLastDigitsOfALongDouble) {
+  // Reference values: tests/oracles/rate_fixer.py
+  struct Case {
+    double rate;
+    long double log;
+  };
+  const Case cases[] = {
+      {-99.9999, -1.381551055796427410410795e+1L},
+      {-99.999999, -1.842068074395236547214393e+1L},
+      {-99.99, -9.210340371976182736071966e+0L},
+      {-75, -1.386294361119890618834464e+0L},
+      {-50, -6.931471805599453094172321e-1L},
+      {-1e-9, -1.000000000005000000000033e-11L},
+      {2.43, 2.400945246035186571341442e-2L},
+      {3652.63, 3.625042020490403704465751e+0L},
+      {99999999, 1.381551154796378405443138e+1L},
+      {1e-300, 1.000000000000000000000000e-302L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    EXPECT_LE(std::abs(annualLogFactor(c.rate) - c.log), 4e-19L * std::abs(c.log));
+    EXPECT_LE(std::abs(periodLogFactor(c.rate, 12) - c.log / 12), 5e-19L * std::abs(c.log / 12));
+  }
+}
+
+// The log of the ratio of two annual factors: exactly 0 for equal rates,
+// and to its last digits for rates a digit apart, where a difference of two
+// logs keeps none.
+TEST(RateFixer, LogOfTheRatioOfTwoFactorsToItsLastDigits) {
+  // Reference values: tests/oracles/rate_fixer.py
+  struct Case {
+    double a, b;
+    long double log;
+  };
+  const Case cases[] = {
+      {5.000001, 5, 9.523809478458050174567179e-9L},
+      {2.43, 2.4300001, -9.762764810230027917289123e-10L},
+      {99999999, 99999998, 9.999990150009702323776380e-9L},
+      {-99.9998, -99.9999, 6.931471805599453094172321e-1L},
+      {3652.63, 2.43, 3.601032568030051838752337e+0L},
+      {-99.9999, 99999999, -2.763102210592805815853933e+1L},
+      {7.25, 7.25, 0.0L},
+      {1e-300, 0, 1.000000000000000000000000e-302L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " over " << c.b);
+    EXPECT_LE(std::abs(logRatioOfRates(c.a, c.b) - c.log), 5e-19L * std::abs(c.log));
+  }
+  EXPECT_EQ(logRatioOfRates(7.25, 7.25), 0.0L);
+}
+
 }  // namespace

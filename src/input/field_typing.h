@@ -1,0 +1,44 @@
+#pragma once
+// What the user types or pastes into the field: a box's length counts the
+// characters of its number only, and an edit whose number does not fit is
+// refused whole, with a warning, never cut.
+
+#include <string>
+
+#include "core/int64.h"
+
+struct MainWindow;
+struct TextField;
+
+// The characters of a text that count against a box's length: those that
+// make its number, as the filter keeps them (digits, the point, signs and
+// an exponent's "e"). Commas, blanks, "$", "%" and other letters do not
+// count: "1,000,000" counts 7, "$500,000.00" 9.
+Int64 numberLength(const std::string& text);
+
+// The most characters of a number the field takes for `edited`: its limit,
+// or, for a text that holds an exponent, the length of the text the program
+// wrote last where that is longer (a value the program wrote in exponent
+// form can be edited in place).
+Int64 fieldRoom(const TextField& field, const std::string& edited);
+
+// Whether the field may take `edited` in place of its text: its number fits
+// the room, or the edit does not lengthen the number (deleting and
+// replacing are always allowed).
+bool fieldEditFits(const TextField& field, const std::string& edited);
+
+// The warning of a refused edit: "This box takes at most 8 digits."
+std::string fieldLengthWarning(const TextField& field);
+
+// A refused edit: the field keeps its text, and the warning line of the
+// screen says why (gCheck names the field's box, or 0 for a field that
+// stands alone). The window is repainted.
+void refuseFieldEdit(MainWindow& w);
+
+// An edit that fits, taken: the field holds it, and the warning of an edit
+// refused before goes (a computation's warning stays until the next press).
+void acceptFieldEdit(MainWindow& w, const std::string& edited);
+
+// The user's edit of the field, typed or pasted: taken when it fits,
+// otherwise refused as above. Returns whether it was taken.
+bool editField(MainWindow& w, const std::string& edited);
