@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/common/decimal_sum.h"
+#include "calc/common/exact_decimal.h"
 #include "calc/common/wide_number.h"
 #include "calc/equity/normal_distribution.h"
 #include "core/typed_value.h"
@@ -111,5 +111,13 @@ long double putValue(const OptionTerms& t, double callPrice) {
 
 int compareWithIntrinsicValue(const OptionTerms& t, double callPrice) {
   if (!(t.stock > t.strike)) return callPrice > 0 ? 1 : (callPrice < 0 ? -1 : 0);
-  return signOfDecimalSum({callPrice, -t.stock, t.strike});
+  // C - (S - K) digit by digit from the typed decimals: a price typed as
+  // 796.6247 against 796.624 and 0.0007 leaves exactly 0, where the nearest
+  // binary values leave a remainder.
+  const ExactDecimal excess =
+      ExactDecimal::typed(callPrice) - ExactDecimal::typed(t.stock) + ExactDecimal::typed(t.strike);
+  if (excess.isZero()) return 0;
+  // A nonzero sum of doubles' decimals lies far inside the long double range,
+  // so its nearest long double keeps its sign.
+  return excess.value() > 0 ? 1 : -1;
 }

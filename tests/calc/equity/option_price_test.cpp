@@ -104,6 +104,12 @@ TEST(OptionPrice, DiscountFactorAndIntrinsicValueDecidedOnTheTypedDecimals) {
       {{100, 99.99999, 30, 5}, 0.0000099, -1},
       {{100, 99.99999, 30, 5}, 0.0000101, 1},
       {{90, 100, 30, 5}, 0.0000001, 1},
+      // Digits hundreds of places apart, and a difference of seventeen digits.
+      {{1e300, 1e-300, 30, 5}, 1e300, 1},
+      {{1e-300, 1e-301, 30, 5}, 9e-301, 0},
+      {{1.7976931348623157e308, 1, 30, 5}, 4.9e-324, -1},
+      {{7.000000000000001, 7, 30, 5}, 1e-15, 0},
+      {{7.000000000000001, 7, 30, 5}, 9.9e-16, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.price);
