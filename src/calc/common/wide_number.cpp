@@ -22,11 +22,29 @@ WideNumber quickTwoSum(long double a, long double b) {
   return {s, b - (s - a)};
 }
 
-// p + e = a b exactly: the fused multiply-add gives the product's rounding
-// error without rounding it.
+// a = hi + lo with hi holding the upper 32 of the 64 significand bits and lo
+// the rest, so that products of halves are exact (Veltkamp's split).
+constexpr long double kSplitter = 4294967297.0L;  // 2^32 + 1
+
+WideNumber split(long double a) {
+  const long double c = kSplitter * a;
+  const long double hi = c - (c - a);
+  return {hi, a - hi};
+}
+
+// p + e = a b exactly, by Dekker's product of the split halves. The fused
+// multiply-add gives the same error term, but for long double it is done in
+// software, some fifty times slower; it stays for factors so large that the
+// split would overflow.
 WideNumber twoProduct(long double a, long double b) {
   const long double p = a * b;
-  return {p, std::fma(a, b, -p)};
+  constexpr long double kSplitLimit = 1e4900L;
+  if (!(std::fabs(a) < kSplitLimit && std::fabs(b) < kSplitLimit && std::isfinite(p))) {
+    return {p, std::fma(a, b, -p)};
+  }
+  const WideNumber x = split(a);
+  const WideNumber y = split(b);
+  return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
 
 // Powers of ten up to 10^27 are exact in a long double (5^27 < 2^64).

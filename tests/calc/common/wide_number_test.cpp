@@ -79,6 +79,23 @@ TEST(WideNumber, ProductsAndQuotientsCarryThePairsDigits) {
   EXPECT_EQ(value(big - wide(18446744073709551616.0L)), 1);
 }
 
+TEST(WideNumber, ProductsOfFullLongDoublesAreExact) {
+  // (2^64 - 1) 2^e squared is 2^(128 + 2e) - 2^(65 + 2e) + 2^(2e): the low part
+  // holds the rounding error of the product to the last bit, at ordinary
+  // magnitudes, near the top of the long double range and far below 1.
+  const long double m = 18446744073709551615.0L;  // 2^64 - 1
+  for (const int e : {0, -64, -2000, 2000, 8000, -8000}) {
+    SCOPED_TRACE(e);
+    const long double a = std::ldexp(m, e);
+    const WideNumber p = wide(a) * wide(a);
+    const long double top = std::ldexp(1.0L, 128 + 2 * e);
+    const long double middle = std::ldexp(1.0L, 65 + 2 * e);
+    const long double unit = std::ldexp(1.0L, 2 * e);
+    EXPECT_EQ(p.hi, top - middle);
+    EXPECT_EQ(p.lo, unit);
+  }
+}
+
 TEST(WideNumber, SignReadsTheLowPartWhenTheHighPartIsZero) {
   EXPECT_EQ(sign(WideNumber{0, 1e-30L}), 1);
   EXPECT_EQ(sign(WideNumber{0, -1e-30L}), -1);
