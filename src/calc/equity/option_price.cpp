@@ -45,14 +45,11 @@ long double logOnePlusLessItself(long double u, long double logOnePlus) {
 
 }  // namespace
 
-CallValue blackScholesCall(const OptionTerms& t, double sdPercent) {
-  const long double stock = typedValue(t.stock);
+CallPricer::CallPricer(const OptionTerms& t) {
+  stock_ = typedValue(t.stock);
   const long double u = rateTerm(t);
-  const long double years = static_cast<long double>(t.days) / kDaysAYear;
-  const long double s = typedValue(sdPercent) / 100;
-  const long double spread = s * std::sqrt(years);  // s sqrt t
-  const long double d1 = (spread * spread / 2 + (logMoneyness(t) + u)) / spread;
-  const long double d2 = d1 - spread;
+  sqrtYears_ = std::sqrt(static_cast<long double>(t.days) / kDaysAYear);
+  drift_ = logMoneyness(t) + u;
 
   // K' = K e^(-rt) and S - K', from the typed decimals to the pair's
   // digits: S - K whole where rt is 0, and S whole beside a K' that is all
@@ -60,8 +57,23 @@ CallValue blackScholesCall(const OptionTerms& t, double sdPercent) {
   // digits of a small rt; further out e^(-rt) itself.
   const WideNumber discount = std::fabs(u) < 0.5L ? wide(1) + wide(std::expm1(-u)) : wide(std::exp(-u));
   const WideNumber discountedPair = typedWide(t.strike) * discount;
-  const long double discounted = value(discountedPair);
-  const long double stockLessDiscounted = value(typedWide(t.stock) - discountedPair);
+  discounted_ = value(discountedPair);
+  stockLessDiscounted_ = value(typedWide(t.stock) - discountedPair);
+
+  // The put by parity, K/D + C - S: K/D - S where the call is 0, and the
+  // parity gap of simple and continuous discounting, K/D (1 - D e^(-rt)),
+  // beside the Black-Scholes put otherwise.
+  const WideNumber strikeOverFactor = typedWide(t.strike) / putDiscountFactor(t);
+  putWithoutCall_ = value(strikeOverFactor - typedWide(t.stock));
+  const long double d = value(putDiscountFactor(t));
+  parityGap_ = value(strikeOverFactor) * -std::expm1(logOnePlusLessItself(u, std::log(d)));
+}
+
+CallValue CallPricer::operator()(double sdPercent) const {
+  const long double s = typedValue(sdPercent) / 100;
+  const long double spread = s * sqrtYears_;  // s sqrt t
+  const long double d1 = (spread * spread / 2 + drift_) / spread;
+  const long double d2 = d1 - spread;
 
   // S N(d1) - K' N(d2) = S (N(d1) - N(d2)) + (S - K') N(d2): the first term
   // is the probability between d2 and d1, kept whole however close they lie
@@ -69,29 +81,27 @@ CallValue blackScholesCall(const OptionTerms& t, double sdPercent) {
   // alike moves the two terms by amounts that cancel, S phi(d1) = K' phi(d2).
   const long double between = cumulativeBetween(d2, d1);
   const long double n2 = cumulativeNormal(d2);
-  long double call = stock * between + (n2 == 0 ? 0 : stockLessDiscounted * n2);
+  const long double call = stock_ * between + (n2 == 0 ? 0 : stockLessDiscounted_ * n2);
 
   CallValue v;
   v.hedge = cumulativeNormal(d1);
   if (!(call >= 0)) {
     // Raised to 0: the put is K/D - S by parity.
     v.call = std::isnan(call) ? call : 0;
-    v.put = value(typedWide(t.strike) / putDiscountFactor(t) - typedWide(t.stock));
+    v.put = putWithoutCall_;
   } else {
     v.call = call;
-    // K/D + C - S = (K/D - K') + (K' N(-d2) - S N(-d1)): the parity gap of
-    // simple and continuous discounting, K/D (1 - D e^(-rt)), and the
-    // Black-Scholes put, K' (N(d1) - N(d2)) - (S - K') N(-d1). Both are at
-    // least 0, so nothing cancels where the call is nearly S - K'.
-    const long double d = value(putDiscountFactor(t));
-    const long double gap = value(typedWide(t.strike) / putDiscountFactor(t)) *
-                            -std::expm1(logOnePlusLessItself(u, std::log(d)));
+    // K/D + C - S = (K/D - K') + (K' N(-d2) - S N(-d1)): the parity gap and
+    // the Black-Scholes put, K' (N(d1) - N(d2)) - (S - K') N(-d1). Both are
+    // at least 0, so nothing cancels where the call is nearly S - K'.
     const long double n1Below = cumulativeNormal(-d1);
-    v.put = gap + (discounted * between - (n1Below == 0 ? 0 : stockLessDiscounted * n1Below));
+    v.put = parityGap_ + (discounted_ * between - (n1Below == 0 ? 0 : stockLessDiscounted_ * n1Below));
   }
   if (v.put < 0) v.put = 0;
   return v;
 }
+
+CallValue blackScholesCall(const OptionTerms& t, double sdPercent) { return CallPricer(t)(sdPercent); }
 
 double hedgeRatioWithoutDeviation(const OptionTerms& t) {
   const long double drift = logMoneyness(t) + rateTerm(t);

@@ -32,6 +32,23 @@ struct CallValue {
 // call. Beyond the range of long doubles the figures are not finite.
 CallValue blackScholesCall(const OptionTerms& t, double sdPercent);
 
+// blackScholesCall for one option at many standard deviations: what does not
+// depend on the deviation is worked out once, from the typed decimals.
+class CallPricer {
+ public:
+  explicit CallPricer(const OptionTerms& t);
+  CallValue operator()(double sdPercent) const;
+
+ private:
+  long double stock_ = 0;
+  long double sqrtYears_ = 0;
+  long double drift_ = 0;                // ln(S/K) + r t
+  long double discounted_ = 0;           // K e^(-rt)
+  long double stockLessDiscounted_ = 0;  // S - K e^(-rt)
+  long double putWithoutCall_ = 0;       // K/D - S
+  long double parityGap_ = 0;            // K/D (1 - D e^(-rt))
+};
+
 // The hedge ratio's limit as the standard deviation falls to 0: 1 when
 // ln(S/K) + rt is positive, 0 when negative, 0.5 when it is 0.
 double hedgeRatioWithoutDeviation(const OptionTerms& t);

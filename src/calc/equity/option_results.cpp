@@ -71,12 +71,13 @@ Outcome<OptionValuation> searchDeviation(const OptionTerms& t, double target) {
   int valuations = 0;
   double sd = 0;
   std::optional<double> hedge;
+  const CallPricer call(t);
   // The sign of the call at sd less the price; none once the values stop
   // being numbers or the valuations run out.
   auto compare = [&]() -> std::optional<int> {
     if (++valuations > kMaxOptionValuations) return std::nullopt;
     if (sd <= 0) return -compareWithIntrinsicValue(t, target);
-    const CallValue v = blackScholesCall(t, sd);
+    const CallValue v = call(sd);
     if (!std::isfinite(v.call) || !std::isfinite(v.hedge)) return std::nullopt;
     hedge = static_cast<double>(v.hedge);
     return v.call < price ? -1 : (v.call > price ? 1 : 0);
