@@ -12,6 +12,19 @@ namespace {
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
+// e^x is 0 in a long double below about -11400 and infinite above 11357.
+constexpr long double kPowerBelowRange = -12000;
+constexpr long double kPowerAboveRange = 12000;
+
+// e^x, with the values beyond the long double range given directly: an exp
+// that underflows or overflows takes the library's slow error path, and the
+// search over a long horizon meets such powers at each of its many steps.
+long double expOrLimit(long double x) {
+  if (x < kPowerBelowRange) return 0;
+  if (x > kPowerAboveRange) return kInfinity;
+  return std::exp(x);
+}
+
 // 1 + p / 100 for a typed percentage p, to the pair's digits.
 WideNumber growthFactor(double percent) { return wide(1) + typedWide(percent) / wide(100); }
 
@@ -28,7 +41,7 @@ long double logGrowth(double percent) {
 // of the sums below, beyond the long double range where |q|^n is.
 SignedLog oneLess(int s, long double logPower) {
   if (s < 0) {
-    return {1, logPower > 0 ? logPower + std::log1p(std::exp(-logPower)) : std::log1p(std::exp(logPower))};
+    return {1, logPower > 0 ? logPower + std::log1p(expOrLimit(-logPower)) : std::log1p(expOrLimit(logPower))};
   }
   if (logPower == 0) return {};
   if (logPower < 0) return {1, std::log(-std::expm1(logPower))};
@@ -73,11 +86,11 @@ class LogSum {
       if (top == kInfinity) {
         scaled += terms_[i].log == kInfinity ? terms_[i].sign : 0;
       } else {
-        scaled += terms_[i].sign * std::exp(terms_[i].log - top);
+        scaled += terms_[i].sign * (terms_[i].log == top ? 1 : expOrLimit(terms_[i].log - top));
       }
     }
     if (top == kInfinity) return scaled > 0 ? kInfinity : (scaled < 0 ? -kInfinity : std::nanl(""));
-    return scaled * std::exp(top);
+    return scaled * expOrLimit(top);
   }
 
  private:
@@ -85,17 +98,43 @@ class LogSum {
   int count_ = 0;
 };
 
+// meanTermNumber(x, n), without asking exp for a power q^n = e^(n x) that is
+// 0 in a long double: there the mean is 1 / (1 - q), exactly as the closed
+// form gives it.
+long double meanTerm(long double x, long double n) {
+  if (n > 1 && n * x < kPowerBelowRange) return -1 / std::expm1(x);
+  return meanTermNumber(x, n);
+}
+
 }  // namespace
 
-IndexValue indexValue(const PeCashFlows& f, double r) {
+PeValuation::PeValuation(const PeCashFlows& f)
+    : endPrice_(f.endPrice),
+      d_(typedValue(f.yieldPercent)),
+      logD_(std::log(d_)),
+      horizon_(typedValue(f.horizon)),
+      whole_(std::floor(horizon_)),
+      part_(horizon_ - whole_),
+      logHorizon_(std::log(horizon_)),
+      logLastShare_(std::log(part_ * d_)) {
+  const WideNumber onePlusGrowth = growthFactor(f.dividendGrowthPercent);
+  onePlusGrowthHi_ = onePlusGrowth.hi;
+  onePlusGrowthLo_ = onePlusGrowth.lo;
+  growthSign_ = sign(onePlusGrowth);
+  if (growthSign_ < 0) logGrowth_ = logGrowth(f.dividendGrowthPercent);
+}
+
+IndexValue indexValue(const PeCashFlows& f, double r) { return PeValuation(f)(r); }
+
+IndexValue PeValuation::operator()(double r) const {
   const long double logV = std::log1p(static_cast<long double>(r));  // ln(1 + r)
   const long double v = 1 + static_cast<long double>(r);
-  const long double d = typedValue(f.yieldPercent);
-  const long double horizon = typedValue(f.horizon);
-  const long double whole = std::floor(horizon);
-  const long double part = horizon - whole;
-  const WideNumber onePlusGrowth = growthFactor(f.dividendGrowthPercent);
-  const int growthSign = sign(onePlusGrowth);
+  const long double logD = logD_;
+  const long double horizon = horizon_;
+  const long double whole = whole_;
+  const long double part = part_;
+  const WideNumber onePlusGrowth{onePlusGrowthHi_, onePlusGrowthLo_};
+  const int growthSign = growthSign_;
   // ln q for q = (1 + gd)/(1 + r) > 0, from gd - r to the pair's digits.
   long double x = 0;
   if (growthSign > 0) {
@@ -110,29 +149,29 @@ IndexValue indexValue(const PeCashFlows& f, double r) {
     // d / (1 + r) times the sum of q^k, k = 0 .. W - 1; the slope is
     // -d / (1 + r)^2 times the sum of (k + 1) q^k.
     if (growthSign > 0) {
-      const long double logLevel = std::log(d) - logV + logGeometricSum(x, whole);
+      const long double logLevel = logD - logV + logGeometricSum(x, whole);
       present.add(1, logLevel);
-      falling.add(1, logLevel - logV + std::log(meanTermNumber(x, whole)));
+      falling.add(1, logLevel - logV + std::log(meanTerm(x, whole)));
     } else if (growthSign == 0) {
-      present.add(1, std::log(d) - logV);
-      falling.add(1, std::log(d) - 2 * logV);
+      present.add(1, logD - logV);
+      falling.add(1, logD - 2 * logV);
     } else {
       const long double q = value(onePlusGrowth) / v;
-      const AlternatingSums s = alternatingSums(q, logGrowth(f.dividendGrowthPercent) - logV, whole);
-      present.add(s.level.sign, std::log(d) - logV + s.level.log);
-      falling.add(s.weighted.sign, std::log(d) - 2 * logV + s.weighted.log);
+      const AlternatingSums s = alternatingSums(q, logGrowth_ - logV, whole);
+      present.add(s.level.sign, logD - logV + s.level.log);
+      falling.add(s.weighted.sign, logD - 2 * logV + s.weighted.log);
     }
   }
   if (part > 0 && growthSign > 0) {
     // (H - W) d (1 + gd)^(H - 1) / (1 + r)^H = (H - W) d q^(H - 1) / (1 + r).
-    const long double logLast = std::log(part * d) + (horizon - 1) * x - logV;
+    const long double logLast = logLastShare_ + (horizon - 1) * x - logV;
     present.add(1, logLast);
-    falling.add(1, logLast + std::log(horizon) - logV);
+    falling.add(1, logLast + logHorizon_ - logV);
   }
-  if (f.endPrice.sign != 0) {
-    const long double logEnd = f.endPrice.log - horizon * logV;
-    present.add(f.endPrice.sign, logEnd);
-    falling.add(f.endPrice.sign, logEnd + std::log(horizon) - logV);
+  if (endPrice_.sign != 0) {
+    const long double logEnd = endPrice_.log - horizon * logV;
+    present.add(endPrice_.sign, logEnd);
+    falling.add(endPrice_.sign, logEnd + logHorizon_ - logV);
   }
   return {present.total(), -falling.total()};
 }
@@ -151,4 +190,4 @@ std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent,
   return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
 }
 
-long double fromSignedLog(SignedLog x) { return x.sign == 0 ? 0 : x.sign * std::exp(x.log); }
+long double fromSignedLog(SignedLog x) { return x.sign == 0 ? 0 : x.sign * expOrLimit(x.log); }

@@ -36,6 +36,28 @@ struct IndexValue {
 // first).
 IndexValue indexValue(const PeCashFlows& f, double r);
 
+// indexValue for one set of flows at many rates: the parts that do not
+// depend on r are taken from the typed decimals once.
+class PeValuation {
+ public:
+  explicit PeValuation(const PeCashFlows& f);
+  IndexValue operator()(double r) const;
+
+ private:
+  SignedLog endPrice_;
+  long double d_ = 0;           // d
+  long double logD_ = 0;        // ln d
+  long double horizon_ = 0;     // H
+  long double whole_ = 0;       // Floor(H)
+  long double part_ = 0;        // H - Floor(H)
+  long double logHorizon_ = 0;  // ln H
+  long double logLastShare_ = 0;  // ln((H - Floor(H)) d), for a fractional H
+  long double onePlusGrowthHi_ = 0;  // 1 + gd, to the digits of a pair of long doubles
+  long double onePlusGrowthLo_ = 0;
+  int growthSign_ = 0;          // the sign of 1 + gd
+  long double logGrowth_ = 0;   // ln |1 + gd|, where 1 + gd < 0
+};
+
 // The price at the end of the horizon: (100 / current ratio) times
 // (1 + benchmark growth / 100)^H times the end ratio, for a positive current
 // ratio and an end ratio of 0 or more; nothing where the growth factor is

@@ -51,23 +51,43 @@ std::optional<Refusal> checkEntries(const PriceEarningsEntries& e) {
   return std::nullopt;
 }
 
+// The valuation with its last rate remembered: each step of the search asks
+// for the value and then the Newton step at the same rate.
+class LastValuation {
+ public:
+  explicit LastValuation(const PeCashFlows& flows) : valuation_(flows) {}
+  IndexValue operator()(double r) const {
+    if (!(r == lastRate_)) {
+      last_ = valuation_(r);
+      lastRate_ = r;
+    }
+    return last_;
+  }
+
+ private:
+  PeValuation valuation_;
+  mutable double lastRate_ = std::nan("");
+  mutable IndexValue last_;
+};
+
 // V(r) - 100, taken as 0 within the tolerance: the search ends on the first
 // rate whose value is close enough.
-double valueGap(const PeCashFlows& f, double r) {
-  const double gap = static_cast<double>(indexValue(f, r).value - kIndex);
+double valueGap(const LastValuation& valueAt, double r) {
+  const double gap = static_cast<double>(valueAt(r).value - kIndex);
   return std::abs(gap) <= kIndexTolerance ? 0 : gap;
 }
 
 // The Newton step from r; a step to -1 or below goes half-way there instead.
-double newtonStep(const PeCashFlows& f, double r) {
-  const IndexValue iv = indexValue(f, r);
+double newtonStep(const LastValuation& valueAt, double r) {
+  const IndexValue iv = valueAt(r);
   const double next = static_cast<double>(r + (kIndex - iv.value) / iv.slope);
   return next <= -1 ? r + (-1 - r) / 2 : next;
 }
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
-std::optional<double> implicitReturn(const PeCashFlows& f) {
+std::optional<double> implicitReturn(const PeCashFlows& flows) {
+  const LastValuation f(flows);
   // Far enough up, every flow is discounted below 100.
   double hi = 1;
   double fhi = valueGap(f, hi);
@@ -96,7 +116,7 @@ std::optional<double> implicitReturn(const PeCashFlows& f) {
   s.next = [&f](double r) { return newtonStep(f, r); };
   s.bracket = {lo, hi};
   const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
-  if (!root.found || !std::isfinite(static_cast<double>(indexValue(f, root.x).value))) return std::nullopt;
+  if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) return std::nullopt;
   return root.x;
 }
 
