@@ -52,6 +52,8 @@ SCRIPTS = {
                      "tests/calc/planning/buy_lease_screens_test.cpp"],
     "multistage.py": ["tests/calc/equity/multistage_results_test.cpp"],
     "stock_pe.py": ["tests/calc/equity/stock_pe_results_test.cpp"],
+    "options.py": ["tests/calc/equity/normal_distribution_test.cpp", "tests/calc/equity/option_price_test.cpp",
+                   "tests/calc/equity/option_results_test.cpp"],
     "irr.py": ["tests/calc/cashflow/irr_cases.h", "tests/calc/cashflow/irr_search_test.cpp"],
 }
 
