@@ -39,14 +39,18 @@ typed decimals): those rows agree with the test's within its tolerance of
 Prints the rows of PricesAndDurationsMatchTheDividendStream and
 RequiredReturnsMatchABisectionAboveTheFinalRate of
 tests/calc/equity/multistage_results_test.cpp, figures to 17 significant
-digits, and the one-stage answers as notes. To extend a table, add a grid
-to PRICES or RETURNS.
+digits (and, for the prices, the texts the results show: 15 significant
+digits, then the cents or the 9 digits of the exponent form), and the
+one-stage answers as notes. To extend a table, add a grid to PRICES or
+RETURNS.
 """
 # checked in: tests/calc/equity/multistage_results_test.cpp
 
 from decimal import Decimal, localcontext
+from fractions import Fraction
 
 from exact import literal
+from figure_texts import c_texts, number_text
 
 # (name, stages, dividends a year, boxes as (box, typed value)); box 11
 # holds the required return.
@@ -70,6 +74,21 @@ PRICES = [
     ("four long stages", 5, 4,
      [(1, "1"), (2, "99999999"), (3, "12"), (4, "99999999"), (5, "11"), (6, "99999999"), (7, "10"),
       (8, "99999999"), (9, "9"), (10, "3"), (11, "12.00001")]),
+    # At the ends of what the boxes take.
+    ("a price near e^694", 2, 1, [(1, "1"), (2, "99999999"), (3, "10.00075"), (5, "5"), (11, "10")]),
+    ("a return a millionth above the final rate", 2, 4, [(1, "1"), (2, "8"), (3, "12"), (5, "7"), (11, "7.000001")]),
+    ("thousands of percent", 3, 12,
+     [(1, "2.43"), (2, "99999999"), (3, "3652.63"), (4, "1300"), (5, "-50"), (7, "2.43"), (11, "3652.64")]),
+    ("1,300 years monthly", 2, 12, [(1, "1300"), (2, "15600"), (3, "1"), (5, "0"), (11, "1.000001")]),
+    ("a dividend of 1e+300", 1, 1, [(1, "1e+300"), (3, "5"), (11, "5.00001")]),
+    ("a dividend of 1e-300 growing a millionfold", 5, 2,
+     [(1, "1e-300"), (2, "30"), (3, "99999999"), (4, "5"), (5, "-99.9999"), (6, "3"), (7, "7"), (8, "1"),
+      (9, "8"), (10, "9"), (11, "9.5")]),
+    ("99,999,999 years of decline", 4, 4,
+     [(1, "5"), (2, "99999999"), (3, "-99.99"), (4, "40"), (5, "200"), (6, "3"), (7, "0"), (9, "2"), (11, "3")]),
+    ("a return of 99,999,999%", 2, 12, [(1, "99999999"), (2, "60"), (3, "99999998"), (5, "-99.99"), (11, "99999999")]),
+    ("rates typed a digit apart", 3, 1,
+     [(1, "0.01"), (2, "1300"), (3, "8.000001"), (4, "2249"), (5, "8.000002"), (7, "8"), (11, "8.000003")]),
 ]
 
 # As above; box 12 holds the price.
@@ -146,11 +165,11 @@ class Stages:
         scale = self.dividend / (1 + self.base)
         return value * scale, weighted * scale
 
-    def spread_at(self, price):
-        """The d > 0 where V(f + d) equals `price`."""
-        lo, hi = Decimal("1e-700"), Decimal(1000)
+    def spread_at(self, price, lo=Decimal("1e-700"), hi=Decimal(1000), closeness=Decimal("1e-30")):
+        """The d > 0 where V(f + d) equals `price`, bisected geometrically
+        between lo and hi to the relative closeness given."""
         assert self.sums(lo)[0] > price > self.sums(hi)[0]
-        while hi / lo > 1 + Decimal("1e-30"):
+        while hi / lo > 1 + closeness:
             mid = (lo * hi).sqrt()
             if self.sums(mid)[0] > price:
                 lo = mid
@@ -170,12 +189,14 @@ def main():
     with localcontext() as ctx:
         ctx.prec = 400
         ctx.Emax, ctx.Emin = 10**9, -10**9
-        print("// price solves: {name, grid, price, duration in years}")
+        print("// price solves: {name, grid, price, duration in years, their texts}")
         for name, stages, per_year, boxes in PRICES:
             s = Stages(stages, per_year, boxes)
             price, weighted = s.sums(rate(dict(boxes)[11], per_year) - s.final)
-            print('{"%s", %s, %s, %s},' % (name, grid_text(stages, per_year, boxes), figure(price),
-                                          figure(weighted / price / per_year)))
+            duration = weighted / price / per_year
+            print('{"%s", %s, %s, %s, %s, %s},' % (name, grid_text(stages, per_year, boxes), figure(price),
+                                                  figure(duration), c_texts(Fraction(price)),
+                                                  c_texts(Fraction(duration))))
         print("// required returns: {name, grid, low, high, duration in years at the exact root}")
         for name, stages, per_year, boxes in RETURNS:
             s = Stages(stages, per_year, boxes)

@@ -10,14 +10,20 @@ R in percent a year, per period r = R / (100 n) and g = G / (100 n):
 Exact in fractions from the typed decimals, printed to 15 significant
 digits. Prints the rows of the solved table of
 tests/calc/equity/stock_div_results_test.cpp and the exact figures of its
-tiny-yield table (which the test compares within a tolerance: there r - g
-keeps only a few digits in doubles). To extend a table, add a case to CASES.
+tiny-yield table, and the texts of the solved figure and the duration as
+the results screen shows them (15 significant digits, then the cents or the
+9 digits of the exponent form; two texts where the exact value lies within
+1e-15 of a rounding boundary) for entries at the ends of what the boxes
+take: 99,999,999 dividends a year, rates in the thousands of percent or
+typed a digit apart, values up to 10^302. To extend a table, add a case to
+CASES, TINY or SHOWN.
 """
 # checked in: tests/calc/equity/stock_div_results_test.cpp
 
 from fractions import Fraction
 
 from exact import literal
+from figure_texts import c_texts
 
 # (solved quantity, n, D, G, R, P), as typed; the solved box is 0.
 CASES = [
@@ -33,6 +39,25 @@ TINY = [
     ("kSolveGrowth", 1, "0.5", "0", "10", "99999999"),
     ("kSolveReturn", 1, "0.5", "9.9999995", "0", "99999999"),
     ("kSolveGrowth", 1, "0.0000001", "0", "100", "99999999"),
+]
+# As typed, at most eight characters a box.
+SHOWN = [
+    ("kSolvePrice", 99999999, "99999999", "0", "99999999", "0"),
+    ("kSolvePrice", 1, "1", "9.999999", "10", "0"),
+    ("kSolvePrice", 4, "1", "7", "7.000001", "0"),
+    ("kSolvePrice", 365, "2.43", "3652.63", "3652.64", "0"),
+    ("kSolvePrice", 12, "1e+300", "5", "10", "0"),
+    ("kSolvePrice", 2, "1e-300", "-99.9999", "1e+300", "0"),
+    ("kSolvePrice", 4, "686.01", "3.05", "3.051", "0"),
+    ("kSolvePrice", 365, "65573", "8.013425", "8.013428", "0"),
+    ("kSolveGrowth", 1, "0.000001", "0", "99999999", "99999999"),
+    ("kSolveGrowth", 12, "2.65", "0", "3652.63", "56.75"),
+    ("kSolveGrowth", 2, "18", "0", "17366.25", "99999999"),
+    ("kSolveGrowth", 35, "56.46", "0", "-78.300", "1.0e+20"),
+    ("kSolveReturn", 1, "0.000001", "99999999", "0", "99999999"),
+    ("kSolveReturn", 99999999, "99999999", "-99.9999", "0", ".0000001"),
+    ("kSolveReturn", 12, ".0004", "45047.22", "0", "875919.4"),
+    ("kSolveReturn", 2, "1e-11", "27.84", "0", "60115"),
 ]
 
 
@@ -68,6 +93,10 @@ def main():
     for case in TINY:
         solved, duration = solve(*case)
         print("// %s, {%d, %s, %s, %s, %s}: %s, %s" % (case + (literal(solved, 25), literal(duration, 25))))
+    print("// shown: solved figure, duration in years")
+    for case in SHOWN:
+        solved, duration = solve(*case)
+        print("{%s, {%d, %s, %s, %s, %s}, %s, %s}," % (case + (c_texts(solved), c_texts(duration))))
 
 
 if __name__ == "__main__":

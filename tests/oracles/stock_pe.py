@@ -15,14 +15,19 @@ Where there is more than one root the one Newton's method reaches from 10%
 the end price to 12 significant digits.
 
 Prints the rows of ReturnIsARootOfTheCashFlows in
-tests/calc/equity/stock_pe_results_test.cpp. To extend the table, add the
-boxes to CASES.
+tests/calc/equity/stock_pe_results_test.cpp, and of its table of shown
+figures at the ends of what the boxes take (horizons up to 99,999,999
+years, rates in the thousands of percent, end prices from 1e-1800 to
+10^32): the end price's texts and the range of returns within the
+tolerance. To extend a table, add the boxes to CASES or SHOWN.
 """
 # checked in: tests/calc/equity/stock_pe_results_test.cpp
 
-from decimal import Decimal, localcontext
+from decimal import Decimal, localcontext, MAX_EMAX, MIN_EMIN
+from fractions import Fraction
 
 from exact import bisected_roots, literal
+from figure_texts import c_texts
 
 # Boxes: horizon, yield %, dividend growth %, benchmark growth %, current
 # ratio, end ratio, as typed.
@@ -40,6 +45,26 @@ CASES = [
     ("7", "4", "2", "6", "15", "18"),
     ("12.25", "2.5", "8", "3", "25", "12"),
     ("0.1", "1", "0", "0", "10", "10"),
+]
+
+# At the ends of what the boxes take: the end price's texts (15 significant
+# digits, then the cents or the 9 digits of the exponent form) and the range
+# of returns whose value lies within the tolerance of 100, around the root
+# printed above.
+SHOWN = [
+    ("1300", "3", "5", "5", "20", "20"),
+    ("2249", "2.43", "1", "1", "20", "20"),
+    ("99999999", "3", "5", "0", "20", "20"),
+    ("30", "3652.63", "3652.63", "3652.63", "20", "20"),
+    ("12.5", "2.43", "-50", "3652.63", ".00001", "100000"),
+    ("300", ".00001", "0", "-99.9999", "20", "20"),
+    ("99999999", "12.87", "-99.9999", "-48.3", "99999999", "20"),
+    ("30", "5", "0", "3652.63", "1e+300", "1e-300"),
+    ("0.0001", "3", "5", "5", "20", "20"),
+    ("1000000", "99999999", "0", "0", ".0000001", "99999999"),
+    # Dividends of 0.35 times -12 to the power t - 1 for 99,999,999 years: the
+    # sums lie far beyond the range of numbers but for rates next to 1100%.
+    ("99999999", ".35", "-1300", "0", "1000", "0"),
 ]
 
 PRICE = Decimal(100)
@@ -73,6 +98,45 @@ def value(fl, r):
     return sum(a / power(1 + r, t) for t, a in fl)
 
 
+def closed_flows(H, y, g, b, c, e):
+    """The flows of a horizon too long to list year by year: the whole
+    years' dividends as one geometric sum, and the others as they are."""
+    growth = 1 + g / 100
+    whole = int(H)
+    end = PRICE / c * power(1 + b / 100, H) * e
+
+    def at(r):
+        v = 1 + r
+        q = growth / v
+        total = y / v * (Decimal(whole) if q == 1 else (1 - q ** whole) / (1 - q)) if whole >= 1 else Decimal(0)
+        if H > whole:
+            total += (H - whole) * y * power(growth, H - 1) / power(v, H)
+        return total + end / power(v, H)
+    return at, end
+
+
+def tolerance_range(at, root):
+    """The returns around `root` whose value lies within 1e-4 of 100, in
+    percent: bisected where the value crosses 100 + 1e-4 and 100 - 1e-4."""
+    def crossing(level):
+        lo, hi = root, root
+        step = max(abs(root), Decimal(1)) * Decimal("1e-12")
+        falling = at(root + step) < at(root - step)
+        # Widen until the level lies between the ends.
+        while (at(lo) - level) * (at(hi) - level) > 0:
+            lo, hi = lo - step, hi + step
+            step *= 2
+        for _ in range(200):
+            mid = (lo + hi) / 2
+            if (at(mid) - level) * (at(lo) - level) > 0:
+                lo = mid
+            else:
+                hi = mid
+        return (lo + hi) / 2
+    a, b = crossing(PRICE + Decimal("1e-4")), crossing(PRICE - Decimal("1e-4"))
+    return min(a, b) * 100, max(a, b) * 100
+
+
 def slope(fl, r):
     return sum(-t * a / power(1 + r, t + 1) for t, a in fl)
 
@@ -95,6 +159,7 @@ def newton(fl):
 def main():
     with localcontext() as ctx:
         ctx.prec = 50
+        ctx.Emax, ctx.Emin = MAX_EMAX, MIN_EMIN
         print("// {boxes}, return %, end price")
         for boxes in CASES:
             H, y, g, b, c, e = map(Decimal, boxes)
@@ -106,6 +171,19 @@ def main():
                 rate = min(rates, key=lambda x: abs(x - reached))
                 note = "  // other roots: " + ", ".join(literal(100 * x, 12) for x in rates if x != rate)
             print("{{%s}, %s, %s},%s" % (", ".join(boxes), literal(100 * rate, 12), literal(end, 12), note))
+        print("// shown: {boxes}, end price texts, returns within the tolerance (percent, low and high)")
+        for boxes in SHOWN:
+            H, y, g, b, c, e = map(Decimal, boxes)
+            at, end = closed_flows(H, y, g, b, c, e)
+            points = [Decimal(10) ** (Decimal(k) / 100) for k in range(-1600, 30001, 4)]  # 1 + r
+            rates = [x - 1 for x in bisected_roots(lambda x: at(x - 1) - PRICE, points)]
+            rate = rates[0]
+            if len(rates) > 1:
+                rate = min(rates, key=lambda x: abs(x - Decimal("0.1")))
+            low, high = tolerance_range(at, rate)
+            print("{{%s}, %s, %s, %s}," % (", ".join(boxes), c_texts(Fraction(end) if abs(end) > Decimal("1e-700")
+                                                                       else Fraction(0)),
+                                          literal(low, 17), literal(high, 17)))
 
 
 if __name__ == "__main__":

@@ -6,9 +6,12 @@
 //
 // Every sum over the periods of a stage is taken in closed form (geometric and
 // arithmetic-geometric series), so a stage of 99,999,999 periods costs no more
-// than one of 5. The stage terms are combined on a logarithmic scale: a value
-// too large for a double comes out as +infinity, never as a NaN.
+// than one of 5. The stage terms are combined on a logarithmic scale in long
+// double: a value too large for a double comes out above the double range,
+// never as a NaN.
 
+#include "calc/common/wide_number.h"
+#include "core/int64.h"
 #include "window/array1.h"
 
 // Sum over t = 1..n of q^t with q = (1 + a)/(1 + r); 0 when n <= 0. a and r
@@ -20,24 +23,33 @@ double stockSum(double a, double r, Int64 n);
 double derivativeSum(double a, double r, Int64 k, Int64 n);
 
 // The dividend stream: the next dividend, paid one period from now, then
-// growth stage j = 1..4 of length(j) periods at rate(j) a period, then the
-// final rate forever. A stage of length 0 or less holds no period.
+// growth stage j = 1..4 of length(j) periods at growthPercent(j) a year,
+// then the final rate forever. With n dividends a year an annual percentage
+// p is p / (100 n) a period, never compounded. A stage of length 0 or less
+// holds no period.
 struct DividendStages {
   double dividend = 0;
+  Int64 perYear = 1;
   Array1<Int64, 4> length;
-  Array1<double, 4> rate;
-  double finalRate = 0;
+  Array1<double, 4> growthPercent;
+  double finalPercent = 0;
 };
 
-// The rate of the first stage with periods (the final rate when none has):
-// the first dividend is the typed one whichever stage holds period 1.
-double baseGrowth(const DividendStages& s);
+// The final rate a period, f = finalPercent / (100 n), as a double.
+double finalRate(const DividendStages& s);
+
+// The discount rate r a period as the annual percentage 100 n r, exactly:
+// for a rate of the search, whose doubles times 100 n (at most 1,200 a year)
+// keep every digit in a long double.
+WideNumber annualPercent(const DividendStages& s, double rate);
 
 struct StageValue {
-  double value = 0;     // present value of every dividend
-  double weighted = 0;  // sum of each dividend's present value times its period
+  long double value = 0;     // present value of every dividend
+  long double weighted = 0;  // sum of each dividend's present value times its period
 };
 
-// Both sums at the per-period discount rate r, which must lie above the final
-// rate. Either can be +infinity where it exceeds the range of doubles.
-StageValue stageValue(const DividendStages& s, double r);
+// Both sums at the discount rate of `returnPercent` a year (typedWide of a
+// typed rate, or annualPercent of a rate a period), from the typed decimals.
+// At or below the final rate they are infinite; above the long double range
+// they are infinite too, never NaN.
+StageValue stageValue(const DividendStages& s, WideNumber returnPercent);

@@ -8,6 +8,7 @@
 #include "calc/equity/multistage_return.h"
 #include "input/boxes.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 #include "window/main_window.h"
 
 namespace {
@@ -89,40 +90,47 @@ std::optional<Refusal> checkEntries(const MultiStageEntries& in, const StageEntr
   return std::nullopt;
 }
 
-DividendStages dividendStages(double dividend, const StageEntries& e, double perYear) {
+DividendStages dividendStages(double dividend, const StageEntries& e, Int64 perYear) {
   DividendStages s;
   s.dividend = dividend;
+  s.perYear = perYear;
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
     s.length(j) = e.length(j);
-    s.rate(j) = 0.01 * e.growth(j) / perYear;
+    s.growthPercent(j) = e.growth(j);
   }
-  s.finalRate = 0.01 * e.finalGrowth / perYear;
+  s.finalPercent = e.finalGrowth;
   return s;
 }
 
+// A figure of the valuation as the double it is shown from; infinity beyond
+// the double range.
+double shown(long double x) { return static_cast<double>(x); }
+
 // The valuation with the required return typed: v.returnPercent is set.
-Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendStages& s, double perYear) {
-  const double r = 0.01 * v.returnPercent / perYear;
-  const StageValue value = stageValue(s, r);
-  if (!std::isfinite(value.value)) return Refusal{kReturnBox, kPriceTooLarge};
-  const double duration = value.weighted / value.value / perYear;
+Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendStages& s) {
+  const StageValue value = stageValue(s, typedWide(v.returnPercent));
+  const double price = shown(value.value);
+  if (!std::isfinite(price)) return Refusal{kReturnBox, kPriceTooLarge};
+  const double duration = shown(value.weighted / value.value / static_cast<long double>(s.perYear));
   if (!std::isfinite(duration)) return Refusal{kReturnBox, kDurationTooLarge};
-  v.price = value.value;
+  v.price = price;
   v.durationYears = duration;
   return v;
 }
 
 // The valuation with the price typed: v.price is set.
-Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendStages& s, double perYear) {
+Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendStages& s) {
   const ReturnSolve solved = solveRequiredReturn(s, v.price);
   if (solved.atFinalRate) {
     return Refusal{kPriceBox, v.stages == 1 ? "The required return is too close to the growth rate to compute."
                                             : "The required return is too close to the final growth rate to compute."};
   }
   if (!solved.found) return Refusal{kPriceBox, kReturnNotFound};
-  const double annual = 100 * solved.rate * perYear;
+  const double annual = 100 * solved.rate * static_cast<double>(s.perYear);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kReturnTooLarge};
-  const double duration = stageValue(s, solved.rate).weighted / v.price / perYear;
+  // The duration at the rate the search ends at, over the typed price.
+  const long double weighted = stageValue(s, annualPercent(s, solved.rate)).weighted;
+  const double duration = shown(weighted / typedValue(v.price) / static_cast<long double>(s.perYear));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
   v.returnPercent = annual;
   v.durationYears = duration;
@@ -146,13 +154,12 @@ Outcome<MultiStageValuation> valueMultiStage(const MultiStageEntries& in) {
   const StageEntries e = readStages(in);
   if (std::optional<Refusal> refusal = checkEntries(in, e)) return *refusal;
 
-  const double perYear = static_cast<double>(std::max<Int64>(1, in.perYear));
   const MultiStageValuation typed{.solved = in.solve,
                                   .stages = e.stages,
                                   .dividend = in.boxes(kDividendBox),
                                   .returnPercent = in.boxes(kReturnBox),
                                   .price = in.boxes(kPriceBox)};
-  const DividendStages s = dividendStages(typed.dividend, e, perYear);
-  if (in.solve == kSolveRequiredReturn) return solveReturn(typed, s, perYear);
-  return solvePrice(typed, s, perYear);
+  const DividendStages s = dividendStages(typed.dividend, e, std::max<Int64>(1, in.perYear));
+  if (in.solve == kSolveRequiredReturn) return solveReturn(typed, s);
+  return solvePrice(typed, s);
 }

@@ -25,11 +25,12 @@ constexpr int kLogScaleSteps = 200;
 
 class ReturnSearch {
  public:
-  ReturnSearch(const DividendStages& s, double price) : s_(s), price_(price), lo_(s.finalRate) {}
+  ReturnSearch(const DividendStages& s, double price)
+      : s_(s), price_(price), f_(finalRate(s)), dividend_(s.dividend), lo_(f_) {}
 
   ReturnSolve run() {
-    const double f = s_.finalRate;
-    const double start = s_.dividend / price_ + f;
+    const double f = f_;
+    const double start = dividend_ / price_ + f;
     if (start > f && within(start)) return {true, start};
     // Even the next double above f prices the share below the price.
     if (gap(std::nextafter(f, kInfinity)) < 0) return {.atFinalRate = true};
@@ -38,7 +39,7 @@ class ReturnSearch {
     if (start > f && gap(start) < 0) {
       hi = std::max(start + (start - f), std::nextafter(start, kInfinity));
     } else {
-      const double step = std::max(s_.dividend / price_, std::numeric_limits<double>::min());
+      const double step = std::max(dividend_ / price_, std::numeric_limits<double>::min());
       hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestRate);
     }
     if (std::isnan(hi)) return {};
@@ -50,10 +51,10 @@ class ReturnSearch {
   }
 
  private:
-  // Both sums at r, computed once per rate.
+  // Both sums at r, computed once per rate from r's exact annual percentage.
   const StageValue& at(double r) {
     if (r != cachedRate_) {
-      cached_ = stageValue(s_, r);
+      cached_ = stageValue(s_, annualPercent(s_, r));
       cachedRate_ = r;
     }
     return cached_;
@@ -63,8 +64,8 @@ class ReturnSearch {
   // Each rate whose sign is known narrows the bracket kept for the second
   // search.
   double gap(double r) {
-    if (!(r > s_.finalRate)) return kInfinity;
-    const double g = at(r).value - price_;
+    if (!(r > f_)) return kInfinity;
+    const double g = static_cast<double>(at(r).value - price_);
     if (g > 0) lo_ = std::max(lo_, r);
     if (g < 0) hi_ = std::min(hi_, r);
     return g;
@@ -80,26 +81,26 @@ class ReturnSearch {
                    .next =
                        [this](double r) {
                          const StageValue& v = at(r);
-                         const double slope = (-1 / (1 + r)) * v.weighted;
-                         return (price_ - v.value) / slope + r;
+                         const long double slope = (-1 / (1 + static_cast<long double>(r))) * v.weighted;
+                         return static_cast<double>((price_ - v.value) / slope + r);
                        },
                    .accepted = [this](double, double g) { return close(g); },
-                   .bracket = {s_.finalRate, hi}},
+                   .bracket = {f_, hi}},
                   start, kNewtonSteps, [](double r) { return r; });
   }
 
   // Over u = ln(r - f), Newton's step on ln V - ln P, whose slope is
   // d ln V/du = -(weighted/value)(r - f)/(1 + r).
   std::optional<double> logScaleSearch() {
-    const double f = s_.finalRate;
+    const double f = f_;
     auto rate = [f](double u) { return f + std::exp(u); };
     return search({.value = [this, rate](double u) { return gap(rate(u)); },
                    .next =
                        [this, rate, f](double u) {
                          const double r = rate(u);
                          const StageValue& v = at(r);
-                         const double slope = -(v.weighted / v.value) * (r - f) / (1 + r);
-                         return u - (std::log(v.value) - std::log(price_)) / slope;
+                         const long double slope = -(v.weighted / v.value) * (r - f) / (1 + r);
+                         return static_cast<double>(u - (std::log(v.value) - std::log(price_)) / slope);
                        },
                    .accepted = [this](double, double g) { return close(g); },
                    .bracket = {std::log(lo_ - f), std::log(hi_ - f)}},
@@ -122,6 +123,8 @@ class ReturnSearch {
 
   const DividendStages& s_;
   double price_;
+  double f_;
+  double dividend_;
   double lo_;
   double hi_ = kInfinity;
   bool unresolved_ = false;

@@ -1,49 +1,121 @@
 #include "calc/equity/normal_distribution.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
-// The standard normal density at 0, 1 / sqrt(2 pi).
-constexpr double kDensityAtZero = 0.3989422804014327;
+// The density at 0 as the definition writes it, and by how much it exceeds
+// the exact 1 / sqrt(2 pi): 0.3989422804014327 = (1 + kDensityExcess) / sqrt(2 pi).
+constexpr long double kDensityAtZero = 0.3989422804014327L;
+constexpr long double kDensityExcess = 5.5296354946053485e-17L;
+constexpr long double kInverseSqrt2 = 0.70710678118654752440084436210484903928L;
+constexpr long double kInverseSqrt2Pi = 0.39894228040143267793994605993438186848L;
 // Above this the asymptotic formula replaces the series.
-constexpr double kSeriesLimit = 6.8;
-// The series settles within 36 passes up to kSeriesLimit; a bound well above
-// that keeps the loop finite whatever happens.
-constexpr int kMaxPasses = 200;
+constexpr long double kSeriesLimit = 6.8L;
+
+// The series of the definition, 1/2 - c x e^(-x^2/8) S(x), sums to
+// 1/2 - (1 + kDensityExcess) P(x), where P(x) = erf(x / sqrt 2) / 2 is the
+// exact probability between 0 and x. Its sum is taken from erf and erfc,
+// which keep every digit of a long double where the series, summed term by
+// term, would cancel (toward 6.8, the tail has some 1e-11 of 1/2 left).
+long double exactCentral(long double x) { return 0.5L * std::erf(x * kInverseSqrt2); }
+long double exactTail(long double x) { return 0.5L * std::erfc(x * kInverseSqrt2); }
+
+// H(x) = (x^2 + 3) - 1 / (0.22 x^2 + 0.704) of the asymptotic formula, and
+// the denominator of its last fraction.
+long double innerDenominator(long double x) { return 0.22L * (x * x) + 0.704L; }
+long double bracketDenominator(long double x) { return (x * x + 3) - 1 / innerDenominator(x); }
+
+long double asymptoticTail(long double x) {
+  return std::exp(-(x * x) / 2) * kDensityAtZero * (1 - 1 / bracketDenominator(x)) / x;
+}
+
+// The exact probability between m - w and m + w, for w <= 1/2 and m w <= 1/2:
+// phi(m) times the integral of e^(-v^2/2) cosh(m v) over -w..w, by the power
+// series of that integrand. Its terms fall at least four-fold each.
+long double exactBetweenNear(long double m, long double w) {
+  const long double m2 = m * m;
+  const long double w2 = w * w;
+  // c_j = sum over i + k = j of (-1/2)^i / i! m^(2k) / (2k)!: the
+  // coefficient of v^(2j) in the integrand.
+  constexpr int kTerms = 40;
+  long double gauss[kTerms];  // (-1/2)^i / i!
+  long double cosh[kTerms];   // m^(2k) / (2k)!
+  gauss[0] = 1;
+  cosh[0] = 1;
+  for (int i = 1; i < kTerms; ++i) {
+    gauss[i] = gauss[i - 1] * (-0.5L) / i;
+    cosh[i] = cosh[i - 1] * m2 / ((2 * i - 1) * (2 * i));
+  }
+  long double sum = 0;
+  long double power = w;  // w^(2j + 1)
+  for (int j = 0; j < kTerms; ++j) {
+    long double c = 0;
+    for (int i = 0; i <= j; ++i) c += gauss[i] * cosh[j - i];
+    const long double term = c * power / (2 * j + 1);
+    sum += term;
+    if (std::fabs(term) <= 1e-22L * std::fabs(sum)) break;
+    power *= w2;
+  }
+  return 2 * sum * kInverseSqrt2Pi * std::exp(-m2 / 2);
+}
+
+// Q(a) - Q(b) of the asymptotic formula for 6.8 < a <= b, as
+// Q(a) (1 - Q(b) / Q(a)) with the log of the ratio taken piece by piece:
+// -(b - a)(b + a)/2 for the exponentials, -ln(b / a) for the division,
+// ln(G(b) / G(a)) for the brackets G = 1 - 1/H.
+long double asymptoticBetween(long double a, long double b) {
+  const long double h = b - a;
+  const long double squares = h * (a + b);  // b^2 - a^2
+  const long double ha = bracketDenominator(a);
+  const long double dh = squares * (1 + 0.22L / (innerDenominator(a) * innerDenominator(b)));  // H(b) - H(a)
+  const long double logRatio = -squares / 2 - std::log1p(h / a) + std::log1p(dh / (ha - 1)) - std::log1p(dh / ha);
+  return asymptoticTail(a) * -std::expm1(logRatio);
+}
 
 }  // namespace
 
-double normalUpperTail(double x) {
+long double normalUpperTail(long double x) {
   if (std::isnan(x)) return x;
-  x = std::abs(x);
-  if (x == 0) return 0.5;
-  if (x > kSeriesLimit) {
-    const double s = std::pow(x, 2);
-    return std::exp(-s / 2) * kDensityAtZero * (1 - 1 / ((s + 3) - 1 / (0.22 * s + 0.704))) / x;
-  }
-  // The probability between 0 and x as a series in q = x^2 / 4: only the
-  // a-terms enter the sum, b feeds the next a.
-  const double q = 0.25 * std::pow(x, 2);
-  std::int64_t n = 2;
-  double a = 1.0;
-  double b = q;
-  double sum = 1.0;
-  double previous = 0.0;
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
-    a = (b - a) * q / static_cast<double>(n);
-    ++n;
-    sum += a / static_cast<double>(n);
-    if (sum == previous) break;
-    b = (a - b) * q / static_cast<double>(n);
-    ++n;
-    previous = sum;
-  }
-  return 0.5 - ((kDensityAtZero * x) * std::exp(-q / 2)) * sum;
+  x = std::fabs(x);
+  if (x == 0) return 0.5L;
+  if (x > kSeriesLimit) return asymptoticTail(x);
+  return exactTail(x) - kDensityExcess * exactCentral(x);
 }
 
-double cumulativeNormal(double d) {
-  const double q = normalUpperTail(std::abs(d));
-  return d > 0 ? 1 - q : q;
+long double normalCentral(long double x) {
+  if (std::isnan(x)) return x;
+  x = std::fabs(x);
+  if (x > kSeriesLimit) return 0.5L - asymptoticTail(x);
+  const long double p = exactCentral(x);
+  return p + kDensityExcess * p;
+}
+
+long double normalBetween(long double a, long double b) {
+  if (std::isnan(a) || std::isnan(b)) return a + b;
+  if (!(a < b)) return 0;
+  if (a > kSeriesLimit) return asymptoticBetween(a, b);
+  if (b <= kSeriesLimit) {
+    const long double w = (b - a) / 2;
+    const long double m = a + w;
+    if (w <= 0.5L && m * w <= 0.5L) {
+      const long double p = exactBetweenNear(m, w);
+      return p + kDensityExcess * p;
+    }
+  }
+  // Far enough apart that Q(b) is at most some two thirds of Q(a): the
+  // difference keeps its digits.
+  return normalUpperTail(a) - normalUpperTail(b);
+}
+
+long double cumulativeNormal(long double d) {
+  if (std::isnan(d)) return d;
+  return d > 0 ? 0.5L + normalCentral(d) : normalUpperTail(-d);
+}
+
+long double cumulativeBetween(long double d2, long double d1) {
+  if (std::isnan(d1) || std::isnan(d2)) return d1 + d2;
+  if (d2 > 0) return normalBetween(d2, d1);
+  if (d1 <= 0) return normalBetween(-d1, -d2);
+  return normalCentral(d1) + normalCentral(-d2);
 }

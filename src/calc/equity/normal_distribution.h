@@ -1,13 +1,31 @@
 #pragma once
-// The upper tail of the standard normal distribution, for the option
-// calculator's Black-Scholes valuation.
+// The standard normal distribution of the option calculator's Black-Scholes
+// valuation, in long double.
+//
+// The upper tail Q(x) = P(Z > x) of a non-negative x is defined in two
+// pieces: up to 6.8 it is the sum of a power series in x^2 / 4, which is the
+// exact tail; above 6.8 it is the asymptotic formula
+//   c e^(-x^2/2) (1 - 1 / ((x^2 + 3) - 1 / (0.22 x^2 + 0.704))) / x
+// with c = 1 / sqrt(2 pi), within 1e-5 of the tail just above 6.8 and closer
+// further out. Every function here gives the exact value of that definition
+// to the last digits of a long double, including where the formula itself
+// would lose them: the central probability 1/2 - Q(x) near 0, and the
+// probability between two close points. NaN gives NaN; negative arguments
+// are read as their magnitudes where a magnitude is asked for.
 
-// Q(x) = P(Z > x) for a standard normal Z and x >= 0: 0.5 at 0, a power
-// series up to 6.8, an asymptotic formula above (0 from about 38.5 on).
-// Callers pass |d| and take complements themselves. NaN gives NaN; a negative
-// argument is read as its magnitude.
-double normalUpperTail(double x);
+// Q(x) for x >= 0: 0.5 at 0, 0 from about x = 151 on (where the long double
+// range ends).
+long double normalUpperTail(long double x);
 
-// The cumulative distribution N(d) = P(Z <= d) built on normalUpperTail:
-// 1 - Q(d) for d > 0, Q(-d) otherwise (0.5 at 0).
-double cumulativeNormal(double d);
+// 1/2 - Q(x) for x >= 0: the probability between 0 and x.
+long double normalCentral(long double x);
+
+// Q(a) - Q(b) for 0 <= a <= b: the probability between a and b.
+long double normalBetween(long double a, long double b);
+
+// The cumulative distribution N(d) = P(Z <= d): 1 - Q(d) for d > 0, Q(-d)
+// otherwise (0.5 at 0).
+long double cumulativeNormal(long double d);
+
+// N(d1) - N(d2) for d2 <= d1.
+long double cumulativeBetween(long double d2, long double d1);

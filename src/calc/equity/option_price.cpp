@@ -2,52 +2,132 @@
 
 #include <cmath>
 
+#include "calc/common/exact_decimal.h"
+#include "calc/common/wide_number.h"
 #include "calc/equity/normal_distribution.h"
+#include "core/typed_value.h"
 
 namespace {
 
-constexpr double kDaysAYear = 365;
+constexpr long double kDaysAYear = 365;
 
-// r t: the Treasury-bill rate as a continuous rate over the option's life.
-double rateTerm(double ratePercent, Int64 days) {
-  return (0.01 * ratePercent) * static_cast<double>(days) / kDaysAYear;
+WideNumber days(const OptionTerms& t) { return wide(static_cast<long double>(t.days)); }
+
+// The put's discount factor D = 1 + r t = (36500 + rate days) / 36500, to
+// the pair's digits: it is near 0 for a rate near -100% over a year.
+WideNumber putDiscountFactor(const OptionTerms& t) {
+  return (wide(100 * kDaysAYear) + typedWide(t.ratePercent) * days(t)) / wide(100 * kDaysAYear);
+}
+
+// r t, the rate as a continuous rate over the option's life.
+long double rateTerm(const OptionTerms& t) { return value(putDiscountFactor(t) - wide(1)); }
+
+// ln(S/K), from the typed decimals: by S/K - 1 where the two are close.
+long double logMoneyness(const OptionTerms& t) {
+  const WideNumber ratio = typedWide(t.stock) / typedWide(t.strike);
+  const long double excess = value(ratio - wide(1));
+  return excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
+}
+
+// ln(1 + u) - u: by its power series near 0, where the difference cancels.
+long double logOnePlusLessItself(long double u, long double logOnePlus) {
+  if (std::fabs(u) >= 0.25L) return logOnePlus - u;
+  long double sum = 0;
+  long double power = u;
+  for (int k = 2; k < 64; ++k) {
+    power *= -u;
+    const long double term = power / k;  // (-1)^(k+1) u^k / k
+    sum += term;
+    if (std::fabs(term) <= 1e-22L * std::fabs(sum)) break;
+  }
+  return sum;
 }
 
 }  // namespace
 
-CallValue blackScholesCall(double S, double K, Int64 days, double ratePercent, double sdPercent) {
-  const double s = 0.01 * sdPercent;
-  const double t = static_cast<double>(days) / kDaysAYear;
-  const double rt = rateTerm(ratePercent, days);
-  const double d1 = (std::pow(s, 2) * (0.5 * t) + (std::log(S / K) + rt)) / (s * std::sqrt(t));
-  const double d2 = d1 - s * std::sqrt(t);
-  const double n1 = cumulativeNormal(d1);
-  const double n2 = cumulativeNormal(d2);
+CallPricer::CallPricer(const OptionTerms& t) {
+  stock_ = typedValue(t.stock);
+  const long double u = rateTerm(t);
+  sqrtYears_ = std::sqrt(static_cast<long double>(t.days) / kDaysAYear);
+  drift_ = logMoneyness(t) + u;
 
-  // K N(d2) e^(-rt); through logarithms where the factors alone overflow
-  // (a strongly negative rate over a long life with a tiny probability).
-  double strike = 0;
-  if (n2 > 0) {
-    strike = K * n2 * std::exp(-rt);
-    if (std::isinf(strike)) strike = std::exp(std::log(K) + std::log(n2) - rt);
-  }
-  double call = S * n1 - strike;
-  if (call < 0) call = 0;
-  return {call, n1};
+  // K' = K e^(-rt) and S - K', from the typed decimals to the pair's
+  // digits: S - K whole where rt is 0, and S whole beside a K' that is all
+  // but 0. Near rt = 0 the factor is 1 + (e^(-rt) - 1), which keeps the
+  // digits of a small rt; further out e^(-rt) itself.
+  const WideNumber discount = std::fabs(u) < 0.5L ? wide(1) + wide(std::expm1(-u)) : wide(std::exp(-u));
+  const WideNumber discountedPair = typedWide(t.strike) * discount;
+  discounted_ = value(discountedPair);
+  stockLessDiscounted_ = value(typedWide(t.stock) - discountedPair);
+
+  // The put by parity, K/D + C - S: K/D - S where the call is 0, and the
+  // parity gap of simple and continuous discounting, K/D (1 - D e^(-rt)),
+  // beside the Black-Scholes put otherwise.
+  const WideNumber strikeOverFactor = typedWide(t.strike) / putDiscountFactor(t);
+  putWithoutCall_ = value(strikeOverFactor - typedWide(t.stock));
+  const long double d = value(putDiscountFactor(t));
+  parityGap_ = value(strikeOverFactor) * -std::expm1(logOnePlusLessItself(u, std::log(d)));
 }
 
-double hedgeRatioWithoutDeviation(double S, double K, Int64 days, double ratePercent) {
-  const double drift = std::log(S / K) + rateTerm(ratePercent, days);
+CallValue CallPricer::operator()(double sdPercent) const {
+  const long double s = typedValue(sdPercent) / 100;
+  const long double spread = s * sqrtYears_;  // s sqrt t
+  const long double d1 = (spread * spread / 2 + drift_) / spread;
+  const long double d2 = d1 - spread;
+
+  // S N(d1) - K' N(d2) = S (N(d1) - N(d2)) + (S - K') N(d2): the first term
+  // is the probability between d2 and d1, kept whole however close they lie
+  // (a tiny standard deviation at the money), and an error in d1 and d2
+  // alike moves the two terms by amounts that cancel, S phi(d1) = K' phi(d2).
+  const long double between = cumulativeBetween(d2, d1);
+  const long double n2 = cumulativeNormal(d2);
+  const long double call = stock_ * between + (n2 == 0 ? 0 : stockLessDiscounted_ * n2);
+
+  CallValue v;
+  v.hedge = cumulativeNormal(d1);
+  if (!(call >= 0)) {
+    // Raised to 0: the put is K/D - S by parity.
+    v.call = std::isnan(call) ? call : 0;
+    v.put = putWithoutCall_;
+  } else {
+    v.call = call;
+    // K/D + C - S = (K/D - K') + (K' N(-d2) - S N(-d1)): the parity gap and
+    // the Black-Scholes put, K' (N(d1) - N(d2)) - (S - K') N(-d1). Both are
+    // at least 0, so nothing cancels where the call is nearly S - K'.
+    const long double n1Below = cumulativeNormal(-d1);
+    v.put = parityGap_ + (discounted_ * between - (n1Below == 0 ? 0 : stockLessDiscounted_ * n1Below));
+  }
+  if (v.put < 0) v.put = 0;
+  return v;
+}
+
+CallValue blackScholesCall(const OptionTerms& t, double sdPercent) { return CallPricer(t)(sdPercent); }
+
+double hedgeRatioWithoutDeviation(const OptionTerms& t) {
+  const long double drift = logMoneyness(t) + rateTerm(t);
   if (drift > 0) return 1;
   if (drift < 0) return 0;
   return 0.5;
 }
 
-double putDiscountFactor(const OptionTerms& t) {
-  return 1 + 0.01 * t.ratePercent * static_cast<double>(t.days) / kDaysAYear;
+bool putDiscountFactorPositive(const OptionTerms& t) { return sign(putDiscountFactor(t)) > 0; }
+
+long double putValue(const OptionTerms& t, double callPrice) {
+  // C - S first: a price typed as the stock's own leaves exactly K / D.
+  const long double put =
+      value((typedWide(callPrice) - typedWide(t.stock)) + typedWide(t.strike) / putDiscountFactor(t));
+  return put < 0 ? 0 : put;
 }
 
-double putValue(const OptionTerms& t, double call) {
-  const double put = t.strike / putDiscountFactor(t) + call - t.stock;
-  return put < 0 ? 0 : put;
+int compareWithIntrinsicValue(const OptionTerms& t, double callPrice) {
+  if (!(t.stock > t.strike)) return callPrice > 0 ? 1 : (callPrice < 0 ? -1 : 0);
+  // C - (S - K) digit by digit from the typed decimals: a price typed as
+  // 796.6247 against 796.624 and 0.0007 leaves exactly 0, where the nearest
+  // binary values leave a remainder.
+  const ExactDecimal excess =
+      ExactDecimal::typed(callPrice) - ExactDecimal::typed(t.stock) + ExactDecimal::typed(t.strike);
+  if (excess.isZero()) return 0;
+  // A nonzero sum of doubles' decimals lies far inside the long double range,
+  // so its nearest long double keeps its sign.
+  return excess.value() > 0 ? 1 : -1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/wide_number.h"
 #include "core/numeric.h"
 #include "window/main_window.h"
 
@@ -52,8 +53,50 @@ std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
   return std::nullopt;
 }
 
-// Per-period rate of an annual percentage.
-double perPeriod(double annualPercent, Int64 perYear) { return (0.01 * annualPercent) / static_cast<double>(perYear); }
+// The figures of a valuation from the typed decimals. With n dividends a
+// year and the annual percentages G and R, the rates a period are r =
+// R / (100 n) and g = G / (100 n), so that
+//   price P = D / (r - g) = 100 n D / (R - G),
+//   growth G = R - 100 n D / P, required return R = 100 n D / P + G,
+//   duration (1 + r) / (r - g) / n = (100 n + R) / ((R - G) n) years,
+// where R - G is 100 n D / P when a rate is solved. Each difference is taken
+// between the typed decimals to the pair's 38 digits, so a growth rate typed
+// beside the required return (9.9999995 and 10) prices the share by the
+// digits it differs in, not by the last binary digits of the two.
+struct Figures {
+  long double growthPercent = 0;
+  long double returnPercent = 0;
+  long double price = 0;
+  long double durationYears = 0;
+};
+
+Figures figures(const DividendGrowthEntries& e, Int64 perYear) {
+  const WideNumber n = wide(static_cast<long double>(perYear));
+  const WideNumber hundredN = wide(100) * n;
+  const WideNumber dividend = typedWide(e.dividend);
+  WideNumber growth = typedWide(e.growthPercent);
+  WideNumber required = typedWide(e.returnPercent);
+  WideNumber price = typedWide(e.price);
+  // R - G: the dividend yield in percent a year times 100 n.
+  WideNumber spread;
+  if (e.solve == kSolveGrowth || e.solve == kSolveReturn) {
+    spread = hundredN * dividend / price;
+    if (e.solve == kSolveGrowth) {
+      growth = required - spread;
+    } else {
+      required = spread + growth;
+    }
+  } else {
+    spread = required - growth;
+    price = hundredN * dividend / spread;
+  }
+  return {.growthPercent = value(growth),
+          .returnPercent = value(required),
+          .price = value(price),
+          .durationYears = value((hundredN + required) / (spread * n))};
+}
+
+bool finiteDouble(long double x) { return std::isfinite(static_cast<double>(x)); }
 
 }  // namespace
 
@@ -75,35 +118,25 @@ Outcome<DividendGrowthValuation> valueDividendGrowth(const DividendGrowthEntries
                             .growthPercent = e.growthPercent,
                             .returnPercent = e.returnPercent,
                             .price = e.price};
-  const Int64 k = v.perYear;
-  const double factor = static_cast<double>(100 * k);
-  if (e.solve == kSolveGrowth) {
-    v.growthPercent = factor * (perPeriod(v.returnPercent, k) - v.dividend / v.price);
-  } else if (e.solve == kSolveReturn) {
-    v.returnPercent = factor * (v.dividend / v.price + perPeriod(v.growthPercent, k));
-  } else {
-    v.solved = kSolvePrice;
-    v.price = v.dividend / (perPeriod(v.returnPercent, k) - perPeriod(v.growthPercent, k));
-  }
-  const double r = perPeriod(v.returnPercent, k);
-  const double g = perPeriod(v.growthPercent, k);
-  v.durationYears = ((1 + r) / (r - g)) / static_cast<double>(k);
+  const Figures f = figures(e, v.perYear);
+  v.growthPercent = static_cast<double>(f.growthPercent);
+  v.returnPercent = static_cast<double>(f.returnPercent);
+  v.price = static_cast<double>(f.price);
+  v.durationYears = static_cast<double>(f.durationYears);
+  if (v.solved != kSolveGrowth && v.solved != kSolveReturn) v.solved = kSolvePrice;
 
   if (v.solved == kSolvePrice) {
-    // r > g was checked on the typed rates; the per-period rates of two
-    // nearly equal ones can still coincide.
-    if (!(r - g > 0)) return Refusal{kReturnBox, kInfiniteValue};
-    if (!std::isfinite(v.price) || !std::isfinite(v.durationYears)) {
+    if (!finiteDouble(f.price) || !finiteDouble(f.durationYears)) {
       return Refusal{kDividendBox, "The price of this stock is too large to compute."};
     }
-  } else {
-    // Solving a rate, r - g stands for the dividend yield D/P. A yield far
-    // below the precision of the rates can leave nothing of it; whatever
-    // positive difference is left gives the duration shown.
-    if (!std::isfinite(v.growthPercent) || !std::isfinite(v.returnPercent) || !(r - g > 0) ||
-        !std::isfinite(v.durationYears)) {
-      return Refusal{kPriceBox, "The dividend is too small beside this price to compute the stock's duration."};
-    }
+  } else if (!finiteDouble(v.solved == kSolveGrowth ? f.growthPercent : f.returnPercent)) {
+    return Refusal{kPriceBox, v.solved == kSolveGrowth
+                                  ? "The dividend is too large beside this price to compute the growth rate."
+                                  : "The dividend is too large beside this price to compute the required return."};
+  } else if (!finiteDouble(f.durationYears)) {
+    // The duration is (1 + r) P / D periods: beyond the range of doubles for
+    // a dividend many orders of magnitude below the price.
+    return Refusal{kPriceBox, "The dividend is too small beside this price to compute the stock's duration."};
   }
   return v;
 }

@@ -1,57 +1,193 @@
 #include "calc/equity/stock_pe_cash_flows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "calc/common/geometric_series.h"
+#include "calc/common/wide_number.h"
+#include "core/typed_value.h"
 
 namespace {
 
-// Below this |W x| the weighted sum takes its two-term series, where the
-// closed form would cancel.
-constexpr double kSeriesBound = 1e-6;
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
-struct GeometricSums {
-  double level = 0;     // sum of q^(t-1), t = 1 .. W
-  double weighted = 0;  // sum of t q^(t-1)
+// e^x is 0 in a long double below about -11400 and infinite above 11357.
+constexpr long double kPowerBelowRange = -12000;
+constexpr long double kPowerAboveRange = 12000;
+
+// e^x, with the values beyond the long double range given directly: an exp
+// that underflows or overflows takes the library's slow error path, and the
+// search over a long horizon meets such powers at each of its many steps.
+long double expOrLimit(long double x) {
+  if (x < kPowerBelowRange) return 0;
+  if (x > kPowerAboveRange) return kInfinity;
+  return std::exp(x);
+}
+
+// 1 + p / 100 for a typed percentage p, to the pair's digits.
+WideNumber growthFactor(double percent) { return wide(1) + typedWide(percent) / wide(100); }
+
+// ln |g| for a growth factor g = 1 + p / 100 (g != 0), from the typed
+// percentage: by log1p of p / 100 near 1, where ln g keeps every digit of a
+// small rate.
+long double logGrowth(double percent) {
+  const long double rate = value(typedWide(percent) / wide(100));
+  if (rate > -0.5L && rate < 1) return std::log1p(rate);
+  return std::log(std::fabs(value(growthFactor(percent))));
+}
+
+// The sign and log of 1 - s e^L for s = 1 or -1: 1 - |q|^n or 1 + |q|^n
+// of the sums below, beyond the long double range where |q|^n is.
+SignedLog oneLess(int s, long double logPower) {
+  if (s < 0) {
+    return {1, logPower > 0 ? logPower + std::log1p(expOrLimit(-logPower)) : std::log1p(expOrLimit(logPower))};
+  }
+  if (logPower == 0) return {};
+  if (logPower < 0) return {1, std::log(-std::expm1(logPower))};
+  return {-1, logPower + std::log(-std::expm1(-logPower))};
+}
+
+// The sums over k = 0 .. n - 1 of q^k and of (k + 1) q^k for a ratio q < 0
+// (dividends that change sign each year), as signed logs: 1 - q is above 1,
+// and only 1 - q^n, and 1 - q^n ((n + 1) - n q) for the weighted sum,
+// cancel, taken from ln|q|.
+struct AlternatingSums {
+  SignedLog level;
+  SignedLog weighted;
 };
 
-// The sums for q = (1 + gd) / v, written through x = 1 - q = (r - gd) / v so
-// that rates close to the growth rate lose nothing to the 1's.
-GeometricSums growingSums(double r, double gd, double v, double whole) {
-  const double x = (r - gd) / v;
-  const double q = (1 + gd) / v;
-  if (q <= 0) {
-    const double p = std::pow(q, whole);
-    const double level = (1 - p) / x;
-    return {level, (level - whole * p) / x};
+AlternatingSums alternatingSums(long double q, long double logAbsQ, long double n) {
+  const int s = std::fmod(n, 2.0L) == 0 ? 1 : -1;  // the sign of q^n
+  const long double logOneLessQ = std::log1p(-q);
+  SignedLog level = oneLess(s, n * logAbsQ);
+  level.log -= logOneLessQ;
+  SignedLog weighted = oneLess(s, n * logAbsQ + std::log((n + 1) - n * q));
+  weighted.log -= 2 * logOneLessQ;
+  return {level, weighted};
+}
+
+// A sum of terms sign e^log, taken relative to its largest so that terms
+// beyond the long double range, of either sign, leave their difference:
+// infinity with its sign only where the sum itself lies beyond it.
+class LogSum {
+ public:
+  void add(int sign, long double log) {
+    if (sign == 0 || log == -kInfinity) return;
+    terms_[count_++] = {sign, log};
   }
-  const double half = whole * (whole + 1) / 2;
-  if (x == 0) return {whole, half};
-  const double logPower = whole * std::log1p(-x);
-  const double level = -std::expm1(logPower) / x;
-  if (std::abs(whole * x) < kSeriesBound) return {level, half * (1 - 2 * (whole - 1) * x / 3)};
-  return {level, (level - whole * std::exp(logPower)) / x};
+  long double total() const {
+    long double top = -kInfinity;
+    for (int i = 0; i < count_; ++i) top = std::max(top, terms_[i].log);
+    if (top == -kInfinity) return 0;
+    long double scaled = 0;
+    for (int i = 0; i < count_; ++i) {
+      // Beyond the range only the infinite terms count, each as 1.
+      if (top == kInfinity) {
+        scaled += terms_[i].log == kInfinity ? terms_[i].sign : 0;
+      } else {
+        scaled += terms_[i].sign * (terms_[i].log == top ? 1 : expOrLimit(terms_[i].log - top));
+      }
+    }
+    if (top == kInfinity) return scaled > 0 ? kInfinity : (scaled < 0 ? -kInfinity : std::nanl(""));
+    return scaled * expOrLimit(top);
+  }
+
+ private:
+  SignedLog terms_[3];
+  int count_ = 0;
+};
+
+// meanTermNumber(x, n), without asking exp for a power q^n = e^(n x) that is
+// 0 in a long double: there the mean is 1 / (1 - q), exactly as the closed
+// form gives it.
+long double meanTerm(long double x, long double n) {
+  if (n > 1 && n * x < kPowerBelowRange) return -1 / std::expm1(x);
+  return meanTermNumber(x, n);
 }
 
 }  // namespace
 
-IndexValue indexValue(const PeCashFlows& f, double r) {
-  const double v = 1 + r;
-  const double whole = std::floor(f.horizon);
-  const double part = f.horizon - whole;
-  IndexValue iv;
-  if (whole >= 1) {
-    const GeometricSums s = growingSums(r, f.dividendGrowth, v, whole);
-    iv.value += f.dividend / v * s.level;
-    iv.slope -= f.dividend / (v * v) * s.weighted;
-  }
-  if (part > 0) {
-    const double last = part * f.dividend * std::pow((1 + f.dividendGrowth) / v, f.horizon - 1) / v;
-    iv.value += last;
-    iv.slope -= f.horizon * last / v;
-  }
-  if (f.endPrice != 0) {
-    const double end = f.endPrice / std::pow(v, f.horizon);
-    iv.value += end;
-    iv.slope -= f.horizon * end / v;
-  }
-  return iv;
+PeValuation::PeValuation(const PeCashFlows& f)
+    : endPrice_(f.endPrice),
+      d_(typedValue(f.yieldPercent)),
+      logD_(std::log(d_)),
+      horizon_(typedValue(f.horizon)),
+      whole_(std::floor(horizon_)),
+      part_(horizon_ - whole_),
+      logHorizon_(std::log(horizon_)),
+      logLastShare_(std::log(part_ * d_)) {
+  const WideNumber onePlusGrowth = growthFactor(f.dividendGrowthPercent);
+  onePlusGrowthHi_ = onePlusGrowth.hi;
+  onePlusGrowthLo_ = onePlusGrowth.lo;
+  growthSign_ = sign(onePlusGrowth);
+  if (growthSign_ < 0) logGrowth_ = logGrowth(f.dividendGrowthPercent);
 }
+
+IndexValue indexValue(const PeCashFlows& f, double r) { return PeValuation(f)(r); }
+
+IndexValue PeValuation::operator()(double r) const {
+  const long double logV = std::log1p(static_cast<long double>(r));  // ln(1 + r)
+  const long double v = 1 + static_cast<long double>(r);
+  const long double logD = logD_;
+  const long double horizon = horizon_;
+  const long double whole = whole_;
+  const long double part = part_;
+  const WideNumber onePlusGrowth{onePlusGrowthHi_, onePlusGrowthLo_};
+  const int growthSign = growthSign_;
+  // ln q for q = (1 + gd)/(1 + r) > 0, from gd - r to the pair's digits.
+  long double x = 0;
+  if (growthSign > 0) {
+    const WideNumber ratio = onePlusGrowth / (wide(1) + wide(r));
+    const long double excess = value(ratio - wide(1));
+    x = excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
+  }
+
+  LogSum present;
+  LogSum falling;  // -dV/dr
+  if (whole >= 1) {
+    // d / (1 + r) times the sum of q^k, k = 0 .. W - 1; the slope is
+    // -d / (1 + r)^2 times the sum of (k + 1) q^k.
+    if (growthSign > 0) {
+      const long double logLevel = logD - logV + logGeometricSum(x, whole);
+      present.add(1, logLevel);
+      falling.add(1, logLevel - logV + std::log(meanTerm(x, whole)));
+    } else if (growthSign == 0) {
+      present.add(1, logD - logV);
+      falling.add(1, logD - 2 * logV);
+    } else {
+      const long double q = value(onePlusGrowth) / v;
+      const AlternatingSums s = alternatingSums(q, logGrowth_ - logV, whole);
+      present.add(s.level.sign, logD - logV + s.level.log);
+      falling.add(s.weighted.sign, logD - 2 * logV + s.weighted.log);
+    }
+  }
+  if (part > 0 && growthSign > 0) {
+    // (H - W) d (1 + gd)^(H - 1) / (1 + r)^H = (H - W) d q^(H - 1) / (1 + r).
+    const long double logLast = logLastShare_ + (horizon - 1) * x - logV;
+    present.add(1, logLast);
+    falling.add(1, logLast + logHorizon_ - logV);
+  }
+  if (endPrice_.sign != 0) {
+    const long double logEnd = endPrice_.log - horizon * logV;
+    present.add(endPrice_.sign, logEnd);
+    falling.add(endPrice_.sign, logEnd + logHorizon_ - logV);
+  }
+  return {present.total(), -falling.total()};
+}
+
+std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
+                                  double endRatio) {
+  if (endRatio == 0) return SignedLog{};
+  const int growthSign = sign(growthFactor(benchmarkGrowthPercent));
+  if (growthSign == 0) return SignedLog{};  // 0^H for H > 0
+  const long double h = typedValue(horizon);
+  const bool whole = h == std::floor(h);
+  if (growthSign < 0 && !whole) return std::nullopt;
+  // 100 e / c |g|^H, and the sign of g^H for a negative g.
+  const long double logMagnitude = std::log(100.0L) + std::log(typedValue(endRatio)) -
+                                   std::log(typedValue(currentRatio)) + h * logGrowth(benchmarkGrowthPercent);
+  return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
+}
+
+long double fromSignedLog(SignedLog x) { return x.sign == 0 ? 0 : x.sign * expOrLimit(x.log); }

@@ -3,23 +3,67 @@
 // present value at an annual rate r, in closed geometric form: a horizon of
 // any length costs the same few powers.
 //
-// Dividends d (1 + gd)^(t - 1) at each whole year t = 1 .. Floor(H); for a
-// fractional horizon one more, (H - Floor(H)) d (1 + gd)^(H - 1), at H
-// itself; the end price at H.
+// Dividends d (1 + gd)^(t - 1) at each whole year t = 1 .. Floor(H), with d
+// the yield in percent of the index; for a fractional horizon one more,
+// (H - Floor(H)) d (1 + gd)^(H - 1), at H itself; the end price at H.
+// Everything is taken from the typed decimals in long double.
+
+#include <optional>
+
+// A value as its sign and the log of its magnitude: the end price of a long
+// horizon can lie far beyond the long double range either way while its
+// present value does not (a tiny price discounted at a rate near -100%).
+struct SignedLog {
+  int sign = 0;  // 0 for the value 0
+  long double log = 0;
+};
 
 struct PeCashFlows {
-  double dividend = 0;        // d, paid one year from now
-  double dividendGrowth = 0;  // gd, a fraction a year
-  double horizon = 0;         // H, years (positive)
-  double endPrice = 0;        // received at H
+  double yieldPercent = 0;           // d: the dividend a year from now, per 100 of price
+  double dividendGrowthPercent = 0;  // gd, percent a year
+  double horizon = 0;                // H, years (positive)
+  SignedLog endPrice;                // received at H
 };
 
 struct IndexValue {
-  double value = 0;  // V(r)
-  double slope = 0;  // dV/dr
+  long double value = 0;  // V(r)
+  long double slope = 0;  // dV/dr
 };
 
-// V(r) and its slope for r > -1. Values beyond the double range come out as
-// infinities; NaN only where a flow itself is undefined (a negative growth
-// factor raised to a fractional power, which the caller refuses first).
+// V(r) and its slope for r > -1. Values beyond the long double range come
+// out as infinities; NaN only where a flow itself is undefined (a growth
+// factor below 0 raised to a fractional power, which the caller refuses
+// first).
 IndexValue indexValue(const PeCashFlows& f, double r);
+
+// indexValue for one set of flows at many rates: the parts that do not
+// depend on r are taken from the typed decimals once.
+class PeValuation {
+ public:
+  explicit PeValuation(const PeCashFlows& f);
+  IndexValue operator()(double r) const;
+
+ private:
+  SignedLog endPrice_;
+  long double d_ = 0;           // d
+  long double logD_ = 0;        // ln d
+  long double horizon_ = 0;     // H
+  long double whole_ = 0;       // Floor(H)
+  long double part_ = 0;        // H - Floor(H)
+  long double logHorizon_ = 0;  // ln H
+  long double logLastShare_ = 0;  // ln((H - Floor(H)) d), for a fractional H
+  long double onePlusGrowthHi_ = 0;  // 1 + gd, to the digits of a pair of long doubles
+  long double onePlusGrowthLo_ = 0;
+  int growthSign_ = 0;          // the sign of 1 + gd
+  long double logGrowth_ = 0;   // ln |1 + gd|, where 1 + gd < 0
+};
+
+// The price at the end of the horizon: (100 / current ratio) times
+// (1 + benchmark growth / 100)^H times the end ratio, for a positive current
+// ratio and an end ratio of 0 or more; nothing where the growth factor is
+// below 0 and H is not whole.
+std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
+                                  double endRatio);
+
+// sign e^log: infinity beyond the long double range, 0 below it.
+long double fromSignedLog(SignedLog x);

@@ -25,6 +25,11 @@ constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9};
 // Newton steps and bisections together; a bracket as wide as
 // [-1, 1e300] splits down to neighbouring doubles in fewer.
 constexpr int kMaxSteps = 2000;
+// Newton's steps in a row that may leave the bracket wider than half of what
+// it was: a value like (1 + r)^-25, whose steps each move 1 + r by a
+// twenty-fifth while the root lies a hundred orders of magnitude away, creeps
+// for thousands of them. The step after them bisects.
+constexpr int kMaxNewtonRun = 50;
 
 const char* const kWholeYears = "With this growth rate the horizon must be a whole number of years.";
 const char* const kEndTooLarge = "The price at the end of this horizon is too large to compute.";
@@ -46,23 +51,43 @@ std::optional<Refusal> checkEntries(const PriceEarningsEntries& e) {
   return std::nullopt;
 }
 
+// The valuation with its last rate remembered: each step of the search asks
+// for the value and then the Newton step at the same rate.
+class LastValuation {
+ public:
+  explicit LastValuation(const PeCashFlows& flows) : valuation_(flows) {}
+  IndexValue operator()(double r) const {
+    if (!(r == lastRate_)) {
+      last_ = valuation_(r);
+      lastRate_ = r;
+    }
+    return last_;
+  }
+
+ private:
+  PeValuation valuation_;
+  mutable double lastRate_ = std::nan("");
+  mutable IndexValue last_;
+};
+
 // V(r) - 100, taken as 0 within the tolerance: the search ends on the first
 // rate whose value is close enough.
-double valueGap(const PeCashFlows& f, double r) {
-  const double gap = indexValue(f, r).value - kIndex;
+double valueGap(const LastValuation& valueAt, double r) {
+  const double gap = static_cast<double>(valueAt(r).value - kIndex);
   return std::abs(gap) <= kIndexTolerance ? 0 : gap;
 }
 
 // The Newton step from r; a step to -1 or below goes half-way there instead.
-double newtonStep(const PeCashFlows& f, double r) {
-  const IndexValue iv = indexValue(f, r);
-  const double next = r + (kIndex - iv.value) / iv.slope;
+double newtonStep(const LastValuation& valueAt, double r) {
+  const IndexValue iv = valueAt(r);
+  const double next = static_cast<double>(r + (kIndex - iv.value) / iv.slope);
   return next <= -1 ? r + (-1 - r) / 2 : next;
 }
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
-std::optional<double> implicitReturn(const PeCashFlows& f) {
+std::optional<double> implicitReturn(const PeCashFlows& flows) {
+  const LastValuation f(flows);
   // Far enough up, every flow is discounted below 100.
   double hi = 1;
   double fhi = valueGap(f, hi);
@@ -90,8 +115,8 @@ std::optional<double> implicitReturn(const PeCashFlows& f) {
   s.value = [&f](double r) { return valueGap(f, r); };
   s.next = [&f](double r) { return newtonStep(f, r); };
   s.bracket = {lo, hi};
-  const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps});
-  if (!root.found || !std::isfinite(indexValue(f, root.x).value)) return std::nullopt;
+  const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
+  if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) return std::nullopt;
   return root.x;
 }
 
@@ -111,25 +136,25 @@ Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) 
 
   const double horizon = e.horizonYears;
   const bool fractional = horizon > std::floor(horizon);
-  const double dividendFactor = 1 + 0.01 * e.dividendGrowthPercent;
   // The last dividend of a fractional horizon grows for H - 1 years: a
   // negative factor has no such power, and none below one year at -100%.
-  if (fractional && (dividendFactor < 0 || (dividendFactor == 0 && horizon < 1))) {
-    return Refusal{kHorizonBox, kWholeYears};
-  }
-  const double benchmarkFactor = 1 + 0.01 * e.benchmarkGrowthPercent;
-  const double endPrice =
-      e.endRatio == 0 ? 0 : ((kIndex / e.currentRatio) * std::pow(benchmarkFactor, horizon)) * e.endRatio;
-  if (!std::isfinite(endPrice)) {
-    const bool noPower = fractional && benchmarkFactor < 0;
-    return Refusal{kHorizonBox, noPower ? kWholeYears : kEndTooLarge};
-  }
+  const double growth = e.dividendGrowthPercent;
+  if (fractional && (growth < -100 || (growth == -100 && horizon < 1))) return Refusal{kHorizonBox, kWholeYears};
+  const std::optional<SignedLog> end = endPrice(horizon, e.benchmarkGrowthPercent, e.currentRatio, e.endRatio);
+  if (!end) return Refusal{kHorizonBox, kWholeYears};
+  const double shownEnd = static_cast<double>(fromSignedLog(*end));
+  if (!std::isfinite(shownEnd)) return Refusal{kHorizonBox, kEndTooLarge};
 
-  const PeCashFlows flows{(0.01 * e.yieldPercent) * kIndex, 0.01 * e.dividendGrowthPercent, horizon, endPrice};
+  const PeCashFlows flows{.yieldPercent = e.yieldPercent,
+                          .dividendGrowthPercent = growth,
+                          .horizon = horizon,
+                          .endPrice = *end};
   const std::optional<double> r = implicitReturn(flows);
   if (!r || !std::isfinite(100 * *r)) {
     return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   }
-  return PriceEarningsReturn{
-      .horizonYears = horizon, .currentPrice = kIndex, .endPrice = endPrice, .returnPercent = 100 * *r};
+  return PriceEarningsReturn{.horizonYears = horizon,
+                             .currentPrice = kIndex,
+                             .endPrice = shownEnd,
+                             .returnPercent = 100 * *r};
 }

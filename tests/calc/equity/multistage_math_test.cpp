@@ -77,36 +77,41 @@ TEST(MultiStageSums, LongStagesMatchHighPrecisionValues) {
 }
 
 TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
+  // One dividend a year: the percentages are the rates a period.
   DividendStages s;
   s.dividend = 99999999;
   for (Int64 j = 1; j <= 4; ++j) {
     s.length(j) = 99999999;
-    s.rate(j) = 0;
+    s.growthPercent(j) = 0;
   }
-  s.rate(1) = 0.2;  // 20% a period for 99,999,999 periods, discounted at 10%
-  s.finalRate = 0.05;
-  const StageValue grown = stageValue(s, 0.1);
+  s.growthPercent(1) = 20;  // 20% a period for 99,999,999 periods, discounted at 10%
+  s.finalPercent = 5;
+  const StageValue grown = stageValue(s, typedWide(10));
   EXPECT_EQ(grown.value, INFINITY);
   EXPECT_EQ(grown.weighted, INFINITY);
 
   // A stage whose factor q^n underflows (0.1^99999999) before one whose
   // factor overflows (1,000,000^99999999): their product, 10^(5 x 99999999),
   // is taken in one piece, neither 0 nor NaN.
-  s.rate(1) = -0.9;
-  s.rate(2) = 999999.99;
-  const StageValue mixed = stageValue(s, 0.1);
+  s.growthPercent(1) = -90;
+  s.growthPercent(2) = 99999999;
+  const StageValue mixed = stageValue(s, typedWide(10));
   EXPECT_EQ(mixed.value, INFINITY);
   EXPECT_EQ(mixed.weighted, INFINITY);
 
   // The other way round the first stage's decay wins, and with every later
   // stage shrinking as fast only stage 1 counts: with q = 1e-7/1.1 the value
   // is X/1.1 times 1/(1 - q) and the weighted sum X/1.1 times 1/(1 - q)^2.
-  s.rate(1) = -0.9999999;
-  s.rate(2) = -0.9999999;
-  const StageValue shrunk = stageValue(s, 0.1);
-  const double q = 1e-7 / 1.1;
-  EXPECT_NEAR(shrunk.value, 99999999 / 1.1 / (1 - q), 1e-6);
-  EXPECT_NEAR(shrunk.weighted, 99999999 / 1.1 / ((1 - q) * (1 - q)), 1e-6);
+  s.growthPercent(1) = -99.99999;
+  s.growthPercent(2) = -99.99999;
+  const StageValue shrunk = stageValue(s, typedWide(10));
+  const long double q = 1e-7L / 1.1L;
+  EXPECT_NEAR(static_cast<double>(shrunk.value), static_cast<double>(99999999 / 1.1L / (1 - q)), 1e-6);
+  EXPECT_NEAR(static_cast<double>(shrunk.weighted), static_cast<double>(99999999 / 1.1L / ((1 - q) * (1 - q))), 1e-6);
+
+  // At or below the final rate the perpetuity is worth infinity.
+  EXPECT_EQ(stageValue(s, typedWide(5)).value, INFINITY);
+  EXPECT_EQ(stageValue(s, typedWide(4.99)).value, INFINITY);
 }
 
 }  // namespace

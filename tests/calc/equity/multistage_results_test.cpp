@@ -11,7 +11,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 
+#include "calc/equity/shown_text.h"
+#include "render/number_format.h"
 #include "support/last_outcome.h"
 
 namespace {
@@ -47,44 +50,49 @@ void compute(Computed& x, Int64 solve, const Grid& g) {
 }
 
 TEST(MultiStageResults, PricesAndDurationsMatchTheDividendStream) {
+  // The price and the duration from the typed decimals, and their texts on
+  // the results screen (15 significant digits, then the cents or the 9
+  // digits of the exponent form): stages of 99,999,999 periods, rates in the
+  // thousands of percent or typed a digit apart, values up to 10^301.
   struct Case {
     const char* name;
     Grid grid;  // box 11 holds the required return
     double price, duration;
+    ShownTexts priceText, durationText;
   };
   const Case cases[] = {
-      {"one stage", {1, 1, {{1, 1}, {3, 5}, {11, 10}}}, 20, 22},
-      {"two stages", {2, 1, {{1, 2}, {2, 5}, {3, 20}, {5, 5}, {11, 12}}}, 45.596979681085262, 16.965638590474715},
-      {"quarterly", {2, 4, {{1, 0.5}, {2, 20}, {3, 20}, {5, 5}, {11, 12}}}, 52.200949296735175, 15.911092106944112},
-      {"five stages of length 0", {5, 1, {{1, 1}, {3, 30}, {5, 40}, {7, -50}, {9, 60}, {10, 5}, {11, 10}}}, 20, 22},
-      {"empty first stage", {3, 1, {{1, 1}, {2, 0}, {3, 50}, {4, 3}, {5, 10}, {7, 4}, {11, 9}}}, 22.21193502230452,
-       21.949602122015915},
-      {"5.9 periods used as 5", {2, 1, {{1, 1}, {2, 5.9}, {3, 20}, {5, 5}, {11, 12}}}, 22.798489840542631,
-       16.965638590474715},
-      {"-0.5 periods used as 0", {2, 1, {{1, 1}, {2, -0.5}, {3, 50}, {5, 5}, {11, 10}}}, 20, 22},
-      {"stage growth equal to the return", {2, 1, {{1, 1}, {2, 10}, {3, 12}, {5, 5}, {11, 12}}}, 22.321428571428571,
-       17.8},
-      {"five stages semi-annual",
-       {5, 2, {{1, 3}, {2, 4}, {3, 15}, {4, 6}, {5, 10}, {6, 8}, {7, -5}, {8, 10}, {9, 7}, {10, 3}, {11, 11}}},
-       92.756314714279338, 13.462742735619695},
-      {"three stages monthly", {3, 12, {{1, 0.25}, {2, 24}, {3, 18}, {4, 36}, {5, 9}, {7, 4}, {11, 10}}},
-       72.85105029800325, 17.410985240233016},
-      // Stages of 99,999,999 periods, summed in closed form.
-      {"99,999,999 months", {2, 12, {{1, 1}, {2, 99999999}, {3, 5}, {5, 9}, {11, 10}}}, 240, 20.166666666666667},
-      {"99,999,999 years just below the return", {2, 1, {{1, 2}, {2, 99999999}, {3, 9.99999}, {5, 3}, {11, 10}}},
-       19997746.292887245, 10988730.189578845},
-      {"four long stages",
-       {5, 4, {{1, 1}, {2, 99999999}, {3, 12}, {4, 99999999}, {5, 11}, {6, 99999999}, {7, 10}, {8, 99999999},
-               {9, 9}, {10, 3}, {11, 12.00001}}},
-       36468632.937360052, 7879165.3724554361},
+      {"one stage", {1, 1, {{1, 1}, {3, 5}, {11, 10}}}, 20.0, 22.0, {"20.00"}, {"22.00"}},
+      {"two stages", {2, 1, {{1, 2}, {2, 5}, {3, 20}, {5, 5}, {11, 12}}}, 45.596979681085262, 16.965638590474715, {"45.60"}, {"16.97"}},
+      {"quarterly", {2, 4, {{1, 0.5}, {2, 20}, {3, 20}, {5, 5}, {11, 12}}}, 52.200949296735175, 15.911092106944112, {"52.20"}, {"15.91"}},
+      {"five stages of length 0", {5, 1, {{1, 1}, {3, 30}, {5, 40}, {7, -50}, {9, 60}, {10, 5}, {11, 10}}}, 20.0, 22.0, {"20.00"}, {"22.00"}},
+      {"empty first stage", {3, 1, {{1, 1}, {2, 0}, {3, 50}, {4, 3}, {5, 10}, {7, 4}, {11, 9}}}, 22.21193502230452, 21.949602122015915, {"22.21"}, {"21.95"}},
+      {"5.9 periods used as 5", {2, 1, {{1, 1}, {2, 5.9}, {3, 20}, {5, 5}, {11, 12}}}, 22.798489840542631, 16.965638590474715, {"22.80"}, {"16.97"}},
+      {"-0.5 periods used as 0", {2, 1, {{1, 1}, {2, -0.5}, {3, 50}, {5, 5}, {11, 10}}}, 20.0, 22.0, {"20.00"}, {"22.00"}},
+      {"stage growth equal to the return", {2, 1, {{1, 1}, {2, 10}, {3, 12}, {5, 5}, {11, 12}}}, 22.321428571428571, 17.8, {"22.32"}, {"17.80"}},
+      {"five stages semi-annual", {5, 2, {{1, 3}, {2, 4}, {3, 15}, {4, 6}, {5, 10}, {6, 8}, {7, -5}, {8, 10}, {9, 7}, {10, 3}, {11, 11}}}, 92.756314714279338, 13.462742735619695, {"92.76"}, {"13.46"}},
+      {"three stages monthly", {3, 12, {{1, 0.25}, {2, 24}, {3, 18}, {4, 36}, {5, 9}, {7, 4}, {11, 10}}}, 72.85105029800325, 17.410985240233016, {"72.85"}, {"17.41"}},
+      {"99,999,999 months", {2, 12, {{1, 1}, {2, 99999999}, {3, 5}, {5, 9}, {11, 10}}}, 240.0, 20.166666666666667, {"240.00"}, {"20.17"}},
+      {"99,999,999 years just below the return", {2, 1, {{1, 2}, {2, 99999999}, {3, 9.99999}, {5, 3}, {11, 10}}}, 19997746.292130951, 10988730.189166289, {"19,997,746.29"}, {"10,988,730.19"}},
+      {"four long stages", {5, 4, {{1, 1}, {2, 99999999}, {3, 12}, {4, 99999999}, {5, 11}, {6, 99999999}, {7, 10}, {8, 99999999}, {9, 9}, {10, 3}, {11, 12.00001}}}, 36468632.936303923, 7879165.3723094874, {"36,468,632.94"}, {"7,879,165.37"}},
+      {"a price near e^694", {2, 1, {{1, 1}, {2, 99999999}, {3, 10.00075}, {5, 5}, {11, 10}}}, 1.7134148152894479e+301, 99853353.333333333, {"1.71341482e+301"}, {"99,853,353.33"}},
+      {"a return a millionth above the final rate", {2, 4, {{1, 1}, {2, 8}, {3, 12}, {5, 7}, {11, 7.000001}}}, 435692053.13023672, 101750000.3329205, {"435,692,053.13"}, {"101,750,000.33"}},
+      {"thousands of percent", {3, 12, {{1, 2.43}, {2, 99999999}, {3, 3652.63}, {4, 1300}, {5, -50}, {7, 2.43}, {11, 3652.64}}}, 291600.0, 40438.666666666667, {"291,600.00"}, {"40,438.67"}},
+      {"1,300 years monthly", {2, 12, {{1, 1300}, {2, 15600}, {3, 1}, {5, 0}, {11, 1.000001}}}, 21821661.740807967, 703.61438481922075, {"21,821,661.74"}, {"703.61"}},
+      {"a dividend of 1e+300", {1, 1, {{1, 1e+300}, {3, 5}, {11, 5.00001}}}, 10.0e+306, 10500001.0, {"1.00000000e+307"}, {"10,500,001.00"}},
+      {"a dividend of 1e-300 growing a millionfold", {5, 2, {{1, 1e-300}, {2, 30}, {3, 99999999}, {4, 5}, {5, -99.9999}, {6, 3}, {7, 7}, {8, 1}, {9, 8}, {10, 9}, {11, 9.5}}}, 5.5121530320977645e-135, 193.3855806950772, {"0.00"}, {"193.39"}},
+      {"99,999,999 years of decline", {4, 4, {{1, 5}, {2, 99999999}, {3, -99.99}, {4, 40}, {5, 200}, {6, 3}, {7, 0}, {9, 2}, {11, 3}}}, 19.419361103019711, 0.97825031556461792, {"19.42"}, {"0.98"}},
+      {"a return of 99,999,999%", {2, 12, {{1, 99999999}, {2, 60}, {3, 99999998}, {5, -99.99}, {11, 99999999}}}, 71999.127970813626, 2.5416668827150945, {"71,999.13"}, {"2.54"}},
+      {"rates typed a digit apart", {3, 1, {{1, 0.01}, {2, 1300}, {3, 8.000001}, {4, 2249}, {5, 8.000002}, {7, 8}, {11, 8.000003}}}, 333351.224781529, 36000001.108763559, {"333,351.22"}, {"36,000,001.11"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Computed x;
     compute(x, kSolveStockPrice, c.grid);
     ASSERT_EQ(x.check, -1) << x.warning;
-    EXPECT_NEAR(x.v.price, c.price, 1e-9 * c.price);
-    EXPECT_NEAR(x.v.durationYears, c.duration, 1e-9 * c.duration);
+    EXPECT_NEAR(x.v.price, c.price, 1e-15 * c.price);
+    EXPECT_NEAR(x.v.durationYears, c.duration, 1e-15 * c.duration);
+    EXPECT_TRUE(shownAsOneOf(formatNumber(x.v.price, 2), c.priceText));
+    EXPECT_TRUE(shownAsOneOf(formatNumber(x.v.durationYears, 2), c.durationText));
     EXPECT_EQ(x.v.solved, kSolveStockPrice);
     EXPECT_EQ(x.v.stages, c.grid.stages);
     EXPECT_EQ(x.v.returnPercent, c.grid.boxes.at(kReturnBox));
@@ -101,8 +109,8 @@ TEST(MultiStageResults, RequiredReturnsMatchABisectionAboveTheFinalRate) {
     double low, high, duration;
   };
   const Case cases[] = {
-      {"two stages", {2, 1, {{1, 2}, {2, 5}, {3, 20}, {5, 5}, {12, 45.60}}}, 11.998902686720023, 12.000222923801438,
-       16.966583553255289},
+      {"two stages", {2, 1, {{1, 2}, {2, 5}, {3, 20}, {5, 5}, {12, 45.60}}}, 11.998902686720024, 12.000222923801438,
+       16.966583553255288},
       {"quarterly", {2, 4, {{1, 0.5}, {2, 20}, {3, 20}, {5, 5}, {12, 52.20}}}, 11.999470427930267, 12.000765142628895,
        15.91084590990682},
       // Newton from the constant-growth rate 10.5% lands below the final
@@ -132,7 +140,7 @@ TEST(MultiStageResults, RequiredReturnsMatchABisectionAboveTheFinalRate) {
       // the start rate, reached by bisecting the digits of r - f.
       {"a rate next to the final rate",
        {5, 4, {{1, 0.0011}, {3, 2000}, {4, 2000}, {5, -99.9999}, {6, 1}, {8, 13.9513}, {12, 63.1044}}},
-       1.2334876109171125e-252, 1.2337343503173366e-252, 8.1057180903684206e+253},
+       1.2334876109170851e-252, 1.2337343503173092e-252, 8.1057180903686006e+253},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,9 +235,9 @@ TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
        "The stock's price is too large to compute with these growth rates."},
       {kSolveStockPrice, {5, 12, {{1, 99999999}, {2, 99999999}, {3, 99999999}, {10, 1}, {11, 2}}}, 11,
        "The stock's price is too large to compute with these growth rates."},
-      // The price, about e^694, is a number; the sum weighted by the periods,
-      // about e^712, is not.
-      {kSolveStockPrice, {2, 1, {{1, 1}, {2, 99999999}, {3, 10.00075}, {5, 5}, {11, 10}}}, 11,
+      // A price of 1e12 whose duration, (1 + r)/(r - f) = 1e312 years, lies
+      // beyond the range of doubles.
+      {kSolveStockPrice, {1, 1, {{1, 1e-300}, {3, 0}, {11, 1e-310}}}, 11,
        "The stock's duration is too large to compute with these growth rates."},
       // The rate lies 1e-15 above the growth rate of 1.25% a quarter, where
       // neighbouring doubles are 1.7e-18 apart: their values differ by 0.17%,

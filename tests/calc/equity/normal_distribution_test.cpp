@@ -7,37 +7,76 @@
 
 namespace {
 
-// Q(x) = erfc(x / sqrt 2) / 2, the exact upper tail.
-double exactTail(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
+// Reference values: tests/oracles/options.py (the calculator's own tail, the
+// series up to 6.8 and the asymptotic formula above, with c =
+// 0.3989422804014327 as written, at 60 digits).
 
-TEST(NormalUpperTail, UpperTailAgainstTheComplementaryErrorFunction) {
+// Relative error allowed: a few units in the last place of a long double,
+// and x^2 of them far out, where e^(-x^2/2) carries the rounding of x^2.
+long double tolerance(long double x) { return 2e-18L * (10 + x * x); }
+
+TEST(NormalDistribution, UpperTailIsTheDefinitionsExactValue) {
   struct Case {
-    double x;
-    double relative;  // the series is exact near 0 and loses digits toward 6.8
+    long double x, tail;
   };
   const Case cases[] = {
-      {1e-9, 1e-15}, {0.5, 1e-13}, {1, 1e-13},      {2, 1e-13},  {3, 1e-10}, {4.5, 1e-8},
-      {6, 1e-5},     {6.8, 3e-5},  {6.80001, 1e-5}, {8, 1e-5},   {20, 1e-5}, {37, 1e-5},
+      {1e-9L, 0.499999999601057719599L},
+      {0.5L, 0.308537538725986885775L},
+      {1L, 0.15865525393145703254L},
+      {2L, 0.0227501319481791808101L},
+      {3L, 0.00134989803163006695312L},
+      {4.5L, 3.39767312470241241209e-6L},
+      {6L, 9.86587617389520722229e-10L},
+      {6.8L, 5.23092989596711477124e-12L},
+      {6.80001L, 5.23064203120517314182e-12L},
+      {8L, 6.22098480923617725906e-16L},
+      {20L, 2.75362417759540715211e-89L},
+      {37L, 5.72557122571451958074e-300L},
+      {100L, 1.34417907674614888835e-2174L},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.x);
-    EXPECT_NEAR(normalUpperTail(c.x), exactTail(c.x), c.relative * exactTail(c.x));
+    SCOPED_TRACE(static_cast<double>(c.x));
+    EXPECT_LE(std::fabs(normalUpperTail(c.x) - c.tail), tolerance(c.x) * c.tail);
+    // The central probability and the cumulative distribution by the same
+    // definition.
+    EXPECT_LE(std::fabs(normalCentral(c.x) - (0.5L - c.tail)), tolerance(c.x) * c.tail + 1e-19L);
+    EXPECT_LE(std::fabs(cumulativeNormal(-c.x) - c.tail), tolerance(c.x) * c.tail);
   }
-  EXPECT_EQ(normalUpperTail(0), 0.5);
-  EXPECT_NEAR(normalUpperTail(1), 0.158655253931457, 1e-15);
-  // 0.5 - c x to full precision for a tiny argument.
-  EXPECT_DOUBLE_EQ(normalUpperTail(1e-9), 0.5 - 0.3989422804014327e-9);
-  EXPECT_EQ(normalUpperTail(40), 0);
-  EXPECT_EQ(normalUpperTail(std::numeric_limits<double>::infinity()), 0);
-  EXPECT_TRUE(std::isnan(normalUpperTail(std::nan(""))));
+  EXPECT_EQ(normalUpperTail(0), 0.5L);
+  EXPECT_EQ(cumulativeNormal(0), 0.5L);
+  EXPECT_EQ(normalUpperTail(std::numeric_limits<long double>::infinity()), 0);
+  EXPECT_TRUE(std::isnan(normalUpperTail(std::nanl(""))));
+  // Beyond the long double range the tail is 0 and the distribution 1.
+  EXPECT_EQ(normalUpperTail(200), 0);
+  EXPECT_EQ(cumulativeNormal(200), 1);
 }
 
-TEST(NormalUpperTail, CumulativeTakesTheComplementAboveZero) {
-  EXPECT_EQ(cumulativeNormal(0), 0.5);
-  EXPECT_NEAR(cumulativeNormal(1), 1 - exactTail(1), 1e-15);
-  EXPECT_NEAR(cumulativeNormal(-1), exactTail(1), 1e-15);
-  EXPECT_EQ(cumulativeNormal(-40), 0);
-  EXPECT_EQ(cumulativeNormal(40), 1);
+TEST(NormalDistribution, ProbabilitiesBetweenClosePointsKeepTheirDigits) {
+  // Q(a) - Q(b) for points that are binary fractions: as a difference of
+  // two tails these would keep none of their digits for the closest pairs.
+  struct Case {
+    long double a, b, between;
+  };
+  const Case cases[] = {
+      {1.0L, 1.0000000000009094947017729282379150390625L, 2.20071091934217590853e-13L},
+      {0.0L, 1.49322178960515020638414327155810747138734631419473283939474e-300L, 5.95709305890186977777e-301L},
+      {6.0L, 6.000000000931322574615478515625L, 5.65860684294948845863e-18L},
+      {7.0L, 7.000000000116415321826934814453125L, 1.0634306115129270352e-21L},
+      {6.75L, 6.875L, 4.29271052416172260078e-12L},
+      {0.5L, 2.0L, 0.285787406777807704965L},
+      {30.0L, 30.5L, 4.90671263374521629314e-198L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.a));
+    EXPECT_LE(std::fabs(normalBetween(c.a, c.b) - c.between), tolerance(c.b) * c.between);
+    // N(b) - N(a) on either side of 0 is the same probability.
+    EXPECT_LE(std::fabs(cumulativeBetween(c.a, c.b) - c.between), tolerance(c.b) * c.between);
+    EXPECT_LE(std::fabs(cumulativeBetween(-c.b, -c.a) - c.between), tolerance(c.b) * c.between);
+  }
+  // Across 0: the two central probabilities.
+  EXPECT_LE(std::fabs(cumulativeBetween(-1, 2) - (0.5L - 0.15865525393145703254L + 0.5L - 0.0227501319481791808101L)),
+            1e-18L);
+  EXPECT_EQ(normalBetween(2, 2), 0);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
-#include "support/last_outcome.h"
 #include "calc/equity/option_price.h"
+#include "calc/equity/shown_text.h"
+#include "render/number_format.h"
+#include "support/last_outcome.h"
 
 namespace {
 
@@ -164,7 +167,7 @@ TEST_F(OptionResults, PricesAtTheEndsOfTheRangeEndTheSearch) {
     ASSERT_EQ(check, -1) << warning;
     EXPECT_EQ(v.call, 100);
     EXPECT_GT(v.deviationPercent, 0);
-    EXPECT_EQ(blackScholesCall(100, 100, v.terms.days, 5, v.deviationPercent).call, 100);
+    EXPECT_EQ(blackScholesCall({100, 100, v.terms.days, 5}, v.deviationPercent).call, 100);
   }
   // The largest and smallest prices the boxes hold.
   run(kSolveDeviation, {99999999, 0.0000001, 1, 99999999, 0, 99999999});
@@ -190,17 +193,82 @@ TEST_F(OptionResults, ExtremeTypedDeviationsStayNumbers) {
   run(kSolveCall, {1e300, 1e-300, 9e18, 1e300, 1e300, 0});
   ASSERT_EQ(check, -1);
   EXPECT_EQ(v.call, 1e300);
-  // ... and where the values stop being numbers the entry is refused.
+  // ... and S / K of 1e-600, beyond doubles, still prices the call: at a
+  // deviation of 1e300% it is S.
   run(kSolveCall, {1e-300, 1e300, 1, 0, 1e300, 0});
-  EXPECT_EQ(check, 5);
-  EXPECT_EQ(warning, "This option cannot be valued with numbers this large.");
-  // S / K underflows: every valuation is 0, and the search stops at its bound.
-  v.deviationPercent = 12;
-  run(kSolveDeviation, {1e-300, 1e300, 30, 5, 0, 1e-301});
-  EXPECT_EQ(check, 6);
-  EXPECT_EQ(warning, "No standard deviation gives this price of the option.");
-  EXPECT_EQ(v.deviationPercent, 12);  // the earlier results stay
-  EXPECT_EQ(v.call, 1e300);
+  ASSERT_EQ(check, -1) << warning;
+  EXPECT_EQ(v.call, 1e-300);
+  EXPECT_EQ(v.hedge, 1);
+  EXPECT_EQ(v.put, 1e300);
+}
+
+TEST_F(OptionResults, ShowsTheExactFiguresAtTheEndsOfWhatTheBoxesTake) {
+  // The deviation, hedge ratio, call and put as the results screen writes
+  // them: the exact value of each formula for the typed decimals, to 15
+  // significant digits, then to the decimals shown or the 9 digits of the
+  // exponent form. Reference values: tests/oracles/options.py
+  struct Case {
+    Int64 choice;
+    Boxes in;
+    ShownTexts deviation, hedge, call, put;
+  };
+  const Case cases[] = {
+      {2, {100, 100, 365, 5, 20, 0}, {"20.00"}, {"0.637"}, {"$10.45"}, {"$5.69"}},
+      {2, {1e+20, 1e+20, 365, 0, 1e-300, 0}, {"0.00"}, {"0.500"}, {"$0.00"}, {"$0.00"}},
+      {2, {2e+20, 1e+20, 365, 0, 10, 0}, {"10.00"}, {"1.000"}, {"$1.00000000e+20"}, {"$4,083,179.82"}},
+      {2, {8e+56, 206.85, 3650, 72514308, 19, 0}, {"19.00"}, {"1.000"}, {"$8.00000000e+56"}, {"$0.00"}},
+      {2, {99999999, 99999999, 99999999, -.00001, 99999999, 0}, {"99,999,999.00"}, {"1.000"}, {"$99,999,999.00"}, {"$102,816,900.35"}},
+      {2, {5e+300, 4e+300, 30, 1e+10, 1e-5, 0}, {"0.00"}, {"1.000"}, {"$5.00000000e+300"}, {"$4.86666607e+293"}},
+      {2, {1e-300, 1e+300, 1, 0, 1e+300, 0}, {"1.00000000e+300"}, {"1.000"}, {"$0.00"}, {"$1.00000000e+300"}},
+      {2, {1.2e+30, 1e+30, 1, -99.9999, 15, 0}, {"15.00"}, {"1.000"}, {"$1.97256520e+29"}, {"$3.77023315e+24"}},
+      {2, {7.7e+55, 7.7e+55, 2, -99.9999, .000001, 0}, {"0.00"}, {"0.000"}, {"$0.00"}, {"$4.24241998e+53"}},
+      {2, {0.410409, 117.05, 301, 5.87, 26.55, 0}, {"26.55"}, {"0.000"}, {"$0.00"}, {"$111.24"}},
+      {1, {100, 100, 30, 5, 0, 3}, {"24.44"}, {"0.537"}, {"$3.00"}, {"$2.59"}},
+      {1, {796.6247, 796.624, 146.5, 0, 0, 0.0007}, {"0.00"}, {"1.000"}, {"$0.00"}, {"$0.00"}},
+      {1, {8.0e-155, .0000007, 44, 70702.4, 0, 1.1e-155}, {"6,215.28"}, {"0.148"}, {"$0.00"}, {"$0.00"}},
+      {1, {99999999, 50000000, 3650, 5, 0, 60000000}, {"0.00"}, {"1.000"}, {"$60,000,000.00"}, {"$0.00"}},
+      {1, {5000, 100, 730, -49.9, 0, 4950.5}, {"274.50"}, {"0.996"}, {"$4,950.50"}, {"$49,950.50"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.S);
+    run(c.choice, c.in);
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_TRUE(shownAsOneOf(formatNumber(v.deviationPercent, 2), c.deviation));
+    EXPECT_TRUE(shownAsOneOf(formatNumber(v.hedge, 3), c.hedge));
+    EXPECT_TRUE(shownAsOneOf(dollarText(v.call), c.call));
+    EXPECT_TRUE(shownAsOneOf(dollarText(v.put), c.put));
+  }
+}
+
+TEST_F(OptionResults, SearchesEndWhereTheExactValuationsLeadThem) {
+  // The search replayed with exact valuations: where it ends, and the hedge
+  // ratio of its last valuation at a positive deviation (-1: none, the
+  // limit at 0 is shown). Reference values: tests/oracles/options.py
+  struct Case {
+    Boxes in;
+    double deviation;
+    long double hedge;
+  };
+  const Case cases[] = {
+      {{100, 100, 30, 5, 0, 3}, 24.4375, 0.537321534640482885299L},
+      {{100, 90, 30, 5, 0, 10}, 0.0, -1},
+      {{100, 90, 30, 5, 0, 10.2}, 0.0, 1.0L},
+      {{796.6247, 796.624, 146, 0, 0, 0.0007}, 0.0, -1},
+      {{509.89, .0009, 4959604, .0002, 0, 509.8891}, 0.0, -1},
+      {{457.49, 457.49, 32, 7e+218, 0, 100}, 0.0, 1.0L},
+      {{8.0e-155, .0000007, 44, 70702.4, 0, 1.1e-155}, 6215.28125, 0.147673823151057503733L},
+      {{1e-300, 1e+300, 30, 5, 0, 1e-301}, 17900.09375, 0.103416747254984645067L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deviation);
+    run(kSolveDeviation, c.in);
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_EQ(v.deviationPercent, c.deviation);
+    EXPECT_EQ(v.call, c.in.call);
+    if (c.hedge >= 0) {
+      EXPECT_NEAR(v.hedge, static_cast<double>(c.hedge), 1e-15);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "calc/equity/shown_text.h"
+#include "render/number_format.h"
 
 #include "support/last_outcome.h"
 
@@ -55,31 +59,75 @@ TEST_F(StockDivResults, SolvesEachQuantityWithTheDuration) {
 }
 
 TEST_F(StockDivResults, ATinyDividendYieldStillGivesItsDuration) {
-  // r - g keeps only a few digits of a yield this far below the rates, but it
-  // is positive and the duration finite: shown, not refused. By hand, the
+  // r - g is the yield D/P when a rate is solved: taken from the typed
+  // decimals, a yield far below the rates keeps all its digits. By hand, the
   // duration is (1 + r) P / D periods and the growth 100 n (r - D/P).
   // Exact figures: tests/oracles/stock_div.py
   struct Case {
     Int64 choice;
     Boxes in;
-    double solved, duration, durationTolerance;
+    double solved, duration;
   };
   const Case cases[] = {
       // 1.1 x 99,999,999 / 0.5; the growth 10 - 50 / 99,999,999.
-      {kSolveGrowth, {1, 0.5, 0, 10, 99999999}, 9.999999499999995, 219999997.8, 1e-8},
-      {kSolveReturn, {1, 0.5, 9.9999995, 0, 99999999}, 10.000000000000005, 219999997.8, 1e-8},
-      // A yield of 1e-15 beside a rate of 1 a period: 2 P / D, about 2e15
-      // years, of which r - g keeps the first three digits.
-      {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 99.9999999999999, 1.99999998e15, 1e-2},
+      {kSolveGrowth, {1, 0.5, 0, 10, 99999999}, 9.99999949999999499999995, 219999997.8},
+      {kSolveReturn, {1, 0.5, 9.9999995, 0, 99999999}, 10.00000000000000500000005, 219999997.80000001},
+      // A yield of 1e-15 beside a rate of 1 a period: 2 P / D, about 2e15 years.
+      {kSolveGrowth, {1, 0.0000001, 0, 100, 99999999}, 99.999999999999899999999, 1999999980000000.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.duration);
     run(c.choice, c.in);
     ASSERT_EQ(check, -1) << warning;
     const double solved = c.choice == kSolveGrowth ? v.growthPercent : v.returnPercent;
-    EXPECT_NEAR(solved, c.solved, 1e-13 * c.solved);
-    EXPECT_NEAR(v.durationYears, c.duration, c.durationTolerance * c.duration);
+    EXPECT_DOUBLE_EQ(solved, c.solved);
+    EXPECT_DOUBLE_EQ(v.durationYears, c.duration);
   }
+}
+
+TEST_F(StockDivResults, ShowsTheExactFiguresAtTheEndsOfWhatTheBoxesTake) {
+  // The solved figure and the duration as the results screen writes them:
+  // the exact value of the formula for the typed decimals, to 15 significant
+  // digits, then to the cent or to the 9 digits of the exponent form. Two
+  // texts where the exact value lies within 1e-15 of a rounding boundary.
+  // Reference values: tests/oracles/stock_div.py
+  struct Case {
+    Int64 choice;
+    Boxes in;
+    ShownTexts solved, duration;
+  };
+  const Case cases[] = {
+      {kSolvePrice, {99999999, 99999999, 0, 99999999, 0}, {"9,999,999,900.00"}, {"0.00"}},
+      {kSolvePrice, {1, 1, 9.999999, 10, 0}, {"100,000,000.00"}, {"110,000,000.00"}},
+      {kSolvePrice, {4, 1, 7, 7.000001, 0}, {"400,000,000.00"}, {"101,750,000.25"}},
+      {kSolvePrice, {365, 2.43, 3652.63, 3652.64, 0}, {"8,869,500.00"}, {"11,000.72"}},
+      {kSolvePrice, {12, 1e+300, 5, 10, 0}, {"2.40000000e+302"}, {"20.17"}},
+      {kSolvePrice, {2, 1e-300, -99.9999, 1e+300, 0}, {"0.00"}, {"0.50"}},
+      {kSolvePrice, {4, 686.01, 3.05, 3.051, 0}, {"274,404,000.00"}, {"100,762.75"}},
+      {kSolvePrice, {365, 65573, 8.013425, 8.013428, 0}, {"7.97804833e+14"}, {"33,340,651.53"}},
+      {kSolveGrowth, {1, 0.000001, 0, 99999999, 99999999}, {"99,999,999.00"}, {"1.00000098e+20"}},
+      {kSolveGrowth, {12, 2.65, 0, 3652.63, 56.75}, {"3,596.59"}, {"7.22"}},
+      {kSolveGrowth, {2, 18, 0, 17366.25, 99999999}, {"17,366.25"}, {"243,975,692.00"}},
+      {kSolveGrowth, {35, 56.46, 0, -78.300, 1.0e+20}, {"-78.30"}, {"4.94726265e+16"}},
+      {kSolveReturn, {1, 0.000001, 99999999, 0, 99999999}, {"99,999,999.00"}, {"1.00000098e+20"}},
+      {kSolveReturn, {99999999, 99999999, -99.9999, 0, .0000001}, {"9.99999980e+24"}, {"0.00"}},
+      {kSolveReturn, {12, .0004, 45047.22, 0, 875919.4}, {"45,047.22"}, {"7,032,784,235.16"}},
+      {kSolveReturn, {2, 1e-11, 27.84, 0, 60115}, {"27.84"}, {"3.42415040e+15"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solved.text);
+    run(c.choice, c.in);
+    ASSERT_EQ(check, -1) << warning;
+    const double solved =
+        c.choice == kSolvePrice ? v.price : (c.choice == kSolveGrowth ? v.growthPercent : v.returnPercent);
+    EXPECT_TRUE(shownAsOneOf(formatNumber(solved, 2), c.solved));
+    EXPECT_TRUE(shownAsOneOf(formatNumber(v.durationYears, 2), c.duration));
+  }
+  // Neighbouring doubles typed as the growth rate and the return differ by
+  // their shortest decimals, 7 and 7.000000000000001: 4 / 10^-17 a quarter.
+  run(kSolvePrice, {4, 1, 7, std::nextafter(7.0, 8.0), 0});
+  ASSERT_EQ(check, -1) << warning;
+  EXPECT_EQ(formatNumber(v.price, 2), "4.00000000e+17");
 }
 
 TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
@@ -91,6 +139,7 @@ TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
   };
   const char* const kInfinite = "The value is infinite if the required return is not larger than the growth rate.";
   const char* const kTinyYield = "The dividend is too small beside this price to compute the stock's duration.";
+  const char* const kLargeYield = "The dividend is too large beside this price to compute the growth rate.";
   const Case cases[] = {
       {kSolvePrice, {0, 0, 0, 0, 0}, 1, "Please choose a positive value for the number of dividends per year."},
       {kSolvePrice, {-4, 1, 0, 5, 0}, 1, "Please choose a positive value for the number of dividends per year."},
@@ -104,12 +153,12 @@ TEST_F(StockDivResults, RefusesTheFirstBadBoxInOrder) {
       {kSolvePrice, {4, 1, 6, 5, 0}, 4, kInfinite},
       {kSolveGrowth, {4, 1, 0, 5, 0}, 5, "The stock's price must be a positive number."},
       {kSolveReturn, {4, 1, 0, 0, -3}, 5, "The stock's price must be a positive number."},
-      // A yield of 1e-14 below a required return of 99,999,999%: r - g is 0.
-      {kSolveGrowth, {1, 0.000001, 0, 99999999, 99999999}, 5, kTinyYield},
-      {kSolveReturn, {1, 0.000001, 99999999, 0, 99999999}, 5, kTinyYield},
-      // Neighbouring doubles pass the typed test but give equal rates per quarter.
-      {kSolvePrice, {4, 1, 7, std::nextafter(7.0, 8.0), 0}, 4, kInfinite},
-      // Beyond what the field holds.
+      // Beyond the range of doubles: a duration of 1.1e308 P / D periods, a
+      // growth rate of -1e308 percent, a price of 100 x 1e308.
+      {kSolveGrowth, {1, 1e-300, 0, 10, 1e+10}, 5, kTinyYield},
+      {kSolveGrowth, {1, 1e+300, 0, 10, 1e-300}, 5, kLargeYield},
+      {kSolveReturn, {1, 1e+300, 0, 0, 1e-300}, 5,
+       "The dividend is too large beside this price to compute the required return."},
       {kSolvePrice, {1, 1e308, 0, 1, 0}, 2, "The price of this stock is too large to compute."},
   };
   for (const Case& c : cases) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "support/last_outcome.h"
+#include "calc/equity/shown_text.h"
 #include "calc/equity/stock_pe_cash_flows.h"
+#include "render/number_format.h"
+#include "support/last_outcome.h"
 
 namespace {
 
@@ -78,6 +80,43 @@ TEST_F(StockPEResults, ReturnIsARootOfTheCashFlows) {
   }
 }
 
+TEST_F(StockPEResults, ShowsTheExactEndPriceAndAReturnWithinTheTolerance) {
+  // At the ends of what the boxes take: horizons up to 99,999,999 years,
+  // rates in the thousands of percent, end prices from 1e-1800 to 10^49.
+  // The end price's text is its exact value's, to 15 significant digits and
+  // then the cents or the 9 digits of the exponent form; the return lies
+  // where the value is within the tolerance of 100, around the root Newton's
+  // method reaches. Reference values: tests/oracles/stock_pe.py
+  struct Case {
+    Boxes in;
+    ShownTexts endPrice;
+    double low, high;  // percent
+  };
+  const Case cases[] = {
+      {{1300, 3, 5, 5, 20, 20}, {"3.51632324e+29"}, 7.999997000003, 8.000003000003},
+      {{2249, 2.43, 1, 1, 20, 20}, {"523,322,776,834.36"}, 3.42999757000243, 3.43000243000243},
+      {{99999999, 3, 5, 0, 20, 20}, {"100.00"}, 7.999997000003, 8.000003000003},
+      {{30, 3652.63, 3652.63, 3652.63, 20, 20}, {"1.69852673e+49"}, 7305.2563473736475, 7305.2636526336577},
+      {{12.5, 2.43, -50, 3652.63, .00001, 100000}, {"4.77745744e+31"}, 23577.687522372395, 23577.691311161122},
+      {{300, .00001, 0, -99.9999, 20, 20}, {"0.00"}, -4.2261739694099373, -4.2261732787465295},
+      {{99999999, 12.87, -99.9999, -48.3, 99999999, 20}, {"0.00"}, -48.300007826699353, -48.300007826697976},
+      {{30, 5, 0, 3652.63, 1e+300, 1e-300}, {"0.00"}, 2.8446281074107894, 2.8446434309892698},
+      {{0.0001, 3, 5, 5, 20, 20}, {"100.00"}, 6.9682159258586148, 9.1291172278330483},
+      {{1000000, 99999999, 0, 0, .0000001, 99999999}, {"9.99999990e+16"}, 99999899.000101, 100000099.000099},
+      // Dividends changing sign each year, their sums beyond every number
+      // but next to 1100%.
+      {{99999999, .35, -1300, 0, 1000, 0}, {"0.00"}, 1099.9998940051886, 1099.9998940052126},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.H);
+    run(c.in);
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_TRUE(shownAsOneOf(formatNumber(v.endPrice, 2), c.endPrice));
+    EXPECT_GE(v.returnPercent, c.low);
+    EXPECT_LE(v.returnPercent, c.high);
+  }
+}
+
 TEST_F(StockPEResults, RefusesBadBoxesAndFlowsThatAreNotNumbers) {
   struct Case {
     Boxes in;
@@ -146,14 +185,13 @@ TEST(StockPEFlows, ClosedFormsMatchTheTermByTermSums) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in.H);
     const Boxes& b = c.in;
-    const PeCashFlows f{b.yield, 0.01 * b.dividendGrowth, b.H,
-                        100 / b.currentRatio * std::pow(1 + 0.01 * b.benchmarkGrowth, b.H) * b.endRatio};
+    const PeCashFlows f{b.yield, b.dividendGrowth, b.H, *endPrice(b.H, b.benchmarkGrowth, b.currentRatio, b.endRatio)};
     const IndexValue iv = indexValue(f, c.r);
     const double sum = valueBySum(b, c.r);
-    EXPECT_NEAR(iv.value, sum, 1e-12 * std::abs(sum));
+    EXPECT_NEAR(static_cast<double>(iv.value), sum, 1e-12 * std::abs(sum));
     const double h = 1e-6;
     const double slope = (valueBySum(b, c.r + h) - valueBySum(b, c.r - h)) / (2 * h);
-    EXPECT_NEAR(iv.slope, slope, 1e-5 * std::abs(slope));
+    EXPECT_NEAR(static_cast<double>(iv.slope), slope, 1e-5 * std::abs(slope));
   }
 }
 
