@@ -205,6 +205,24 @@ PreciseTarget preciseTarget(long double low, long double high, const FrontierSpa
   return {low + above, above};
 }
 
+// At either end of the range of means a long-only portfolio meets its target
+// only by holding the assets of that mean: where one asset alone has it, that
+// asset is the whole portfolio, exactly, where a solve would leave weights
+// of the others' last digits (1e-7 where the means lie a million apart).
+std::optional<PreciseWeights> soleAssetAt(const AssetData& a, double mean) {
+  std::optional<Int64> sole;
+  for (Int64 i = 1; i <= a.assets; ++i) {
+    if (a.means(i) != mean) continue;
+    if (sole) return std::nullopt;
+    sole = i;
+  }
+  if (!sole) return std::nullopt;
+  PreciseWeights w;
+  w.fill(0.0L);
+  w(*sole) = 1;
+  return w;
+}
+
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const Int64 n = a.assets;
   f.assets = n;
@@ -227,6 +245,12 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       const PreciseWeights w = twoAssetWeights(a, offset);
       f.frontier(k) = pointOf(a, precise.target, w, varianceOf(a.covariances, w, n));
       continue;
+    }
+    if (k == 1 || k == spacing.points) {
+      if (const std::optional<PreciseWeights> w = soleAssetAt(a, k == spacing.points ? f.maxMean : f.minMean)) {
+        f.frontier(k) = pointOf(a, precise.target, *w, varianceOf(a.covariances, *w, n));
+        continue;
+      }
     }
     if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
       f.frontier(k) = pointOf(a, precise.target, p->weights, p->variance);

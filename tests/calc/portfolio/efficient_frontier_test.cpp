@@ -186,3 +186,29 @@ TEST_F(Frontier, ExactTangencyOfAZeroDeviationMix) {
 }
 
 }  // namespace
+
+namespace {
+
+// At either end of the range of means only the asset of that mean reaches the
+// target: the point is that asset, its deviation as typed, even where the
+// other means lie a million away and a solve would leave them weights of
+// their last digits.
+TEST_F(Frontier, EndsAtASoleAssetAreThatAsset) {
+  // Seven uncorrelated assets (covariances 0), one mean a million below the
+  // rest: the top point holds asset 5 alone, deviation 7,074,350 as typed
+  // (a solve showed 7,074,349.483); the bottom one asset 2.
+  PortfolioData d{{-.53129, -999363, .21138, .28405, .88731, -.23359, .28404},
+                  {9999729, 9999176, 9999586, 9999391, 7074350, 9999947, 3206962},
+                  std::vector<double>(21, 0.0)};
+  d.pairAnswer = 2;  // covariances
+  trace(d);
+  for (Int64 i = 1; i <= 7; ++i) {
+    EXPECT_EQ(at(1, i), i == 2 ? 1 : 0) << i;
+    EXPECT_EQ(at(f.points, i), i == 5 ? 1 : 0) << i;
+  }
+  EXPECT_EQ(f.frontier(1).deviation, 9999176);
+  EXPECT_EQ(f.frontier(f.points).deviation, 7074350);
+  EXPECT_EQ(f.frontier(f.points).mean, .88731);
+}
+
+}  // namespace
