@@ -109,6 +109,11 @@ WideNumber operator/(WideNumber a, WideNumber b) {
   return q + wide(q3);
 }
 
+long double logOfRatio(WideNumber ratio) {
+  const long double excess = value(ratio - wide(1));
+  return excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
+}
+
 int sign(WideNumber a) {
   const long double v = a.hi != 0 ? a.hi : a.lo;
   return v > 0 ? 1 : (v < 0 ? -1 : 0);

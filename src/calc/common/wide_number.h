@@ -34,3 +34,7 @@ inline long double value(WideNumber a) { return a.hi + a.lo; }
 
 // -1, 0 or 1 by the sign of hi + lo.
 int sign(WideNumber a);
+
+// ln of a positive ratio, from its excess over 1 while the ratio is 1/2 or
+// more: a ratio next to 1 keeps in its log every digit the pair holds.
+long double logOfRatio(WideNumber ratio);

@@ -20,14 +20,6 @@ struct StageSeries {
 
 StageSeries stageSeries(long double x, long double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
 
-// ln(b / a) for positive pairs whose quotient may lie next to 1: from the
-// quotient's excess over 1, which the pair keeps to its last digits.
-long double logQuotient(WideNumber b, WideNumber a) {
-  const WideNumber ratio = b / a;
-  const long double excess = value(ratio - wide(1));
-  return excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
-}
-
 }  // namespace
 
 double stockSum(double a, double r, Int64 n) {
@@ -76,7 +68,7 @@ StageValue stageValue(const DividendStages& s, WideNumber returnPercent) {
     const WideNumber growth = typedWide(s.growthPercent(j));
     if (!based) baseGrowth = growth;
     based = true;
-    const long double x = logQuotient(hundredN + growth, onePlusR);
+    const long double x = logOfRatio((hundredN + growth) / onePlusR);
     const StageSeries series = stageSeries(x, n);
     logTerm[terms] = logDiscount + series.logSum;
     period[terms] = before + series.meanPeriod;
@@ -103,6 +95,6 @@ StageValue stageValue(const DividendStages& s, WideNumber returnPercent) {
   }
   // The first dividend is X: the stream is scaled by X / (1 + b).
   const long double scale =
-      std::log(typedValue(s.dividend)) + logQuotient(hundredN, hundredN + baseGrowth) + top;
+      std::log(typedValue(s.dividend)) + logOfRatio(hundredN / (hundredN + baseGrowth)) + top;
   return {std::exp(scale + std::log(sum)), std::exp(scale + std::log(weightedSum))};
 }

@@ -23,11 +23,7 @@ WideNumber putDiscountFactor(const OptionTerms& t) {
 long double rateTerm(const OptionTerms& t) { return value(putDiscountFactor(t) - wide(1)); }
 
 // ln(S/K), from the typed decimals: by S/K - 1 where the two are close.
-long double logMoneyness(const OptionTerms& t) {
-  const WideNumber ratio = typedWide(t.stock) / typedWide(t.strike);
-  const long double excess = value(ratio - wide(1));
-  return excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
-}
+long double logMoneyness(const OptionTerms& t) { return logOfRatio(typedWide(t.stock) / typedWide(t.strike)); }
 
 // ln(1 + u) - u: by its power series near 0, where the difference cancels.
 long double logOnePlusLessItself(long double u, long double logOnePlus) {

@@ -137,11 +137,7 @@ IndexValue PeValuation::operator()(double r) const {
   const int growthSign = growthSign_;
   // ln q for q = (1 + gd)/(1 + r) > 0, from gd - r to the pair's digits.
   long double x = 0;
-  if (growthSign > 0) {
-    const WideNumber ratio = onePlusGrowth / (wide(1) + wide(r));
-    const long double excess = value(ratio - wide(1));
-    x = excess > -0.5L ? std::log1p(excess) : std::log(value(ratio));
-  }
+  if (growthSign > 0) x = logOfRatio(onePlusGrowth / (wide(1) + wide(r)));
 
   LogSum present;
   LogSum falling;  // -dV/dr
