@@ -10,15 +10,10 @@ Standard library only; values are Fractions (or anything Fraction takes).
 
 from fractions import Fraction
 
+from exact import round_half_away
+
 SCIENTIFIC_ABOVE = 10**12
 BOUNDARY = Fraction(1, 10**15)
-
-
-def round_half_away(q):
-    """The whole number nearest to q, halves away from zero."""
-    q = Fraction(q)
-    n = (abs(q.numerator) * 2 + q.denominator) // (2 * q.denominator)
-    return n if q >= 0 else -n
 
 
 def exponent10(q):
