@@ -11,8 +11,15 @@ namespace {
 
 // Mean-Variance Analysis with eight assets and a safe asset, assets 1 and 2
 // alike and correlated 1: the frontier is found over supports at every point.
-std::vector<TypicalAction> eightAssetsTwiceTheSame() {
-  const char* values[16] = {"10", "10", "6", "7", "8", "9", "11", "12", "20", "20", "10", "12", "14", "16", "22", "25"};
+// Means, then deviations, of eight assets whose first two are the same.
+constexpr const char* kTwiceTheSame[16] = {"10", "10", "6", "7", "8", "9", "11", "12",
+                                           "20", "20", "10", "12", "14", "16", "22", "25"};
+// The same with deviations far from 1 and from one another: every system is
+// solved both ways.
+constexpr const char* kTwiceTheSameFar[16] = {"10",    "10",     "6",    "7",     "8",    "9",    "11",   "12",
+                                              "1e150", "1e150", "1e-150", "1e100", "1e-100", "1e120", "1e140", "1e-140"};
+
+std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[16]) {
   std::vector<TypicalAction> a = {field("8"), press()};
   for (Int64 k = 1; k <= 16; ++k) a.push_back(box(k, values[k - 1]));
   for (Int64 k = 17; k <= 44; ++k) a.push_back(box(k, k == 17 ? "1" : ".3"));
@@ -97,7 +104,8 @@ const std::vector<TypicalInput>& typicalInputs() {
       {21, "three assets and a safe asset: grid, table, chart, table",
        {field("3"), press(), box(1, "5"), box(2, "10"), box(3, "15"), box(4, "10"), box(5, "20"), box(6, "30"),
         box(7, ".2"), box(8, "0"), box(9, "-.1"), box(10, "2"), press(), press(), press()}},
-      {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame()},
+      {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame(kTwiceTheSame)},
+      {21, "the same, deviations 1e-150 to 1e+150", eightAssetsTwiceTheSame(kTwiceTheSameFar)},
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},

@@ -27,12 +27,16 @@ can end on, the procedure's own first, each with the notes of the
 decisions taken.
 """
 
-from decimal import Context, Decimal, localcontext
+from decimal import Context, Decimal, localcontext, setcontext
 from fractions import Fraction
 import math
 
 PREC = 60
 CTX = Context(prec=PREC, Emax=10**7, Emin=-10**7)
+# Every step works at CTX, also the ones written outside a localcontext
+# (the default context's 28 digits would leave a variance of terms 1e+200
+# that cancel at 1e+172, not at 0).
+setcontext(CTX)
 
 
 def set_precision(digits):
@@ -481,6 +485,14 @@ class Frontier:
         target = self.targets[k - 1]
         if n == 2:
             return [Outcome(self.two_assets(target), [])]
+        if k in (1, len(self.targets)):
+            # At an end of the range of means only the assets of that mean
+            # reach the target long-only: one asset alone holding it is the
+            # whole portfolio.
+            extreme = self.doubles[k - 1]
+            holders = [i for i in range(n) if e.mean_double[i] == extreme]
+            if len(holders) == 1:
+                return [Outcome([Decimal(1) if i == holders[0] else Decimal(0) for i in range(n)], [])]
         base = frontier_system(e)
         rhs = [Decimal(0)] * n + [Decimal(1), target]
         rule = target_rule(e, target, self.doubles[k - 1])

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/portfolio/deviation.h"
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
 #include "core/numeric.h"
+#include "core/typed_value.h"
 
 namespace {
 
@@ -80,24 +82,31 @@ struct SolvedPoint {
 };
 
 // Two assets: the weights in closed form, held within 0..1 for equal means.
+// Each weight is worked out on its own, not as 1 less the other: a weight
+// of 1e-200 beside one of 1 - 1e-200 (deviations of 1e+100 and 1e+300
+// that hedge each other) would otherwise be lost, and the portfolio's
+// variance of exactly 0 shown as the first asset's.
 PreciseWeights twoAssetWeights(const AssetData& a, const PreciseValues& offset) {
   const auto& c = a.covariances;
-  long double w1 = 0;
+  PreciseWeights w;
   if (a.means(1) == a.means(2)) {
     if (c(1, 2) >= c(2, 2)) {
-      w1 = 0;
+      w(1) = 0;
+      w(2) = 1;
     } else if (c(1, 2) >= c(1, 1)) {
-      w1 = 1;
+      w(1) = 1;
+      w(2) = 0;
     } else {
-      w1 = (c(2, 2) - c(1, 2)) / (c(2, 2) + c(1, 1) - 2 * c(1, 2));
+      const long double spread = c(2, 2) + c(1, 1) - 2 * c(1, 2);
+      w(1) = (c(2, 2) - c(1, 2)) / spread;
+      w(2) = (c(1, 1) - c(1, 2)) / spread;
     }
   } else {
-    // (target - mean 2) / (mean 1 - mean 2).
-    w1 = -offset(2) / (a.typedMeans(1) - a.typedMeans(2));
+    // (target - mean 2) / (mean 1 - mean 2), and (mean 1 - target) over the same.
+    const long double spread = a.typedMeans(1) - a.typedMeans(2);
+    w(1) = -offset(2) / spread;
+    w(2) = offset(1) / spread;
   }
-  PreciseWeights w;
-  w(1) = w1;
-  w(2) = 1 - w1;
   return w;
 }
 
@@ -144,6 +153,19 @@ bool meetsTarget(const LinearSystem& s, const AssetData& a, const PreciseValues&
   return std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
 }
 
+// Whether weights meet the target to the precision of their own terms: the
+// procedure's test measures the miss against the largest mean, where a
+// portfolio of means of 6e+220 meets a target of 1e+100 beside means of
+// 1e+300.
+bool meetsOwnTarget(const PreciseWeights& w, const PreciseValues& offset, Int64 n) {
+  long double miss = 0, size = 0;
+  for (Int64 i = 1; i <= n; ++i) {
+    miss += offset(i) * w(i);
+    size += std::abs(offset(i) * w(i));
+  }
+  return std::abs(miss) <= kTargetNoise * size;
+}
+
 // The offsets divided by the largest in size: the target row and its
 // multiplier's column may be scaled at will (the row's right-hand side is
 // 0), and means of 1e307 beside variances of 1e3 would otherwise leave the
@@ -157,25 +179,51 @@ PreciseValues unitOffsets(const PreciseValues& offset, Int64 n) {
   return u;
 }
 
+SolvedPoint solvedPoint(const AssetData& a, const LinearSystem& s) {
+  SolvedPoint p;
+  for (Int64 i = 1; i <= a.assets; ++i) p.weights(i) = s.solution(i);
+  p.variance = varianceOf(a.covariances, p.weights, a.assets);
+  return p;
+}
+
 // The weights of the active-set procedure for one target, if they can be
-// trusted, and their variance.
-std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
-                                          const PreciseValues& offset) {
+// trusted, and their variance, each system solved by `solve`.
+std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, double target, const PreciseValues& offset,
+                                        bool (*solve)(LinearSystem&, Int64)) {
   const Int64 n = a.assets;
   buildFrontierSystem(s, a, offset);
   FixedAssets fixedAtZero;
   const Int64 first = anyMeanDiffers(a, fixedAtZero, target, false) ? n + 2 : n + 1;
-  if (!matrixInversion(s, first)) return std::nullopt;
+  if (!solve(s, first)) return std::nullopt;
   const LongOnlyRules rules{.size = [&a, n, target](const FixedAssets& fixed) {
                               return anyMeanDiffers(a, fixed, target, true) ? n + 2 : n + 1;
                             },
-                            .earlyStopExtra = {}};
+                            .earlyStopExtra = {},
+                            .solve = solve};
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
   if (!meetsTarget(s, a, offset)) return std::nullopt;
-  SolvedPoint p;
-  for (Int64 i = 1; i <= n; ++i) p.weights(i) = s.solution(i);
-  p.variance = varianceOf(a.covariances, p.weights, n);
-  return p;
+  return solvedPoint(a, s);
+}
+
+bool anyVarianceFar(const AssetData& a) {
+  for (Int64 i = 1; i <= a.assets; ++i) {
+    if (liesFar(a.covariances(i, i))) return true;
+  }
+  return false;
+}
+
+// The procedure's point. Where some variance lies far from 1 the procedure
+// runs again with its systems scaled symmetrically first, and the point of
+// lesser variance is kept: both end on exact solutions of their systems,
+// whose least variance is the procedure's, but the rows' scaling leaves
+// every weight the rounding of the largest, and a tiny weight its sign.
+std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
+                                          const PreciseValues& offset) {
+  std::optional<SolvedPoint> p = activeSetRun(s, a, target, offset, matrixInversion);
+  if (!anyVarianceFar(a)) return p;
+  const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric);
+  if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets)))) return p;
+  return q;
 }
 
 }  // namespace
@@ -191,18 +239,23 @@ double frontierTarget(double minMean, double maxMean, const FrontierSpacing& s, 
   return static_cast<double>(k - 1) * s.step + minMean;
 }
 
-PreciseTarget preciseTarget(long double low, long double high, const FrontierSpacing& s, Int64 k) {
-  if (k == s.points) return {high, high - low};
-  if (k == 1) return {low, 0.0L};
-  const auto steps = static_cast<long double>(k - 1);
+PreciseTarget preciseTarget(double low, double high, const FrontierSpacing& s, Int64 k) {
+  if (k == s.points) return {typedValue(high), decimalDifference(high, low)};
+  if (k == 1) return {typedValue(low), 0.0L};
+  // Worked out exactly from the typed decimals and rounded once: the
+  // weighted mean of a negative and a positive extreme can be exactly 0
+  // (9e+300 and -1e+300, a tenth of the way up), where long doubles would
+  // leave the rounding of its terms, 1e+281.
+  const ExactDecimal lowest = ExactDecimal::typed(low), highest = ExactDecimal::typed(high);
+  const ExactDecimal steps(k - 1);
   if (s.points == kMaxFrontierPoints) {
-    // The weighted mean of the two extremes: one rounding where low and high
-    // cancel (a target near 0 between a negative and a positive mean).
-    const auto rest = static_cast<long double>(kMaxFrontierPoints - k);
-    return {(rest * low + steps * high) / 50, steps * (high - low) / 50};
+    // A fiftieth is two hundredths.
+    const ExactDecimal rest(kMaxFrontierPoints - k), two(2);
+    return {((rest * lowest + steps * highest) * two).scaled(-2).value(),
+            (steps * (highest - lowest) * two).scaled(-2).value()};
   }
-  const long double above = steps / 100;
-  return {low + above, above};
+  const ExactDecimal above = steps.scaled(-2);
+  return {(lowest + above).value(), above.value()};
 }
 
 // At either end of the range of means a long-only portfolio meets its target
@@ -239,7 +292,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   std::optional<ExactFrontier> exact;
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
-    const PreciseTarget precise = preciseTarget(typed.low, typed.high, spacing, k);
+    const PreciseTarget precise = preciseTarget(f.minMean, f.maxMean, spacing, k);
     const PreciseValues offset = meanOffsets(a, typed.low, precise);
     if (n == 2) {
       const PreciseWeights w = twoAssetWeights(a, offset);

@@ -164,11 +164,24 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     }
     b[k][0] = 1.0L;
     if (!s.constantMean) b[k + 1][1] = 1.0L;
-    if (!solvePlain(a, b, order, s.constantMean ? 1 : 2)) continue;
+    const Columns sides = b;
+    const int count = s.constantMean ? 1 : 2;
+    if (!solvePlain(a, b, order, count)) continue;
     s.usable = true;
     for (int r = 0; r < k; ++r) {
       s.base[r] = b[r][0];
       s.slope[r] = s.constantMean ? 0.0L : b[r][1];
+    }
+    // Where the variances lie far apart, the support again, solved scaled
+    // symmetrically: the lesser variance of the two decides (see
+    // matrixInversionSymmetric).
+    Columns again = sides;
+    if (!solvePlainSymmetric(a, again, order, count)) continue;
+    Support& twin = supports_[count_++];
+    twin = s;
+    for (int r = 0; r < k; ++r) {
+      twin.base[r] = again[r][0];
+      twin.slope[r] = s.constantMean ? 0.0L : again[r][1];
     }
   }
 }
@@ -201,8 +214,12 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target)
     // the wealth where a mean row nearly repeats the budget row, or 1e-120
     // on a mean of 1e+99 beside means of 1e-4. The support without that
     // member is tried as well.
-    if (std::abs(budget - 1) > kConstraintNoise ||
-        std::abs(mean - height) > kConstraintNoise * std::max(mean, height)) {
+    // A support of one mean has mean terms of 0: its miss is the target's
+    // height above that mean, which the target's last bits may put on
+    // either side of 0, measured against the mean itself.
+    const bool misses = s.constantMean ? std::abs(height) > kConstraintNoise * std::max(s.mean, target)
+                                       : std::abs(mean - height) > kConstraintNoise * std::max(mean, height);
+    if (std::abs(budget - 1) > kConstraintNoise || misses) {
       continue;
     }
     long double v = 0;
@@ -232,6 +249,28 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
     // tangency weights are y scaled to add up to 1.
     std::array<Int64, 8> assets{};
     const int k = members(mask, n, assets);
+    // A solution of the support's system as a candidate: long-only, with an
+    // excess mean of 1, kept where its variance is the least so far.
+    const auto consider = [&](const Columns& solved) {
+      long double x[8];
+      for (int r = 0; r < k; ++r) x[r] = solved[r][0];
+      if (!longOnly(x, k)) return;
+      PreciseWeights y = scatter(x, assets, k);
+      long double total = 0, excessMean = 0, size = 0;
+      for (Int64 i = 1; i <= n; ++i) {
+        total += y(i);
+        excessMean += excess(i) * y(i);
+        size += std::abs(excess(i)) * y(i);
+      }
+      if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0L, size)) return;
+      const long double v = variance(table, y, n);
+      if (!std::isfinite(v)) return;
+      if (!best || v < bestVariance) {
+        for (Int64 i = 1; i <= n; ++i) y(i) /= total;
+        best = y;
+        bestVariance = v;
+      }
+    };
     Matrix a{};
     Columns b{};
     fillCovariances(a, table, assets, k);
@@ -240,25 +279,13 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
       a[k][r] = excess(assets[r]);
     }
     b[k][0] = 1.0L;
+    const Columns sides = b;
     if (!solvePlain(a, b, k + 1, 1)) continue;
-    long double x[8];
-    for (int r = 0; r < k; ++r) x[r] = b[r][0];
-    if (!longOnly(x, k)) continue;
-    PreciseWeights y = scatter(x, assets, k);
-    long double total = 0, excessMean = 0, size = 0;
-    for (Int64 i = 1; i <= n; ++i) {
-      total += y(i);
-      excessMean += excess(i) * y(i);
-      size += std::abs(excess(i)) * y(i);
-    }
-    if (!(total > 0) || std::abs(excessMean - 1) > kConstraintNoise * std::max(1.0L, size)) continue;
-    const long double v = variance(table, y, n);
-    if (!std::isfinite(v)) continue;
-    if (!best || v < bestVariance) {
-      for (Int64 i = 1; i <= n; ++i) y(i) /= total;
-      best = y;
-      bestVariance = v;
-    }
+    consider(b);
+    // Where the variances lie far apart, the support again, solved scaled
+    // symmetrically (see matrixInversionSymmetric).
+    Columns again = sides;
+    if (solvePlainSymmetric(a, again, k + 1, 1)) consider(again);
   }
   return best;
 }

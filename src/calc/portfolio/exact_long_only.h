@@ -44,7 +44,7 @@ class ExactFrontier {
   PreciseValues mean_;  // above the lowest
   Int64 n_;
   long double meanScale_;
-  Support supports_[255];
+  Support supports_[2 * 255];  // a support may come twice, solved two ways
   unsigned count_ = 0;
 };
 

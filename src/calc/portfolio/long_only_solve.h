@@ -26,6 +26,8 @@ struct LongOnlyRules {
   std::function<Int64(const FixedAssets& fixedAtZero)> size;
   // What the early stop sets besides the weights (may be empty).
   std::function<void(LinearSystem&)> earlyStopExtra;
+  // The solver of every solve after the first.
+  bool (*solve)(LinearSystem&, Int64) = matrixInversion;
 };
 
 // Runs the procedure for n assets (2..8) on the solved system s, with

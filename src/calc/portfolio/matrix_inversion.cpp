@@ -81,10 +81,6 @@ Vector solveFactored(const Factors& f, std::size_t n, Vector b) {
   return b;
 }
 
-// A symmetric scaling within 2^32 either way adds nothing to the rows' and
-// columns' own.
-constexpr int kNearScale = 32;
-
 // The exponents d of the symmetric scaling 2^d(i) a(i, j) 2^d(j): a row and
 // column with a nonzero diagonal entry (a weight's) by the power of two
 // nearest the inverse square root of that entry, one with a zero diagonal (a
@@ -92,9 +88,10 @@ constexpr int kNearScale = 32;
 // entry, with the weights' scaling, near 1. The weights' block then holds
 // correlations rather than covariances: variances of 1e-600 (deviations of
 // 1e-300) beside a multiplier's column of ones no longer look like zeros to
-// the row and column scaling that follows. None where no diagonal entry
-// lies beyond 2^64 either way (variances beyond 1.8e19 or below 5e-20; the
-// boxes' plain decimals stay within): the scaling would add nothing.
+// the row and column scaling that follows, and neither do variances of
+// 1e-14 (deviations of 1e-7), whose pivots fall below kSingularPivot
+// beside the budget's ones. None where every diagonal entry is already
+// within a factor of 2 of 1: the scaling would change nothing.
 std::optional<std::array<int, kWork>> symmetricScale(const Matrix& m, std::size_t n) {
   std::array<int, kWork> d{};
   for (std::size_t i = 0; i < n; ++i) {
@@ -104,9 +101,9 @@ std::optional<std::array<int, kWork>> symmetricScale(const Matrix& m, std::size_
     std::frexp(diagonal, &e);
     d[i] = -e / 2;
   }
-  bool far = false;
-  for (std::size_t i = 0; i < n; ++i) far = far || std::abs(d[i]) > kNearScale;
-  if (!far) return std::nullopt;
+  bool scaled = false;
+  for (std::size_t i = 0; i < n; ++i) scaled = scaled || d[i] != 0;
+  if (!scaled) return std::nullopt;
   for (std::size_t i = 0; i < n; ++i) {
     if (m[i][i] != 0) continue;
     long double largest = 0;
@@ -116,6 +113,11 @@ std::optional<std::array<int, kWork>> symmetricScale(const Matrix& m, std::size_
   }
   return d;
 }
+
+// A weight's symmetric scaling beyond 2^32 either way: its variance lies
+// beyond 2^64 or below 2^-64 (1.8e+19, 5.4e-20), which no plain decimal of
+// the boxes reaches.
+constexpr int kFarScale = 32;
 
 // Up to two right-hand sides, and their solutions, solved with one
 // factorization.
@@ -207,11 +209,37 @@ bool solveSides(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector,
   // Rows and columns scaled alone first: where the assets' scales are near
   // one another this keeps the digits of weights that a constraint forces
   // onto an asset of large variance. A system singular at that scaling is
-  // tried again scaled symmetrically first where that scaling reaches far;
+  // tried again scaled symmetrically first where that scaling changes it;
   // singular at both, it is taken as singular.
   if (solveScaled(m, n, std::array<int, kWork>{}, sides, x)) return true;
   const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
   return symmetric && solveScaled(m, n, *symmetric, sides, x);
+}
+
+enum class FarSolve { NotFar, Singular, Solved };
+
+// Solves the system of order n scaled symmetrically first, where some
+// weight's scaling reaches beyond kFarScale.
+FarSolve solveFarSymmetric(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
+  clearFixedColumns(m, n, sides);
+  const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
+  if (!symmetric) return FarSolve::NotFar;
+  bool far = false;
+  for (std::size_t i = 0; i < n; ++i) far = far || (m[i][i] != 0 && std::abs((*symmetric)[i]) > kFarScale);
+  if (!far) return FarSolve::NotFar;
+  return solveScaled(m, n, *symmetric, sides, x) ? FarSolve::Solved : FarSolve::Singular;
+}
+
+bool solveFarOnly(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
+  return solveFarSymmetric(m, n, sides, x) == FarSolve::Solved;
+}
+
+// The system's rows and columns 1..n and its right-hand side, from 0.
+void loadSystem(const LinearSystem& s, std::size_t n, Matrix& m, Sides& sides) {
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) m[i][j] = s.matrix(static_cast<Int64>(i) + 1, static_cast<Int64>(j) + 1);
+    sides.b[0][i] = s.rightSide(static_cast<Int64>(i) + 1);
+  }
 }
 
 }  // namespace
@@ -222,17 +250,43 @@ bool matrixInversion(LinearSystem& s, Int64 size) {
   const auto n = static_cast<std::size_t>(size);
   Matrix m{};
   Sides sides;
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = 0; j < n; ++j) m[i][j] = s.matrix(static_cast<Int64>(i) + 1, static_cast<Int64>(j) + 1);
-    sides.b[0][i] = s.rightSide(static_cast<Int64>(i) + 1);
-  }
+  loadSystem(s, n, m, sides);
   std::array<Vector, 2> x{};
   if (!solveSides(m, n, sides, x)) return false;
   for (std::size_t i = 0; i < n; ++i) s.solution(static_cast<Int64>(i) + 1) = x[0][i];
   return true;
 }
 
-bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count) {
+bool matrixInversionSymmetric(LinearSystem& s, Int64 size) {
+  if (size < 1 || size > kMaxSystemOrder) return false;
+  const auto n = static_cast<std::size_t>(size);
+  Matrix m{};
+  Sides sides;
+  loadSystem(s, n, m, sides);
+  std::array<Vector, 2> x{};
+  // Singular at this scaling: no solution here (a run by matrixInversion
+  // tries the rows' scaling).
+  const FarSolve solved = solveFarSymmetric(m, n, sides, x);
+  if (solved == FarSolve::NotFar) return matrixInversion(s, size);
+  if (solved == FarSolve::Singular) {
+    for (Int64 i = 1; i <= size; ++i) s.solution(i) = 0.0L;
+    return false;
+  }
+  for (std::size_t i = 1; i <= n; ++i) s.solution(static_cast<Int64>(i)) = x[0][i - 1];
+  return true;
+}
+
+bool liesFar(long double variance) {
+  if (!(variance > 0) || !std::isfinite(variance)) return false;
+  int e = 0;
+  std::frexp(variance, &e);
+  return std::abs(e / 2) > kFarScale;
+}
+
+namespace {
+
+bool solvePlainBy(bool (*solve)(Matrix&, std::size_t, const Sides&, std::array<Vector, 2>&), const PlainMatrix& a,
+                  PlainSides& b, int order, int count) {
   if (order < 1 || order > kMaxSystemOrder || count < 1 || count > 2) return false;
   const auto n = static_cast<std::size_t>(order);
   Matrix m = a;
@@ -242,9 +296,19 @@ bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count) {
     for (std::size_t i = 0; i < n; ++i) sides.b[k][i] = b[i][k];
   }
   std::array<Vector, 2> x{};
-  if (!solveSides(m, n, sides, x)) return false;
+  if (!solve(m, n, sides, x)) return false;
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     for (std::size_t i = 0; i < n; ++i) b[i][k] = x[k][i];
   }
   return true;
+}
+
+}  // namespace
+
+bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count) {
+  return solvePlainBy(solveSides, a, b, order, count);
+}
+
+bool solvePlainSymmetric(const PlainMatrix& a, PlainSides& b, int order, int count) {
+  return solvePlainBy(solveFarOnly, a, b, order, count);
 }

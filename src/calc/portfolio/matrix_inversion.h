@@ -40,6 +40,20 @@ struct LinearSystem {
 // A size outside 1..10 solves nothing and gives false.
 bool matrixInversion(LinearSystem& s, Int64 size);
 
+// The system solved scaled symmetrically first where some variance lies far
+// (liesFar), as matrixInversion otherwise: each weight then keeps digits
+// of its own, where the rows' scaling alone leaves a weight that should be
+// 1e-139 at the rounding of the others, 1e-19, which on a variance of
+// 1e+300 swamps the portfolio's variance, or gives a weight of -1e-50 the
+// sign of its rounding. Callers run their procedure both ways and keep the
+// portfolio of lesser variance.
+bool matrixInversionSymmetric(LinearSystem& s, Int64 size);
+
+// Whether a variance lies beyond 2^64 or below 2^-64 (1.8e+19, 5.4e-20),
+// which no plain decimal of the boxes reaches: there the two scalings
+// differ.
+bool liesFar(long double variance);
+
 // The same solver on plain tables indexed from 0, for the searches over
 // every support (some 500 systems a press): the matrix of order `order`
 // (1..10) in a, `count` (1 or 2) right-hand sides in the columns of b,
@@ -48,3 +62,8 @@ bool matrixInversion(LinearSystem& s, Int64 size);
 using PlainMatrix = std::array<std::array<long double, kMaxSystemOrder>, kMaxSystemOrder>;
 using PlainSides = std::array<std::array<long double, 2>, kMaxSystemOrder>;
 bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count);
+
+// The same on plain tables, scaled symmetrically first, as
+// matrixInversionSymmetric: false, with b left as it was, where no variance
+// lies far or the system is singular at that scaling.
+bool solvePlainSymmetric(const PlainMatrix& a, PlainSides& b, int order, int count);

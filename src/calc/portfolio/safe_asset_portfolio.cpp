@@ -84,11 +84,11 @@ void sumMix(const AssetData& a, Mix& mix) {
 // The risky weights of the active-set procedure, rescaled to add up to 1, if
 // they can be trusted.
 std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess,
-                                long double reach) {
+                                long double reach, bool (*solve)(LinearSystem&, Int64)) {
   const Int64 n = a.assets;
   LinearSystem s;
   buildSafeSystem(s, a, excess, reach);
-  if (!matrixInversion(s, n + 2)) return std::nullopt;
+  if (!solve(s, n + 2)) return std::nullopt;
   const double r = f.safeReturn;
   const LongOnlyRules rules{.size =
                                 [&a, n, r](const FixedAssets& fixed) {
@@ -97,7 +97,8 @@ std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, co
                                   }
                                   return n + 1;
                                 },
-                            .earlyStopExtra = [n](LinearSystem& m) { m.solution(n + 1) = 0.0L; }};
+                            .earlyStopExtra = [n](LinearSystem& m) { m.solution(n + 1) = 0.0L; },
+                            .solve = solve};
   FixedAssets fixedAtZero;
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
   if (!meetsTarget(s, n, excess, reach)) return std::nullopt;
@@ -110,6 +111,31 @@ std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, co
   for (Int64 i = 1; i <= n; ++i) mix.weights(i) = s.solution(i) / risky;
   sumMix(a, mix);
   return mix;
+}
+
+// The excess mean of a mix over its deviation, squared (the excess taken as
+// the mix's weights times the assets' excesses).
+long double squaredRatio(const Mix& mix, const PreciseValues& excess, Int64 n) {
+  long double gain = 0;
+  for (Int64 i = 1; i <= n; ++i) gain += excess(i) * mix.weights(i);
+  return gain * gain / mix.variance;
+}
+
+// The procedure's mix. Where some variance lies far from 1 the procedure
+// runs again with its systems scaled symmetrically first (see
+// matrixInversionSymmetric), and the mix of the greater excess mean per
+// unit of deviation is kept, as the tangency portfolio is the mix of the
+// greatest.
+std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& unit,
+                                long double reach) {
+  std::optional<Mix> p = activeSetMix(a, f, unit, reach, matrixInversion);
+  bool far = false;
+  for (Int64 i = 1; i <= a.assets; ++i) far = far || liesFar(a.covariances(i, i));
+  if (!far) return p;
+  const std::optional<Mix> q = activeSetMix(a, f, unit, reach, matrixInversionSymmetric);
+  if (!q || !(q->variance > 0)) return p;
+  if (p && !(p->variance > 0 && squaredRatio(*q, unit, a.assets) > squaredRatio(*p, unit, a.assets))) return p;
+  return q;
 }
 
 // The mix of the exact tangency portfolio with its mean and variance summed.
@@ -147,7 +173,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
-  std::optional<Mix> mix = activeSetMix(a, f, unit, (highest - safeReturn) / largest);
+  std::optional<Mix> mix = procedureMix(a, f, unit, (highest - safeReturn) / largest);
   if (!mix) mix = exactMix(a, excess);
   if (!mix) return false;
 

@@ -1,0 +1,80 @@
+// Frontier points of data whose scales lie far apart or far from 1, against
+// values worked out by hand (closed forms of two assets, and of uncorrelated
+// assets where the constraints leave one mix).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "portfolio_data.h"
+
+namespace {
+
+constexpr Int64 kVariances = 2;
+constexpr Int64 kCovariances = 2;
+
+struct ScaleCase {
+  const char* what;
+  PortfolioData data;
+  Int64 point;                   // 0: the last
+  std::vector<double> weights;   // expected, to 1e-12 (relative where below 1e-12)
+  double deviation;              // expected, to 1e-12 relative
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.what; }
+
+class FrontierScales : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(FrontierScales, PointIsTheLeastVarianceWorkedOutByHand) {
+  const ScaleCase& c = GetParam();
+  const MeanVarFrontier f = frontierOf(c.data);
+  const FrontierPortfolio& p = f.frontier(c.point == 0 ? f.points : c.point);
+  for (std::size_t i = 0; i < c.weights.size(); ++i) {
+    const double w = p.weights(static_cast<Int64>(i) + 1);
+    const double tolerance = std::abs(c.weights[i]) < 1e-12 ? std::abs(c.weights[i]) * 1e-9 : 1e-12;
+    EXPECT_NEAR(w, c.weights[i], tolerance) << c.what << ", weight " << i + 1;
+  }
+  EXPECT_NEAR(p.deviation, c.deviation, c.deviation * 1e-12) << c.what;
+}
+
+PortfolioData variancesAndCovariances(PortfolioData d) {
+  d.spreadAnswer = kVariances;
+  d.pairAnswer = kCovariances;
+  return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrontierScales,
+    ::testing::Values(
+        // Equal means, deviations 1e+100 and 1e+300 that hedge each other
+        // (correlation -1): w1 = s2 / (s1 + s2), w2 = s1 / (s1 + s2) = 1e-200,
+        // and w1 s1 - w2 s2 = 0. The second weight was taken as 1 - w1 = 0,
+        // and the deviation shown as the first asset's, 1e+100.
+        ScaleCase{"hedged deviations 1e+100 and 1e+300", PortfolioData{{-.14308, -.14308}, {1e100, 1e300}, {-1}},
+                  1, {1.0, 1e-200}, 0.0},
+        // Deviations of 8.1e-8, uncorrelated: at the lowest mean, held by two
+        // assets, half of each, deviation 8.1e-8 / sqrt 2. Their pivots fell
+        // below the singular threshold and the point held one asset alone.
+        ScaleCase{"deviations of 8.1e-8", PortfolioData{{.1, .1, 10}, {8.1e-8, 8.1e-8, 8.1e-8}, {0, 0, 0}},
+                  1, {.5, .5, 0}, 8.1e-8 / std::sqrt(2.0)},
+        // Uncorrelated variances 1e+200, 1e+300, 7e+285; the middle point's
+        // target is the first mean. Weights on the others are near 1e-100
+        // each, adding some 1e+100 to a variance of 1e+200: the deviation is
+        // 1e+100 to 100 digits. The point was 3.6e+125, the others'
+        // weights left at the rounding of the first.
+        ScaleCase{"variances 1e+200 to 1e+300", variancesAndCovariances({{15.1, 15.2, 15}, {1e200, 1e300, 7e285}, {0, 0, 0}}),
+                  26, {1, 0, 0}, 1e100},
+        // The lowest mean is held by assets 3 and 5 (variances 1e+292 and
+        // 1e+300, covariance 0): w3 = 1 / (1 + 1e-8), w5 = 1e-8 / (1 + 1e-8),
+        // deviation 1e+146 / sqrt(1 + 1e-8). Assets 2 and 4 share a mean of
+        // 6e+220, which lies within 1e-17 of the range of means from the
+        // target but is no mean of this point.
+        ScaleCase{"a shared mean far from the target",
+                  variancesAndCovariances({{1e300, 6e220, 1e100, 6e220, 1e100, 1e300},
+                                           {1e300, 1e300, 1e292, 1e258, 1e300, 1e300},
+                                           {0, 0, 0, 0, 0, 0, 0, 0, 0, -6e274, 0, 0, 0, 0, 0}}),
+                  1, {0, 0, 1 / (1 + 1e-8), 0, 1e-8 / (1 + 1e-8), 0}, 1e146 / std::sqrt(1 + 1e-8)}));
+
+}  // namespace
