@@ -27,25 +27,20 @@ void findExtremes(const AssetData& a, MeanVarFrontier& f) {
   }
 }
 
-// The typed lowest and highest means (the extremes found on the doubles,
-// which order alike).
-struct TypedExtremes {
-  long double low = 0, high = 0;
-};
-TypedExtremes typedExtremes(const AssetData& a) {
-  TypedExtremes t{a.typedMeans(1), a.typedMeans(1)};
-  for (Int64 i = 2; i <= a.assets; ++i) {
-    t.low = std::min(t.low, a.typedMeans(i));
-    t.high = std::max(t.high, a.typedMeans(i));
-  }
-  return t;
+// Each asset's mean above the lowest, the exact difference of the typed
+// decimals rounded once, as the targets' heights are: a mean and a target
+// that are the same decimal then differ by exactly 0.
+PreciseValues heightsAboveLowest(const AssetData& a, double lowest) {
+  PreciseValues h;
+  for (Int64 i = 1; i <= a.assets; ++i) h(i) = decimalDifference(a.means(i), lowest);
+  return h;
 }
 
 // Each asset's mean less the target: the mean's height above the lowest less
 // the target's, so that no large mean is subtracted from another.
-PreciseValues meanOffsets(const AssetData& a, long double low, const PreciseTarget& t) {
+PreciseValues meanOffsets(const PreciseValues& heights, Int64 n, const PreciseTarget& t) {
   PreciseValues d;
-  for (Int64 i = 1; i <= a.assets; ++i) d(i) = (a.typedMeans(i) - low) - t.aboveLowest;
+  for (Int64 i = 1; i <= n; ++i) d(i) = heights(i) - t.aboveLowest;
   return d;
 }
 
@@ -103,7 +98,7 @@ PreciseWeights twoAssetWeights(const AssetData& a, const PreciseValues& offset) 
     }
   } else {
     // (target - mean 2) / (mean 1 - mean 2), and (mean 1 - target) over the same.
-    const long double spread = a.typedMeans(1) - a.typedMeans(2);
+    const long double spread = decimalDifference(a.means(1), a.means(2));
     w(1) = -offset(2) / spread;
     w(2) = offset(1) / spread;
   }
@@ -284,7 +279,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     f.deviations(i) = a.deviations(i);
   }
   findExtremes(a, f);
-  const TypedExtremes typed = typedExtremes(a);
+  const PreciseValues heights = heightsAboveLowest(a, f.minMean);
   const FrontierSpacing spacing = frontierSpacing(f.maxMean - f.minMean);
   f.points = spacing.points;
 
@@ -293,7 +288,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
     const PreciseTarget precise = preciseTarget(f.minMean, f.maxMean, spacing, k);
-    const PreciseValues offset = meanOffsets(a, typed.low, precise);
+    const PreciseValues offset = meanOffsets(heights, n, precise);
     if (n == 2) {
       const PreciseWeights w = twoAssetWeights(a, offset);
       f.frontier(k) = pointOf(a, precise.target, w, varianceOf(a.covariances, w, n));

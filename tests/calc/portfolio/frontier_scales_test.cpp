@@ -54,18 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
         // and the deviation shown as the first asset's, 1e+100.
         ScaleCase{"hedged deviations 1e+100 and 1e+300", PortfolioData{{-.14308, -.14308}, {1e100, 1e300}, {-1}},
                   1, {1.0, 1e-200}, 0.0},
+        // The top point is the upper asset alone, its deviation as typed: its
+        // mean's height above the lowest and the target's are one decimal,
+        // so the lower asset's weight is exactly 0, not the rounding of the
+        // two (1e-19, a deviation of 6.5e+79 beside 1e+99).
+        ScaleCase{"the top point beside a deviation of 1e+99", PortfolioData{{14.3, 20.939}, {1e99, .99051}, {-1}},
+                  0, {0, 1}, .99051},
         // Deviations of 8.1e-8, uncorrelated: at the lowest mean, held by two
         // assets, half of each, deviation 8.1e-8 / sqrt 2. Their pivots fell
         // below the singular threshold and the point held one asset alone.
         ScaleCase{"deviations of 8.1e-8", PortfolioData{{.1, .1, 10}, {8.1e-8, 8.1e-8, 8.1e-8}, {0, 0, 0}},
                   1, {.5, .5, 0}, 8.1e-8 / std::sqrt(2.0)},
         // Uncorrelated variances 1e+200, 1e+300, 7e+285; the middle point's
-        // target is the first mean. Weights on the others are near 1e-100
-        // each, adding some 1e+100 to a variance of 1e+200: the deviation is
-        // 1e+100 to 100 digits. The point was 3.6e+125, the others'
-        // weights left at the rounding of the first.
+        // target is the first mean. The constraints leave w2 = w3 = w and
+        // w1 = 1 - 2w; the least 1e+200 (1 - 2w)^2 + (1e+300 + 7e+285) w^2
+        // is at w = 2e+200 / (4e+200 + 1e+300 + 7e+285), near 2e-100, and
+        // the deviation is 1e+100 to 100 digits. The point was 3.6e+125,
+        // the others' weights left at the rounding of the first.
         ScaleCase{"variances 1e+200 to 1e+300", variancesAndCovariances({{15.1, 15.2, 15}, {1e200, 1e300, 7e285}, {0, 0, 0}}),
-                  26, {1, 0, 0}, 1e100},
+                  26, {1, 2e200 / (4e200 + 1e300 + 7e285), 2e200 / (4e200 + 1e300 + 7e285)}, 1e100},
         // The lowest mean is held by assets 3 and 5 (variances 1e+292 and
         // 1e+300, covariance 0): w3 = 1 / (1 + 1e-8), w5 = 1e-8 / (1 + 1e-8),
         // deviation 1e+146 / sqrt(1 + 1e-8). Assets 2 and 4 share a mean of
