@@ -19,6 +19,11 @@ constexpr const char* kTwiceTheSame[16] = {"10", "10", "6", "7", "8", "9", "11",
 constexpr const char* kTwiceTheSameFar[16] = {"10",    "10",     "6",    "7",     "8",    "9",    "11",   "12",
                                               "1e150", "1e150", "1e-150", "1e100", "1e-100", "1e120", "1e140", "1e-140"};
 
+// The same with means far apart too: every offset from a target is worked
+// out in the general decimal.
+constexpr const char* kTwiceTheSameFarMeans[16] = {"1e300", "1e300", "-1e300", "7e-300", "8e200", "-9e-200", "1e100", "12",
+                                                   "1e150", "1e150", "1e-150", "1e100", "1e-100", "1e120", "1e140", "1e-140"};
+
 std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[16]) {
   std::vector<TypicalAction> a = {field("8"), press()};
   for (Int64 k = 1; k <= 16; ++k) a.push_back(box(k, values[k - 1]));
@@ -106,6 +111,7 @@ const std::vector<TypicalInput>& typicalInputs() {
         box(7, ".2"), box(8, "0"), box(9, "-.1"), box(10, "2"), press(), press(), press()}},
       {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame(kTwiceTheSame)},
       {21, "the same, deviations 1e-150 to 1e+150", eightAssetsTwiceTheSame(kTwiceTheSameFar)},
+      {21, "the same, means -1e+300 to 1e+300 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},

@@ -748,6 +748,11 @@ def texts(value, places, root=False):
 
 
 def format_value(v, places):
+    # The program's rule first: 15 significant digits, halves away from
+    # zero; the form is chosen on that value (1e12 + 3.6e-7 is 1e12, shown
+    # fixed).
+    with localcontext(Context(prec=15, rounding="ROUND_HALF_UP", Emax=10**7, Emin=-10**7)):
+        v = +v
     if abs(v) > Decimal(10) ** 12:
         with localcontext(Context(prec=9, rounding="ROUND_HALF_UP", Emax=10**7, Emin=-10**7)):
             d = +v

@@ -216,7 +216,27 @@ std::optional<long long> ExactDecimal::whole(long long limit) const {
 
 long double ExactDecimal::value() const {
   if (isZero()) return 0;
-  const std::string text = digitsOf(digits_) + "e" + std::to_string(exponent_);
+  // The leading limbs, some 40 digits, stand for the number: a long double
+  // holds 20, and a last digit 1 where any digit below them is not 0 keeps
+  // the number off every halfway point those 40 digits could not tell it
+  // from. Reading all of a sum's 600 digits cost most of a press.
+  constexpr std::size_t kLeadingLimbs = 5;
+  std::string text;
+  int exponent = exponent_;
+  if (digits_.size() <= kLeadingLimbs) {
+    text = digitsOf(digits_);
+  } else {
+    const std::size_t cut = digits_.size() - kLeadingLimbs;
+    text = digitsOf(Limbs(digits_.begin() + static_cast<std::ptrdiff_t>(cut), digits_.end()));
+    exponent += static_cast<int>(cut * kLimbDigits);
+    const bool rest = std::any_of(digits_.begin(), digits_.begin() + static_cast<std::ptrdiff_t>(cut),
+                                  [](std::uint32_t limb) { return limb != 0; });
+    if (rest) {
+      text += '1';
+      exponent -= 1;
+    }
+  }
+  text += "e" + std::to_string(exponent);
   long double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   (void)end;
@@ -288,7 +308,43 @@ long double typedSumOf(double a, double b) {
   return nearestOf(x.digits * powerOfTen(sx) + y.digits * powerOfTen(sy), low);
 }
 
+// The combination in the general number: its decimals lie too far apart
+// for 128 bits, or one is not finite.
+long double generalCombination(const DecimalTerm (&terms)[3], int shift) {
+  ExactDecimal sum;
+  for (const DecimalTerm& t : terms) sum += ExactDecimal(t.coefficient) * ExactDecimal::typed(t.value);
+  return sum.scaled(-shift).value();
+}
+
 }  // namespace
+
+long double decimalCombination(const DecimalTerm (&terms)[3], int shift) {
+  // A coefficient of 1000 takes three of the 128 bits' digits.
+  constexpr int kMostCombinedShift = kMostShift - 3;
+  constexpr long long kMostCoefficient = 1000;
+  SmallDecimal small[3];
+  int low = 0;
+  bool any = false;
+  for (std::size_t j = 0; j < 3; ++j) {
+    const DecimalTerm& t = terms[j];
+    if (!std::isfinite(t.value) || t.coefficient > kMostCoefficient || t.coefficient < -kMostCoefficient) {
+      return generalCombination(terms, shift);
+    }
+    if (t.value == 0 || t.coefficient == 0) continue;
+    small[j] = smallDecimalOf(t.value);
+    low = any ? std::min(low, small[j].exponent) : small[j].exponent;
+    any = true;
+  }
+  if (!any) return 0;
+  Wide sum = 0;
+  for (std::size_t j = 0; j < 3; ++j) {
+    if (small[j].digits == 0) continue;
+    const int s = small[j].exponent - low;
+    if (s > kMostCombinedShift) return generalCombination(terms, shift);
+    sum += static_cast<Wide>(terms[j].coefficient) * small[j].digits * powerOfTen(s);
+  }
+  return nearestOf(sum, low - shift);
+}
 
 long double decimalSum(double a, double b) { return typedSumOf(a, b); }
 

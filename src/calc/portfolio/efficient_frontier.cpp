@@ -1,6 +1,7 @@
 #include "calc/portfolio/efficient_frontier.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -27,22 +28,39 @@ void findExtremes(const AssetData& a, MeanVarFrontier& f) {
   }
 }
 
-// Each asset's mean above the lowest, the exact difference of the typed
-// decimals rounded once, as the targets' heights are: a mean and a target
-// that are the same decimal then differ by exactly 0.
-PreciseValues heightsAboveLowest(const AssetData& a, double lowest) {
-  PreciseValues h;
-  for (Int64 i = 1; i <= a.assets; ++i) h(i) = decimalDifference(a.means(i), lowest);
-  return h;
-}
+// Each asset's mean less a point's target, worked out exactly from the
+// typed decimals and rounded once: no large mean is subtracted from another
+// in long double, and means that differ keep their difference however far
+// the lowest lies below them (1e+99 and 0 beside -1e+223). The decimals are
+// read once a frontier, in hundredths.
+class TargetOffsets {
+ public:
+  TargetOffsets(const AssetData& a, double low, double high)
+      : n_(a.assets), low_(ExactDecimal::typed(low)), high_(ExactDecimal::typed(high)) {
+    for (Int64 i = 1; i <= n_; ++i) means_[static_cast<std::size_t>(i - 1)] = hundred_ * ExactDecimal::typed(a.means(i));
+  }
 
-// Each asset's mean less the target: the mean's height above the lowest less
-// the target's, so that no large mean is subtracted from another.
-PreciseValues meanOffsets(const PreciseValues& heights, Int64 n, const PreciseTarget& t) {
-  PreciseValues d;
-  for (Int64 i = 1; i <= n; ++i) d(i) = heights(i) - t.aboveLowest;
-  return d;
-}
+  PreciseValues at(const FrontierSpacing& s, Int64 k) const {
+    // The target in hundredths: 100 low + (k - 1), or 2 ((51 - k) low + (k - 1) high).
+    ExactDecimal target;
+    if (k == s.points) {
+      target = hundred_ * high_;
+    } else if (s.points == kMaxFrontierPoints) {
+      target = ExactDecimal(2 * (kMaxFrontierPoints - k)) * low_ + ExactDecimal(2 * (k - 1)) * high_;
+    } else {
+      target = hundred_ * low_ + ExactDecimal(k - 1);
+    }
+    PreciseValues d;
+    for (Int64 i = 1; i <= n_; ++i) d(i) = (means_[static_cast<std::size_t>(i - 1)] - target).scaled(-2).value();
+    return d;
+  }
+
+ private:
+  Int64 n_;
+  ExactDecimal hundred_{100};
+  ExactDecimal low_, high_;
+  std::array<ExactDecimal, kMaxAssets> means_;
+};
 
 // The variance w'Cw of long double weights, and the sum of its terms' sizes.
 struct VarianceSum {
@@ -183,13 +201,15 @@ SolvedPoint solvedPoint(const AssetData& a, const LinearSystem& s) {
 
 // The weights of the active-set procedure for one target, if they can be
 // trusted, and their variance, each system solved by `solve`.
+// `firstSolved` tells whether the first system had a solution.
 std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, double target, const PreciseValues& offset,
-                                        bool (*solve)(LinearSystem&, Int64)) {
+                                        bool (*solve)(LinearSystem&, Int64), bool& firstSolved) {
   const Int64 n = a.assets;
   buildFrontierSystem(s, a, offset);
   FixedAssets fixedAtZero;
   const Int64 first = anyMeanDiffers(a, fixedAtZero, target, false) ? n + 2 : n + 1;
-  if (!solve(s, first)) return std::nullopt;
+  firstSolved = solve(s, first);
+  if (!firstSolved) return std::nullopt;
   const LongOnlyRules rules{.size = [&a, n, target](const FixedAssets& fixed) {
                               return anyMeanDiffers(a, fixed, target, true) ? n + 2 : n + 1;
                             },
@@ -214,9 +234,11 @@ bool anyVarianceFar(const AssetData& a) {
 // every weight the rounding of the largest, and a tiny weight its sign.
 std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
                                           const PreciseValues& offset) {
-  std::optional<SolvedPoint> p = activeSetRun(s, a, target, offset, matrixInversion);
-  if (!anyVarianceFar(a)) return p;
-  const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric);
+  bool firstSolved = false;
+  std::optional<SolvedPoint> p = activeSetRun(s, a, target, offset, matrixInversion, firstSolved);
+  // A first system singular at both scalings is so for the second run too.
+  if (!anyVarianceFar(a) || !firstSolved) return p;
+  const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric, firstSolved);
   if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets)))) return p;
   return q;
 }
@@ -234,23 +256,18 @@ double frontierTarget(double minMean, double maxMean, const FrontierSpacing& s, 
   return static_cast<double>(k - 1) * s.step + minMean;
 }
 
-PreciseTarget preciseTarget(double low, double high, const FrontierSpacing& s, Int64 k) {
-  if (k == s.points) return {typedValue(high), decimalDifference(high, low)};
-  if (k == 1) return {typedValue(low), 0.0L};
+long double preciseTarget(double low, double high, const FrontierSpacing& s, Int64 k) {
+  if (k == s.points) return typedValue(high);
+  if (k == 1) return typedValue(low);
   // Worked out exactly from the typed decimals and rounded once: the
   // weighted mean of a negative and a positive extreme can be exactly 0
   // (9e+300 and -1e+300, a tenth of the way up), where long doubles would
   // leave the rounding of its terms, 1e+281.
-  const ExactDecimal lowest = ExactDecimal::typed(low), highest = ExactDecimal::typed(high);
-  const ExactDecimal steps(k - 1);
   if (s.points == kMaxFrontierPoints) {
-    // A fiftieth is two hundredths.
-    const ExactDecimal rest(kMaxFrontierPoints - k), two(2);
-    return {((rest * lowest + steps * highest) * two).scaled(-2).value(),
-            (steps * (highest - lowest) * two).scaled(-2).value()};
+    // ((51 - k) low + (k - 1) high) / 50, in hundredths.
+    return decimalCombination({{2 * (kMaxFrontierPoints - k), low}, {2 * (k - 1), high}, {0, 0.0}}, 2);
   }
-  const ExactDecimal above = steps.scaled(-2);
-  return {(lowest + above).value(), above.value()};
+  return decimalCombination({{100, low}, {k - 1, 1.0}, {0, 0.0}}, 2);
 }
 
 // At either end of the range of means a long-only portfolio meets its target
@@ -279,35 +296,35 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     f.deviations(i) = a.deviations(i);
   }
   findExtremes(a, f);
-  const PreciseValues heights = heightsAboveLowest(a, f.minMean);
   const FrontierSpacing spacing = frontierSpacing(f.maxMean - f.minMean);
   f.points = spacing.points;
 
   LinearSystem system;
   std::optional<ExactFrontier> exact;
+  const TargetOffsets offsets(a, f.minMean, f.maxMean);
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
-    const PreciseTarget precise = preciseTarget(f.minMean, f.maxMean, spacing, k);
-    const PreciseValues offset = meanOffsets(heights, n, precise);
+    const long double mean = preciseTarget(f.minMean, f.maxMean, spacing, k);
+    const PreciseValues offset = offsets.at(spacing, k);
     if (n == 2) {
       const PreciseWeights w = twoAssetWeights(a, offset);
-      f.frontier(k) = pointOf(a, precise.target, w, varianceOf(a.covariances, w, n));
+      f.frontier(k) = pointOf(a, mean, w, varianceOf(a.covariances, w, n));
       continue;
     }
     if (k == 1 || k == spacing.points) {
       if (const std::optional<PreciseWeights> w = soleAssetAt(a, k == spacing.points ? f.maxMean : f.minMean)) {
-        f.frontier(k) = pointOf(a, precise.target, *w, varianceOf(a.covariances, *w, n));
+        f.frontier(k) = pointOf(a, mean, *w, varianceOf(a.covariances, *w, n));
         continue;
       }
     }
     if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
-      f.frontier(k) = pointOf(a, precise.target, p->weights, p->variance);
+      f.frontier(k) = pointOf(a, mean, p->weights, p->variance);
       continue;
     }
-    if (!exact) exact.emplace(a.covariances, a.typedMeans, n);
-    const std::optional<PreciseWeights> weights = exact->minimumVariance(precise.aboveLowest);
+    if (!exact) exact.emplace(a.covariances, a.means, n);
+    const std::optional<PreciseWeights> weights = exact->minimumVariance(offset);
     if (!weights) return false;
-    f.frontier(k) = pointOf(a, precise.target, *weights, varianceOf(a.covariances, *weights, n));
+    f.frontier(k) = pointOf(a, mean, *weights, varianceOf(a.covariances, *weights, n));
   }
   return true;
 }

@@ -1,11 +1,12 @@
 #include "calc/portfolio/exact_long_only.h"
 
-#include "calc/portfolio/matrix_inversion.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+
+#include "calc/common/exact_decimal.h"
+#include "calc/portfolio/matrix_inversion.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ using Columns = PlainSides;
 
 // How closely a candidate must meet its budget and mean constraints.
 constexpr long double kConstraintNoise = 1e-12L;
-// A support whose assets share one mean serves a target that far from it
-// (relative to the range of the means): the target and the mean differ in
-// their last bits only.
-constexpr long double kSameMean = 1e-17L;
 
 // The assets of a support, in increasing order (1-based); their count.
 int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {
@@ -66,7 +63,8 @@ long double variance(const Table& cov, const PreciseWeights& w, Int64 n) {
 // their twins holding the earlier (with both, a system is singular): the
 // search does half the work where the long-only procedure, meeting their
 // singular systems at every point, leaves every point to it.
-unsigned repeatedAssets(const Table& cov, const PreciseValues& mean, Int64 n) {
+template <typename Means>
+unsigned repeatedAssets(const Table& cov, const Means& mean, Int64 n) {
   unsigned repeated = 0;
   for (Int64 j = 2; j <= n; ++j) {
     const auto b = static_cast<std::size_t>(j - 1);
@@ -106,16 +104,18 @@ PreciseWeights scatter(const long double* x, const Assets& assets, int k) {
 
 }  // namespace
 
-ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n)
-    : cov_(cov), n_(std::clamp<Int64>(n, 1, 8)), meanScale_(1.0L) {
-  long double lowest = mean(1);
-  for (Int64 i = 2; i <= n_; ++i) lowest = std::min(lowest, mean(i));
+ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const AssetMeans& means, Int64 n)
+    : cov_(cov), n_(std::clamp<Int64>(n, 1, 8)) {
+  // Each mean above each other, exactly from the decimals.
+  std::array<std::array<long double, 8>, 8> above{};
   for (Int64 i = 1; i <= n_; ++i) {
-    mean_(i) = mean(i) - lowest;
-    meanScale_ = std::max(meanScale_, std::abs(mean_(i)));
+    for (Int64 j = 1; j <= n_; ++j) {
+      above[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] =
+          i == j ? 0.0L : decimalDifference(means(i), means(j));
+    }
   }
   const Table table = plainTable(cov_, n_);
-  const unsigned repeated = repeatedAssets(table, mean_, n_);
+  const unsigned repeated = repeatedAssets(table, means, n_);
   const unsigned last = (1U << n_) - 1U;
   for (unsigned mask = 1; mask <= last; ++mask) {
     if ((mask & repeated) != 0) continue;
@@ -124,14 +124,16 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     const int k = members(mask, n_, assets);
     std::copy(assets.begin(), assets.end(), s.assets);
     s.size = k;
-    s.mean = mean_(assets[0]);
-    for (int r = 1; r < k; ++r) s.mean = std::min(s.mean, mean_(assets[r]));
-    std::array<long double, 8> height{};  // each member's mean above s.mean
+    s.lowest = assets[0];
+    for (int r = 1; r < k; ++r) {
+      if (means(assets[static_cast<std::size_t>(r)]) < means(s.lowest)) s.lowest = assets[static_cast<std::size_t>(r)];
+    }
     for (int r = 0; r < k; ++r) {
-      height[r] = mean_(assets[r]) - s.mean;
-      s.spread = std::max(s.spread, height[r]);
+      s.height[r] = above[static_cast<std::size_t>(assets[static_cast<std::size_t>(r)] - 1)][static_cast<std::size_t>(s.lowest - 1)];
+      s.spread = std::max(s.spread, s.height[r]);
     }
     s.constantMean = s.spread == 0;
+    const long double* height = s.height;
     if (k == 1 || (k == 2 && !s.constantMean)) {
       // The budget and the mean alone fix the weights: 1 for a lone asset,
       // and for two with different means the upper one's share is the
@@ -149,7 +151,7 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     // Rows: 2 C w - l1 - l2 height = 0, the budget, and (unless the means
     // are all equal) the mean as a height; the budget's and the mean's
     // right-hand sides are the two columns, so that the weights are
-    // base + (target - s.mean) * slope.
+    // base + (target - lowest mean) * slope.
     const int order = s.constantMean ? k + 1 : k + 2;
     Matrix a{};
     Columns b{};
@@ -164,19 +166,19 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
     }
     b[k][0] = 1.0L;
     if (!s.constantMean) b[k + 1][1] = 1.0L;
-    const Columns sides = b;
     const int count = s.constantMean ? 1 : 2;
-    if (!solvePlain(a, b, order, count)) continue;
+    // Where the variances lie far apart, the support twice, the second time
+    // solved scaled symmetrically: the lesser variance of the two decides
+    // (see matrixInversionSymmetric).
+    Columns again{};
+    const int solved = solvePlainTwice(a, b, again, order, count);
+    if (solved == 0) continue;
     s.usable = true;
     for (int r = 0; r < k; ++r) {
       s.base[r] = b[r][0];
       s.slope[r] = s.constantMean ? 0.0L : b[r][1];
     }
-    // Where the variances lie far apart, the support again, solved scaled
-    // symmetrically: the lesser variance of the two decides (see
-    // matrixInversionSymmetric).
-    Columns again = sides;
-    if (!solvePlainSymmetric(a, again, order, count)) continue;
+    if (solved == 1) continue;
     Support& twin = supports_[count_++];
     twin = s;
     for (int r = 0; r < k; ++r) {
@@ -186,40 +188,35 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const PreciseValues&
   }
 }
 
-std::optional<PreciseWeights> ExactFrontier::minimumVariance(long double target) const {
+std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues& offset) const {
   std::optional<PreciseWeights> best;
   long double bestVariance = 0;
   const Table cov = plainTable(cov_, n_);
   for (unsigned m = 0; m < count_; ++m) {
     const Support& s = supports_[m];
     if (!s.usable) continue;
-    if (s.constantMean && std::abs(s.mean - target) > kSameMean * meanScale_) continue;
-    const int k = s.size;
-    // The target's height above the support's lowest mean: 0 exactly where
+    // The target's height above the support's lowest mean, exactly 0 where
     // the target is that mean. No long-only mix of the support reaches a
-    // target outside its means.
-    const long double height = target - s.mean;
-    if (!s.constantMean && (height < 0 || height > s.spread)) continue;
+    // target outside its means: a support of one mean serves that mean alone.
+    const long double height = -offset(s.lowest);
+    if (s.constantMean ? height != 0 : (height < 0 || height > s.spread)) continue;
+    const int k = s.size;
     long double x[8];
     for (int r = 0; r < k; ++r) x[r] = s.base[r] + height * s.slope[r];
     if (!longOnly(x, k)) continue;
     long double budget = 0, mean = 0;
     for (int r = 0; r < k; ++r) {
       budget += x[r];
-      mean += (mean_(s.assets[r]) - s.mean) * x[r];
+      mean += s.height[r] * x[r];
     }
     // The mean's miss measured against the mean itself (its terms are not
     // negative): a weight that rounding left on a member whose exact weight
     // is 0 does not pass for a portfolio of less variance, be it 1e-10 of
     // the wealth where a mean row nearly repeats the budget row, or 1e-120
     // on a mean of 1e+99 beside means of 1e-4. The support without that
-    // member is tried as well.
-    // A support of one mean has mean terms of 0: its miss is the target's
-    // height above that mean, which the target's last bits may put on
-    // either side of 0, measured against the mean itself.
-    const bool misses = s.constantMean ? std::abs(height) > kConstraintNoise * std::max(s.mean, target)
-                                       : std::abs(mean - height) > kConstraintNoise * std::max(mean, height);
-    if (std::abs(budget - 1) > kConstraintNoise || misses) {
+    // member is tried as well. (A support of one mean has met its target.)
+    if (std::abs(budget - 1) > kConstraintNoise ||
+        (!s.constantMean && std::abs(mean - height) > kConstraintNoise * std::max(mean, height))) {
       continue;
     }
     long double v = 0;
@@ -279,13 +276,13 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
       a[k][r] = excess(assets[r]);
     }
     b[k][0] = 1.0L;
-    const Columns sides = b;
-    if (!solvePlain(a, b, k + 1, 1)) continue;
+    // Where the variances lie far apart, the support twice, the second time
+    // solved scaled symmetrically (see matrixInversionSymmetric).
+    Columns again{};
+    const int solved = solvePlainTwice(a, b, again, k + 1, 1);
+    if (solved == 0) continue;
     consider(b);
-    // Where the variances lie far apart, the support again, solved scaled
-    // symmetrically (see matrixInversionSymmetric).
-    Columns again = sides;
-    if (solvePlainSymmetric(a, again, k + 1, 1)) consider(again);
+    if (solved == 2) consider(again);
   }
   return best;
 }

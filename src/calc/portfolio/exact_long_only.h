@@ -16,17 +16,20 @@
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each
 // support is solved once, when the frontier is built. Each support's means
-// are taken as heights above its own lowest member's: its mean row then
-// does not nearly repeat the budget row where its means are large and
-// close together (7-digit means 70 apart), and a target at a member's mean
+// are taken as heights above its own lowest member's, the exact differences
+// of the typed decimals rounded once: its mean row then does not nearly
+// repeat the budget row where its means are large and close together
+// (7-digit means 70 apart), means that differ keep their difference however
+// far the lowest of all lies below them, and a target at a member's mean
 // gives that support's weights without subtracting large numbers.
 class ExactFrontier {
  public:
-  ExactFrontier(const PreciseCovariances& cov, const PreciseValues& mean, Int64 n);
+  ExactFrontier(const PreciseCovariances& cov, const AssetMeans& means, Int64 n);
 
-  // The weights of least variance whose mean lies `aboveLowest` above the
-  // lowest mean; none when no long-only portfolio reaches it.
-  std::optional<PreciseWeights> minimumVariance(long double aboveLowest) const;
+  // The weights of least variance whose mean is the target, from each
+  // asset's mean less the target (`offset`); none when no long-only
+  // portfolio reaches it.
+  std::optional<PreciseWeights> minimumVariance(const PreciseValues& offset) const;
 
  private:
   struct Support {
@@ -34,16 +37,15 @@ class ExactFrontier {
     int size = 0;
     bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
-    long double mean = 0;       // its lowest mean (above the lowest of all)
+    Int64 lowest = 1;           // the member of the lowest mean
+    long double height[8] = {};  // each member's mean above the lowest member's
     long double spread = 0;     // its highest mean above its lowest
-    long double base[8] = {};   // weights: base + (target - mean) * slope
+    long double base[8] = {};   // weights: base + (target - lowest mean) * slope
     long double slope[8] = {};
   };
 
   PreciseCovariances cov_;
-  PreciseValues mean_;  // above the lowest
   Int64 n_;
-  long double meanScale_;
   Support supports_[2 * 255];  // a support may come twice, solved two ways
   unsigned count_ = 0;
 };

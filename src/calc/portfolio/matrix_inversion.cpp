@@ -230,9 +230,6 @@ FarSolve solveFarSymmetric(Matrix& m, std::size_t n, const Sides& sides, std::ar
   return solveScaled(m, n, *symmetric, sides, x) ? FarSolve::Solved : FarSolve::Singular;
 }
 
-bool solveFarOnly(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
-  return solveFarSymmetric(m, n, sides, x) == FarSolve::Solved;
-}
 
 // The system's rows and columns 1..n and its right-hand side, from 0.
 void loadSystem(const LinearSystem& s, std::size_t n, Matrix& m, Sides& sides) {
@@ -283,11 +280,8 @@ bool liesFar(long double variance) {
   return std::abs(e / 2) > kFarScale;
 }
 
-namespace {
-
-bool solvePlainBy(bool (*solve)(Matrix&, std::size_t, const Sides&, std::array<Vector, 2>&), const PlainMatrix& a,
-                  PlainSides& b, int order, int count) {
-  if (order < 1 || order > kMaxSystemOrder || count < 1 || count > 2) return false;
+int solvePlainTwice(const PlainMatrix& a, PlainSides& b, PlainSides& again, int order, int count) {
+  if (order < 1 || order > kMaxSystemOrder || count < 1 || count > 2) return 0;
   const auto n = static_cast<std::size_t>(order);
   Matrix m = a;
   Sides sides;
@@ -295,20 +289,22 @@ bool solvePlainBy(bool (*solve)(Matrix&, std::size_t, const Sides&, std::array<V
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
     for (std::size_t i = 0; i < n; ++i) sides.b[k][i] = b[i][k];
   }
+  const auto store = [&](const std::array<Vector, 2>& x, PlainSides& into) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+      for (std::size_t i = 0; i < n; ++i) into[i][k] = x[k][i];
+    }
+  };
+  clearFixedColumns(m, n, sides);
   std::array<Vector, 2> x{};
-  if (!solve(m, n, sides, x)) return false;
-  for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
-    for (std::size_t i = 0; i < n; ++i) b[i][k] = x[k][i];
+  if (!solveScaled(m, n, std::array<int, kWork>{}, sides, x)) {
+    // Singular at the rows' scaling: the symmetric one alone, as solvePlain.
+    const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
+    if (!symmetric || !solveScaled(m, n, *symmetric, sides, x)) return 0;
+    store(x, b);
+    return 1;
   }
-  return true;
-}
-
-}  // namespace
-
-bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count) {
-  return solvePlainBy(solveSides, a, b, order, count);
-}
-
-bool solvePlainSymmetric(const PlainMatrix& a, PlainSides& b, int order, int count) {
-  return solvePlainBy(solveFarOnly, a, b, order, count);
+  store(x, b);
+  if (solveFarSymmetric(m, n, sides, x) != FarSolve::Solved) return 1;
+  store(x, again);
+  return 2;
 }

@@ -57,13 +57,12 @@ bool liesFar(long double variance);
 // The same solver on plain tables indexed from 0, for the searches over
 // every support (some 500 systems a press): the matrix of order `order`
 // (1..10) in a, `count` (1 or 2) right-hand sides in the columns of b,
-// solved with one factorization and replaced by their solutions. False,
-// with b left as it was, when the system is singular (or nearly so).
+// solved with one factorization and replaced by their solutions. Where it
+// solved at the rows' scaling and some variance lies far, the same system
+// is solved scaled symmetrically first as well (see
+// matrixInversionSymmetric), into `again`. 0 where the system is singular
+// (or nearly so; b left as it was), 1 with the solutions in b alone, 2 in b
+// and in again.
 using PlainMatrix = std::array<std::array<long double, kMaxSystemOrder>, kMaxSystemOrder>;
 using PlainSides = std::array<std::array<long double, 2>, kMaxSystemOrder>;
-bool solvePlain(const PlainMatrix& a, PlainSides& b, int order, int count);
-
-// The same on plain tables, scaled symmetrically first, as
-// matrixInversionSymmetric: false, with b left as it was, where no variance
-// lies far or the system is singular at that scaling.
-bool solvePlainSymmetric(const PlainMatrix& a, PlainSides& b, int order, int count);
+int solvePlainTwice(const PlainMatrix& a, PlainSides& b, PlainSides& again, int order, int count);

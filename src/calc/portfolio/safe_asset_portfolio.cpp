@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/exact_decimal.h"
 #include "calc/portfolio/deviation.h"
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
-#include "core/typed_value.h"
 
 namespace {
 
@@ -17,10 +17,11 @@ constexpr long double kNoRiskyWealth = 1e-12L;
 // How closely the solved weights must meet the budget and the target.
 constexpr long double kTargetNoise = 1e-9L;
 
-// Each asset's typed mean less the typed safe return.
-PreciseValues excessMeans(const AssetData& a, long double safeReturn) {
+// Each asset's typed mean less the typed safe return, exactly from the
+// decimals, rounded once.
+PreciseValues excessMeans(const AssetData& a, double safeReturn) {
   PreciseValues e;
-  for (Int64 i = 1; i <= a.assets; ++i) e(i) = a.typedMeans(i) - safeReturn;
+  for (Int64 i = 1; i <= a.assets; ++i) e(i) = decimalDifference(a.means(i), safeReturn);
   return e;
 }
 
@@ -162,10 +163,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
     return true;
   }
 
-  long double highest = a.typedMeans(1);
-  for (Int64 i = 2; i <= n; ++i) highest = std::max(highest, a.typedMeans(i));
-  const long double safeReturn = typedValue(f.safeReturn);
-  const PreciseValues excess = excessMeans(a, safeReturn);
+  const PreciseValues excess = excessMeans(a, f.safeReturn);
   // The target row and its multiplier's column scaled to excesses of 1 at
   // most: means of 1e307 beside variances of 1e3 would otherwise leave the
   // weights' columns no scaled pivot.
@@ -173,7 +171,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
-  std::optional<Mix> mix = procedureMix(a, f, unit, (highest - safeReturn) / largest);
+  std::optional<Mix> mix = procedureMix(a, f, unit, decimalDifference(f.maxMean, f.safeReturn) / largest);
   if (!mix) mix = exactMix(a, excess);
   if (!mix) return false;
 

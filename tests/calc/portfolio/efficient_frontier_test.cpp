@@ -160,12 +160,18 @@ TEST_F(Frontier, FixedAssetsStayFixedWhileTheExactSolveFindsTheOptimum) {
   const std::vector<double> kept = {0.3, 0.7, 0, 0, 1.5, 3.0659419434};
   for (Int64 col = 1; col <= 6; ++col) EXPECT_NEAR(at(36, col), kept[col - 1], 1e-9) << col;
 
-  const ExactFrontier exact(a.covariances, a.typedMeans, 4);
-  const auto best = exact.minimumVariance(3.5);  // 1.5, 3.5 above the lowest mean -2
+  const ExactFrontier exact(a.covariances, a.means, 4);
+  // Each mean less the target.
+  const auto offsetsFrom = [this](double target) {
+    PreciseValues d;
+    for (Int64 i = 1; i <= 4; ++i) d(i) = a.means(i) - target;
+    return d;
+  };
+  const auto best = exact.minimumVariance(offsetsFrom(1.5));
   ASSERT_TRUE(best.has_value());
   const double optimum[] = {0.2853107345, 0.6412429379, 0, 0.0734463277};
   for (Int64 i = 1; i <= 4; ++i) EXPECT_NEAR(static_cast<double>((*best)(i)), optimum[i - 1], 1e-9) << i;
-  EXPECT_FALSE(exact.minimumVariance(5.5).has_value());  // above every mean
+  EXPECT_FALSE(exact.minimumVariance(offsetsFrom(3.5)).has_value());  // above every mean
 }
 
 TEST_F(Frontier, ExactTangencyOfAZeroDeviationMix) {
