@@ -216,10 +216,12 @@ std::optional<long long> ExactDecimal::whole(long long limit) const {
 
 long double ExactDecimal::value() const {
   if (isZero()) return 0;
-  // The leading limbs, some 40 digits, stand for the number: a long double
-  // holds 20, and a last digit 1 where any digit below them is not 0 keeps
-  // the number off every halfway point those 40 digits could not tell it
-  // from. Reading all of a sum's 600 digits cost most of a press.
+  // The leading limbs, 37 to 45 digits, stand for the number, with a last
+  // digit 1 where any digit below them is not 0: a long double holds 20, so
+  // this is the nearest long double unless the number lies within 1e-36 of
+  // a halfway point between two of them, where it may be the other one
+  // (some 1e-19 away, far below any digit shown). Reading all of a sum's
+  // 600 digits cost most of a press.
   constexpr std::size_t kLeadingLimbs = 5;
   std::string text;
   int exponent = exponent_;

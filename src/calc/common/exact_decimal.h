@@ -31,7 +31,8 @@ class ExactDecimal {
   std::size_t digitCount() const;
   // The number when it is whole and within +-limit.
   std::optional<long long> whole(long long limit) const;
-  // The nearest long double.
+  // The nearest long double; within 1e-36 (relative) of a halfway point
+  // between two, either of them.
   long double value() const;
 
   // -1, 0 or 1 as the number is below, at or above zero.

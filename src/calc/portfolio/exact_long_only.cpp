@@ -124,9 +124,11 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const AssetMeans& me
     const int k = members(mask, n_, assets);
     std::copy(assets.begin(), assets.end(), s.assets);
     s.size = k;
-    s.lowest = assets[0];
+    s.lowest = s.highest = assets[0];
     for (int r = 1; r < k; ++r) {
-      if (means(assets[static_cast<std::size_t>(r)]) < means(s.lowest)) s.lowest = assets[static_cast<std::size_t>(r)];
+      const Int64 i = assets[static_cast<std::size_t>(r)];
+      if (means(i) < means(s.lowest)) s.lowest = i;
+      if (means(i) > means(s.highest)) s.highest = i;
     }
     for (int r = 0; r < k; ++r) {
       s.height[r] = above[static_cast<std::size_t>(assets[static_cast<std::size_t>(r)] - 1)][static_cast<std::size_t>(s.lowest - 1)];
@@ -195,11 +197,13 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
   for (unsigned m = 0; m < count_; ++m) {
     const Support& s = supports_[m];
     if (!s.usable) continue;
-    // The target's height above the support's lowest mean, exactly 0 where
-    // the target is that mean. No long-only mix of the support reaches a
-    // target outside its means: a support of one mean serves that mean alone.
+    // No long-only mix of the support reaches a target outside its means (a
+    // support of one mean serves that mean alone), told by the signs of the
+    // exact offsets: its lowest mean at or below the target, its highest at
+    // or above. The target's height above the lowest, rounded, could pass
+    // for the spread where the two differ by 1e+11 beside 3e+300.
+    if (offset(s.lowest) > 0 || offset(s.highest) < 0) continue;
     const long double height = -offset(s.lowest);
-    if (s.constantMean ? height != 0 : (height < 0 || height > s.spread)) continue;
     const int k = s.size;
     long double x[8];
     for (int r = 0; r < k; ++r) x[r] = s.base[r] + height * s.slope[r];

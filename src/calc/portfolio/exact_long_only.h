@@ -38,6 +38,7 @@ class ExactFrontier {
     bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
     Int64 lowest = 1;           // the member of the lowest mean
+    Int64 highest = 1;          // the member of the highest mean
     long double height[8] = {};  // each member's mean above the lowest member's
     long double spread = 0;     // its highest mean above its lowest
     long double base[8] = {};   // weights: base + (target - lowest mean) * slope

@@ -81,6 +81,21 @@ TEST(ExactDecimal, ProductsAreExact) {
   EXPECT_NEAR(static_cast<double>(power.value() / 1e120L), 1.0403741529723796, 1e-15);
 }
 
+TEST(ExactDecimal, ALongNumberRoundsByItsLeadingDigitsAndTheRest) {
+  // 1 + 2^-64 is the halfway point between 1 and the next long double,
+  // 1 + 2^-63; its decimal has 65 digits. A millionth of a millionth of a
+  // billionth above it at the 60th decimal, the number rounds up, though
+  // its first 45 digits alone would round down.
+  ExactDecimal half(1);
+  for (int i = 0; i < 64; ++i) half = half * typed(0.5);
+  const ExactDecimal above = typed(1) + half + typed(1e-60);
+  EXPECT_EQ(above.value(), 1.0L + std::ldexp(1.0L, -63));
+  EXPECT_EQ((typed(1) + half + half).value(), 1.0L + std::ldexp(1.0L, -63));
+  // 1e+300 + 1e-300 has 601 digits.
+  EXPECT_EQ((typed(1e300) + typed(1e-300)).value(), 1e300L);
+  EXPECT_EQ((typed(-7e-300) - typed(2e300)).value(), -2e300L);
+}
+
 TEST(ExactDecimal, WholeNumbers) {
   EXPECT_EQ((typed(9998.5) - typed(0.5)).whole(1000000), 9998);
   EXPECT_EQ((typed(-30) - typed(-29)).whole(1000000), -1);

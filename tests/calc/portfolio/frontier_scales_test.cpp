@@ -33,7 +33,9 @@ TEST_P(FrontierScales, PointIsTheLeastVarianceWorkedOutByHand) {
   const FrontierPortfolio& p = f.frontier(c.point == 0 ? f.points : c.point);
   for (std::size_t i = 0; i < c.weights.size(); ++i) {
     const double w = p.weights(static_cast<Int64>(i) + 1);
-    const double tolerance = std::abs(c.weights[i]) < 1e-12 ? std::abs(c.weights[i]) * 1e-9 : 1e-12;
+    // A weight of 0 stands for one too small for any variance to tell
+    // apart from 0 (below 1e-290).
+    const double tolerance = c.weights[i] == 0 ? 1e-290 : std::abs(c.weights[i]) < 1e-12 ? std::abs(c.weights[i]) * 1e-9 : 1e-12;
     EXPECT_NEAR(w, c.weights[i], tolerance) << c.what << ", weight " << i + 1;
   }
   EXPECT_NEAR(p.deviation, c.deviation, c.deviation * 1e-12) << c.what;
@@ -73,6 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         // the others' weights left at the rounding of the first.
         ScaleCase{"variances 1e+200 to 1e+300", variancesAndCovariances({{15.1, 15.2, 15}, {1e200, 1e300, 7e285}, {0, 0, 0}}),
                   26, {1, 2e200 / (4e200 + 1e300 + 7e285), 2e200 / (4e200 + 1e300 + 7e285)}, 1e100},
+        // The highest mean, 1e+11, is held by assets 1 and 2, uncorrelated:
+        // w1 = 8.1e+303 / (1e+600 + 8.1e+303), some 8.1e-297, and the
+        // deviation 9e+151 to 296 digits. Asset 4 alone (mean 0, deviation
+        // 1e+100) has less variance but misses the target by 1e+11, which
+        // beside the mean of -3e+300 passed for rounding.
+        ScaleCase{"a target beside a mean of -3e+300",
+                  PortfolioData{{1e11, 1e11, -3e300, 0}, {1e300, 9e151, 1e300, 1e100}, {0, 0, 0, 0, 0, 0}},
+                  0, {0, 1, 0, 0}, 9e151},
         // The lowest mean is held by assets 3 and 5 (variances 1e+292 and
         // 1e+300, covariance 0): w3 = 1 / (1 + 1e-8), w5 = 1e-8 / (1 + 1e-8),
         // deviation 1e+146 / sqrt(1 + 1e-8). Assets 2 and 4 share a mean of
