@@ -179,18 +179,6 @@ bool meetsOwnTarget(const PreciseWeights& w, const PreciseValues& offset, Int64 
   return std::abs(miss) <= kTargetNoise * size;
 }
 
-// Whether weights reach the target mean to the precision of the target and
-// of their own mean terms: their mean less the target (the offsets' sum)
-// within kTargetNoise of the larger.
-bool reachesMean(const PreciseWeights& w, const PreciseValues& offset, const AssetData& a, long double target) {
-  long double miss = 0, scale = std::abs(target);
-  for (Int64 i = 1; i <= a.assets; ++i) {
-    miss += offset(i) * w(i);
-    scale += std::abs(a.typedMeans(i) * w(i));
-  }
-  return std::abs(miss) <= kTargetNoise * scale;
-}
-
 // The offsets divided by the largest in size: the target row and its
 // multiplier's column may be scaled at will (the row's right-hand side is
 // 0), and means of 1e307 beside variances of 1e3 would otherwise leave the
@@ -244,24 +232,14 @@ bool anyVarianceFar(const AssetData& a) {
 // lesser variance is kept: both end on exact solutions of their systems,
 // whose least variance is the procedure's, but the rows' scaling leaves
 // every weight the rounding of the largest, and a tiny weight its sign.
-//
-// The systems are solved with the offsets scaled to the largest: beside an
-// offset of 3e+300 a portfolio that misses a target of 1e+11 by 1e+11 meets
-// that scaled row to its last digits. So a point must also reach the
-// target to the precision of the target and its own mean terms.
 std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
-                                          const PreciseValues& offset, long double mean) {
-  const PreciseValues unit = unitOffsets(offset, a.assets);
-  const auto reaches = [&](const std::optional<SolvedPoint>& point) {
-    return point && reachesMean(point->weights, offset, a, mean);
-  };
+                                          const PreciseValues& offset) {
   bool firstSolved = false;
-  std::optional<SolvedPoint> p = activeSetRun(s, a, target, unit, matrixInversion, firstSolved);
-  if (!reaches(p)) p.reset();
+  std::optional<SolvedPoint> p = activeSetRun(s, a, target, offset, matrixInversion, firstSolved);
   // A first system singular at both scalings is so for the second run too.
   if (!anyVarianceFar(a) || !firstSolved) return p;
-  const std::optional<SolvedPoint> q = activeSetRun(s, a, target, unit, matrixInversionSymmetric, firstSolved);
-  if (!reaches(q) || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, unit, a.assets)))) return p;
+  const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric, firstSolved);
+  if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets)))) return p;
   return q;
 }
 
@@ -339,7 +317,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
         continue;
       }
     }
-    if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, offset, mean)) {
+    if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
       f.frontier(k) = pointOf(a, mean, p->weights, p->variance);
       continue;
     }
