@@ -29,6 +29,7 @@ struct TableColumns {
   Int64 width = 0;        // resultsColumnWidth
   Int64 left = 0;         // resultsTableLeft
   Int64 weightsLeft = 0;  // left edge of the first weight column
+  Int64 meanRight = 0;    // where the means end: the first column's right edge
 };
 
 // Columns `width` wide from `left`.
@@ -37,7 +38,25 @@ TableColumns columnsFrom(Int64 left, Int64 width) {
   t.width = width;
   t.left = left;
   t.weightsLeft = truncToInt64(static_cast<double>(left) + 2.5 * static_cast<double>(width));
+  t.meanRight = left + width;
   return t;
+}
+
+// A deviation in exponent form, or of many digits in a narrow column, can be
+// wider than its column less kColumnGap: the means then end further left,
+// kColumnGap short of the widest deviation, as far as the widest mean still
+// starts inside the window.
+constexpr Int64 kColumnGap = 6;
+void makeRoomForDeviations(DrawContext& g, TableColumns& c, const std::vector<const FrontierPortfolio*>& shown) {
+  Int64 widestDeviation = 0;
+  Int64 widestMean = g.textWidth("mean");
+  for (const FrontierPortfolio* p : shown) {
+    widestDeviation = std::max(widestDeviation, g.textWidth(formatNumber(p->deviation, 3)));
+    widestMean = std::max(widestMean, g.textWidth(formatNumber(p->mean, 3)));
+  }
+  const Int64 wanted = c.left + 2 * c.width - widestDeviation - kColumnGap;
+  if (wanted >= c.meanRight) return;
+  c.meanRight = std::max(wanted, std::min(c.meanRight, widestMean));
 }
 
 // The columns as the window lays them out.
@@ -52,7 +71,7 @@ TableColumns tableColumns(const MainWindow& w, Int64 n) {
 // standard-deviation columns (headings and the portfolios shown) would start
 // left of x 0: none at all when one already does.
 Int64 roomOnTheLeft(DrawContext& g, const TableColumns& c, const std::vector<const FrontierPortfolio*>& shown) {
-  const Int64 meanRight = c.left + c.width;
+  const Int64 meanRight = c.meanRight;
   const Int64 deviationRight = c.left + 2 * c.width;
   Int64 room = std::min({meanRight - g.textWidth("mean"), deviationRight - g.textWidth("portfolio"),
                          deviationRight - g.textWidth("std. dev.")});
@@ -65,7 +84,7 @@ Int64 roomOnTheLeft(DrawContext& g, const TableColumns& c, const std::vector<con
 
 // A portfolio's mean and deviation at baseline y, or its weights.
 void drawStatistics(DrawContext& g, const TableColumns& c, const FrontierPortfolio& p, Int64 y) {
-  textPrinter(g, formatNumber(p.mean, 3), c.left, c.left + c.width, y, JustifyRight);
+  textPrinter(g, formatNumber(p.mean, 3), c.meanRight - c.width, c.meanRight, y, JustifyRight);
   textPrinter(g, formatNumber(p.deviation, 3), c.left + c.width, c.left + 2 * c.width, y, JustifyRight);
 }
 
@@ -98,14 +117,13 @@ void paintFrontierTable(const MainWindow& w, DrawContext& g) {
 
   const bool safeRow = f.safeAsset && rows >= 1;
   TableColumns c = tableColumns(w, n);
-  if (w.gPrinting == 1) {
-    std::vector<const FrontierPortfolio*> shown;
-    for (Int64 r = 1; r <= rows; ++r) shown.push_back(&tableRow(f, r));
-    if (safeRow) shown.push_back(&f.tangency);
-    c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(g, c, shown)), c.width);
-  }
+  std::vector<const FrontierPortfolio*> shown;
+  for (Int64 r = 1; r <= rows; ++r) shown.push_back(&tableRow(f, r));
+  if (safeRow) shown.push_back(&f.tangency);
+  if (w.gPrinting == 1) c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(g, c, shown)), c.width);
+  makeRoomForDeviations(g, c, shown);
   textPrinter(g, "portfolio", c.left, c.left + 2 * c.width, 59, JustifyRight);
-  textPrinter(g, "mean", c.left, c.left + c.width, 74, JustifyRight);
+  textPrinter(g, "mean", c.meanRight - c.width, c.meanRight, 74, JustifyRight);
   textPrinter(g, "std. dev.", c.left + c.width, c.left + 2 * c.width, 74, JustifyRight);
   textPrinter(g, "fractions of wealth", c.weightsLeft, c.weightsLeft + n * c.width, 59, JustifyCentre);
   for (Int64 i = 1; i <= n; ++i) {

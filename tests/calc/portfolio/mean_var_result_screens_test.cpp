@@ -345,6 +345,33 @@ TEST_F(MeanVarScreens, PrintedGridTableAndChart) {
   expectAxesAt(paint(), 80, 420, 60, 560);
 }
 
+// Deviations in exponent form are wider than their column: the means end
+// further left, and no row's mean runs into its deviation, on screen or on
+// paper, while every text starts inside the window.
+TEST_F(MeanVarScreens, WideDeviationsLeaveTheMeansRoom) {
+  p.app.choose("MeanVariance");
+  answer("3", {1, 3, 5});  // no safe asset; variances and covariances
+  enterGrid({"15.1", "15.2", "15", "1e200", "1e300", "7e285", "0", "0", "0"});
+  ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+  for (const bool onPaper : {false, true}) {
+    SCOPED_TRACE(onPaper ? "paper" : "screen");
+    RecordingContext& table = onPaper ? print() : paint();
+    Int64 rows = 0;
+    for (Int64 y = 90; y < 90 + 16 * 11; y += 16) {
+      std::vector<const DrawOp*> texts;
+      for (const DrawOp& op : table.ops) {
+        if (op.kind == DrawOp::Text && op.y1 == y) texts.push_back(&op);
+      }
+      if (texts.size() < 2) continue;
+      ++rows;
+      // Painted in order: the mean, the deviation, then the weights.
+      EXPECT_LE(textRight(*texts[0]), texts[1]->x1 - 6) << texts[0]->text << " | " << texts[1]->text;
+      EXPECT_GE(texts[0]->x1, 0) << texts[0]->text;
+    }
+    EXPECT_EQ(rows, 11);
+  }
+}
+
 TEST_F(MeanVarScreens, PrintedColumnsStartOnThePage) {
   struct Case {
     Int64 n, width, screenLeft, paperLeft, screenWeights, paperWeights;
