@@ -29,7 +29,8 @@ struct TableColumns {
   Int64 width = 0;        // resultsColumnWidth
   Int64 left = 0;         // resultsTableLeft
   Int64 weightsLeft = 0;  // left edge of the first weight column
-  Int64 meanRight = 0;    // where the means end: the first column's right edge
+  Int64 meanRight = 0;       // where the means end: the first column's right edge
+  Int64 deviationRight = 0;  // where the deviations end: the second column's
 };
 
 // Columns `width` wide from `left`.
@@ -39,24 +40,32 @@ TableColumns columnsFrom(Int64 left, Int64 width) {
   t.left = left;
   t.weightsLeft = truncToInt64(static_cast<double>(left) + 2.5 * static_cast<double>(width));
   t.meanRight = left + width;
+  t.deviationRight = left + 2 * width;
   return t;
 }
 
 // A deviation in exponent form, or of many digits in a narrow column, can be
-// wider than its column less kColumnGap: the means then end further left,
-// kColumnGap short of the widest deviation, as far as the widest mean still
-// starts inside the window.
+// wider than its column less kColumnGap. The deviations then end further
+// right, into the room before the first weight, and where that is not
+// enough the means end further left, as far as the widest mean still starts
+// inside the window: kColumnGap between the columns' texts where it fits.
 constexpr Int64 kColumnGap = 6;
-void makeRoomForDeviations(DrawContext& g, TableColumns& c, const std::vector<const FrontierPortfolio*>& shown) {
+void makeRoomForDeviations(DrawContext& g, TableColumns& c, Int64 n,
+                           const std::vector<const FrontierPortfolio*>& shown) {
   Int64 widestDeviation = 0;
   Int64 widestMean = g.textWidth("mean");
+  Int64 widestFirstWeight = g.textWidth("asset 1");
   for (const FrontierPortfolio* p : shown) {
     widestDeviation = std::max(widestDeviation, g.textWidth(formatNumber(p->deviation, 3)));
     widestMean = std::max(widestMean, g.textWidth(formatNumber(p->mean, 3)));
+    if (n >= 1) widestFirstWeight = std::max(widestFirstWeight, g.textWidth(formatNumber(p->weights(1), 4)));
   }
-  const Int64 wanted = c.left + 2 * c.width - widestDeviation - kColumnGap;
-  if (wanted >= c.meanRight) return;
-  c.meanRight = std::max(wanted, std::min(c.meanRight, widestMean));
+  const Int64 needed = c.meanRight + kColumnGap + widestDeviation;
+  if (needed <= c.deviationRight) return;
+  const Int64 furthest = c.weightsLeft + c.width - widestFirstWeight - kColumnGap;
+  c.deviationRight = std::max(c.deviationRight, std::min(needed, furthest));
+  const Int64 wanted = c.deviationRight - widestDeviation - kColumnGap;
+  if (wanted < c.meanRight) c.meanRight = std::max(wanted, std::min(c.meanRight, widestMean));
 }
 
 // The columns as the window lays them out.
@@ -85,7 +94,7 @@ Int64 roomOnTheLeft(DrawContext& g, const TableColumns& c, const std::vector<con
 // A portfolio's mean and deviation at baseline y, or its weights.
 void drawStatistics(DrawContext& g, const TableColumns& c, const FrontierPortfolio& p, Int64 y) {
   textPrinter(g, formatNumber(p.mean, 3), c.meanRight - c.width, c.meanRight, y, JustifyRight);
-  textPrinter(g, formatNumber(p.deviation, 3), c.left + c.width, c.left + 2 * c.width, y, JustifyRight);
+  textPrinter(g, formatNumber(p.deviation, 3), c.deviationRight - c.width, c.deviationRight, y, JustifyRight);
 }
 
 void drawWeights(DrawContext& g, const TableColumns& c, Int64 n, const FrontierPortfolio& p, Int64 y) {
@@ -121,10 +130,10 @@ void paintFrontierTable(const MainWindow& w, DrawContext& g) {
   for (Int64 r = 1; r <= rows; ++r) shown.push_back(&tableRow(f, r));
   if (safeRow) shown.push_back(&f.tangency);
   if (w.gPrinting == 1) c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(g, c, shown)), c.width);
-  makeRoomForDeviations(g, c, shown);
-  textPrinter(g, "portfolio", c.left, c.left + 2 * c.width, 59, JustifyRight);
+  makeRoomForDeviations(g, c, n, shown);
+  textPrinter(g, "portfolio", c.deviationRight - 2 * c.width, c.deviationRight, 59, JustifyRight);
   textPrinter(g, "mean", c.meanRight - c.width, c.meanRight, 74, JustifyRight);
-  textPrinter(g, "std. dev.", c.left + c.width, c.left + 2 * c.width, 74, JustifyRight);
+  textPrinter(g, "std. dev.", c.deviationRight - c.width, c.deviationRight, 74, JustifyRight);
   textPrinter(g, "fractions of wealth", c.weightsLeft, c.weightsLeft + n * c.width, 59, JustifyCentre);
   for (Int64 i = 1; i <= n; ++i) {
     textPrinter(g, "asset " + numberText(i), c.weightsLeft + (i - 1) * c.width, c.weightsLeft + i * c.width, 74,
