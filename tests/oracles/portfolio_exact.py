@@ -720,7 +720,27 @@ def safe_outcomes(e, f):
                 notes = notes + ["no wealth in the risky assets"]
             for w, more in steepest(e):
                 results.append(Outcome(w, notes + ["steepest mix over every support"] + more))
+        # The safe asset's portfolio is the mix of the greatest excess mean per
+        # unit of deviation. Where the procedure's mix ties the steepest one
+        # at the program's precision, so that the two are optimal alike, the
+        # program's search may end on either.
+        best = [w for w, _ in steepest(e)]
+        if best and any(ties_ratio(e, o.weights, best[0]) for o in results):
+            for w in best:
+                results.append(Outcome(w, ["a mix whose excess per deviation ties the procedure's"]))
     return distinct(results)
+
+
+def ties_ratio(e, w, v):
+    """Whether mixes w and v (adding up to 1) have the same positive excess
+    mean per unit of deviation within TIE, the squares compared."""
+    with localcontext(CTX):
+        def square(x):
+            gain = sum(a * (mu - e.safe) for a, mu in zip(x, e.mean))
+            var = e.variance(x)
+            return gain * gain / var if gain > 0 and var > 0 else None
+        a, b = square(w), square(v)
+        return a is not None and b is not None and abs(a - b) <= TIE * max(a, b)
 
 
 # ---------------------------------------------------------------- figures
