@@ -310,43 +310,7 @@ long double typedSumOf(double a, double b) {
   return nearestOf(x.digits * powerOfTen(sx) + y.digits * powerOfTen(sy), low);
 }
 
-// The combination in the general number: its decimals lie too far apart
-// for 128 bits, or one is not finite.
-long double generalCombination(const DecimalTerm (&terms)[3], int shift) {
-  ExactDecimal sum;
-  for (const DecimalTerm& t : terms) sum += ExactDecimal(t.coefficient) * ExactDecimal::typed(t.value);
-  return sum.scaled(-shift).value();
-}
-
 }  // namespace
-
-long double decimalCombination(const DecimalTerm (&terms)[3], int shift) {
-  // A coefficient of 1000 takes three of the 128 bits' digits.
-  constexpr int kMostCombinedShift = kMostShift - 3;
-  constexpr long long kMostCoefficient = 1000;
-  SmallDecimal small[3];
-  int low = 0;
-  bool any = false;
-  for (std::size_t j = 0; j < 3; ++j) {
-    const DecimalTerm& t = terms[j];
-    if (!std::isfinite(t.value) || t.coefficient > kMostCoefficient || t.coefficient < -kMostCoefficient) {
-      return generalCombination(terms, shift);
-    }
-    if (t.value == 0 || t.coefficient == 0) continue;
-    small[j] = smallDecimalOf(t.value);
-    low = any ? std::min(low, small[j].exponent) : small[j].exponent;
-    any = true;
-  }
-  if (!any) return 0;
-  Wide sum = 0;
-  for (std::size_t j = 0; j < 3; ++j) {
-    if (small[j].digits == 0) continue;
-    const int s = small[j].exponent - low;
-    if (s > kMostCombinedShift) return generalCombination(terms, shift);
-    sum += static_cast<Wide>(terms[j].coefficient) * small[j].digits * powerOfTen(s);
-  }
-  return nearestOf(sum, low - shift);
-}
 
 long double decimalSum(double a, double b) { return typedSumOf(a, b); }
 

@@ -59,11 +59,3 @@ class ExactDecimal {
 long double decimalSum(double a, double b);
 long double decimalDifference(double a, double b);
 
-// c1 x1 + c2 x2 + c3 x3 for the decimals of three typed numbers and whole
-// coefficients (at most 1000 in size), times 10^-shift, exactly, rounded
-// once to long double.
-struct DecimalTerm {
-  long long coefficient = 0;
-  double value = 0;
-};
-long double decimalCombination(const DecimalTerm (&terms)[3], int shift);

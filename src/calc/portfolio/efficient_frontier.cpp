@@ -11,7 +11,6 @@
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
 #include "core/numeric.h"
-#include "core/typed_value.h"
 
 namespace {
 
@@ -28,11 +27,17 @@ void findExtremes(const AssetData& a, MeanVarFrontier& f) {
   }
 }
 
-// Each asset's mean less a point's target, worked out exactly from the
-// typed decimals and rounded once: no large mean is subtracted from another
-// in long double, and means that differ keep their difference however far
-// the lowest lies below them (1e+99 and 0 beside -1e+223). The decimals are
-// read once a frontier, in hundredths.
+// A point's target and each asset's mean less it, worked out exactly from
+// the typed decimals and rounded once: the target between -1e+300 and
+// 9e+300 can be exactly 0, no large mean is subtracted from another in long
+// double, and means that differ keep their difference however far the
+// lowest lies below them (1e+99 and 0 beside -1e+223). The decimals are read
+// once a frontier, in hundredths.
+struct PointTarget {
+  long double target = 0;
+  PreciseValues offsets;
+};
+
 class TargetOffsets {
  public:
   TargetOffsets(const AssetData& a, double low, double high)
@@ -40,7 +45,9 @@ class TargetOffsets {
     for (Int64 i = 1; i <= n_; ++i) means_[static_cast<std::size_t>(i - 1)] = hundred_ * ExactDecimal::typed(a.means(i));
   }
 
-  PreciseValues at(const FrontierSpacing& s, Int64 k) const {
+  // Point k's target: (k - 1) steps above the lowest mean, the step
+  // (high - low) / 50 or 0.01; the highest mean itself for the last point.
+  PointTarget at(const FrontierSpacing& s, Int64 k) const {
     // The target in hundredths: 100 low + (k - 1), or 2 ((51 - k) low + (k - 1) high).
     ExactDecimal target;
     if (k == s.points) {
@@ -50,9 +57,10 @@ class TargetOffsets {
     } else {
       target = hundred_ * low_ + ExactDecimal(k - 1);
     }
-    PreciseValues d;
-    for (Int64 i = 1; i <= n_; ++i) d(i) = (means_[static_cast<std::size_t>(i - 1)] - target).scaled(-2).value();
-    return d;
+    PointTarget t;
+    t.target = target.scaled(-2).value();
+    for (Int64 i = 1; i <= n_; ++i) t.offsets(i) = (means_[static_cast<std::size_t>(i - 1)] - target).scaled(-2).value();
+    return t;
   }
 
  private:
@@ -220,13 +228,6 @@ std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, dou
   return solvedPoint(a, s);
 }
 
-bool anyVarianceFar(const AssetData& a) {
-  for (Int64 i = 1; i <= a.assets; ++i) {
-    if (liesFar(a.covariances(i, i))) return true;
-  }
-  return false;
-}
-
 // The procedure's point. Where some variance lies far from 1 the procedure
 // runs again with its systems scaled symmetrically first, and the point of
 // lesser variance is kept: both end on exact solutions of their systems,
@@ -237,7 +238,7 @@ std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, d
   bool firstSolved = false;
   std::optional<SolvedPoint> p = activeSetRun(s, a, target, offset, matrixInversion, firstSolved);
   // A first system singular at both scalings is so for the second run too.
-  if (!anyVarianceFar(a) || !firstSolved) return p;
+  if (!anyVarianceFar(a.covariances, a.assets) || !firstSolved) return p;
   const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric, firstSolved);
   if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets)))) return p;
   return q;
@@ -254,20 +255,6 @@ FrontierSpacing frontierSpacing(double range) {
 double frontierTarget(double minMean, double maxMean, const FrontierSpacing& s, Int64 k) {
   if (k == s.points) return maxMean;
   return static_cast<double>(k - 1) * s.step + minMean;
-}
-
-long double preciseTarget(double low, double high, const FrontierSpacing& s, Int64 k) {
-  if (k == s.points) return typedValue(high);
-  if (k == 1) return typedValue(low);
-  // Worked out exactly from the typed decimals and rounded once: the
-  // weighted mean of a negative and a positive extreme can be exactly 0
-  // (9e+300 and -1e+300, a tenth of the way up), where long doubles would
-  // leave the rounding of its terms, 1e+281.
-  if (s.points == kMaxFrontierPoints) {
-    // ((51 - k) low + (k - 1) high) / 50, in hundredths.
-    return decimalCombination({{2 * (kMaxFrontierPoints - k), low}, {2 * (k - 1), high}, {0, 0.0}}, 2);
-  }
-  return decimalCombination({{100, low}, {k - 1, 1.0}, {0, 0.0}}, 2);
 }
 
 // At either end of the range of means a long-only portfolio meets its target
@@ -304,8 +291,9 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const TargetOffsets offsets(a, f.minMean, f.maxMean);
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
-    const long double mean = preciseTarget(f.minMean, f.maxMean, spacing, k);
-    const PreciseValues offset = offsets.at(spacing, k);
+    const PointTarget point = offsets.at(spacing, k);
+    const long double mean = point.target;
+    const PreciseValues& offset = point.offsets;
     if (n == 2) {
       const PreciseWeights w = twoAssetWeights(a, offset);
       f.frontier(k) = pointOf(a, mean, w, varianceOf(a.covariances, w, n));

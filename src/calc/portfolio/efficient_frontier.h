@@ -19,12 +19,6 @@ FrontierSpacing frontierSpacing(double range);
 // procedure compares it with the means: maxMean exactly for the last point.
 double frontierTarget(double minMean, double maxMean, const FrontierSpacing& s, Int64 k);
 
-// Point k's target from the lowest and highest means as typed, the exact
-// value of the decimals rounded once to long double: (k - 1) steps above
-// the lowest, the step (high - low) / 50 or 0.01; the highest mean itself
-// for the last point.
-long double preciseTarget(double low, double high, const FrontierSpacing& s, Int64 k);
-
 // Fills the extremes (minMean, maxMean, maxDeviation), the assets' means and
 // deviations, points and frontier(1..points) of f from the assets' data.
 // False when some point has no long-only portfolio (only data beyond the

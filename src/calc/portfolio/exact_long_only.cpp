@@ -106,12 +106,14 @@ PreciseWeights scatter(const long double* x, const Assets& assets, int k) {
 
 ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const AssetMeans& means, Int64 n)
     : cov_(cov), n_(std::clamp<Int64>(n, 1, 8)) {
-  // Each mean above each other, exactly from the decimals.
+  // Each mean above each other, exactly from the decimals (rounding to
+  // nearest is the same either side of 0, so one difference serves both).
   std::array<std::array<long double, 8>, 8> above{};
-  for (Int64 i = 1; i <= n_; ++i) {
-    for (Int64 j = 1; j <= n_; ++j) {
-      above[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] =
-          i == j ? 0.0L : decimalDifference(means(i), means(j));
+  for (Int64 i = 2; i <= n_; ++i) {
+    for (Int64 j = 1; j < i; ++j) {
+      const auto r = static_cast<std::size_t>(i - 1), c = static_cast<std::size_t>(j - 1);
+      above[r][c] = decimalDifference(means(i), means(j));
+      above[c][r] = -above[r][c];
     }
   }
   const Table table = plainTable(cov_, n_);

@@ -203,17 +203,20 @@ void clearFixedColumns(Matrix& m, std::size_t n, const Sides& sides) {
   }
 }
 
+// Which scaling solved a system, if any.
+enum class Solved { Singular, ByRows, Symmetrically };
+
 // Solves the system of order n for the sides given, as matrixInversion says.
-bool solveSides(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
+Solved solveSides(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
   clearFixedColumns(m, n, sides);
   // Rows and columns scaled alone first: where the assets' scales are near
   // one another this keeps the digits of weights that a constraint forces
   // onto an asset of large variance. A system singular at that scaling is
   // tried again scaled symmetrically first where that scaling changes it;
   // singular at both, it is taken as singular.
-  if (solveScaled(m, n, std::array<int, kWork>{}, sides, x)) return true;
+  if (solveScaled(m, n, std::array<int, kWork>{}, sides, x)) return Solved::ByRows;
   const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
-  return symmetric && solveScaled(m, n, *symmetric, sides, x);
+  return symmetric && solveScaled(m, n, *symmetric, sides, x) ? Solved::Symmetrically : Solved::Singular;
 }
 
 enum class FarSolve { NotFar, Singular, Solved };
@@ -229,7 +232,6 @@ FarSolve solveFarSymmetric(Matrix& m, std::size_t n, const Sides& sides, std::ar
   if (!far) return FarSolve::NotFar;
   return solveScaled(m, n, *symmetric, sides, x) ? FarSolve::Solved : FarSolve::Singular;
 }
-
 
 // The system's rows and columns 1..n and its right-hand side, from 0.
 void loadSystem(const LinearSystem& s, std::size_t n, Matrix& m, Sides& sides) {
@@ -249,7 +251,7 @@ bool matrixInversion(LinearSystem& s, Int64 size) {
   Sides sides;
   loadSystem(s, n, m, sides);
   std::array<Vector, 2> x{};
-  if (!solveSides(m, n, sides, x)) return false;
+  if (solveSides(m, n, sides, x) == Solved::Singular) return false;
   for (std::size_t i = 0; i < n; ++i) s.solution(static_cast<Int64>(i) + 1) = x[0][i];
   return true;
 }
@@ -273,11 +275,15 @@ bool matrixInversionSymmetric(LinearSystem& s, Int64 size) {
   return true;
 }
 
-bool liesFar(long double variance) {
-  if (!(variance > 0) || !std::isfinite(variance)) return false;
-  int e = 0;
-  std::frexp(variance, &e);
-  return std::abs(e / 2) > kFarScale;
+bool anyVarianceFar(const PreciseCovariances& c, Int64 n) {
+  for (Int64 i = 1; i <= n; ++i) {
+    const long double variance = c(i, i);
+    if (!(variance > 0) || !std::isfinite(variance)) continue;
+    int e = 0;
+    std::frexp(variance, &e);
+    if (std::abs(e / 2) > kFarScale) return true;
+  }
+  return false;
 }
 
 int solvePlainTwice(const PlainMatrix& a, PlainSides& b, PlainSides& again, int order, int count) {
@@ -294,17 +300,12 @@ int solvePlainTwice(const PlainMatrix& a, PlainSides& b, PlainSides& again, int 
       for (std::size_t i = 0; i < n; ++i) into[i][k] = x[k][i];
     }
   };
-  clearFixedColumns(m, n, sides);
   std::array<Vector, 2> x{};
-  if (!solveScaled(m, n, std::array<int, kWork>{}, sides, x)) {
-    // Singular at the rows' scaling: the symmetric one alone, as solvePlain.
-    const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
-    if (!symmetric || !solveScaled(m, n, *symmetric, sides, x)) return 0;
-    store(x, b);
-    return 1;
-  }
+  const Solved solved = solveSides(m, n, sides, x);
+  if (solved == Solved::Singular) return 0;
   store(x, b);
-  if (solveFarSymmetric(m, n, sides, x) != FarSolve::Solved) return 1;
+  // Solved symmetrically already where the rows' scaling found it singular.
+  if (solved == Solved::Symmetrically || solveFarSymmetric(m, n, sides, x) != FarSolve::Solved) return 1;
   store(x, again);
   return 2;
 }

@@ -17,6 +17,7 @@
 
 #include <array>
 
+#include "calc/portfolio/assets.h"
 #include "window/array1.h"
 
 // A scaled pivot at or below this: the system is singular, or so nearly
@@ -41,7 +42,7 @@ struct LinearSystem {
 bool matrixInversion(LinearSystem& s, Int64 size);
 
 // The system solved scaled symmetrically first where some variance lies far
-// (liesFar), as matrixInversion otherwise: each weight then keeps digits
+// (anyVarianceFar), as matrixInversion otherwise: each weight then keeps digits
 // of its own, where the rows' scaling alone leaves a weight that should be
 // 1e-139 at the rounding of the others, 1e-19, which on a variance of
 // 1e+300 swamps the portfolio's variance, or gives a weight of -1e-50 the
@@ -49,10 +50,10 @@ bool matrixInversion(LinearSystem& s, Int64 size);
 // portfolio of lesser variance.
 bool matrixInversionSymmetric(LinearSystem& s, Int64 size);
 
-// Whether a variance lies beyond 2^64 or below 2^-64 (1.8e+19, 5.4e-20),
-// which no plain decimal of the boxes reaches: there the two scalings
-// differ.
-bool liesFar(long double variance);
+// Whether a variance of assets 1..n lies beyond 2^64 or below 2^-64
+// (1.8e+19, 5.4e-20), which no plain decimal of the boxes reaches: there
+// the two scalings differ.
+bool anyVarianceFar(const PreciseCovariances& c, Int64 n);
 
 // The same solver on plain tables indexed from 0, for the searches over
 // every support (some 500 systems a press): the matrix of order `order`

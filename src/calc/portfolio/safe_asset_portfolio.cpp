@@ -130,9 +130,7 @@ long double squaredRatio(const Mix& mix, const PreciseValues& excess, Int64 n) {
 std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& unit,
                                 long double reach) {
   std::optional<Mix> p = activeSetMix(a, f, unit, reach, matrixInversion);
-  bool far = false;
-  for (Int64 i = 1; i <= a.assets; ++i) far = far || liesFar(a.covariances(i, i));
-  if (!far) return p;
+  if (!anyVarianceFar(a.covariances, a.assets)) return p;
   const std::optional<Mix> q = activeSetMix(a, f, unit, reach, matrixInversionSymmetric);
   if (!q || !(q->variance > 0)) return p;
   if (p && !(p->variance > 0 && squaredRatio(*q, unit, a.assets) > squaredRatio(*p, unit, a.assets))) return p;
