@@ -114,6 +114,20 @@ def fits(text, width):
     return len(text) <= width
 
 
+def wealth_text(v, w):
+    """A wealth of v as typed into a box w characters wide: whole above 10^7,
+    else in cents; in exponent form where that does not fit."""
+    text = str(v.quantize(Decimal(1)) if v >= 10**7 else v.quantize(Decimal("0.01")))
+    return text if fits(text, w) else "%.3e" % float(v)
+
+
+def solved_box_session(code, solved, boxes):
+    """The session that chooses the box `solved` (from 0) to work out, types
+    the others, presses the main button and asks for the table."""
+    acts = [("r", solved)] + [("b", i + 1, t) for i, t in enumerate(boxes) if i != solved]
+    return (code, acts + [("p",), ("t",)])
+
+
 def amount_text(rng, width, low_exp=-2, high_exp=None, negative=False):
     """A typed amount of at most `width` characters, log-uniform between
     10^low_exp and the largest the field holds."""
@@ -373,22 +387,14 @@ def draw_accumulating(rng):
             try:
                 f = D(saving) * acc_factor(monthly(ret), monthly(growth), 12 * y)
                 if f.is_finite() and Decimal("0.01") < f < Decimal("1e300"):
-                    v = f * Decimal(rng.uniform(0.5, 1.5))
-                    wealth = str(v.quantize(Decimal(1)) if v >= 10**7 else v.quantize(Decimal("0.01")))
-                    if not fits(wealth, w):
-                        wealth = "%.3e" % float(v)
+                    wealth = wealth_text(f * Decimal(rng.uniform(0.5, 1.5)), w)
             except ArithmeticError:
                 pass
     return {"solved": solved, "years": years, "saving": saving, "growth": growth, "ret": ret, "wealth": wealth}
 
 
 def session_accumulating(c):
-    boxes = [c["years"], c["saving"], c["growth"], c["ret"], c["wealth"]]
-    acts = [("r", c["solved"])]
-    for i, t in enumerate(boxes):
-        if i != c["solved"]:
-            acts.append(("b", i + 1, t))
-    return (3, acts + [("p",), ("t",)])
+    return solved_box_session(3, c["solved"], [c["years"], c["saving"], c["growth"], c["ret"], c["wealth"]])
 
 
 def check_accumulating(c, screens, tally, where):
@@ -563,22 +569,14 @@ def draw_spending(rng):
             try:
                 f = D(spending) * sp_factor(q, 12 * y)
                 if f.is_finite() and Decimal("0.01") < f < Decimal("1e300"):
-                    v = f * Decimal(rng.uniform(0.7, 1.3))
-                    wealth = str(v.quantize(Decimal(1)) if v >= 10**7 else v.quantize(Decimal("0.01")))
-                    if not fits(wealth, w):
-                        wealth = "%.3e" % float(v)
+                    wealth = wealth_text(f * Decimal(rng.uniform(0.7, 1.3)), w)
             except ArithmeticError:
                 pass
     return {"solved": solved, "years": years, "wealth": wealth, "ret": ret, "growth": growth, "spending": spending}
 
 
 def session_spending(c):
-    boxes = [c["years"], c["wealth"], c["ret"], c["growth"], c["spending"]]
-    acts = [("r", c["solved"])]
-    for i, t in enumerate(boxes):
-        if i != c["solved"]:
-            acts.append(("b", i + 1, t))
-    return (4, acts + [("p",), ("t",)])
+    return solved_box_session(4, c["solved"], [c["years"], c["wealth"], c["ret"], c["growth"], c["spending"]])
 
 
 def check_spending(c, screens, tally, where):
