@@ -316,6 +316,26 @@ long double decimalSum(double a, double b) { return typedSumOf(a, b); }
 
 long double decimalDifference(double a, double b) { return typedSumOf(a, -b); }
 
+BigFloat ExactDecimal::binaryDigits(int limbs) const {
+  BigFloat x(0.0L, limbs);
+  for (std::size_t i = digits_.size(); i-- > 0;) x = x.timesSmall(kBase) + BigFloat::whole(digits_[i], limbs);
+  return negative_ ? -x : x;
+}
+
+BigFloat ExactDecimal::binary(int limbs) const {
+  BigFloat x = binaryDigits(limbs);
+  if (exponent_ != 0) {
+    // 10^|exponent| by squaring.
+    BigFloat power(1.0L, limbs), square(10.0L, limbs);
+    for (int k = exponent_ < 0 ? -exponent_ : exponent_; k > 0; k /= 2) {
+      if (k & 1) power *= square;
+      if (k > 1) square *= square;
+    }
+    x = exponent_ > 0 ? x * power : x / power;
+  }
+  return x;
+}
+
 int compare(const ExactDecimal& a, const ExactDecimal& b) { return (a - b).sign(); }
 
 ExactDecimal ExactDecimal::roundedWhole() const {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/big_float.h"
+
 class ExactDecimal {
  public:
   ExactDecimal() = default;
@@ -34,6 +36,13 @@ class ExactDecimal {
   // The nearest long double; within 1e-36 (relative) of a halfway point
   // between two, either of them.
   long double value() const;
+  // The number at `limbs` limbs of binary precision: whole numbers that fit
+  // exactly, the rest within a few units of the last limb.
+  BigFloat binary(int limbs) const;
+  // The same as its digits, a whole number (exact where it fits), times
+  // 10^exponent().
+  BigFloat binaryDigits(int limbs) const;
+  int exponent() const { return exponent_; }
 
   // -1, 0 or 1 as the number is below, at or above zero.
   int sign() const { return isZero() ? 0 : (negative_ ? -1 : 1); }

@@ -52,6 +52,7 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   AssetData a;
   const Int64 n = assetCount(e.assets);
   a.assets = n;
+  a.entries = e;
   std::optional<Refusal> refusal;
 
   // The typed deviations (or the roots of the typed variances) at long double

@@ -13,6 +13,8 @@ struct AssetData {
   // diagonal): the frontier's arithmetic.
   PreciseValues typedMeans;
   PreciseCovariances covariances;
+  // The entries themselves, for the sums that need more digits than these.
+  MeanVarEntries entries;
 };
 
 // The entries' assets, checked in box order: every asset's deviation or

@@ -10,6 +10,7 @@
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
+#include "calc/portfolio/precise_frontier.h"
 #include "core/numeric.h"
 
 namespace {
@@ -34,6 +35,7 @@ void findExtremes(const AssetData& a, MeanVarFrontier& f) {
 // lowest lies below them (1e+99 and 0 beside -1e+223). The decimals are read
 // once a frontier, in hundredths.
 struct PointTarget {
+  ExactDecimal exact;
   long double target = 0;
   PreciseValues offsets;
 };
@@ -58,7 +60,8 @@ class TargetOffsets {
       target = hundred_ * low_ + ExactDecimal(k - 1);
     }
     PointTarget t;
-    t.target = target.scaled(-2).value();
+    t.exact = target.scaled(-2);
+    t.target = t.exact.value();
     for (Int64 i = 1; i <= n_; ++i) t.offsets(i) = (means_[static_cast<std::size_t>(i - 1)] - target).scaled(-2).value();
     return t;
   }
@@ -86,12 +89,20 @@ VarianceSum varianceOf(const PreciseCovariances& c, const PreciseWeights& w, Int
   return v;
 }
 
-// A frontier point from its weights and their variance.
-FrontierPortfolio pointOf(const AssetData& a, long double target, const PreciseWeights& weights,
-                          const VarianceSum& v) {
+// A frontier point from its weights and their variance; where the
+// variance's terms cancel beyond long double's digits, the point worked
+// again at the precision they need.
+FrontierPortfolio pointOf(const AssetData& a, PreciseFrontier& precise, const PointTarget& target,
+                          PreciseWeights weights, VarianceSum v) {
+  if (varianceCancels(v.sum, v.absSum)) {
+    if (const std::optional<PreciseFrontier::Point> q = precise.point(weights, target.exact, v.absSum)) {
+      weights = q->weights;
+      v = {q->variance, q->variance};  // no rounding noise of its own
+    }
+  }
   FrontierPortfolio p;
   for (Int64 i = 1; i <= a.assets; ++i) p.weights(i) = static_cast<double>(weights(i));
-  p.mean = static_cast<double>(target);
+  p.mean = static_cast<double>(target.target);
   p.deviation = deviationOf(v.sum, v.absSum);
   return p;
 }
@@ -289,30 +300,30 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   LinearSystem system;
   std::optional<ExactFrontier> exact;
   const TargetOffsets offsets(a, f.minMean, f.maxMean);
+  PreciseFrontier precise(a.entries);
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
     const PointTarget point = offsets.at(spacing, k);
-    const long double mean = point.target;
     const PreciseValues& offset = point.offsets;
     if (n == 2) {
       const PreciseWeights w = twoAssetWeights(a, offset);
-      f.frontier(k) = pointOf(a, mean, w, varianceOf(a.covariances, w, n));
+      f.frontier(k) = pointOf(a, precise, point, w, varianceOf(a.covariances, w, n));
       continue;
     }
     if (k == 1 || k == spacing.points) {
       if (const std::optional<PreciseWeights> w = soleAssetAt(a, k == spacing.points ? f.maxMean : f.minMean)) {
-        f.frontier(k) = pointOf(a, mean, *w, varianceOf(a.covariances, *w, n));
+        f.frontier(k) = pointOf(a, precise, point, *w, varianceOf(a.covariances, *w, n));
         continue;
       }
     }
     if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
-      f.frontier(k) = pointOf(a, mean, p->weights, p->variance);
+      f.frontier(k) = pointOf(a, precise, point, p->weights, p->variance);
       continue;
     }
     if (!exact) exact.emplace(a.covariances, a.means, n);
     const std::optional<PreciseWeights> weights = exact->minimumVariance(offset);
     if (!weights) return false;
-    f.frontier(k) = pointOf(a, mean, *weights, varianceOf(a.covariances, *weights, n));
+    f.frontier(k) = pointOf(a, precise, point, *weights, varianceOf(a.covariances, *weights, n));
   }
   return true;
 }

@@ -196,3 +196,17 @@ TEST(ExactDecimal, RoundsAndFloorsToWholeNumbers) {
 }
 
 }  // namespace
+
+TEST(ExactDecimal, InBinaryToTheLimbsAsked) {
+  // 0.1 x 10 is 1 to the last of 256 bits, 1e-300 x 1e+300 likewise; a
+  // product of 22 digits is whole and exact.
+  const BigFloat one(1.0L, 4);
+  const BigFloat tenth = ExactDecimal::typed(0.1).binary(4) * BigFloat(10.0L, 4);
+  EXPECT_LE((tenth - one).magnitude(), -250);
+  const BigFloat unit = ExactDecimal::typed(1e-300).binary(4) * ExactDecimal::typed(1e300).binary(4);
+  EXPECT_LE((unit - one).magnitude(), -245);
+  const ExactDecimal product = ExactDecimal::typed(12345678901.0) * ExactDecimal::typed(98765432109.0);
+  const BigFloat exact = BigFloat::whole(1219326311336229232LL, 3).timesSmall(1000) + BigFloat::whole(209, 3);
+  EXPECT_TRUE((product.binary(3) - exact).isZero());
+  EXPECT_EQ(ExactDecimal::typed(-2.5).binary(1).value(), -2.5L);
+}

@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                   variancesAndCovariances({{1e300, 6e220, 1e100, 6e220, 1e100, 1e300},
                                            {1e300, 1e300, 1e292, 1e258, 1e300, 1e300},
                                            {0, 0, 0, 0, 0, 0, 0, 0, 0, -6e274, 0, 0, 0, 0, 0}}),
-                  1, {0, 0, 1 / (1 + 1e-8), 0, 1e-8 / (1 + 1e-8), 0}, 1e146 / std::sqrt(1 + 1e-8)}));
+                  1, {0, 0, 1 / (1 + 1e-8), 0, 1e-8 / (1 + 1e-8), 0}, 1e146 / std::sqrt(1 + 1e-8)},
+        // Assets 2 and 3 (variances 1e+200, covariance -1e+200) hedge each
+        // other; point 26, target (1e+99 + 3.1e-5) / 2, holds about half of
+        // each (w1 = 9.9999999999969e-192): w2 - w3 = (3.1e-5 - 1e+8) / (1e+99 - 1e+8), so
+        // the deviation is 1e+100 |w2 - w3| = 999,999,999.99969, terms of
+        // 1e+200 cancelling to 1e+18. It was shown as 0.
+        ScaleCase{"a hedged pair of variance 1e+200",
+                  variancesAndCovariances({{3.1e-5, 1e99, 1e8}, {1e300, 1e200, 1e200}, {0, 0, -1e200}}), 26,
+                  {9.9999999999969e-192, .5, .5}, 999999999.99969}));
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Binary floating-point numbers of a precision chosen at run time: a sign, a
+// mantissa of `limbs` 64-bit words (1..kMaxLimbs, so up to 3,072 bits or
+// some 925 decimal digits) and an exponent of any practical size. Every
+// operation truncates its result to the precision of its wider operand, so
+// each loses at most one unit in the last of those bits; callers choose a
+// precision with enough digits to spare for what they cancel.
+//
+// For the few sums whose terms lie hundreds of orders of magnitude apart
+// and cancel down to the figure that is shown: long double keeps 19 digits
+// of them, these as many as the terms' scales need.
+
+#include <array>
+#include <cstdint>
+
+class BigFloat {
+ public:
+  static constexpr int kMaxLimbs = 48;
+
+  BigFloat() = default;  // zero, at one limb
+  // x exactly (a finite long double fits in one limb), at `limbs` limbs.
+  BigFloat(long double x, int limbs);
+  // The whole number x exactly.
+  static BigFloat whole(std::int64_t x, int limbs);
+
+  int limbs() const { return limbs_; }
+  bool isZero() const { return zero_; }
+  int sign() const { return zero_ ? 0 : (negative_ ? -1 : 1); }
+  // The power of two of the leading bit: 2^e <= |x| < 2^(e+1); for zero
+  // kZeroMagnitude, below that of any number.
+  std::int64_t magnitude() const;
+  static constexpr std::int64_t kZeroMagnitude = -(std::int64_t{1} << 60);
+
+  // The nearest long double, or one of the two nearest (truncated).
+  long double value() const;
+
+  BigFloat operator-() const;
+  friend BigFloat operator+(const BigFloat& a, const BigFloat& b);
+  friend BigFloat operator-(const BigFloat& a, const BigFloat& b);
+  friend BigFloat operator*(const BigFloat& a, const BigFloat& b);
+  friend BigFloat operator/(const BigFloat& a, const BigFloat& b);  // b not zero
+  BigFloat& operator+=(const BigFloat& b) { return *this = *this + b; }
+  BigFloat& operator-=(const BigFloat& b) { return *this = *this - b; }
+  BigFloat& operator*=(const BigFloat& b) { return *this = *this * b; }
+
+  // x times 2^power, exactly.
+  BigFloat timesPowerOfTwo(std::int64_t power) const;
+  // x times the whole number m (below 2^64).
+  BigFloat timesSmall(std::uint64_t m) const;
+  // The square root of |x|.
+  BigFloat squareRoot() const;
+  BigFloat absolute() const;
+
+  // -1, 0 or 1 as |a| is below, equal to or above |b|.
+  friend int compareMagnitudes(const BigFloat& a, const BigFloat& b);
+
+ private:
+  using Mantissa = std::array<std::uint64_t, kMaxLimbs>;  // least significant first
+
+  // Shifts the mantissa so that its top bit is set, adjusting the exponent;
+  // all-zero limbs make zero.
+  void normalize();
+
+  bool zero_ = true;
+  bool negative_ = false;
+  int limbs_ = 1;
+  // value = mantissa x 2^(exponent_ - 64 * limbs_), the mantissa's top bit set.
+  std::int64_t exponent_ = 0;
+  Mantissa m_{};
+};
