@@ -33,23 +33,27 @@ std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[1
   return a;
 }
 
-// Eight assets of deviation 1e+300 in four pairs that hedge each other
-// exactly (a correlation of -1), and a safe asset: the portfolios' variances
-// are sums of terms of 1e+600 that cancel, each worked again at the
-// precision it needs.
-std::vector<TypicalAction> eightAssetsHedgedInPairs() {
+// Eight assets in four pairs correlated `pair` within and 0 across, and a
+// safe asset. With deviations of 1e+300 and a correlation of -1 the pairs
+// hedge themselves exactly: the portfolios' variances are sums of terms of
+// 1e+600 that cancel, each worked again at the precision it needs. With a
+// correlation of 1 and deviations of 1e+299 to 3e+300 every system of the
+// procedure is singular, at every point.
+std::vector<TypicalAction> eightAssetsInPairs(const char* const (&deviations)[8], const char* pair) {
   std::vector<TypicalAction> a = {field("8"), press()};
   const char* means[8] = {"1", "2.5", "3", "4.75", "5", "6.125", "7", "8"};
   for (Int64 k = 1; k <= 8; ++k) a.push_back(box(k, means[k - 1]));
-  for (Int64 k = 9; k <= 16; ++k) a.push_back(box(k, "1e300"));
+  for (Int64 k = 9; k <= 16; ++k) a.push_back(box(k, deviations[k - 9]));
   Int64 k = 17;
   for (Int64 i = 1; i <= 8; ++i) {
-    for (Int64 j = i + 1; j <= 8; ++j) a.push_back(box(k++, i % 2 == 1 && j == i + 1 ? "-1" : "0"));
+    for (Int64 j = i + 1; j <= 8; ++j) a.push_back(box(k++, i % 2 == 1 && j == i + 1 ? pair : "0"));
   }
   a.push_back(box(45, "2"));
   a.push_back(press());
   return a;
 }
+constexpr const char* kPairsAlike[8] = {"1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300"};
+constexpr const char* kPairsApart[8] = {"1e300", "1e300", "2e299", "2e299", "3e300", "3e300", "1e299", "1e299"};
 
 }  // namespace
 
@@ -130,7 +134,8 @@ const std::vector<TypicalInput>& typicalInputs() {
       {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame(kTwiceTheSame)},
       {21, "the same, deviations 1e-150 to 1e+150", eightAssetsTwiceTheSame(kTwiceTheSameFar)},
       {21, "the same, means -1e+300 to 1e+300 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
-      {21, "eight assets of deviation 1e+300 hedged in pairs", eightAssetsHedgedInPairs()},
+      {21, "eight assets of deviation 1e+300 hedged in pairs", eightAssetsInPairs(kPairsAlike, "-1")},
+      {21, "eight assets correlated 1 in pairs", eightAssetsInPairs(kPairsApart, "1")},
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},

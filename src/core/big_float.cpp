@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
-// Newton steps that take a 60-bit first guess past the precision's bits.
-int newtonSteps(int limbs) {
-  int steps = 1;
-  for (int bits = 60; bits < 64 * limbs + 64; bits *= 2) ++steps;
+// The precisions of Newton steps from a 60-bit first guess to `limbs`
+// limbs: each step doubles the bits that are right, so each runs at twice
+// the limbs of the one before, and the last two at the full precision.
+std::vector<int> newtonLimbs(int limbs) {
+  std::vector<int> steps;
+  for (int l = 1; l < limbs; l *= 2) steps.push_back(l);
+  steps.push_back(limbs);
+  steps.push_back(limbs);
   return steps;
 }
 
@@ -40,6 +45,26 @@ BigFloat BigFloat::whole(std::int64_t x, int limbs) {
   return r;
 }
 
+BigFloat BigFloat::fromWords(const std::uint64_t* words, int count, bool negative, int limbs) {
+  BigFloat r(0.0L, limbs);
+  int top = count - 1;
+  while (top >= 0 && words[top] == 0) --top;
+  if (top < 0) return r;
+  r.zero_ = false;
+  r.negative_ = negative;
+  const int lead = std::countl_zero(words[top]);
+  // The leading bit to the mantissa's top: word i lands at limb
+  // r.limbs_ - 1 - (top - i), shifted up by `lead` bits.
+  for (int k = 0; k < r.limbs_; ++k) {
+    const int i = top - k;
+    const u64 hi = i >= 0 ? words[i] : 0;
+    const u64 lo = i - 1 >= 0 ? words[i - 1] : 0;
+    r.m_[static_cast<std::size_t>(r.limbs_ - 1 - k)] = lead == 0 ? hi : (hi << lead) | (lo >> (64 - lead));
+  }
+  r.exponent_ = 64 * static_cast<std::int64_t>(top + 1) - lead;
+  return r;
+}
+
 std::int64_t BigFloat::magnitude() const { return zero_ ? kZeroMagnitude : exponent_ - 1; }
 
 long double BigFloat::value() const {
@@ -60,6 +85,17 @@ BigFloat BigFloat::operator-() const {
 BigFloat BigFloat::absolute() const {
   BigFloat r = *this;
   r.negative_ = false;
+  return r;
+}
+
+BigFloat BigFloat::atLimbs(int limbs) const {
+  limbs = std::clamp(limbs, 1, kMaxLimbs);
+  if (limbs >= limbs_) return *this + BigFloat(0.0L, limbs);
+  BigFloat r = *this;
+  r.limbs_ = limbs;
+  if (zero_) return r;
+  const int drop = limbs_ - limbs;
+  for (int i = 0; i < kMaxLimbs; ++i) r.m_[static_cast<std::size_t>(i)] = i < limbs ? m_[static_cast<std::size_t>(i + drop)] : 0;
   return r;
 }
 
@@ -228,9 +264,11 @@ BigFloat operator/(const BigFloat& a, const BigFloat& b) {
   // b = c 2^k with c in [1, 2): y -> 1 / c by y + y (1 - c y).
   const std::int64_t k = b.magnitude();
   const BigFloat c = b.timesPowerOfTwo(-k).absolute();
-  const BigFloat one(1.0L, limbs);
-  BigFloat y(1.0L / c.value(), limbs);
-  for (int i = newtonSteps(limbs); i > 0; --i) y += y * (one - c * y);
+  BigFloat y(1.0L / c.value(), 1);
+  for (const int l : newtonLimbs(limbs)) {
+    y = y.atLimbs(l);
+    y += y * (BigFloat(1.0L, l) - c.atLimbs(l) * y);
+  }
   y = y.timesPowerOfTwo(-k);
   if (b.negative_) y = -y;
   BigFloat q = a * y;
@@ -243,9 +281,12 @@ BigFloat BigFloat::squareRoot() const {
   const std::int64_t mag = magnitude();
   const std::int64_t k = mag >= 0 ? mag / 2 : -((-mag + 1) / 2);
   const BigFloat c = absolute().timesPowerOfTwo(-2 * k);
-  const BigFloat one(1.0L, limbs_);
-  BigFloat y(1.0L / std::sqrt(c.value()), limbs_);
-  for (int i = newtonSteps(limbs_); i > 0; --i) y += (y * (one - c * y * y)).timesPowerOfTwo(-1);
+  BigFloat y(1.0L / std::sqrt(c.value()), 1);
+  for (const int l : newtonLimbs(limbs_)) {
+    y = y.atLimbs(l);
+    const BigFloat cl = c.atLimbs(l);
+    y += (y * (BigFloat(1.0L, l) - cl * y * y)).timesPowerOfTwo(-1);
+  }
   BigFloat x = c * y;
   x += (y * (c - x * x)).timesPowerOfTwo(-1);
   return x.timesPowerOfTwo(k);

@@ -22,6 +22,9 @@ class BigFloat {
   BigFloat(long double x, int limbs);
   // The whole number x exactly.
   static BigFloat whole(std::int64_t x, int limbs);
+  // The whole number of `count` 64-bit words (least significant first),
+  // negated where `negative`, at `limbs` limbs (truncated where longer).
+  static BigFloat fromWords(const std::uint64_t* words, int count, bool negative, int limbs);
 
   int limbs() const { return limbs_; }
   bool isZero() const { return zero_; }
@@ -43,6 +46,9 @@ class BigFloat {
   BigFloat& operator-=(const BigFloat& b) { return *this = *this - b; }
   BigFloat& operator*=(const BigFloat& b) { return *this = *this * b; }
 
+  // x at `limbs` limbs: its leading limbs where fewer (truncated), exactly
+  // where more.
+  BigFloat atLimbs(int limbs) const;
   // x times 2^power, exactly.
   BigFloat timesPowerOfTwo(std::int64_t power) const;
   // x times the whole number m (below 2^64).

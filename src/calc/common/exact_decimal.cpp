@@ -317,9 +317,20 @@ long double decimalSum(double a, double b) { return typedSumOf(a, b); }
 long double decimalDifference(double a, double b) { return typedSumOf(a, -b); }
 
 BigFloat ExactDecimal::binaryDigits(int limbs) const {
-  BigFloat x(0.0L, limbs);
-  for (std::size_t i = digits_.size(); i-- > 0;) x = x.timesSmall(kBase) + BigFloat::whole(digits_[i], limbs);
-  return negative_ ? -x : x;
+  // The digits as a binary whole number, word by word: times 10^9 and plus
+  // each limb from the top.
+  __extension__ typedef unsigned __int128 Double;
+  std::vector<std::uint64_t> words;
+  for (std::size_t i = digits_.size(); i-- > 0;) {
+    Double carry = digits_[i];
+    for (std::uint64_t& w : words) {
+      const Double t = static_cast<Double>(w) * kBase + carry;
+      w = static_cast<std::uint64_t>(t);
+      carry = t >> 64;
+    }
+    if (carry != 0) words.push_back(static_cast<std::uint64_t>(carry));
+  }
+  return BigFloat::fromWords(words.data(), static_cast<int>(words.size()), negative_, limbs);
 }
 
 BigFloat ExactDecimal::binary(int limbs) const {

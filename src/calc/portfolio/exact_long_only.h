@@ -1,21 +1,25 @@
 #pragma once
 // Long-only portfolios found exactly, for the data on which the active-set
-// procedure cannot be trusted (a singular system, or its early stop). Every
-// support (non-empty set of assets, at most 255; an asset that repeats an
-// earlier one is left to its twin) is tried: the least-variance problem
-// restricted to it is one small linear system (none for one asset, or two
-// with different means), a solution with a negative weight or one that
-// misses a constraint is dropped, and the best remaining portfolio wins. A
-// support whose system is singular is skipped: a smaller support then
-// reaches the same optimum.
+// procedure cannot be trusted (a singular system, or its early stop), by a
+// search over supports (non-empty sets of assets, at most 255; an asset that
+// repeats an earlier one is left to its twin): the least-variance problem
+// restricted to a support is one small linear system (none for one asset,
+// or two with different means), a solution with a negative weight or one
+// that misses a constraint is dropped, and of the rest the least variance
+// wins. The problem is convex, so the search ends early at a portfolio that
+// meets the optimality conditions (no asset outside its support would lower
+// the variance) or has no variance at all. A support whose system is
+// singular is skipped: a smaller support then reaches the same optimum.
 
+#include <array>
 #include <optional>
 
 #include "calc/portfolio/assets.h"
 
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each
-// support is solved once, when the frontier is built. Each support's means
+// support is solved once, when a target first falls within its means, and
+// the supports are searched smallest first. Each support's means
 // are taken as heights above its own lowest member's, the exact differences
 // of the typed decimals rounded once: its mean row then does not nearly
 // repeat the budget row where its means are large and close together
@@ -28,31 +32,59 @@ class ExactFrontier {
 
   // The weights of least variance whose mean is the target, from each
   // asset's mean less the target (`offset`); none when no long-only
-  // portfolio reaches it.
-  std::optional<PreciseWeights> minimumVariance(const PreciseValues& offset) const;
+  // portfolio reaches it. A support is solved when a target first falls
+  // within its range of means; a portfolio of no variance (up to rounding)
+  // ends the search, as no other can have less. The last support found is
+  // tried first at the next target, then those one asset from it: one that
+  // meets the optimality conditions (no asset outside it would lower the
+  // variance, by a margin beyond rounding) is the least variance, as the
+  // problem is convex; otherwise every support is searched.
+  std::optional<PreciseWeights> minimumVariance(const PreciseValues& offset);
 
  private:
+  // A support's weights and multipliers (of the budget and of the mean):
+  // base + (target - lowest mean) * slope.
+  struct Solution {
+    long double base[10] = {};
+    long double slope[10] = {};
+  };
   struct Support {
     Int64 assets[8] = {};  // its members, in increasing order
+    unsigned mask = 0;     // the same as bits, asset i at bit i - 1
     int size = 0;
-    bool usable = false;
     bool constantMean = false;  // every asset of the support has the same mean
     Int64 lowest = 1;           // the member of the lowest mean
     Int64 highest = 1;          // the member of the highest mean
     long double height[8] = {};  // each member's mean above the lowest member's
     long double spread = 0;     // its highest mean above its lowest
-    long double base[8] = {};   // weights: base + (target - lowest mean) * slope
-    long double slope[8] = {};
+    // Solutions once solved: 0 for a singular system, 2 where it is solved
+    // two ways; -1 not yet.
+    int solutions = -1;
+    Solution solution[2];
   };
+  struct Candidate {
+    PreciseWeights weights;
+    long double variance = 0;
+    bool zero = false;  // no variance, up to rounding
+  };
+  void solve(Support& s) const;
+  // Solution `which` of s at the target, where it is long-only and meets
+  // the budget and the target.
+  std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset) const;
+  // Whether the candidate of solution `which` of s is optimal: no asset
+  // outside s has a reduced gradient at or below the margin.
+  bool optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) const;
+  // The optimal candidate of support m, if either of its solutions is one.
+  std::optional<Candidate> verified(unsigned m, const PreciseValues& offset);
 
   PreciseCovariances cov_;
+  std::array<std::array<long double, 8>, 8> table_{};
+  std::array<std::array<long double, 8>, 8> above_{};  // mean i above mean j, exactly rounded
   Int64 n_;
-  Support supports_[2 * 255];  // a support may come twice, solved two ways
+  unsigned repeated_ = 0;
+  Support supports_[255];
   unsigned count_ = 0;
+  unsigned order_[255] = {};  // the supports, smallest first
+  int index_[256];  // the support of each mask, or -1
+  int last_ = -1;   // the support the last target ended on
 };
-
-// The long-only portfolio of n assets (2..8) with the greatest excess mean
-// over the safe return per unit of standard deviation (the tangency
-// portfolio), from each asset's `excess` mean over it; none when no excess
-// is positive.
-std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const PreciseValues& excess, Int64 n);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -14,24 +17,54 @@ constexpr auto kWork = static_cast<std::size_t>(kMaxSystemOrder);
 using Matrix = PlainMatrix;
 using Vector = std::array<long double, kWork>;
 
+// frexp's exponent of a positive finite long double (x = f 2^e, f in
+// [0.5, 1)), read from its bits where it is x86's 80-bit format (a 15-bit
+// biased exponent above the 64-bit significand): the solver scales every
+// entry, and libm's frexp is a call for each.
+int binaryExponent(long double x) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &x, sizeof x);
+    const int biased = ((bytes[9] & 0x7f) << 8) | bytes[8];
+    if (biased != 0 && biased != 0x7fff) return biased - 16382;
+  }
+  int e = 0;
+  std::frexp(x, &e);
+  return e;
+}
+
+// 2^k exactly, built from its bits where long double is x86's 80-bit format.
+long double powerOfTwo(int k) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10) {
+    const int biased = k + 16383;
+    if (biased > 0 && biased < 0x7fff) {
+      unsigned char bytes[sizeof(long double)] = {};
+      const std::uint64_t significand = std::uint64_t{1} << 63;
+      std::memcpy(bytes, &significand, sizeof significand);
+      bytes[8] = static_cast<unsigned char>(biased & 0xff);
+      bytes[9] = static_cast<unsigned char>(biased >> 8);
+      long double x = 0;
+      std::memcpy(&x, bytes, sizeof x);
+      return x;
+    }
+  }
+  return std::ldexp(1.0L, k);
+}
+
 // The power of two nearest below the largest magnitude of `values`, as its
 // exponent; 0 for no nonzero value (with `any` false).
 int scaleExponent(long double largest, bool& any) {
   any = largest > 0;
   if (!any) return 0;
-  int e = 0;
-  std::frexp(largest, &e);
-  return e;
+  return binaryExponent(largest);
 }
 
-// The power of two that brings `largest` into [0.5, 1): its mantissa over
-// it, a quotient that is exactly that power (and cheaper than an ldexp); 0
-// with `any` false for no nonzero value.
+// The power of two that brings `largest` into [0.5, 1); 0 with `any` false
+// for no nonzero value.
 long double inverseScale(long double largest, bool& any) {
   any = largest > 0;
   if (!any) return 0;
-  int e = 0;
-  return std::frexp(largest, &e) / largest;
+  return powerOfTwo(-binaryExponent(largest));
 }
 
 struct Factors {
@@ -97,9 +130,7 @@ std::optional<std::array<int, kWork>> symmetricScale(const Matrix& m, std::size_
   for (std::size_t i = 0; i < n; ++i) {
     const long double diagonal = std::abs(m[i][i]);
     if (!(diagonal > 0) || !std::isfinite(diagonal)) continue;
-    int e = 0;
-    std::frexp(diagonal, &e);
-    d[i] = -e / 2;
+    d[i] = -binaryExponent(diagonal) / 2;
   }
   bool scaled = false;
   for (std::size_t i = 0; i < n; ++i) scaled = scaled || d[i] != 0;
@@ -107,7 +138,7 @@ std::optional<std::array<int, kWork>> symmetricScale(const Matrix& m, std::size_
   for (std::size_t i = 0; i < n; ++i) {
     if (m[i][i] != 0) continue;
     long double largest = 0;
-    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::ldexp(std::abs(m[i][j]), d[j]));
+    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::abs(m[i][j]) * powerOfTwo(d[j]));
     bool any = false;
     d[i] = -scaleExponent(largest, any);
   }
@@ -138,7 +169,7 @@ bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& s
   Vector power{}, rowFactor{}, columnFactor{};
   bool symmetrically = false;
   for (std::size_t i = 0; i < n; ++i) {
-    power[i] = std::ldexp(1.0L, symmetric[i]);
+    power[i] = powerOfTwo(symmetric[i]);
     symmetrically = symmetrically || symmetric[i] != 0;
   }
   Matrix a{};
@@ -227,9 +258,17 @@ FarSolve solveFarSymmetric(Matrix& m, std::size_t n, const Sides& sides, std::ar
   clearFixedColumns(m, n, sides);
   const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
   if (!symmetric) return FarSolve::NotFar;
-  bool far = false;
-  for (std::size_t i = 0; i < n; ++i) far = far || (m[i][i] != 0 && std::abs((*symmetric)[i]) > kFarScale);
-  if (!far) return FarSolve::NotFar;
+  // Far, and not one scale for every weight (a uniform scaling of the
+  // weights leaves the rows' scaling nothing to lose).
+  bool far = false, uniform = true;
+  std::optional<int> first;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (m[i][i] == 0) continue;
+    far = far || std::abs((*symmetric)[i]) > kFarScale;
+    if (!first) first = (*symmetric)[i];
+    uniform = uniform && (*symmetric)[i] == *first;
+  }
+  if (!far || uniform) return FarSolve::NotFar;
   return solveScaled(m, n, *symmetric, sides, x) ? FarSolve::Solved : FarSolve::Singular;
 }
 
@@ -279,9 +318,7 @@ bool anyVarianceFar(const PreciseCovariances& c, Int64 n) {
   for (Int64 i = 1; i <= n; ++i) {
     const long double variance = c(i, i);
     if (!(variance > 0) || !std::isfinite(variance)) continue;
-    int e = 0;
-    std::frexp(variance, &e);
-    if (std::abs(e / 2) > kFarScale) return true;
+    if (std::abs(binaryExponent(variance) / 2) > kFarScale) return true;
   }
   return false;
 }

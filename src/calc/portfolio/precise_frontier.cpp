@@ -4,14 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/portfolio/precise_system.h"
+
 namespace {
 
 // The variance is resolved to 2^-86 (some 1e-26: a deviation of 1e-13),
 // with this many bits to spare beyond what its terms' cancellation eats.
 constexpr int kAbsoluteBits = 86;
 constexpr int kSpareBits = 64;
-// A scaled pivot within this many bits of the precision's last is zero.
-constexpr int kPivotMarginBits = 96;
 // Weights below zero by no more than this are rounding.
 constexpr long double kWeightNoise = 0x1p-60L;
 
@@ -106,60 +106,33 @@ PreciseFrontier::Data& PreciseFrontier::dataAt(int limbs) {
 
 namespace {
 
-// Solves the m x m system a (row major) for the two right-hand sides in b
-// (two a row), in place: scaled by powers of two, every row and then every
-// column to a largest entry in [1, 2), then eliminated with the largest
-// pivot of each column. False when a scaled pivot is zero at this precision.
-bool solveTwo(std::vector<BigFloat>& a, std::vector<BigFloat>& b, int m, int limbs) {
-  auto at = [&a, m](int r, int c) -> BigFloat& { return a[static_cast<std::size_t>(r * m + c)]; };
-  auto rhs = [&b](int r, int k) -> BigFloat& { return b[static_cast<std::size_t>(2 * r + k)]; };
-  std::vector<std::int64_t> columnShift(static_cast<std::size_t>(m), 0);
-  for (int r = 0; r < m; ++r) {
-    std::int64_t top = BigFloat::kZeroMagnitude;
-    for (int c = 0; c < m; ++c) top = std::max(top, at(r, c).magnitude());
-    if (top == BigFloat::kZeroMagnitude) return false;
-    for (int c = 0; c < m; ++c) at(r, c) = at(r, c).timesPowerOfTwo(-top);
-    for (int k = 0; k < 2; ++k) rhs(r, k) = rhs(r, k).timesPowerOfTwo(-top);
+// Whether correction d of solution x (s weights, then the multipliers of
+// the budget and, with heights up to 2^heightBits, of the mean) is beyond
+// rounding at `limbs`: a weight's moves its asset's part of the deviation,
+// weight times deviation (2^deviationBits[i]), by more than 2^-(64 limbs -
+// spare) of the largest such part, or a multiplier's moves its rows by
+// more than that of their size.
+bool correctionLarge(const std::vector<BigFloat>& x, const std::vector<BigFloat>& d, int s,
+                     const std::int64_t* deviationBits, std::int64_t heightBits, int limbs) {
+  const std::int64_t precision = 64 * static_cast<std::int64_t>(limbs) - kSpareBits;
+  std::int64_t part = BigFloat::kZeroMagnitude, deviation = BigFloat::kZeroMagnitude;
+  for (int i = 0; i < s; ++i) {
+    if (!x[static_cast<std::size_t>(i)].isZero()) part = std::max(part, x[static_cast<std::size_t>(i)].magnitude() + deviationBits[i]);
+    deviation = std::max(deviation, deviationBits[i]);
   }
-  for (int c = 0; c < m; ++c) {
-    std::int64_t top = BigFloat::kZeroMagnitude;
-    for (int r = 0; r < m; ++r) top = std::max(top, at(r, c).magnitude());
-    if (top == BigFloat::kZeroMagnitude) return false;
-    columnShift[static_cast<std::size_t>(c)] = -top;
-    for (int r = 0; r < m; ++r) at(r, c) = at(r, c).timesPowerOfTwo(-top);
+  if (part == BigFloat::kZeroMagnitude) return true;
+  for (int i = 0; i < s; ++i) {
+    const BigFloat& c = d[static_cast<std::size_t>(i)];
+    if (!c.isZero() && c.magnitude() + deviationBits[i] > part - precision) return true;
   }
-  const std::int64_t tiny = -64 * static_cast<std::int64_t>(limbs) + kPivotMarginBits;
-  const BigFloat one(1.0L, limbs);
-  std::vector<BigFloat> inverse(static_cast<std::size_t>(m));
-  for (int p = 0; p < m; ++p) {
-    int best = p;
-    for (int r = p + 1; r < m; ++r) {
-      if (compareMagnitudes(at(r, p), at(best, p)) > 0) best = r;
-    }
-    if (at(best, p).magnitude() < tiny) return false;
-    if (best != p) {
-      for (int c = 0; c < m; ++c) std::swap(at(p, c), at(best, c));
-      for (int k = 0; k < 2; ++k) std::swap(rhs(p, k), rhs(best, k));
-    }
-    inverse[static_cast<std::size_t>(p)] = one / at(p, p);
-    for (int r = p + 1; r < m; ++r) {
-      if (at(r, p).isZero()) continue;
-      const BigFloat f = at(r, p) * inverse[static_cast<std::size_t>(p)];
-      for (int c = p + 1; c < m; ++c) at(r, c) -= f * at(p, c);
-      for (int k = 0; k < 2; ++k) rhs(r, k) -= f * rhs(p, k);
-    }
+  // The rows 2 C w - l - g h: of size up to 2 deviation x part.
+  const std::int64_t rows = 1 + deviation + part;
+  for (std::size_t i = static_cast<std::size_t>(s); i < d.size(); ++i) {
+    const BigFloat& c = d[i];
+    const std::int64_t scale = i == static_cast<std::size_t>(s) ? 0 : heightBits;
+    if (!c.isZero() && c.magnitude() + scale > rows - precision) return true;
   }
-  for (int r = m - 1; r >= 0; --r) {
-    for (int k = 0; k < 2; ++k) {
-      BigFloat v = rhs(r, k);
-      for (int c = r + 1; c < m; ++c) v -= at(r, c) * rhs(c, k);
-      rhs(r, k) = v * inverse[static_cast<std::size_t>(r)];
-    }
-  }
-  for (int r = 0; r < m; ++r) {
-    for (int k = 0; k < 2; ++k) rhs(r, k) = rhs(r, k).timesPowerOfTwo(columnShift[static_cast<std::size_t>(r)]);
-  }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -182,42 +155,85 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
     if (typed_.means(member[r] + 1) < typed_.means(lowest + 1)) lowest = member[r];
   }
   out->lowest = lowest;
-  Data& d = dataAt(solveLimbs);
   // Each member's mean above the lowest member's, exactly.
-  BigFloat height[kMaxAssets];
   bool sameMeans = true;
   for (int r = 0; r < s; ++r) {
-    const ExactDecimal above = means_[static_cast<std::size_t>(member[r])] - means_[static_cast<std::size_t>(lowest)];
-    height[r] = d.of(above);
-    sameMeans = sameMeans && above.isZero();
+    sameMeans = sameMeans && compare(means_[static_cast<std::size_t>(member[r])], means_[static_cast<std::size_t>(lowest)]) == 0;
   }
   // Rows 2 C w - l 1 - g h = 0, 1'w = 1 and h'w = the target's height
   // (without the last row and g where the support has one mean): the
-  // budget's and the height's right-hand sides, solved together.
+  // budget's and the height's right-hand sides. Solved, then checked by one
+  // step of refinement from the residual worked out wider (at the solve's
+  // own precision a backward-stable solve leaves a residual of rounding
+  // alone): where the correction is beyond rounding, the system is too
+  // ill-conditioned for the precision, which doubles.
   const int m = s + (sameMeans ? 1 : 2);
-  const BigFloat zero(0.0L, solveLimbs), one(1.0L, solveLimbs);
-  std::vector<BigFloat> a(static_cast<std::size_t>(m * m), zero);
-  std::vector<BigFloat> b(static_cast<std::size_t>(2 * m), zero);
-  for (int r = 0; r < s; ++r) {
-    for (int c = 0; c < s; ++c) a[static_cast<std::size_t>(r * m + c)] = d.cov[member[r]][member[c]].timesPowerOfTwo(1);
-    a[static_cast<std::size_t>(r * m + s)] = -one;
-    a[static_cast<std::size_t>(s * m + r)] = one;
-    if (!sameMeans) {
-      a[static_cast<std::size_t>(r * m + s + 1)] = -height[r];
-      a[static_cast<std::size_t>((s + 1) * m + r)] = height[r];
+  const auto system = [&](int limbs) {
+    Data& d = dataAt(limbs);
+    const BigFloat zero(0.0L, limbs), one(1.0L, limbs);
+    std::vector<BigFloat> a(static_cast<std::size_t>(m * m), zero);
+    for (int r = 0; r < s; ++r) {
+      const BigFloat height = d.of(means_[static_cast<std::size_t>(member[r])] - means_[static_cast<std::size_t>(lowest)]);
+      for (int c = 0; c < s; ++c) a[static_cast<std::size_t>(r * m + c)] = d.cov[member[r]][member[c]].timesPowerOfTwo(1);
+      a[static_cast<std::size_t>(r * m + s)] = -one;
+      a[static_cast<std::size_t>(s * m + r)] = one;
+      if (!sameMeans) {
+        a[static_cast<std::size_t>(r * m + s + 1)] = -height;
+        a[static_cast<std::size_t>((s + 1) * m + r)] = height;
+      }
+    }
+    return a;
+  };
+  const auto unit = [m](int row, int limbs) {
+    std::vector<BigFloat> b(static_cast<std::size_t>(m), BigFloat(0.0L, limbs));
+    b[static_cast<std::size_t>(row)] = BigFloat(1.0L, limbs);
+    return b;
+  };
+  // Each member's deviation and the largest height, as powers of two.
+  std::int64_t deviationBits[kMaxAssets] = {}, heightBits = 0;
+  {
+    Data& d = dataAt(solveLimbs);
+    for (int r = 0; r < s; ++r) {
+      deviationBits[r] = d.cov[member[r]][member[r]].magnitude() / 2;
+      const BigFloat h = d.of(means_[static_cast<std::size_t>(member[r])] - means_[static_cast<std::size_t>(lowest)]);
+      if (!h.isZero()) heightBits = std::max(heightBits, h.magnitude() + 1);
     }
   }
-  b[static_cast<std::size_t>(2 * s)] = one;
-  if (!sameMeans) b[static_cast<std::size_t>(2 * (s + 1) + 1)] = one;
-  out->singular = !solveTwo(a, b, m, solveLimbs);
+  std::vector<BigFloat> x[2];
+  out->singular = true;
+  for (int limbs = solveLimbs; limbs <= BigFloat::kMaxLimbs; limbs = limbs == BigFloat::kMaxLimbs ? limbs + 1 : std::min(2 * limbs, BigFloat::kMaxLimbs)) {
+    PreciseSystem f;
+    if (!f.factor(system(limbs), m, limbs)) break;  // singular, however wide
+    const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
+    const std::vector<BigFloat> exact = system(wide);
+    bool settled = true;
+    for (int k = 0; k < (sameMeans ? 1 : 2); ++k) {
+      x[k] = f.solve(unit(s + k, limbs));
+      std::vector<BigFloat> residual = unit(s + k, wide);
+      for (int r = 0; r < m; ++r) {
+        for (int c = 0; c < m; ++c) {
+          if (!exact[static_cast<std::size_t>(r * m + c)].isZero()) residual[static_cast<std::size_t>(r)] -= exact[static_cast<std::size_t>(r * m + c)] * x[k][static_cast<std::size_t>(c)];
+        }
+      }
+      const std::vector<BigFloat> d = f.solve(residual);
+      settled = settled && !correctionLarge(x[k], d, s, deviationBits, heightBits, limbs);
+      for (int r = 0; r < m; ++r) x[k][static_cast<std::size_t>(r)] += d[static_cast<std::size_t>(r)];
+    }
+    if (settled) {
+      out->singular = false;
+      break;
+    }
+  }
+  if (sameMeans) x[1].assign(static_cast<std::size_t>(m), BigFloat(0.0L, solveLimbs));
+  const BigFloat zero(0.0L, solveLimbs);
   if (!out->singular) {
     const Data& v = dataAt(varianceLimbs);
     const BigFloat wideZero(0.0L, varianceLimbs);
     BigFloat base[kMaxAssets], slope[kMaxAssets];
     for (Int64 i = 0; i < n_; ++i) out->base[i] = out->slope[i] = zero;
     for (int r = 0; r < s; ++r) {
-      out->base[member[r]] = b[static_cast<std::size_t>(2 * r)];
-      out->slope[member[r]] = b[static_cast<std::size_t>(2 * r + 1)];
+      out->base[member[r]] = x[0][static_cast<std::size_t>(r)];
+      out->slope[member[r]] = x[1][static_cast<std::size_t>(r)];
       base[r] = widened(out->base[member[r]], varianceLimbs);
       slope[r] = widened(out->slope[member[r]], varianceLimbs);
     }
@@ -254,7 +270,8 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeight
   const Solved& s = solvedAt(support, solveLimbs, varianceLimbs);
   if (s.singular) return std::nullopt;
   const ExactDecimal above = target - means_[static_cast<std::size_t>(s.lowest)];
-  const BigFloat h = dataAt(solveLimbs).of(above);
+  const BigFloat wideH = dataAt(varianceLimbs).of(above);
+  const BigFloat h = wideH.atLimbs(solveLimbs);
   Point p;
   p.weights.fill(0.0L);
   for (Int64 i = 0; i < n_; ++i) {
@@ -263,7 +280,6 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeight
     if (w < -kWeightNoise) return std::nullopt;
     p.weights(i + 1) = std::max(w, 0.0L);
   }
-  const BigFloat wideH = dataAt(varianceLimbs).of(above);
   const BigFloat variance = s.a + wideH * (s.b.timesPowerOfTwo(1) + wideH * s.q);
   // Below what the precision resolves, a variance is zero (no deviation
   // there reaches a shown digit).

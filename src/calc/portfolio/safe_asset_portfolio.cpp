@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "calc/common/exact_decimal.h"
 #include "calc/portfolio/deviation.h"
-#include "calc/portfolio/exact_long_only.h"
+#include "calc/portfolio/exact_tangency.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
 
@@ -138,9 +139,19 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
 }
 
 // The mix of the exact tangency portfolio with its mean and variance summed.
-std::optional<Mix> exactMix(const AssetData& a, const PreciseValues& excess) {
+// The tangency portfolio lies on the frontier: its points' supports are
+// tried first.
+std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess) {
   const Int64 n = a.assets;
-  const std::optional<PreciseWeights> w = exactTangency(a.covariances, excess, n);
+  std::vector<unsigned> supports;
+  for (Int64 k = 1; k <= f.points; ++k) {
+    unsigned mask = 0;
+    for (Int64 i = 1; i <= n; ++i) {
+      if (f.frontier(k).weights(i) != 0) mask |= 1U << (i - 1);
+    }
+    if (std::find(supports.begin(), supports.end(), mask) == supports.end()) supports.push_back(mask);
+  }
+  const std::optional<PreciseWeights> w = exactTangency(a.covariances, excess, n, supports);
   if (!w) return std::nullopt;
   Mix mix;
   mix.weights = *w;
@@ -170,7 +181,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
   std::optional<Mix> mix = procedureMix(a, f, unit, decimalDifference(f.maxMean, f.safeReturn) / largest);
-  if (!mix) mix = exactMix(a, excess);
+  if (!mix) mix = exactMix(a, f, excess);
   if (!mix) return false;
 
   FrontierPortfolio& p = f.tangency;

@@ -12,6 +12,7 @@
 
 #include "calc/portfolio/asset_data.h"
 #include "calc/portfolio/exact_long_only.h"
+#include "calc/portfolio/exact_tangency.h"
 #include "portfolio_data.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(Frontier, FixedAssetsStayFixedWhileTheExactSolveFindsTheOptimum) {
   const std::vector<double> kept = {0.3, 0.7, 0, 0, 1.5, 3.0659419434};
   for (Int64 col = 1; col <= 6; ++col) EXPECT_NEAR(at(36, col), kept[col - 1], 1e-9) << col;
 
-  const ExactFrontier exact(a.covariances, a.means, 4);
+  ExactFrontier exact(a.covariances, a.means, 4);
   // Each mean less the target.
   const auto offsetsFrom = [this](double target) {
     PreciseValues d;

@@ -100,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
         // 1e+200 cancelling to 1e+18. It was shown as 0.
         ScaleCase{"a hedged pair of variance 1e+200",
                   variancesAndCovariances({{3.1e-5, 1e99, 1e8}, {1e300, 1e200, 1e200}, {0, 0, -1e200}}), 26,
-                  {9.9999999999969e-192, .5, .5}, 999999999.99969}));
+                  {9.9999999999969e-192, .5, .5}, 999999999.99969},
+        // Correlations 1, -1, -1: one direction of risk, deviations 6e+300,
+        // 1e-11 and 7.9e+7. At point 6 a weight of (0.8 x 7.9e+7 - 0.2 x
+        // 1e-11) / 6e+300 on asset 1 hedges the other two exactly: no
+        // variance. Solved at too few digits for its scales, that weight came
+        // out a quarter too large, a deviation of 15,800,000.
+        ScaleCase{"one direction of risk, deviations 1e-11 to 6e+300",
+                  PortfolioData{{2e300, 1e300, -1e267}, {6e300, 1e-11, 7.9e7}, {1, -1, -1}}, 6,
+                  {1.0533333333333333e-293, .2, .8}, 0.0},
+        // Two pairs of deviation 1e+300, each hedging itself exactly (the
+        // procedure's systems are singular): at point 26, target 2.875, the
+        // only portfolio of no variance holds each pair half and half,
+        // 1 / 2.125 of the wealth in the first pair (mean 1.75) and the rest
+        // in the second (3.875).
+        ScaleCase{"two pairs of deviation 1e+300 that hedge themselves",
+                  PortfolioData{{1, 2.5, 3, 4.75}, {1e300, 1e300, 1e300, 1e300}, {-1, 0, 0, 0, 0, -1}}, 26,
+                  {4 / 17.0, 4 / 17.0, 4.5 / 17, 4.5 / 17}, 0.0},
+        // At point 31, target -8e+246, asset 3 (mean -2e+247, variance
+        // 1e+300) takes 0.4 of the wealth and the rest goes to a mean near
+        // 0.7: asset 4 (variance 1e+200) rather than asset 2 (6e+283), which
+        // adds 2e+283 to a variance of 1.6e+299, a gradient of -1e-16 of its
+        // terms that is no rounding and no tie.
+        ScaleCase{"a worse asset by 1e-16 of the variance",
+                  variancesAndCovariances({{.73175, 1e5, -2e247, .71584, 5e-5, 5e-5},
+                                           {1e300, 6e283, 1e300, 1e200, 1e300, 1e260},
+                                           {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1e230, 0}}),
+                  31, {0, 0, .4, .6, 0, 0}, 4e149}));
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A linear system in binary floating point of run-time precision: scaled by
+// powers of two, every row and then every column to a largest entry in
+// [1, 2), and factored with the largest pivot of each column, so that the
+// assets' scales (variances of 1e+600 beside a budget of ones) do not
+// decide which pivots count as zero. Solved for any number of right-hand
+// sides with one factorization.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/big_float.h"
+
+class PreciseSystem {
+ public:
+  // Factors the m x m matrix a (row major) at `limbs`; false when a scaled
+  // pivot is zero at that precision (within 96 bits of its last).
+  bool factor(std::vector<BigFloat> a, int m, int limbs);
+
+  // The solution for right-hand side b (m entries) of the unscaled system.
+  std::vector<BigFloat> solve(std::vector<BigFloat> b) const;
+
+ private:
+  BigFloat& at(int r, int c) { return a_[static_cast<std::size_t>(r * m_ + c)]; }
+  const BigFloat& at(int r, int c) const { return a_[static_cast<std::size_t>(r * m_ + c)]; }
+
+  int m_ = 0;
+  std::vector<BigFloat> a_;  // U above the diagonal and on it, the multipliers below
+  std::vector<std::int64_t> rowShift_, columnShift_;
+  std::vector<int> swap_;          // the pivot row of each step
+  std::vector<BigFloat> inverse_;  // of each pivot
+};
