@@ -34,15 +34,17 @@ BigFloat::BigFloat(long double x, int limbs) : limbs_(std::clamp(limbs, 1, kMaxL
 }
 
 BigFloat BigFloat::whole(std::int64_t x, int limbs) {
-  BigFloat r(0.0L, limbs);
-  if (x == 0) return r;
   const u64 magnitude = x < 0 ? u64{0} - static_cast<u64>(x) : static_cast<u64>(x);
-  r.zero_ = false;
-  r.negative_ = x < 0;
-  const int lead = std::countl_zero(magnitude);
-  r.m_[static_cast<std::size_t>(r.limbs_ - 1)] = magnitude << lead;
-  r.exponent_ = 64 - lead;
-  return r;
+  return fromWords(&magnitude, 1, x < 0, limbs);
+}
+
+BigFloat BigFloat::powerOfTen(int k, int limbs) {
+  BigFloat power(1.0L, limbs), square(10.0L, limbs);
+  for (; k > 0; k /= 2) {
+    if (k & 1) power *= square;
+    if (k > 1) square *= square;
+  }
+  return power;
 }
 
 BigFloat BigFloat::fromWords(const std::uint64_t* words, int count, bool negative, int limbs) {
@@ -103,28 +105,6 @@ BigFloat BigFloat::timesPowerOfTwo(std::int64_t power) const {
   BigFloat r = *this;
   if (!r.zero_) r.exponent_ += power;
   return r;
-}
-
-void BigFloat::normalize() {
-  int top = limbs_ - 1;
-  while (top >= 0 && m_[static_cast<std::size_t>(top)] == 0) --top;
-  if (top < 0) {
-    zero_ = true;
-    negative_ = false;
-    exponent_ = 0;
-    return;
-  }
-  const int limbShift = limbs_ - 1 - top;
-  const int bitShift = std::countl_zero(m_[static_cast<std::size_t>(top)]);
-  Mantissa out{};
-  for (int i = limbs_ - 1; i >= 0; --i) {
-    const int from = i - limbShift;
-    const u64 hi = from >= 0 ? m_[static_cast<std::size_t>(from)] : 0;
-    const u64 lo = from - 1 >= 0 ? m_[static_cast<std::size_t>(from - 1)] : 0;
-    out[static_cast<std::size_t>(i)] = bitShift == 0 ? hi : (hi << bitShift) | (lo >> (64 - bitShift));
-  }
-  m_ = out;
-  exponent_ -= 64 * limbShift + bitShift;
 }
 
 int compareMagnitudes(const BigFloat& a, const BigFloat& b) {
@@ -249,13 +229,6 @@ BigFloat operator*(const BigFloat& a, const BigFloat& b) {
   }
   r.exponent_ = a.exponent_ + b.exponent_ - 64 * static_cast<std::int64_t>(count) + 64 * static_cast<std::int64_t>(from) + (full ? 0 : -1) + 64 * static_cast<std::int64_t>(limbs);
   return r;
-}
-
-BigFloat BigFloat::timesSmall(u64 m) const {
-  if (zero_ || m == 0) return BigFloat(0.0L, limbs_);
-  BigFloat f = BigFloat::whole(static_cast<std::int64_t>(m >> 1), limbs_).timesPowerOfTwo(1);
-  if (m & 1) f += BigFloat::whole(1, limbs_);
-  return *this * f;
 }
 
 BigFloat operator/(const BigFloat& a, const BigFloat& b) {

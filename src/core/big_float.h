@@ -25,6 +25,8 @@ class BigFloat {
   // The whole number of `count` 64-bit words (least significant first),
   // negated where `negative`, at `limbs` limbs (truncated where longer).
   static BigFloat fromWords(const std::uint64_t* words, int count, bool negative, int limbs);
+  // 10^k for k >= 0, by squaring (exact while it fits in `limbs` limbs).
+  static BigFloat powerOfTen(int k, int limbs);
 
   int limbs() const { return limbs_; }
   bool isZero() const { return zero_; }
@@ -51,8 +53,6 @@ class BigFloat {
   BigFloat atLimbs(int limbs) const;
   // x times 2^power, exactly.
   BigFloat timesPowerOfTwo(std::int64_t power) const;
-  // x times the whole number m (below 2^64).
-  BigFloat timesSmall(std::uint64_t m) const;
   // The square root of |x|.
   BigFloat squareRoot() const;
   BigFloat absolute() const;
@@ -62,10 +62,6 @@ class BigFloat {
 
  private:
   using Mantissa = std::array<std::uint64_t, kMaxLimbs>;  // least significant first
-
-  // Shifts the mantissa so that its top bit is set, adjusting the exponent;
-  // all-zero limbs make zero.
-  void normalize();
 
   bool zero_ = true;
   bool negative_ = false;

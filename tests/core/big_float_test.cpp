@@ -42,7 +42,8 @@ TEST(BigFloat, SumsOfFarScalesCancelToTheSmallTerm) {
 
 TEST(BigFloat, SignsWholeNumbersAndComparisons) {
   EXPECT_EQ(BigFloat::whole(-12345678901234LL, 3).value(), -12345678901234.0L);
-  EXPECT_EQ(BigFloat::whole(7, 2).timesSmall(1000000000000000000ULL).value(), 7e18L);
+  EXPECT_EQ((BigFloat::whole(7, 2) * BigFloat::whole(1000000000000000000LL, 2)).value(), 7e18L);
+  EXPECT_EQ(BigFloat::powerOfTen(20, 2).value(), 1e20L);
   EXPECT_EQ((BigFloat(2.5L, 3) - BigFloat(4.0L, 3)).value(), -1.5L);
   EXPECT_EQ((BigFloat(2.5L, 3) * BigFloat(-4.0L, 3)).sign(), -1);
   EXPECT_EQ(compareMagnitudes(BigFloat(-3.0L, 2), BigFloat(2.0L, 4)), 1);

@@ -334,17 +334,10 @@ BigFloat ExactDecimal::binaryDigits(int limbs) const {
 }
 
 BigFloat ExactDecimal::binary(int limbs) const {
-  BigFloat x = binaryDigits(limbs);
-  if (exponent_ != 0) {
-    // 10^|exponent| by squaring.
-    BigFloat power(1.0L, limbs), square(10.0L, limbs);
-    for (int k = exponent_ < 0 ? -exponent_ : exponent_; k > 0; k /= 2) {
-      if (k & 1) power *= square;
-      if (k > 1) square *= square;
-    }
-    x = exponent_ > 0 ? x * power : x / power;
-  }
-  return x;
+  const BigFloat x = binaryDigits(limbs);
+  if (exponent_ == 0) return x;
+  const BigFloat power = BigFloat::powerOfTen(exponent_ < 0 ? -exponent_ : exponent_, limbs);
+  return exponent_ > 0 ? x * power : x / power;
 }
 
 int compare(const ExactDecimal& a, const ExactDecimal& b) { return (a - b).sign(); }

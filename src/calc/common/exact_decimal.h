@@ -67,4 +67,3 @@ class ExactDecimal {
 // once to long double.
 long double decimalSum(double a, double b);
 long double decimalDifference(double a, double b);
-

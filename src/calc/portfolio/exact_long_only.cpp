@@ -53,7 +53,12 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const AssetMeans& me
                    [this](unsigned x, unsigned y) { return supports_[x].size < supports_[y].size; });
 }
 
+bool ExactFrontier::reaches(const Support& s, const PreciseValues& offset) {
+  return offset(s.lowest) <= 0 && offset(s.highest) >= 0;
+}
+
 void ExactFrontier::solve(Support& s) const {
+  if (s.solutions >= 0) return;
   const int k = s.size;
   const long double* height = s.height;
   if (k == 1 || (k == 2 && !s.constantMean)) {
@@ -146,55 +151,38 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
 
 bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) const {
   const int k = s.size;
-  // The gradient 2 C w of every asset, and the size of its terms.
-  long double gradient[8], size[8];
-  for (Int64 j = 0; j < n_; ++j) {
-    long double g = 0, z = 0;
-    for (int r = 0; r < k; ++r) {
-      const long double term = 2 * table_[static_cast<std::size_t>(j)][static_cast<std::size_t>(s.assets[r] - 1)] *
-                               c.weights(s.assets[r]);
-      g += term;
-      z += std::abs(term);
-    }
-    gradient[j] = g;
-    size[j] = z;
-  }
+  if (s.constantMean || k == 1) return false;  // the mean's multiplier is free
   // The multipliers l1 (the budget's) and l2 (the mean's, as a height above
   // the lowest member's mean): from the system where one was solved, from
   // the two members' rows g - l1 - l2 height = 0 for two means.
   long double l1 = 0, l2 = 0;
-  const long double height = -offset(s.lowest);
-  if (s.constantMean || k == 1) return false;  // the mean's multiplier is free
   if (k == 2) {
     const Int64 other = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
-    l1 = gradient[s.lowest - 1];
-    l2 = (gradient[other - 1] - l1) / s.spread;
+    l1 = gradientOf(table_, c.weights, s.lowest - 1, n_).value;
+    l2 = (gradientOf(table_, c.weights, other - 1, n_).value - l1) / s.spread;
   } else {
+    const long double height = -offset(s.lowest);
     const Solution& solution = s.solution[which];
     l1 = solution.base[k] + height * solution.slope[k];
     l2 = solution.base[k + 1] + height * solution.slope[k + 1];
   }
   if (!std::isfinite(l1) || !std::isfinite(l2)) return false;
-  unsigned members = 0;
-  for (int r = 0; r < k; ++r) members |= 1U << (s.assets[r] - 1);
   for (Int64 j = 0; j < n_; ++j) {
-    if ((members >> j) & 1U) continue;
     // An asset that repeats an earlier one has its reduced gradient; where
     // that one is a member, it is 0 by the member's row, and adding the
     // repeat changes nothing.
-    if ((repeated_ >> j) & 1U) continue;
+    if (((s.mask | repeated_) >> j) & 1U) continue;
     const long double h = above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(s.lowest - 1)];
-    const long double reduced = gradient[j] - l1 - l2 * h;
-    const long double scale = size[j] + std::abs(l1) + std::abs(l2 * h);
-    if (!(reduced >= -kOptimalityMargin * scale)) return false;
+    const Gradient g = gradientOf(table_, c.weights, j, n_);
+    if (!notNegative(g.value - l1 - l2 * h, g.size + std::abs(l1) + std::abs(l2 * h))) return false;
   }
   return true;
 }
 
 std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, const PreciseValues& offset) {
   Support& s = supports_[m];
-  if (offset(s.lowest) > 0 || offset(s.highest) < 0) return std::nullopt;
-  if (s.solutions < 0) solve(s);
+  if (!reaches(s, offset)) return std::nullopt;
+  solve(s);
   std::optional<Candidate> best;
   int bestWhich = 0;
   for (int which = 0; which < s.solutions; ++which) {
@@ -227,13 +215,8 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
   for (unsigned at = 0; at < count_; ++at) {
     const unsigned m = order_[at];
     Support& s = supports_[m];
-    // No long-only mix of the support reaches a target outside its means (a
-    // support of one mean serves that mean alone), told by the signs of the
-    // exact offsets: its lowest mean at or below the target, its highest at
-    // or above. The target's height above the lowest, rounded, could pass
-    // for the spread where the two differ by 1e+11 beside 3e+300.
-    if (offset(s.lowest) > 0 || offset(s.highest) < 0) continue;
-    if (s.solutions < 0) solve(s);
+    if (!reaches(s, offset)) continue;
+    solve(s);
     for (int which = 0; which < s.solutions; ++which) {
       const std::optional<Candidate> c = candidate(s, which, offset);
       if (!c) continue;

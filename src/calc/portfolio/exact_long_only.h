@@ -67,6 +67,13 @@ class ExactFrontier {
     long double variance = 0;
     bool zero = false;  // no variance, up to rounding
   };
+  // No long-only mix of the support reaches a target outside its means (a
+  // support of one mean serves that mean alone), told by the signs of the
+  // exact offsets: its lowest mean at or below the target, its highest at
+  // or above. The target's height above the lowest, rounded, could pass
+  // for the spread where the two differ by 1e+11 beside 3e+300.
+  static bool reaches(const Support& s, const PreciseValues& offset);
+  // Solves s where it is not solved yet.
   void solve(Support& s) const;
   // Solution `which` of s at the target, where it is long-only and meets
   // the budget and the target.

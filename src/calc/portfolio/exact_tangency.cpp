@@ -22,14 +22,8 @@ bool tangencyOptimal(const Table& cov, const PreciseValues& excess, unsigned rep
   if (!std::isfinite(multiplier)) return false;
   for (Int64 j = 1; j <= n; ++j) {
     if (((mask | repeated) >> (j - 1)) & 1U) continue;
-    long double g = 0, size = 0;
-    for (Int64 i = 1; i <= n; ++i) {
-      const long double term = 2 * cov[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)] * w(i);
-      g += term;
-      size += std::abs(term);
-    }
-    const long double reduced = g - multiplier * excess(j);
-    if (!(reduced >= -kOptimalityMargin * (size + std::abs(multiplier * excess(j))))) return false;
+    const Gradient g = gradientOf(cov, w, j - 1, n);
+    if (!notNegative(g.value - multiplier * excess(j), g.size + std::abs(multiplier * excess(j)))) return false;
   }
   return true;
 }

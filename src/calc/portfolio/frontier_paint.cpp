@@ -81,7 +81,7 @@ TableColumns tableColumns(const MainWindow& w, Int64 n) {
 // left of x 0: none at all when one already does.
 Int64 roomOnTheLeft(DrawContext& g, const TableColumns& c, const std::vector<const FrontierPortfolio*>& shown) {
   const Int64 meanRight = c.meanRight;
-  const Int64 deviationRight = c.left + 2 * c.width;
+  const Int64 deviationRight = c.deviationRight;
   Int64 room = std::min({meanRight - g.textWidth("mean"), deviationRight - g.textWidth("portfolio"),
                          deviationRight - g.textWidth("std. dev.")});
   for (const FrontierPortfolio* p : shown) {

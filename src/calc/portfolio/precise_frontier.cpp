@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/portfolio/precise_system.h"
+#include "calc/portfolio/support_search.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr long double kWeightNoise = 0x1p-60L;
 int limbsFor(std::int64_t bits) { return static_cast<int>(std::clamp<std::int64_t>((bits + 63) / 64, 2, BigFloat::kMaxLimbs)); }
 
 // x at `limbs` limbs (at least its own), exactly.
-BigFloat widened(const BigFloat& x, int limbs) { return x + BigFloat(0.0L, limbs); }
+BigFloat widened(const BigFloat& x, int limbs) { return x.atLimbs(std::max(x.limbs(), limbs)); }
 
 }  // namespace
 
@@ -44,11 +45,7 @@ struct PreciseFrontier::Data {
     for (const auto& p : powers) {
       if (p.first == e) return p.second;
     }
-    BigFloat x(1.0L, limbs), square(10.0L, limbs);
-    for (int k = e < 0 ? -e : e; k > 0; k /= 2) {
-      if (k & 1) x *= square;
-      if (k > 1) square *= square;
-    }
+    const BigFloat x = BigFloat::powerOfTen(e < 0 ? -e : e, limbs);
     powers.emplace_back(e, e > 0 ? x : BigFloat(1.0L, limbs) / x);
     return powers.back().second;
   }
@@ -256,10 +253,7 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
 
 std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeights& weights, const ExactDecimal& target,
                                                              long double absSum) {
-  unsigned support = 0;
-  for (Int64 i = 1; i <= n_; ++i) {
-    if (weights(i) != 0) support |= 1u << (i - 1);
-  }
+  const unsigned support = support_search::supportOf(weights, n_);
   if (support == 0 || !(absSum > 0) || !std::isfinite(absSum)) return std::nullopt;
   // The variance needs bits for its terms to cancel down to 2^-86; the
   // weights half as many: an error e in them that keeps the budget and the

@@ -10,6 +10,7 @@
 #include "calc/portfolio/exact_tangency.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
+#include "calc/portfolio/support_search.h"
 
 namespace {
 
@@ -145,10 +146,7 @@ std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const 
   const Int64 n = a.assets;
   std::vector<unsigned> supports;
   for (Int64 k = 1; k <= f.points; ++k) {
-    unsigned mask = 0;
-    for (Int64 i = 1; i <= n; ++i) {
-      if (f.frontier(k).weights(i) != 0) mask |= 1U << (i - 1);
-    }
+    const unsigned mask = support_search::supportOf(f.frontier(k).weights, n);
     if (std::find(supports.begin(), supports.end(), mask) == supports.end()) supports.push_back(mask);
   }
   const std::optional<PreciseWeights> w = exactTangency(a.covariances, excess, n, supports);

@@ -113,6 +113,35 @@ inline bool longOnly(const long double* x, int k) {
   return true;
 }
 
+// The assets holding weight (as bits, asset i at bit i - 1).
+template <typename Weights>
+unsigned supportOf(const Weights& w, Int64 n) {
+  unsigned mask = 0;
+  for (Int64 i = 1; i <= n; ++i) {
+    if (w(i) != 0) mask |= 1U << (i - 1);
+  }
+  return mask;
+}
+
+// The gradient 2 (C w)_j of the variance along asset j (from 0), and the
+// size of its terms.
+struct Gradient {
+  long double value = 0, size = 0;
+};
+inline Gradient gradientOf(const Table& cov, const PreciseWeights& w, Int64 j, Int64 n) {
+  Gradient g;
+  for (Int64 i = 1; i <= n; ++i) {
+    const long double term = 2 * cov[static_cast<std::size_t>(j)][static_cast<std::size_t>(i - 1)] * w(i);
+    g.value += term;
+    g.size += std::abs(term);
+  }
+  return g;
+}
+
+// Whether a reduced gradient whose terms add up to `scale` in size is not
+// negative beyond rounding (see kOptimalityMargin).
+inline bool notNegative(long double reduced, long double scale) { return reduced >= -kOptimalityMargin * scale; }
+
 // The support's solution as a full weight vector.
 template <typename Assets>
 PreciseWeights scatter(const long double* x, const Assets& assets, int k) {

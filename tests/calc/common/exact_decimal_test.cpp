@@ -206,7 +206,7 @@ TEST(ExactDecimal, InBinaryToTheLimbsAsked) {
   const BigFloat unit = ExactDecimal::typed(1e-300).binary(4) * ExactDecimal::typed(1e300).binary(4);
   EXPECT_LE((unit - one).magnitude(), -245);
   const ExactDecimal product = ExactDecimal::typed(12345678901.0) * ExactDecimal::typed(98765432109.0);
-  const BigFloat exact = BigFloat::whole(1219326311336229232LL, 3).timesSmall(1000) + BigFloat::whole(209, 3);
+  const BigFloat exact = BigFloat::whole(1219326311336229232LL, 3) * BigFloat::whole(1000, 3) + BigFloat::whole(209, 3);
   EXPECT_TRUE((product.binary(3) - exact).isZero());
   EXPECT_EQ(ExactDecimal::typed(-2.5).binary(1).value(), -2.5L);
 }
