@@ -24,6 +24,7 @@ std::vector<int> newtonLimbs(int limbs) {
 }  // namespace
 
 BigFloat::BigFloat(long double x, int limbs) : limbs_(std::clamp(limbs, 1, kMaxLimbs)) {
+  for (int i = 0; i < limbs_; ++i) m_[static_cast<std::size_t>(i)] = 0;
   if (x == 0 || !std::isfinite(x)) return;
   zero_ = false;
   negative_ = x < 0;

@@ -18,6 +18,17 @@ class BigFloat {
   static constexpr int kMaxLimbs = 48;
 
   BigFloat() = default;  // zero, at one limb
+  // Copies carry the limbs in use alone: the words above them mean nothing
+  // (a value at 4 limbs is some 50 bytes, not the 400 of the widest).
+  BigFloat(const BigFloat& x) { *this = x; }
+  BigFloat& operator=(const BigFloat& x) {
+    zero_ = x.zero_;
+    negative_ = x.negative_;
+    limbs_ = x.limbs_;
+    exponent_ = x.exponent_;
+    for (int i = 0; i < limbs_; ++i) m_[static_cast<std::size_t>(i)] = x.m_[static_cast<std::size_t>(i)];
+    return *this;
+  }
   // x exactly (a finite long double fits in one limb), at `limbs` limbs.
   BigFloat(long double x, int limbs);
   // The whole number x exactly.
@@ -68,5 +79,8 @@ class BigFloat {
   int limbs_ = 1;
   // value = mantissa x 2^(exponent_ - 64 * limbs_), the mantissa's top bit set.
   std::int64_t exponent_ = 0;
-  Mantissa m_{};
+  // Only the words below limbs_ hold the mantissa; the rest are never read
+  // (left unset, as writing 48 words for every value would cost more than
+  // most operations on it).
+  Mantissa m_;
 };
