@@ -107,6 +107,30 @@ FrontierPortfolio pointOf(const AssetData& a, PreciseFrontier& precise, const Po
   return p;
 }
 
+// The search's choices long double leaves to rounding, decided on the typed
+// decimals at the precision they need, for one point's target.
+class PointReferee : public SupportReferee {
+ public:
+  PointReferee(PreciseFrontier& precise, const ExactDecimal& target) : precise_(precise), target_(target) {}
+  int compare(unsigned a, unsigned b, long double absSum) override {
+    return precise_.lesserVariance(a, b, target_, absSum);
+  }
+  bool lowers(unsigned support, Int64 j, long double absSum) override {
+    return precise_.lowers(support, j, target_, absSum);
+  }
+  std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) override {
+    return precise_.lesserPortfolio(a, b, target_, absSum);
+  }
+  bool longOnly(unsigned support, long double absSum) override {
+    return precise_.longOnly(support, target_, absSum);
+  }
+  bool exhausted() const override { return precise_.exhausted(); }
+
+ private:
+  PreciseFrontier& precise_;
+  const ExactDecimal& target_;
+};
+
 // The weights of a point and their variance w'Cw.
 struct SolvedPoint {
   PreciseWeights weights;
@@ -321,7 +345,8 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       continue;
     }
     if (!exact) exact.emplace(a.covariances, a.means, n);
-    const std::optional<PreciseWeights> weights = exact->minimumVariance(offset);
+    PointReferee referee(precise, point.exact);
+    const std::optional<PreciseWeights> weights = exact->minimumVariance(offset, &referee);
     if (!weights) return false;
     f.frontier(k) = pointOf(a, precise, point, *weights, varianceOf(a.covariances, *weights, n));
   }

@@ -115,7 +115,14 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   const long double height = -offset(s.lowest);
   const int k = s.size;
   long double x[8];
-  for (int r = 0; r < k; ++r) x[r] = solution.base[r] + height * solution.slope[r];
+  if (k == 2 && !s.constantMean) {
+    // Each share from the other member's exact offset from the target, not
+    // as 1 less the other's: a target 1.6e-94 of the spread below the upper
+    // mean leaves that much on the lower, not 0.
+    for (int r = 0; r < k; ++r) x[r] = (s.height[r] > 0 ? -offset(s.lowest) : offset(s.highest)) / s.spread;
+  } else {
+    for (int r = 0; r < k; ++r) x[r] = solution.base[r] + height * solution.slope[r];
+  }
   if (!longOnly(x, k)) return std::nullopt;
   long double budget = 0, mean = 0;
   for (int r = 0; r < k; ++r) {
@@ -132,6 +139,18 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
       (!s.constantMean && std::abs(mean - height) > kConstraintNoise * std::max(mean, height))) {
     return std::nullopt;
   }
+  // And from each member's exact offset from the target, against the size
+  // of its terms: where the support's lowest mean lies far below the target
+  // (-1e+294 beside a target of 1e+99), every height is near 1e+294 and
+  // hides a weight of 1e-19 left on that mean, which moves the portfolio's
+  // mean by 1e+275. Whether such a weight is the rounding of a tiny exact
+  // one or of a negative one is the referee's to tell.
+  long double miss = 0, terms = 0;
+  for (int r = 0; r < k; ++r) {
+    const long double term = x[r] * offset(s.assets[r]);
+    miss += term;
+    terms += std::abs(term);
+  }
   long double v = 0, size = 0;
   for (int r = 0; r < k; ++r) {
     const auto& row = table_[static_cast<std::size_t>(s.assets[r] - 1)];
@@ -145,11 +164,13 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   Candidate out;
   out.weights = scatter(x, s.assets, k);
   out.variance = v;
+  out.size = size;
+  out.doubtfulMean = std::abs(miss) > kConstraintNoise * terms;
   out.zero = v <= kNoVariance * size;
   return out;
 }
 
-bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) const {
+bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) {
   const int k = s.size;
   if (s.constantMean || k == 1) return false;  // the mean's multiplier is free
   // The multipliers l1 (the budget's) and l2 (the mean's, as a height above
@@ -167,6 +188,7 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     l2 = solution.base[k + 1] + height * solution.slope[k + 1];
   }
   if (!std::isfinite(l1) || !std::isfinite(l2)) return false;
+  unsigned doubtful = 0;
   for (Int64 j = 0; j < n_; ++j) {
     // An asset that repeats an earlier one has its reduced gradient; where
     // that one is a member, it is 0 by the member's row, and adding the
@@ -174,7 +196,46 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     if (((s.mask | repeated_) >> j) & 1U) continue;
     const long double h = above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(s.lowest - 1)];
     const Gradient g = gradientOf(table_, c.weights, j, n_);
-    if (!notNegative(g.value - l1 - l2 * h, g.size + std::abs(l1) + std::abs(l2 * h))) return false;
+    const long double reduced = g.value - l1 - l2 * h, scale = g.size + std::abs(l1) + std::abs(l2 * h);
+    if (!notNegative(reduced, scale)) return false;
+    if (notNegative(-reduced, scale)) doubtful |= 1U << j;
+  }
+  for (Int64 j = 0; j < n_ && referee_ != nullptr; ++j) {
+    if (((doubtful >> j) & 1U) && beyondDigits(s.mask | (1U << j), c.size) && referee_->lowers(s.mask, j, c.size)) {
+      overturned_ = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ExactFrontier::feasible(const Support& s, const Candidate& c) const {
+  return !c.doubtfulMean || (referee_ != nullptr && referee_->longOnly(s.mask, c.size));
+}
+
+bool ExactFrontier::better(const Candidate& c, unsigned m, const Candidate& best, unsigned bestSupport) const {
+  const long double size = std::max(c.size, best.size);
+  if (referee_ != nullptr && m != bestSupport && std::abs(c.variance - best.variance) <= kVarianceTie * size &&
+      !alike(c, best) && beyondDigits(supports_[m].mask | supports_[bestSupport].mask, size)) {
+    return referee_->compare(supports_[m].mask, supports_[bestSupport].mask, size) < 0;
+  }
+  return c.variance < best.variance;
+}
+
+bool ExactFrontier::beyondDigits(unsigned assets, long double size) const {
+  if (!std::isfinite(size) || !(size > 0)) return false;
+  for (Int64 i = 0; i < n_; ++i) {
+    if (!((assets >> i) & 1U)) continue;
+    const long double variance = table_[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)];
+    if (!(variance > 0) || std::ilogb(size) - std::ilogb(variance) > kDigitsToSpare) return true;
+  }
+  return false;
+}
+
+bool ExactFrontier::alike(const Candidate& a, const Candidate& b) const {
+  if (!(a.variance > kCancelled * a.size) || !(b.variance > kCancelled * b.size)) return false;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (std::abs(a.weights(i) - b.weights(i)) > kSameWeight) return false;
   }
   return true;
 }
@@ -187,7 +248,7 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, cons
   int bestWhich = 0;
   for (int which = 0; which < s.solutions; ++which) {
     std::optional<Candidate> c = candidate(s, which, offset);
-    if (c && (!best || c->variance < best->variance)) {
+    if (c && (!best || c->variance < best->variance) && feasible(s, *c)) {
       best = c;
       bestWhich = which;
     }
@@ -197,7 +258,20 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, cons
   return std::nullopt;
 }
 
-std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues& offset) {
+std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues& offset, SupportReferee* referee) {
+  if (referee != nullptr && referee->exhausted()) referee = nullptr;
+  const int last = last_;
+  std::optional<PreciseWeights> w = search(offset, referee);
+  if (referee != nullptr && referee->exhausted()) {
+    last_ = last;
+    w = search(offset, nullptr);
+  }
+  return w;
+}
+
+std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset, SupportReferee* referee) {
+  referee_ = referee;
+  overturned_ = false;
   if (last_ >= 0) {
     if (const std::optional<Candidate> c = verified(static_cast<unsigned>(last_), offset)) return c->weights;
     const unsigned mask = supports_[last_].mask;
@@ -212,6 +286,7 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
   }
   std::optional<Candidate> best;
   int bestWhich = 0;
+  unsigned bestSupport = 0;
   for (unsigned at = 0; at < count_; ++at) {
     const unsigned m = order_[at];
     Support& s = supports_[m];
@@ -220,20 +295,44 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
     for (int which = 0; which < s.solutions; ++which) {
       const std::optional<Candidate> c = candidate(s, which, offset);
       if (!c) continue;
-      if (!best || c->variance < best->variance) {
+      const bool wins = !best || better(*c, m, *best, bestSupport);
+      const bool usable = (wins || c->zero) && feasible(s, *c);
+      if (wins && usable) {
         best = c;
         bestWhich = which;
+        bestSupport = m;
         last_ = static_cast<int>(m);
       }
+      if (!best) continue;
       // No variance: nothing can have less, only a rounding of zero. Where
       // the support meets the optimality conditions, nothing has less either.
-      if (c->zero ||
+      if ((usable && c->zero) ||
           (which + 1 == s.solutions && last_ == static_cast<int>(m) && optimal(s, bestWhich, offset, *best))) {
         return best->weights;
       }
     }
   }
   if (!best) return std::nullopt;
+  // No support that long double could solve met the optimality conditions,
+  // and the referee found one it took for optimal not to be: the least
+  // variance may lie on a support whose system long double finds singular
+  // (a hedge at 1e-10 of a weight beside a variance of 9e+230), for the
+  // referee to solve wider.
+  if (referee_ != nullptr && overturned_) {
+    unsigned winner = supports_[bestSupport].mask;
+    std::optional<PreciseWeights> rescued;
+    for (unsigned at = 0; at < count_; ++at) {
+      const unsigned m = order_[at];
+      const Support& s = supports_[m];
+      if (s.solutions != 0 || !reaches(s, offset)) continue;
+      if (std::optional<PreciseWeights> w = referee_->lesser(s.mask, winner, best->size)) {
+        rescued = w;
+        winner = s.mask;
+        last_ = static_cast<int>(m);
+      }
+    }
+    if (rescued) return rescued;
+  }
   return best->weights;
 }
 

@@ -16,6 +16,29 @@
 
 #include "calc/portfolio/assets.h"
 
+// Decides at a wider precision, on the typed decimals, what long double
+// leaves to its rounding: variances that differ far below their terms'
+// 19th digit (a hedged pair of 1e+200 beside an asset of 6e+300), reduced
+// gradients within rounding of zero, weights that may be the rounding of a
+// negative one, and supports whose systems it finds singular.
+class SupportReferee {
+ public:
+  virtual ~SupportReferee() = default;
+  // -1, 0 or 1 as support a's portfolio (as bits, asset i at bit i - 1) has
+  // less, as much (within the precision) or more variance than support b's;
+  // their terms add up to `absSum` in size.
+  virtual int compare(unsigned a, unsigned b, long double absSum) = 0;
+  // Whether asset j (from 0) outside the support would lower its variance.
+  virtual bool lowers(unsigned support, Int64 j, long double absSum) = 0;
+  // The weights of support a's portfolio where it is long-only and has
+  // less variance than support b's.
+  virtual std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) = 0;
+  // Whether the support's portfolio is long-only (its system regular).
+  virtual bool longOnly(unsigned support, long double absSum) = 0;
+  // Whether it ran out of the work it may do: its answers mean nothing.
+  virtual bool exhausted() const = 0;
+};
+
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)
 // for any target mean. The systems do not depend on the target, so each
 // support is solved once, when a target first falls within its means, and
@@ -38,8 +61,13 @@ class ExactFrontier {
   // tried first at the next target, then those one asset from it: one that
   // meets the optimality conditions (no asset outside it would lower the
   // variance, by a margin beyond rounding) is the least variance, as the
-  // problem is convex; otherwise every support is searched.
-  std::optional<PreciseWeights> minimumVariance(const PreciseValues& offset);
+  // problem is convex; otherwise every support is searched. Where a
+  // referee is given, it decides variances that tie up to rounding, reduced
+  // gradients within rounding of zero and means whose miss may be a tiny
+  // weight's lost digits; and where no support long double solves is
+  // optimal, whether one whose system it finds singular has less variance.
+  // Where the referee runs out of work, the search is done again without it.
+  std::optional<PreciseWeights> minimumVariance(const PreciseValues& offset, SupportReferee* referee = nullptr);
 
  private:
   // A support's weights and multipliers (of the budget and of the mean):
@@ -65,7 +93,9 @@ class ExactFrontier {
   struct Candidate {
     PreciseWeights weights;
     long double variance = 0;
-    bool zero = false;  // no variance, up to rounding
+    long double size = 0;       // of the variance's terms
+    bool zero = false;          // no variance, up to rounding
+    bool doubtfulMean = false;  // its mean's miss beyond rounding, unless a tiny weight lost its digits
   };
   // No long-only mix of the support reaches a target outside its means (a
   // support of one mean serves that mean alone), told by the signs of the
@@ -79,8 +109,31 @@ class ExactFrontier {
   // the budget and the target.
   std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset) const;
   // Whether the candidate of solution `which` of s is optimal: no asset
-  // outside s has a reduced gradient at or below the margin.
-  bool optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) const;
+  // outside s has a reduced gradient at or below the margin (those within
+  // rounding of zero the referee's to decide).
+  bool optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c);
+  // Whether candidate c of s is long-only and meets its target, where its
+  // mean leaves that in doubt, by the referee; without one, a candidate in
+  // that doubt is not taken (a portfolio that may miss its target by 1e+275
+  // is no answer).
+  bool feasible(const Support& s, const Candidate& c) const;
+  // Whether candidate c of support m has less variance than the best so
+  // far, of support `bestSupport`.
+  bool better(const Candidate& c, unsigned m, const Candidate& best, unsigned bestSupport) const;
+  // Whether a choice among `assets` whose variances' terms add up to `size`
+  // can turn on digits long double does not keep: where every asset's own
+  // variance is within 2^kDigitsToSpare of the terms, a shown weight of
+  // 1e-4 on any of them moves the variance by more than long double's
+  // rounding of it, and its choice stands.
+  bool beyondDigits(unsigned assets, long double size) const;
+  // Whether two candidates that tie in variance show the same figures:
+  // weights within 1e-12 of each other, and variances that do not cancel
+  // beyond 2^10 of their terms (where they do, the deviation shown is what
+  // is left of them, which the tie does not bound). The referee has no
+  // choice to make between them.
+  bool alike(const Candidate& a, const Candidate& b) const;
+  // The search for one target, with the referee given or none.
+  std::optional<PreciseWeights> search(const PreciseValues& offset, SupportReferee* referee);
   // The optimal candidate of support m, if either of its solutions is one.
   std::optional<Candidate> verified(unsigned m, const PreciseValues& offset);
 
@@ -94,4 +147,6 @@ class ExactFrontier {
   unsigned order_[255] = {};  // the supports, smallest first
   int index_[256];  // the support of each mask, or -1
   int last_ = -1;   // the support the last target ended on
+  SupportReferee* referee_ = nullptr;  // for the target being searched
+  bool overturned_ = false;            // the referee found a support long double took for optimal not to be
 };

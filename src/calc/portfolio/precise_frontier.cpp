@@ -4,19 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/portfolio/precise_frontier_parts.h"
 #include "calc/portfolio/precise_system.h"
 #include "calc/portfolio/support_search.h"
 
+using namespace precise_parts;
+
 namespace {
-
-// The variance is resolved to 2^-86 (some 1e-26: a deviation of 1e-13),
-// with this many bits to spare beyond what its terms' cancellation eats.
-constexpr int kAbsoluteBits = 86;
-constexpr int kSpareBits = 64;
-// Weights below zero by no more than this are rounding.
-constexpr long double kWeightNoise = 0x1p-60L;
-
-int limbsFor(std::int64_t bits) { return static_cast<int>(std::clamp<std::int64_t>((bits + 63) / 64, 2, BigFloat::kMaxLimbs)); }
 
 // x at `limbs` limbs (at least its own), exactly.
 BigFloat widened(const BigFloat& x, int limbs) { return x.atLimbs(std::max(x.limbs(), limbs)); }
@@ -26,43 +20,6 @@ BigFloat widened(const BigFloat& x, int limbs) { return x.atLimbs(std::max(x.lim
 bool varianceCancels(long double sum, long double absSum) {
   return absSum >= 1e-26L && absSum > 1024.0L * std::abs(sum);
 }
-
-// Typed decimals in binary at one precision, with the covariances; the
-// powers of ten each decimal's exponent needs are worked out once.
-struct PreciseFrontier::Data {
-  int limbs = 2;
-  BigFloat cov[kMaxAssets][kMaxAssets];
-  std::vector<std::pair<int, BigFloat>> powers;
-
-  BigFloat of(const ExactDecimal& d) {
-    const BigFloat digits = d.binaryDigits(limbs);
-    const int e = d.exponent();
-    if (e == 0 || digits.isZero()) return digits;
-    return digits * power(e);
-  }
-
-  const BigFloat& power(int e) {
-    for (const auto& p : powers) {
-      if (p.first == e) return p.second;
-    }
-    const BigFloat x = BigFloat::powerOfTen(e < 0 ? -e : e, limbs);
-    powers.emplace_back(e, e > 0 ? x : BigFloat(1.0L, limbs) / x);
-    return powers.back().second;
-  }
-};
-
-// A support's weights at a height h of the target above its lowest mean,
-// base + h slope, worked out at the solve's precision, and their variance
-// A + h (2 B + h Q) at the variance's.
-struct PreciseFrontier::Solved {
-  unsigned support = 0;
-  int solveLimbs = 2, varianceLimbs = 2;
-  bool singular = false;
-  Int64 lowest = 0;  // the member of the lowest mean, from 0
-  BigFloat base[kMaxAssets];
-  BigFloat slope[kMaxAssets];
-  BigFloat a, b, q;
-};
 
 PreciseFrontier::PreciseFrontier(const MeanVarEntries& typed) : typed_(typed), n_(assetCount(typed.assets)) {
   for (Int64 i = 1; i <= n_; ++i) means_[static_cast<std::size_t>(i - 1)] = ExactDecimal::typed(typed.means(i));
@@ -132,6 +89,20 @@ bool correctionLarge(const std::vector<BigFloat>& x, const std::vector<BigFloat>
   return false;
 }
 
+// Whether correction d of solution x is below half the precision's bits of
+// each value it corrects: the refinement converges. At the widest
+// precision this settles a system too ill-conditioned for the parts' test
+// above: a weight of 1e-400 on an asset of deviation 1e+300 beside weights
+// near 1 on deviations of 1e+100 comes out right to some 1e-500 of itself,
+// but not to 2^-3000 of the largest part.
+bool correctionTinyOfOwn(const std::vector<BigFloat>& x, const std::vector<BigFloat>& d, int limbs) {
+  for (std::size_t r = 0; r < d.size(); ++r) {
+    if (d[r].isZero()) continue;
+    if (x[r].isZero() || d[r].magnitude() > x[r].magnitude() - 32 * static_cast<std::int64_t>(limbs)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int solveLimbs, int varianceLimbs) {
@@ -157,12 +128,16 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
   for (int r = 0; r < s; ++r) {
     sameMeans = sameMeans && compare(means_[static_cast<std::size_t>(member[r])], means_[static_cast<std::size_t>(lowest)]) == 0;
   }
+  out->sameMeans = sameMeans;
   // Rows 2 C w - l 1 - g h = 0, 1'w = 1 and h'w = the target's height
   // (without the last row and g where the support has one mean): the
-  // budget's and the height's right-hand sides. Solved, then checked by one
-  // step of refinement from the residual worked out wider (at the solve's
-  // own precision a backward-stable solve leaves a residual of rounding
-  // alone): where the correction is beyond rounding, the system is too
+  // budget's and the height's right-hand sides. Solved, then refined from
+  // the residual worked out wider (at the solve's own precision a
+  // backward-stable solve leaves a residual of rounding alone), once or,
+  // where the first correction is beyond rounding, twice: the first mends
+  // the solve's error, which conditioning of 1e+20 makes larger than
+  // rounding (hedges at 1e-30 of a weight); where the second is still
+  // beyond rounding, the refinement does not converge, the system is too
   // ill-conditioned for the precision, which doubles.
   const int m = s + (sameMeans ? 1 : 2);
   const auto system = [&](int limbs) {
@@ -206,15 +181,22 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
     bool settled = true;
     for (int k = 0; k < (sameMeans ? 1 : 2); ++k) {
       x[k] = f.solve(unit(s + k, limbs));
-      std::vector<BigFloat> residual = unit(s + k, wide);
-      for (int r = 0; r < m; ++r) {
-        for (int c = 0; c < m; ++c) {
-          if (!exact[static_cast<std::size_t>(r * m + c)].isZero()) residual[static_cast<std::size_t>(r)] -= exact[static_cast<std::size_t>(r * m + c)] * x[k][static_cast<std::size_t>(c)];
+      // Where the first correction is beyond rounding, a second one is what
+      // the first left wrong.
+      for (int step = 0; step < 2; ++step) {
+        std::vector<BigFloat> residual = unit(s + k, wide);
+        for (int r = 0; r < m; ++r) {
+          for (int c = 0; c < m; ++c) {
+            if (!exact[static_cast<std::size_t>(r * m + c)].isZero()) residual[static_cast<std::size_t>(r)] -= exact[static_cast<std::size_t>(r * m + c)] * x[k][static_cast<std::size_t>(c)];
+          }
         }
+        const std::vector<BigFloat> d = f.solve(residual);
+        const bool small = !correctionLarge(x[k], d, s, deviationBits, heightBits, limbs) ||
+                           (limbs == BigFloat::kMaxLimbs && correctionTinyOfOwn(x[k], d, limbs));
+        for (int r = 0; r < m; ++r) x[k][static_cast<std::size_t>(r)] += d[static_cast<std::size_t>(r)];
+        if (small) break;
+        if (step == 1) settled = false;
       }
-      const std::vector<BigFloat> d = f.solve(residual);
-      settled = settled && !correctionLarge(x[k], d, s, deviationBits, heightBits, limbs);
-      for (int r = 0; r < m; ++r) x[k][static_cast<std::size_t>(r)] += d[static_cast<std::size_t>(r)];
     }
     if (settled) {
       out->singular = false;
@@ -228,6 +210,11 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
     const BigFloat wideZero(0.0L, varianceLimbs);
     BigFloat base[kMaxAssets], slope[kMaxAssets];
     for (Int64 i = 0; i < n_; ++i) out->base[i] = out->slope[i] = zero;
+    for (int k = 0; k < 2; ++k) {
+      const bool held = k == 0 || !sameMeans;
+      out->multiplierBase[k] = held ? x[0][static_cast<std::size_t>(s + k)] : zero;
+      out->multiplierSlope[k] = held ? x[1][static_cast<std::size_t>(s + k)] : zero;
+    }
     for (int r = 0; r < s; ++r) {
       out->base[member[r]] = x[0][static_cast<std::size_t>(r)];
       out->slope[member[r]] = x[1][static_cast<std::size_t>(r)];

@@ -10,6 +10,7 @@
 // a precision chosen from the size of the variance's terms, once a support.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,16 @@ bool varianceCancels(long double sum, long double absSum);
 
 class PreciseFrontier {
  public:
+  // The work the choices between supports may take for one frontier, in
+  // products of 64-bit words (a solve of m rows at l limbs some 4 m^3 l^2
+  // with its refinement, a portfolio at the target some 4 m l^2) and in
+  // like units for what each costs besides (conversions, allocations): what
+  // keeps a press within its time however many supports tie (some 1 ms
+  // here). A search that finds it spent is done again without the choices,
+  // as long double alone makes them, and so is every search after it.
+  static constexpr std::int64_t kChoiceBudget = 2'000'000;
+  static constexpr std::int64_t kLookCost = 2'000;
+  static constexpr std::int64_t kSolveCost = 200'000;
   explicit PreciseFrontier(const MeanVarEntries& typed);
   ~PreciseFrontier();
 
@@ -40,15 +51,69 @@ class PreciseFrontier {
   // out negative.
   std::optional<Point> point(const PreciseWeights& weights, const ExactDecimal& target, long double absSum);
 
+  // Choices between supports (as bits, asset i at bit i - 1) that long
+  // double leaves to rounding, made at a precision that resolves variances
+  // whose terms add up to `absSum` in size to what a shown weight on the
+  // least risky asset concerned moves them by (and at most to 2^-150, or
+  // 2^-150 of absSum where that is below 1). Which of two supports'
+  // portfolios of mean `target` has the lesser variance: -1 the first, 1
+  // the second, 0 where the two tie within that precision; a support whose
+  // system is singular or whose weights come out negative there loses.
+  int lesserVariance(unsigned first, unsigned second, const ExactDecimal& target, long double absSum);
+  // Whether the support's portfolio is long-only at that precision.
+  bool longOnly(unsigned support, const ExactDecimal& target, long double absSum);
+  // The first support's weights at that precision, where it wins so.
+  std::optional<PreciseWeights> lesserPortfolio(unsigned first, unsigned second, const ExactDecimal& target,
+                                                long double absSum);
+  // Whether asset j (from 0), outside the support, lowers the variance of
+  // the support's portfolio of mean `target`: its reduced gradient is
+  // negative beyond that precision's rounding.
+  bool lowers(unsigned support, Int64 j, const ExactDecimal& target, long double absSum);
+  // Whether a choice found the budget spent: its answer means nothing.
+  bool exhausted() const { return exhausted_; }
+
  private:
   struct Data;
   struct Solved;
   Data& dataAt(int limbs);
+  // The limbs a choice among `assets` needs: the terms' size against the
+  // least variance among them, with bits for a shown weight (1e-4, a
+  // variance of 1e-8 of the asset's) and the checks' spare.
+  int choiceLimbs(long double absSum, unsigned assets) const;
   const Solved& solvedAt(unsigned support, int solveLimbs, int varianceLimbs);
+  // A support's portfolio at the target at `limbs`: none where singular or
+  // not long-only. Kept for the target, as are the heights.
+  std::optional<BigFloat> varianceAt(unsigned support, const ExactDecimal& target, int limbs);
+  std::optional<BigFloat> longOnlyVariance(unsigned support, int limbs);
+  // Whether the choices' budget holds a wide look at the support (solved
+  // at `limbs` if it is not yet, and its portfolio at the target), and
+  // takes its cost from it; else the budget is exhausted.
+  bool afford(unsigned support, int limbs);
+  // The target aimed at: a new one drops what was kept for the last.
+  void aimAt(const ExactDecimal& target);
+  // The target's height above asset `lowest`'s mean (from 0), at `limbs`.
+  const BigFloat& heightAt(Int64 lowest, int limbs);
 
   MeanVarEntries typed_;
   Int64 n_;
   std::array<ExactDecimal, kMaxAssets> means_;
   std::vector<std::unique_ptr<Data>> data_;
   std::vector<std::unique_ptr<Solved>> solved_;
+  // Kept for the target aimed at.
+  struct Variance {
+    unsigned support;
+    int limbs;
+    std::optional<BigFloat> value;
+  };
+  struct Height {
+    Int64 lowest;
+    int limbs;
+    BigFloat value;
+  };
+  std::int64_t budget_ = kChoiceBudget;
+  bool exhausted_ = false;
+  bool aimed_ = false;
+  ExactDecimal target_;
+  std::vector<Variance> variances_;
+  std::deque<Height> heights_;  // references to them stay valid as they grow
 };

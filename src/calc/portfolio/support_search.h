@@ -29,6 +29,20 @@ inline constexpr long double kNoVariance = 1e-17L;
 // -1e-16 of its terms is no rounding: beside a variance of 1e+300 an
 // asset of 6e+283 is a worse choice than one of 1e+200.
 inline constexpr long double kOptimalityMargin = 1e-17L;
+// Variances closer than this fraction of the size of their terms tie in
+// long double: its rounding, and the second-order effect of the weights'
+// own, may order them either way.
+inline constexpr long double kVarianceTie = 1e-15L;
+// Long double keeps 64 bits; a shown weight of 1e-4 on an asset moves the
+// variance by 1e-8 of the asset's own (27 bits), and the rounding of a sum
+// of 64 terms takes 6 more: beyond this many bits between the size of the
+// terms and an asset's variance, long double cannot tell the choice.
+inline constexpr int kDigitsToSpare = 24;
+// Candidates whose weights differ by no more than this show the same weights.
+inline constexpr long double kSameWeight = 1e-12L;
+// A variance below this fraction of the size of its terms has cancelled
+// beyond long double's digits to spare.
+inline constexpr long double kCancelled = 1.0L / 1024;
 
 // The assets of a support, in increasing order (1-based); their count.
 inline int members(unsigned mask, Int64 n, std::array<Int64, 8>& assets) {

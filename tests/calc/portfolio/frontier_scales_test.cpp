@@ -121,11 +121,77 @@ INSTANTIATE_TEST_SUITE_P(
         // 1e+300) takes 0.4 of the wealth and the rest goes to a mean near
         // 0.7: asset 4 (variance 1e+200) rather than asset 2 (6e+283), which
         // adds 2e+283 to a variance of 1.6e+299, a gradient of -1e-16 of its
-        // terms that is no rounding and no tie.
+        // terms that is no rounding and no tie. (The least variance also
+        // holds w6 = 0.6 x 1e+100 / 1e+130 = 6e-31 on asset 6, which hedges
+        // asset 4 exactly, shown as 0.0000 and moving the deviation by 1e-100
+        // of it; telling that gradient of -7e-41 of the terms from rounding
+        // takes more wide work than a press may spend on every point of this
+        // frontier, so asset 6 is left out of the check.)
         ScaleCase{"a worse asset by 1e-16 of the variance",
                   variancesAndCovariances({{.73175, 1e5, -2e247, .71584, 5e-5, 5e-5},
                                            {1e300, 6e283, 1e300, 1e200, 1e300, 1e260},
                                            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1e230, 0}}),
-                  31, {0, 0, .4, .6, 0, 0}, 4e149}));
+                  31, {0, 0, .4, .6, 0}, 4e149},
+        // Assets 2 and 3 (variances 4e+200 and 1e+200, covariance -2e+200)
+        // hedge each other, 1 to 2, to no variance at all; asset 1 beside
+        // them has 1e+200. At point 6, target 1e+299, asset 4 (mean 1e+300,
+        // variance 6e+300) holds 0.1 and the rest goes to the hedge, not to
+        // asset 1: the two differ by 8.1e+199 in a variance of 6e+298, far
+        // below long double's digits, and asset 1 was chosen.
+        ScaleCase{"a hedge beside a variance of 6e+300",
+                  variancesAndCovariances({{1e4, 1e99, 0, 1e300}, {1e200, 4e200, 1e200, 6e300}, {0, 0, 0, -2e200, 0, 0}}),
+                  6, {0, .3, .6, .1}, 2.449489742783178e149},
+        // Asset 4 (variance 1e+220) hedges asset 2 exactly at 1e-10 of its
+        // weight (covariance -1e+210), asset 1 (correlated 0.4 with asset 2)
+        // only in part (-4e+209).
+        // At point 6, target -9e+140, asset 3 (mean -1e+141, variance
+        // 9e+230) holds 0.9, and the rest goes to asset 2 hedged: w4 =
+        // 1e-10 w2, w2 + w4 = 0.1. Asset 1 alone beside asset 3 adds 1e+198
+        // to 7.29e+230, and adding asset 4 to that pair lowers the variance
+        // by a gradient of 1e-22 of its terms, which passed for rounding.
+        ScaleCase{"a hedge by 1e-10 beside a variance of 9e+230",
+                  variancesAndCovariances({{26.565, .06917, -1e141, 4e7}, {1e200, 1e200, 9e230, 1e220}, {4e199, 0, -4e209, 0, -1e210, 0}}),
+                  6, {0, .1 / (1 + 1e-10), .9, 1e-11 / (1 + 1e-10)}, 2.7e115},
+        // Deviations typed, assets 2 and 6 (1e+100 and 4e+100, covariance
+        // -4e+200) hedge each other; asset 4 (deviation 1e+300) holds a
+        // weight near 4e-405. At point 11 the deviation is 1e+100 (5 w6 - 1)
+        // with w6 = (target - .67681) / (9999427 - .67681): 9.12979975544e+94,
+        // the terms of 2.6e+200 cancelling by 3e+10. The wide solve of that
+        // support did not settle by the parts' test (the weight of 4e-405 is
+        // right to 1e-520 of itself, not of the largest part) and the point
+        // kept long double's 9.12979975e+94.
+        // The top point, 1e+99, is the mean of assets 3 and 6, and asset 3
+        // alone has the least variance there (their covariance, 13.04, is
+        // above its variance, 5.29). Asset 7's mean, -1e+294, made every
+        // height near 1e+294, and mixes with 1e-19 on it and 0.6 on asset 3
+        // (a mean of 6e+98) passed for portfolios of that target.
+        ScaleCase{"a top point beside a mean of -1e+294",
+                  PortfolioData{{8e-300, 9e6, 1e99, 3.2e4, 1e-8, 1e99, -1e294},
+                                {9, 3, 2.3, 17.568, 11, 28, 25},
+                                {.3701, -.5, -.0091, .4, -.3554, -.14, -.31, .53, 0, .0042, 0, -.4, -.31, .202434, .1858,
+                                 .531614, -.1, 0, 0, .0003, .11}},
+                  0, {0, 0, 1, 0, 0, 0, 0}, 2.3},
+        // Point 26's target, 1e+99 - 158,730, lies 1.6e-94 of the spread
+        // below asset 1's mean: the least variance holds w5 = 158,730 /
+        // (1e+99 + 317,460) on asset 5 (variance 3.61e+8) and the rest on
+        // asset 1 (1e-300), a deviation of 158,730 x 19,000 / 1e+99 (a
+        // search over every support in exact arithmetic says so). Worked
+        // out as 1 less the upper share, w5 came out 0, the mix missed its
+        // target by 158,730, and a mix of assets 2 and 5 of deviation 9,500
+        // took its place.
+        ScaleCase{"a target 1.6e-94 of the spread below a mean",
+                  variancesAndCovariances({{1e99, 2e99, 6, 38, -317460},
+                                           {1e-300, 9e-183, 1e20, 1e198, 3.61e8},
+                                           {0, 8e-291, 1e-201, 1e-297, 3.4e-82, 2.4e7, -1e-87, 8e108, 7.1e13, 1e102}}),
+                  26, {1, 0, 0, 0, 1.5873e-94}, 3.01587e-90},
+        ScaleCase{"a hedge beside a weight of 4e-405",
+                  [] {
+                    PortfolioData d{{.67682, .67681, -1e-267, 9999521, 2e-4, 9999427},
+                                    {1e300, 1e100, 2e300, 1e300, 4e247, 4e100},
+                                    {0, 0, 0, 0, 0, 0, 0, 0, -4e200, 0, 0, 0, 0, 0, 0}};
+                    d.pairAnswer = kCovariances;
+                    return d;
+                  }(),
+                  11, {0, .7999981740400489, 0, 0, 0, .20000182595995109}, 9.129799755439964e94}));
 
 }  // namespace

@@ -1,0 +1,172 @@
+// The choices between supports that long double leaves to rounding, made
+// on the typed decimals at the precision they need, within a budget.
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "calc/portfolio/precise_frontier.h"
+#include "calc/portfolio/precise_frontier_parts.h"
+
+using namespace precise_parts;
+
+namespace {
+
+int choiceLimbs(long double absSum) {
+  const int scale = std::isfinite(absSum) && absSum > 0 ? std::max(0, std::ilogb(absSum)) : 0;
+  return limbsFor(static_cast<std::int64_t>(scale) + kAbsoluteBits + kChoiceBits + kSpareBits);
+}
+
+}  // namespace
+
+int PreciseFrontier::choiceLimbs(long double absSum, unsigned assets) const {
+  const int most = ::choiceLimbs(absSum);
+  if (!std::isfinite(absSum) || !(absSum > 0)) return most;
+  int smallest = std::numeric_limits<int>::max();
+  for (Int64 i = 0; i < n_; ++i) {
+    if (!((assets >> i) & 1u)) continue;
+    const long double spread = typed_.spreads(i + 1);
+    if (!(spread > 0)) return most;  // no risk: every bit of the terms may tell
+    smallest = std::min(smallest, typed_.deviations ? 2 * std::ilogb(spread) : std::ilogb(spread));
+  }
+  if (smallest == std::numeric_limits<int>::max()) return most;
+  const std::int64_t bits = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ilogb(absSum)) - smallest);
+  return std::min(most, limbsFor(bits + kChoiceBits + 2 * kSpareBits + 8));
+}
+
+void PreciseFrontier::aimAt(const ExactDecimal& target) {
+  if (aimed_ && compare(target, target_) == 0) return;
+  aimed_ = true;
+  target_ = target;
+  variances_.clear();
+  heights_.clear();
+}
+
+const BigFloat& PreciseFrontier::heightAt(Int64 lowest, int limbs) {
+  for (const Height& h : heights_) {
+    if (h.lowest == lowest && h.limbs == limbs) return h.value;
+  }
+  heights_.push_back({lowest, limbs, dataAt(limbs).of(target_ - means_[static_cast<std::size_t>(lowest)])});
+  return heights_.back().value;
+}
+
+bool PreciseFrontier::afford(unsigned support, int limbs) {
+  if (exhausted_) return false;
+  std::int64_t cost = kLookCost;
+  bool solved = false;
+  for (const auto& s : solved_) solved = solved || (s->support == support && s->solveLimbs == limbs && s->varianceLimbs == limbs);
+  const std::int64_t m = std::popcount(support) + 2, words = static_cast<std::int64_t>(limbs) * limbs;
+  if (!solved) cost += kSolveCost + 4 * m * m * m * words;
+  cost += 4 * m * words;
+  if (cost > budget_) {
+    exhausted_ = true;
+    return false;
+  }
+  budget_ -= cost;
+  return true;
+}
+
+std::optional<BigFloat> PreciseFrontier::varianceAt(unsigned support, const ExactDecimal& target, int limbs) {
+  aimAt(target);
+  for (const Variance& v : variances_) {
+    if (v.support == support && v.limbs == limbs) return v.value;
+  }
+  std::optional<BigFloat> value = longOnlyVariance(support, limbs);
+  variances_.push_back({support, limbs, value});
+  return value;
+}
+
+std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int limbs) {
+  const Solved& s = solvedAt(support, limbs, limbs);
+  if (s.singular) return std::nullopt;
+  Data& d = dataAt(limbs);
+  const BigFloat h = heightAt(s.lowest, limbs);
+  // A weight below zero is rounding only within the solve's error: each
+  // weight's part of the deviation, weight times deviation, is right to the
+  // precision of the largest part. Beyond it the support's portfolio is not
+  // long-only, be it by 3e-290 (a mean of -3e+300 making up for a target
+  // missed by 1e+11).
+  BigFloat w[kMaxAssets];
+  std::int64_t part = BigFloat::kZeroMagnitude;
+  for (Int64 i = 0; i < n_; ++i) {
+    if (!((support >> i) & 1u)) continue;
+    w[i] = s.base[i] + h * s.slope[i];
+    if (!w[i].isZero()) part = std::max(part, w[i].magnitude() + d.cov[i][i].magnitude() / 2);
+  }
+  const std::int64_t noise = part - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+  for (Int64 i = 0; i < n_; ++i) {
+    if (((support >> i) & 1u) && w[i].sign() < 0 && w[i].magnitude() + d.cov[i][i].magnitude() / 2 > noise) {
+      return std::nullopt;
+    }
+  }
+  return s.a + h * (s.b.timesPowerOfTwo(1) + h * s.q);
+}
+
+int PreciseFrontier::lesserVariance(unsigned first, unsigned second, const ExactDecimal& target, long double absSum) {
+  const int limbs = choiceLimbs(absSum, first | second);
+  if (!afford(first, limbs) || !afford(second, limbs)) return 0;
+  const std::optional<BigFloat> a = varianceAt(first, target, limbs);
+  const std::optional<BigFloat> b = varianceAt(second, target, limbs);
+  if (!a || !b) return a ? -1 : (b ? 1 : 0);
+  const BigFloat d = *a - *b;
+  // Each variance is a sum of terms of up to absSum in size, each rounded
+  // at the precision (the weights' own error moving it only to second order).
+  const std::int64_t scale = std::isfinite(absSum) && absSum > 0 ? std::ilogb(absSum) : 0;
+  if (d.isZero() || d.magnitude() <= scale + 8 - (64 * static_cast<std::int64_t>(limbs) - kSpareBits)) return 0;
+  return d.sign();
+}
+
+bool PreciseFrontier::longOnly(unsigned support, const ExactDecimal& target, long double absSum) {
+  const int limbs = ::choiceLimbs(absSum);
+  if (!afford(support, limbs)) return true;
+  return varianceAt(support, target, limbs).has_value();
+}
+
+std::optional<PreciseWeights> PreciseFrontier::lesserPortfolio(unsigned first, unsigned second,
+                                                               const ExactDecimal& target, long double absSum) {
+  if (lesserVariance(first, second, target, absSum) >= 0) return std::nullopt;
+  aimAt(target);
+  const int limbs = choiceLimbs(absSum, first | second);
+  const Solved& s = solvedAt(first, limbs, limbs);
+  const BigFloat h = heightAt(s.lowest, limbs);
+  PreciseWeights w;
+  w.fill(0.0L);
+  for (Int64 i = 0; i < n_; ++i) {
+    if ((first >> i) & 1u) w(i + 1) = std::max((s.base[i] + h * s.slope[i]).value(), 0.0L);
+  }
+  return w;
+}
+
+bool PreciseFrontier::lowers(unsigned support, Int64 j, const ExactDecimal& target, long double absSum) {
+  const int limbs = choiceLimbs(absSum, support | (1u << j));
+  if (!afford(support, limbs)) return false;
+  const Solved& s = solvedAt(support, limbs, limbs);
+  if (s.singular || s.sameMeans || j < 0 || j >= n_ || ((support >> j) & 1u)) return false;
+  aimAt(target);
+  Data& d = dataAt(limbs);
+  const ExactDecimal& lowest = means_[static_cast<std::size_t>(s.lowest)];
+  const BigFloat h = heightAt(s.lowest, limbs);
+  // The gradient 2 (C w)_j less the multipliers l1 + l2 h_j, with the
+  // size of what the solve's rounding can move it by: each weight's part
+  // of the deviation, weight times deviation, is right to the precision
+  // of the largest part, and the multipliers to that of their rows.
+  BigFloat gradient(0.0L, limbs);
+  std::int64_t part = BigFloat::kZeroMagnitude, deviation = d.cov[j][j].magnitude() / 2;
+  for (Int64 i = 0; i < n_; ++i) {
+    if (!((support >> i) & 1u)) continue;
+    const BigFloat w = s.base[i] + h * s.slope[i];
+    gradient += d.cov[j][i] * w;
+    const std::int64_t own = d.cov[i][i].magnitude() / 2;
+    deviation = std::max(deviation, own);
+    if (!w.isZero()) part = std::max(part, w.magnitude() + own);
+  }
+  const BigFloat l1 = s.multiplierBase[0] + h * s.multiplierSlope[0];
+  const BigFloat l2 = (s.multiplierBase[1] + h * s.multiplierSlope[1]) * d.of(means_[static_cast<std::size_t>(j)] - lowest);
+  const BigFloat reduced = gradient.timesPowerOfTwo(1) - l1 - l2;
+  if (reduced.sign() >= 0) return false;
+  std::int64_t size = part == BigFloat::kZeroMagnitude ? BigFloat::kZeroMagnitude : part + deviation + 2;
+  if (!l1.isZero()) size = std::max(size, l1.magnitude());
+  if (!l2.isZero()) size = std::max(size, l2.magnitude());
+  return reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+}
