@@ -13,7 +13,9 @@ using namespace precise_parts;
 
 namespace {
 
-int choiceLimbs(long double absSum) {
+// The most a choice takes: the variance resolved to 2^-150 (of absSum where
+// that is below 1).
+int widestChoiceLimbs(long double absSum) {
   const int scale = std::isfinite(absSum) && absSum > 0 ? std::max(0, std::ilogb(absSum)) : 0;
   return limbsFor(static_cast<std::int64_t>(scale) + kAbsoluteBits + kChoiceBits + kSpareBits);
 }
@@ -21,7 +23,7 @@ int choiceLimbs(long double absSum) {
 }  // namespace
 
 int PreciseFrontier::choiceLimbs(long double absSum, unsigned assets) const {
-  const int most = ::choiceLimbs(absSum);
+  const int most = widestChoiceLimbs(absSum);
   if (!std::isfinite(absSum) || !(absSum > 0)) return most;
   int smallest = std::numeric_limits<int>::max();
   for (Int64 i = 0; i < n_; ++i) {
@@ -118,7 +120,7 @@ int PreciseFrontier::lesserVariance(unsigned first, unsigned second, const Exact
 }
 
 bool PreciseFrontier::longOnly(unsigned support, const ExactDecimal& target, long double absSum) {
-  const int limbs = ::choiceLimbs(absSum);
+  const int limbs = widestChoiceLimbs(absSum);
   if (!afford(support, limbs)) return true;
   return varianceAt(support, target, limbs).has_value();
 }
