@@ -314,11 +314,13 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
   }
   if (!best) return std::nullopt;
   // No support that long double could solve met the optimality conditions,
-  // and the referee found one it took for optimal not to be: the least
-  // variance may lie on a support whose system long double finds singular
-  // (a hedge at 1e-10 of a weight beside a variance of 9e+230), for the
-  // referee to solve wider.
-  if (referee_ != nullptr && overturned_) {
+  // and either the referee found one it took for optimal not to be or the
+  // choice turns on digits long double does not keep: the least variance
+  // may lie on a support whose system long double finds singular (a hedge
+  // at 1e-10 of a weight beside a variance of 9e+230; three assets of one
+  // direction of risk whose means lie 8e-300 apart), for the referee to
+  // solve wider.
+  if (referee_ != nullptr && (overturned_ || beyondDigits((1U << n_) - 1U, best->size))) {
     unsigned winner = supports_[bestSupport].mask;
     std::optional<PreciseWeights> rescued;
     for (unsigned at = 0; at < count_; ++at) {

@@ -184,6 +184,20 @@ INSTANTIATE_TEST_SUITE_P(
                                            {1e-300, 9e-183, 1e20, 1e198, 3.61e8},
                                            {0, 8e-291, 1e-201, 1e-297, 3.4e-82, 2.4e7, -1e-87, 8e108, 7.1e13, 1e102}}),
                   26, {1, 0, 0, 0, 1.5873e-94}, 3.01587e-90},
+        // Correlations 1, -1, -1 (variances typed): one direction of risk.
+        // At point 31, target -10, the only portfolio of no variance holds
+        // all three: w3 = 0.4 for the mean, w1 1e+150 + w2 sqrt(3e+260) =
+        // w3 1e+150, and w1 + w2 = 0.6, so w2 = 0.2 / (1 - sqrt(3e+20) /
+        // 1e+20) and w1 = 0.6 - w2. Long double finds that support's system
+        // singular (means 8e-300 apart beside -25), and the point held 0.6
+        // on asset 1, a deviation of 2e+149.
+        ScaleCase{"one direction of risk, means 8e-300 apart",
+                  [] {
+                    PortfolioData d{{-1e-300, 7e-300, -25}, {1e300, 3e260, 1e300}, {1, -1, -1}};
+                    d.spreadAnswer = kVariances;
+                    return d;
+                  }(),
+                  31, {.4, .2, .4}, 0.0},
         ScaleCase{"a hedge beside a weight of 4e-405",
                   [] {
                     PortfolioData d{{.67682, .67681, -1e-267, 9999521, 2e-4, 9999427},
