@@ -11,6 +11,7 @@
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
 #include "calc/portfolio/precise_frontier.h"
+#include "calc/portfolio/support_search.h"
 #include "core/numeric.h"
 
 namespace {
@@ -107,30 +108,6 @@ FrontierPortfolio pointOf(const AssetData& a, PreciseFrontier& precise, const Po
   return p;
 }
 
-// The search's choices long double leaves to rounding, decided on the typed
-// decimals at the precision they need, for one point's target.
-class PointReferee : public SupportReferee {
- public:
-  PointReferee(PreciseFrontier& precise, const ExactDecimal& target) : precise_(precise), target_(target) {}
-  int compare(unsigned a, unsigned b, long double absSum) override {
-    return precise_.lesserVariance(a, b, target_, absSum);
-  }
-  bool lowers(unsigned support, Int64 j, long double absSum) override {
-    return precise_.lowers(support, j, target_, absSum);
-  }
-  std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) override {
-    return precise_.lesserPortfolio(a, b, target_, absSum);
-  }
-  bool longOnly(unsigned support, long double absSum) override {
-    return precise_.longOnly(support, target_, absSum);
-  }
-  bool exhausted() const override { return precise_.exhausted(); }
-
- private:
-  PreciseFrontier& precise_;
-  const ExactDecimal& target_;
-};
-
 // The weights of a point and their variance w'Cw.
 struct SolvedPoint {
   PreciseWeights weights;
@@ -158,10 +135,10 @@ PreciseWeights twoAssetWeights(const AssetData& a, const PreciseValues& offset) 
       w(2) = (c(1, 1) - c(1, 2)) / spread;
     }
   } else {
-    // (target - mean 2) / (mean 1 - mean 2), and (mean 1 - target) over the same.
-    const long double spread = decimalDifference(a.means(1), a.means(2));
-    w(1) = -offset(2) / spread;
-    w(2) = offset(1) / spread;
+    const support_search::TwoShares shares =
+        support_search::twoMeanShares(offset(1), offset(2), decimalDifference(a.means(1), a.means(2)));
+    w(1) = shares.first;
+    w(2) = shares.second;
   }
   return w;
 }
@@ -345,8 +322,8 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       continue;
     }
     if (!exact) exact.emplace(a.covariances, a.means, n);
-    PointReferee referee(precise, point.exact);
-    const std::optional<PreciseWeights> weights = exact->minimumVariance(offset, &referee);
+    precise.aimAt(point.exact);
+    const std::optional<PreciseWeights> weights = exact->minimumVariance(offset, &precise);
     if (!weights) return false;
     f.frontier(k) = pointOf(a, precise, point, *weights, varianceOf(a.covariances, *weights, n));
   }

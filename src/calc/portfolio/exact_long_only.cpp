@@ -63,15 +63,11 @@ void ExactFrontier::solve(Support& s) const {
   const long double* height = s.height;
   if (k == 1 || (k == 2 && !s.constantMean)) {
     // The budget and the mean alone fix the weights: 1 for a lone asset,
-    // and for two with different means the upper one's share is the
-    // target's height over their spread. No system, so none that the
-    // assets' scales (1e-150 beside 1e+117) could make look singular.
+    // and for two with different means their shares of the target (see
+    // candidate). No system, so none that the assets' scales (1e-150
+    // beside 1e+117) could make look singular.
     s.solutions = 1;
-    for (int r = 0; r < k; ++r) {
-      const bool upper = height[r] > 0;
-      s.solution[0].base[r] = upper ? 0.0L : 1.0L;
-      s.solution[0].slope[r] = k == 1 ? 0.0L : (upper ? 1.0L : -1.0L) / s.spread;
-    }
+    if (k == 1) s.solution[0].base[0] = 1.0L;
     return;
   }
 
@@ -116,10 +112,8 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   const int k = s.size;
   long double x[8];
   if (k == 2 && !s.constantMean) {
-    // Each share from the other member's exact offset from the target, not
-    // as 1 less the other's: a target 1.6e-94 of the spread below the upper
-    // mean leaves that much on the lower, not 0.
-    for (int r = 0; r < k; ++r) x[r] = (s.height[r] > 0 ? -offset(s.lowest) : offset(s.highest)) / s.spread;
+    const TwoShares shares = twoMeanShares(offset(s.highest), offset(s.lowest), s.spread);
+    for (int r = 0; r < k; ++r) x[r] = s.height[r] > 0 ? shares.first : shares.second;
   } else {
     for (int r = 0; r < k; ++r) x[r] = solution.base[r] + height * solution.slope[r];
   }

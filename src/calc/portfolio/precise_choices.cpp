@@ -38,8 +38,6 @@ int PreciseFrontier::choiceLimbs(long double absSum, unsigned assets) const {
 }
 
 void PreciseFrontier::aimAt(const ExactDecimal& target) {
-  if (aimed_ && compare(target, target_) == 0) return;
-  aimed_ = true;
   target_ = target;
   variances_.clear();
   heights_.clear();
@@ -69,14 +67,24 @@ bool PreciseFrontier::afford(unsigned support, int limbs) {
   return true;
 }
 
-std::optional<BigFloat> PreciseFrontier::varianceAt(unsigned support, const ExactDecimal& target, int limbs) {
-  aimAt(target);
+std::optional<BigFloat> PreciseFrontier::varianceAt(unsigned support, int limbs) {
   for (const Variance& v : variances_) {
     if (v.support == support && v.limbs == limbs) return v.value;
   }
   std::optional<BigFloat> value = longOnlyVariance(support, limbs);
   variances_.push_back({support, limbs, value});
   return value;
+}
+
+std::int64_t PreciseFrontier::weightsAt(unsigned support, const Solved& s, const BigFloat& h, const Data& d,
+                                        BigFloat* w) const {
+  std::int64_t part = BigFloat::kZeroMagnitude;
+  for (Int64 i = 0; i < n_; ++i) {
+    if (!((support >> i) & 1u)) continue;
+    w[i] = s.base[i] + h * s.slope[i];
+    if (!w[i].isZero()) part = std::max(part, w[i].magnitude() + d.cov[i][i].magnitude() / 2);
+  }
+  return part;
 }
 
 std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int limbs) {
@@ -90,12 +98,7 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
   // long-only, be it by 3e-290 (a mean of -3e+300 making up for a target
   // missed by 1e+11).
   BigFloat w[kMaxAssets];
-  std::int64_t part = BigFloat::kZeroMagnitude;
-  for (Int64 i = 0; i < n_; ++i) {
-    if (!((support >> i) & 1u)) continue;
-    w[i] = s.base[i] + h * s.slope[i];
-    if (!w[i].isZero()) part = std::max(part, w[i].magnitude() + d.cov[i][i].magnitude() / 2);
-  }
+  const std::int64_t part = weightsAt(support, s, h, d, w);
   const std::int64_t noise = part - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
   for (Int64 i = 0; i < n_; ++i) {
     if (((support >> i) & 1u) && w[i].sign() < 0 && w[i].magnitude() + d.cov[i][i].magnitude() / 2 > noise) {
@@ -105,11 +108,11 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
   return s.a + h * (s.b.timesPowerOfTwo(1) + h * s.q);
 }
 
-int PreciseFrontier::lesserVariance(unsigned first, unsigned second, const ExactDecimal& target, long double absSum) {
+int PreciseFrontier::compare(unsigned first, unsigned second, long double absSum) {
   const int limbs = choiceLimbs(absSum, first | second);
   if (!afford(first, limbs) || !afford(second, limbs)) return 0;
-  const std::optional<BigFloat> a = varianceAt(first, target, limbs);
-  const std::optional<BigFloat> b = varianceAt(second, target, limbs);
+  const std::optional<BigFloat> a = varianceAt(first, limbs);
+  const std::optional<BigFloat> b = varianceAt(second, limbs);
   if (!a || !b) return a ? -1 : (b ? 1 : 0);
   const BigFloat d = *a - *b;
   // Each variance is a sum of terms of up to absSum in size, each rounded
@@ -119,33 +122,32 @@ int PreciseFrontier::lesserVariance(unsigned first, unsigned second, const Exact
   return d.sign();
 }
 
-bool PreciseFrontier::longOnly(unsigned support, const ExactDecimal& target, long double absSum) {
+bool PreciseFrontier::longOnly(unsigned support, long double absSum) {
   const int limbs = widestChoiceLimbs(absSum);
   if (!afford(support, limbs)) return true;
-  return varianceAt(support, target, limbs).has_value();
+  return varianceAt(support, limbs).has_value();
 }
 
-std::optional<PreciseWeights> PreciseFrontier::lesserPortfolio(unsigned first, unsigned second,
-                                                               const ExactDecimal& target, long double absSum) {
-  if (lesserVariance(first, second, target, absSum) >= 0) return std::nullopt;
-  aimAt(target);
+std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned second, long double absSum) {
+  if (compare(first, second, absSum) >= 0) return std::nullopt;
   const int limbs = choiceLimbs(absSum, first | second);
   const Solved& s = solvedAt(first, limbs, limbs);
-  const BigFloat h = heightAt(s.lowest, limbs);
+  BigFloat wide[kMaxAssets];
+  weightsAt(first, s, heightAt(s.lowest, limbs), dataAt(limbs), wide);
   PreciseWeights w;
   w.fill(0.0L);
   for (Int64 i = 0; i < n_; ++i) {
-    if ((first >> i) & 1u) w(i + 1) = std::max((s.base[i] + h * s.slope[i]).value(), 0.0L);
+    if ((first >> i) & 1u) w(i + 1) = std::max(wide[i].value(), 0.0L);
   }
   return w;
 }
 
-bool PreciseFrontier::lowers(unsigned support, Int64 j, const ExactDecimal& target, long double absSum) {
+bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
+  if (j < 0 || j >= n_ || ((support >> j) & 1u)) return false;
   const int limbs = choiceLimbs(absSum, support | (1u << j));
   if (!afford(support, limbs)) return false;
   const Solved& s = solvedAt(support, limbs, limbs);
-  if (s.singular || s.sameMeans || j < 0 || j >= n_ || ((support >> j) & 1u)) return false;
-  aimAt(target);
+  if (s.singular || s.sameMeans) return false;
   Data& d = dataAt(limbs);
   const ExactDecimal& lowest = means_[static_cast<std::size_t>(s.lowest)];
   const BigFloat h = heightAt(s.lowest, limbs);
@@ -153,15 +155,14 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, const ExactDecimal& targ
   // size of what the solve's rounding can move it by: each weight's part
   // of the deviation, weight times deviation, is right to the precision
   // of the largest part, and the multipliers to that of their rows.
+  BigFloat w[kMaxAssets];
+  const std::int64_t part = weightsAt(support, s, h, d, w);
   BigFloat gradient(0.0L, limbs);
-  std::int64_t part = BigFloat::kZeroMagnitude, deviation = d.cov[j][j].magnitude() / 2;
+  std::int64_t deviation = d.cov[j][j].magnitude() / 2;
   for (Int64 i = 0; i < n_; ++i) {
     if (!((support >> i) & 1u)) continue;
-    const BigFloat w = s.base[i] + h * s.slope[i];
-    gradient += d.cov[j][i] * w;
-    const std::int64_t own = d.cov[i][i].magnitude() / 2;
-    deviation = std::max(deviation, own);
-    if (!w.isZero()) part = std::max(part, w.magnitude() + own);
+    gradient += d.cov[j][i] * w[i];
+    deviation = std::max(deviation, d.cov[i][i].magnitude() / 2);
   }
   const BigFloat l1 = s.multiplierBase[0] + h * s.multiplierSlope[0];
   const BigFloat l2 = (s.multiplierBase[1] + h * s.multiplierSlope[1]) * d.of(means_[static_cast<std::size_t>(j)] - lowest);

@@ -12,6 +12,10 @@ using namespace precise_parts;
 
 namespace {
 
+// Whether two decimals are the same number (where PreciseFrontier's own
+// compare, a choice between supports, would hide the decimals' one).
+bool equal(const ExactDecimal& a, const ExactDecimal& b) { return compare(a, b) == 0; }
+
 // x at `limbs` limbs (at least its own), exactly.
 BigFloat widened(const BigFloat& x, int limbs) { return x.atLimbs(std::max(x.limbs(), limbs)); }
 
@@ -126,7 +130,7 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
   // Each member's mean above the lowest member's, exactly.
   bool sameMeans = true;
   for (int r = 0; r < s; ++r) {
-    sameMeans = sameMeans && compare(means_[static_cast<std::size_t>(member[r])], means_[static_cast<std::size_t>(lowest)]) == 0;
+    sameMeans = sameMeans && equal(means_[static_cast<std::size_t>(member[r])], means_[static_cast<std::size_t>(lowest)]);
   }
   out->sameMeans = sameMeans;
   // Rows 2 C w - l 1 - g h = 0, 1'w = 1 and h'w = the target's height

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/common/exact_decimal.h"
+#include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/mean_var_results.h"
 #include "core/big_float.h"
 
@@ -25,7 +26,7 @@
 // of 1e-13 or more to show.
 bool varianceCancels(long double sum, long double absSum);
 
-class PreciseFrontier {
+class PreciseFrontier : public SupportReferee {
  public:
   // The work the choices between supports may take for one frontier, in
   // products of 64-bit words (a solve of m rows at l limbs some 4 m^3 l^2
@@ -38,7 +39,7 @@ class PreciseFrontier {
   static constexpr std::int64_t kLookCost = 2'000;
   static constexpr std::int64_t kSolveCost = 200'000;
   explicit PreciseFrontier(const MeanVarEntries& typed);
-  ~PreciseFrontier();
+  ~PreciseFrontier() override;
 
   struct Point {
     PreciseWeights weights;
@@ -51,26 +52,22 @@ class PreciseFrontier {
   // out negative.
   std::optional<Point> point(const PreciseWeights& weights, const ExactDecimal& target, long double absSum);
 
-  // Choices between supports (as bits, asset i at bit i - 1) that long
-  // double leaves to rounding, made at a precision that resolves variances
-  // whose terms add up to `absSum` in size to what a shown weight on the
-  // least risky asset concerned moves them by (and at most to 2^-150, or
-  // 2^-150 of absSum where that is below 1). Which of two supports'
-  // portfolios of mean `target` has the lesser variance: -1 the first, 1
-  // the second, 0 where the two tie within that precision; a support whose
-  // system is singular or whose weights come out negative there loses.
-  int lesserVariance(unsigned first, unsigned second, const ExactDecimal& target, long double absSum);
-  // Whether the support's portfolio is long-only at that precision.
-  bool longOnly(unsigned support, const ExactDecimal& target, long double absSum);
-  // The first support's weights at that precision, where it wins so.
-  std::optional<PreciseWeights> lesserPortfolio(unsigned first, unsigned second, const ExactDecimal& target,
-                                                long double absSum);
-  // Whether asset j (from 0), outside the support, lowers the variance of
-  // the support's portfolio of mean `target`: its reduced gradient is
-  // negative beyond that precision's rounding.
-  bool lowers(unsigned support, Int64 j, const ExactDecimal& target, long double absSum);
-  // Whether a choice found the budget spent: its answer means nothing.
-  bool exhausted() const { return exhausted_; }
+  // The target of the frontier point whose choices follow; what was kept
+  // for the last is dropped.
+  void aimAt(const ExactDecimal& target);
+
+  // The search's choices (as a SupportReferee) that long double leaves to
+  // rounding, for the target aimed at, made at a precision that resolves
+  // variances whose terms add up to `absSum` in size to what a shown
+  // weight on the least risky asset concerned moves them by (and at most
+  // to 2^-150, or 2^-150 of absSum where that is below 1). A support whose
+  // system is singular or whose weights come out negative there loses a
+  // comparison, and a choice that finds the budget spent means nothing.
+  int compare(unsigned a, unsigned b, long double absSum) override;
+  bool lowers(unsigned support, Int64 j, long double absSum) override;
+  std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) override;
+  bool longOnly(unsigned support, long double absSum) override;
+  bool exhausted() const override { return exhausted_; }
 
  private:
   struct Data;
@@ -83,14 +80,16 @@ class PreciseFrontier {
   const Solved& solvedAt(unsigned support, int solveLimbs, int varianceLimbs);
   // A support's portfolio at the target at `limbs`: none where singular or
   // not long-only. Kept for the target, as are the heights.
-  std::optional<BigFloat> varianceAt(unsigned support, const ExactDecimal& target, int limbs);
+  std::optional<BigFloat> varianceAt(unsigned support, int limbs);
   std::optional<BigFloat> longOnlyVariance(unsigned support, int limbs);
+  // The support's weights at the target's height h above its lowest mean,
+  // base + h slope, into w (by asset, from 0), and the largest part of the
+  // deviation they hold, weight times deviation, as a power of two.
+  std::int64_t weightsAt(unsigned support, const Solved& s, const BigFloat& h, const Data& d, BigFloat* w) const;
   // Whether the choices' budget holds a wide look at the support (solved
   // at `limbs` if it is not yet, and its portfolio at the target), and
   // takes its cost from it; else the budget is exhausted.
   bool afford(unsigned support, int limbs);
-  // The target aimed at: a new one drops what was kept for the last.
-  void aimAt(const ExactDecimal& target);
   // The target's height above asset `lowest`'s mean (from 0), at `limbs`.
   const BigFloat& heightAt(Int64 lowest, int limbs);
 
@@ -112,7 +111,6 @@ class PreciseFrontier {
   };
   std::int64_t budget_ = kChoiceBudget;
   bool exhausted_ = false;
-  bool aimed_ = false;
   ExactDecimal target_;
   std::vector<Variance> variances_;
   std::deque<Height> heights_;  // references to them stay valid as they grow

@@ -156,6 +156,18 @@ inline Gradient gradientOf(const Table& cov, const PreciseWeights& w, Int64 j, I
 // negative beyond rounding (see kOptimalityMargin).
 inline bool notNegative(long double reduced, long double scale) { return reduced >= -kOptimalityMargin * scale; }
 
+// The shares of two assets of different means in the mix that meets the
+// target, from each one's exact offset from it (mean less target) and their
+// spread (the first's mean less the second's): each from the other's
+// offset, not as 1 less the other, so that a target 1.6e-94 of the spread
+// below one mean leaves that much on the other asset, not 0.
+struct TwoShares {
+  long double first = 0, second = 0;
+};
+inline TwoShares twoMeanShares(long double offsetFirst, long double offsetSecond, long double spread) {
+  return {-offsetSecond / spread, offsetFirst / spread};
+}
+
 // The support's solution as a full weight vector.
 template <typename Assets>
 PreciseWeights scatter(const long double* x, const Assets& assets, int k) {
