@@ -69,7 +69,17 @@ CASES = [
      None, False, True, [1, 26, 31]),
     ("7-digit means 131 apart", ["1677305", "9999296", "9999427"], ["1501725", "4797558", "9999363"],
      [".6", ".2", ".9"], "9999296", False, False, [1, 26, 51]),
+    ("2.9e+11 of the wealth borrowed", ["1e+300", "1e+100", "1e+100", "1e+100", "1e+300", "2e+300"],
+     ["1e+198", "250000", "2.5e+17", "6.4e-7", "9e+22", "1e+18"],
+     [".09", "-.4976", "0", "-.49", ".2436", "-.0949", ".7292", ".6024", "-.05503", ".32", "-.1", "-.1", ".4",
+      "-.3136", "-.2909"], "5e+99", True, False, [1, 51]),
 ]
+
+# Cases whose safe row may show either of the procedure's outcomes: a
+# weight of -5.8e-103 beside weights of 2.9e+11 is zero to any precision the
+# program keeps, and fixing it at zero or not moves the mean shown (the
+# steepest mix over every support, 7.58310478e+288, is neither).
+EITHER_OUTCOME = {"2.9e+11 of the wealth borrowed"}
 
 
 def figure_text(accepted):
@@ -98,6 +108,8 @@ def case_rows(name, e, points):
         texts = [px.row_texts(e, px.mean_of(e, o.weights), o.weights) for o in outcomes]
         if any(t != texts[0] for t in texts[1:]):
             print("a doubtful decision in %s, safe asset: %s" % (name, [o.notes for o in outcomes]), file=sys.stderr)
+            if name in EITHER_OUTCOME:
+                texts[0] = [set().union(*column) for column in zip(*texts)]
         safe_row = ", ".join('"%s"' % figure_text(t) for t in texts[0])
     return rows, safe_row
 

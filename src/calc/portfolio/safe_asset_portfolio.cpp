@@ -52,17 +52,24 @@ void buildSafeSystem(LinearSystem& s, const AssetData& a, const PreciseValues& e
   s.rightSide(n + 2) = reach;
 }
 
-// Whether the solved risky and safe weights meet the budget and the target.
+// Whether the solved risky and safe weights meet the budget and the target,
+// each within noise of the size of its terms: borrowing 2.9e+11 of the
+// wealth to hold 2.9e+11 in one asset leaves the budget's sum rounded at
+// 3e-8, which is no miss.
 bool meetsTarget(const LinearSystem& s, Int64 n, const PreciseValues& excess, long double reach) {
   const long double safe = s.solution(n + 1);
-  long double budget = safe, miss = -reach, scale = std::max(1.0L, std::abs(reach));
+  long double budget = safe, budgetSize = std::max(1.0L, std::abs(safe));
+  long double miss = -reach, scale = std::max(1.0L, std::abs(reach)), missSize = 0;
   for (Int64 i = 1; i <= n; ++i) {
     if (!std::isfinite(s.solution(i))) return false;
     budget += s.solution(i);
+    budgetSize += std::abs(s.solution(i));
     miss += excess(i) * s.solution(i);
+    missSize += std::abs(excess(i) * s.solution(i));
     scale = std::max(scale, std::abs(excess(i)));
   }
-  return std::isfinite(safe) && std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
+  scale = std::max(scale, missSize);
+  return std::isfinite(safe) && std::abs(budget - 1) <= kTargetNoise * budgetSize && std::abs(miss) <= kTargetNoise * scale;
 }
 
 // The risky mix, its mean and its variance.

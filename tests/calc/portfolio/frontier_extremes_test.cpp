@@ -140,6 +140,15 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"7-digit means 131 apart", {"1677305", "9999296", "9999427"}, {"1501725", "4797558", "9999363"}, {".6", ".2", ".9"}, "9999296", false, false,
        {{1, {"1,677,305.000", "1,501,725.000", "1.0000", "0.0000", "0.0000"}}, {26, {"5,838,366.000", "2,911,955.087", "0.5000", "0.5000", "0.0000"}}, {51, {"9,999,427.000", "9,999,363.000", "0.0000", "0.0000", "1.0000"}}},
        {"9,999,427.000", "9,999,363.000", "0.0000", "0.0000", "1.0000"}},
+      // The safe system borrows 2.9e+11 of the wealth to hold it in asset 4:
+      // the budget's sum is rounded at 3e-8 of 1, which must not pass for a
+      // miss (the steepest mix over every support then stood in, with a mean
+      // of 7.58310478e+288). Either of the procedure's outcomes is accepted:
+      // they differ in a weight of -5.8e-103 that no precision the program
+      // keeps can see beside weights of 2.9e+11.
+      {"2.9e+11 of the wealth borrowed", {"1e+300", "1e+100", "1e+100", "1e+100", "1e+300", "2e+300"}, {"1e+198", "250000", "2.5e+17", "6.4e-7", "9e+22", "1e+18"}, {".09", "-.4976", "0", "-.49", ".2436", "-.0949", ".7292", ".6024", "-.05503", ".32", "-.1", "-.1", ".4", "-.3136", "-.2909"}, "5e+99", true, false,
+       {{1, {"1.00000000e+100", "0.001", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}}, {51, {"2.00000000e+300", "1,000,000,000.000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
+       {"5.67587202e+288|6.83636489e+288", "0.003", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
