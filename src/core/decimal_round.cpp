@@ -1,5 +1,6 @@
 #include "core/decimal_round.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -122,18 +123,19 @@ FixedText roundFixed(double value, int decimals) {
   return f;
 }
 
-ScientificText roundScientific(double value) {
+ScientificText roundScientific(double value, int digits) {
+  const long long count = std::clamp(digits, 1, 9);
   const DecimalDigits d = significantDigits(value);
   ScientificText s;
   s.negative = d.negative && !d.digits.empty();
   if (d.digits.empty()) {
-    s.mantissa = std::string(9, '0');
+    s.mantissa = std::string(static_cast<std::size_t>(count), '0');
     return s;
   }
   s.exponent = d.pointPos - 1;
-  for (long long i = 0; i < 9; ++i) s.mantissa.push_back(digitAt(d.digits, i));
-  if (digitAt(d.digits, 9) >= '5' && incrementDigits(s.mantissa)) {
-    s.mantissa = "1" + std::string(8, '0');  // 9.99999999|5 -> 1.00000000 x 10
+  for (long long i = 0; i < count; ++i) s.mantissa.push_back(digitAt(d.digits, i));
+  if (digitAt(d.digits, count) >= '5' && incrementDigits(s.mantissa)) {
+    s.mantissa = "1" + std::string(static_cast<std::size_t>(count - 1), '0');  // 9.99999999|5 -> 1.00000000 x 10
     ++s.exponent;
   }
   return s;

@@ -45,16 +45,16 @@ struct FixedText {
 FixedText roundFixed(double value, int decimals);
 
 // A value taken to 15 significant digits, then written in scientific form
-// with a mantissa of one digit and eight decimals, rounded halves away from
-// zero.
+// with a mantissa of one digit and eight decimals (or `digits` - 1), rounded
+// halves away from zero.
 struct ScientificText {
   bool negative = false;
-  std::string mantissa;  // nine digits: d dddddddd
+  std::string mantissa;  // nine digits: d dddddddd (or `digits`)
   int exponent = 0;
 };
 
-// For a finite value.
-ScientificText roundScientific(double value);
+// For a finite value; `digits` 1 to 9.
+ScientificText roundScientific(double value, int digits = 9);
 
 // The amount rounded to cents: taken to 15 significant digits, then rounded
 // half away from zero to two decimals, as the nearest double (2.985 -> 2.99,

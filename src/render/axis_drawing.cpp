@@ -32,9 +32,25 @@ void drawText(DrawContext& g, const std::string& s, Int64 x, Int64 y) {
 // The value at tick t of n: (max - min) t / n + min. One within a trillionth
 // of the span of zero is zero: spans far beyond the exact whole numbers leave
 // such remainders where a tick stands on zero, and its label would show them.
+// A span beyond the largest double (-9e+307 to 9e+307) is taken in halves.
 double tickValue(double minValue, double maxValue, double t, double n) {
-  const double value = (maxValue - minValue) * t / n + minValue;
-  return std::abs(value) < 1e-12 * std::abs(maxValue - minValue) ? 0.0 : value;
+  const double span = maxValue - minValue;
+  if (std::isinf(span) && std::isfinite(minValue) && std::isfinite(maxValue)) {
+    const double half = maxValue / 2 - minValue / 2;
+    const double value = half / n * t + minValue / 2;
+    return std::abs(value) < 1e-12 * half ? 0.0 : value * 2;
+  }
+  const double value = span * t / n + minValue;
+  return std::abs(value) < 1e-12 * std::abs(span) ? 0.0 : value;
+}
+
+// Every how many ticks a label is written, so that no two printed labels
+// meet: labels `extent` pixels long (the widest, or the text's height) on
+// ticks `interval` pixels apart keep a gap of `gap` between them.
+Int64 labelStride(double interval, Int64 extent, Int64 gap, Int64 n) {
+  Int64 stride = 1;
+  while (stride < n && static_cast<double>(stride) * interval < static_cast<double>(extent + gap)) ++stride;
+  return stride;
 }
 
 // Left end of a text of width `width` centred between a and b.
@@ -42,19 +58,34 @@ Int64 centredLeft(Int64 a, Int64 b, Int64 width) {
   return roundToInt64(static_cast<double>(a + b - width) / 2.0);
 }
 
-void drawYTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame& f, double plotHeight) {
+void drawYTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame& f, double plotHeight, Int64 th) {
   const Int64 n = gm.gMajorYMarks(k);
   const Int64 m = gm.gMinorYMarks(k);
   if (!majorTicksDrawn(n, plotHeight)) return;
   const bool minor = minorTicksDrawn(n, m, plotHeight);
   const double nd = static_cast<double>(n);
+  const Int64 stride = labelStride(std::abs(plotHeight) / nd, th, 1, n);
+  // Labels in exponent form keep as many of their nine digits as leave
+  // them right of the frame's left edge (-6.19110448e+307 beside an axis
+  // 80 pixels in is a pixel too wide in some fonts).
+  const auto label = [&](Int64 t, int digits) {
+    const double value = tickValue(gm.gMinPlotY(k), gm.gMaxPlotY(k), static_cast<double>(t), nd);
+    return t % stride == 0 ? axisValue(value, gm.gYDecimals(k), digits) : std::string();
+  };
+  const auto fitsAt = [&](int digits) {
+    for (Int64 t = 0; t <= n; t += stride) {
+      if (f.x0 - 6 - g.textWidth(label(t, digits)) < 0) return false;
+    }
+    return true;
+  };
+  int digits = 9;
+  while (digits > 1 && !fitsAt(digits)) --digits;
   for (Int64 t = 0; t <= n; ++t) {
     const double td = static_cast<double>(t);
-    const double value = tickValue(gm.gMinPlotY(k), gm.gMaxPlotY(k), td, nd);
     const double tickRow = static_cast<double>(f.y0) - (td * plotHeight) / nd;
     const Int64 y = truncToInt64(tickRow);
     g.drawLine(f.x0 - 5, y, f.x0, y);
-    const std::string s = axisValue(value, gm.gYDecimals(k));
+    const std::string s = label(t, digits);
     drawText(g, s, f.x0 - 6 - g.textWidth(s), y + 4);
     if (!minor || t == 0) continue;
     for (Int64 j = 1; j <= m; ++j) {
@@ -70,6 +101,14 @@ void drawXTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame
   if (!majorTicksDrawn(n, plotWidth)) return;
   const bool minor = minorTicksDrawn(n, m, plotWidth);
   const double nd = static_cast<double>(n);
+  // Labels too wide for their intervals (1.00000000e+300 on eight of 60
+  // pixels) are written on every second tick, or third, and so on.
+  Int64 widest = 0;
+  for (Int64 t = 0; t <= n; ++t) {
+    const double value = tickValue(gm.gMinPlotX(k), gm.gMaxPlotX(k), static_cast<double>(t), nd);
+    widest = std::max(widest, g.textWidth(xTickLabel(value, gm.gXDecimals(k))));
+  }
+  const Int64 stride = labelStride(std::abs(plotWidth) / nd, widest, g.textWidth("0"), n);
   for (Int64 t = 0; t <= n; ++t) {
     const double td = static_cast<double>(t);
     const double value = tickValue(gm.gMinPlotX(k), gm.gMaxPlotX(k), td, nd);
@@ -79,7 +118,7 @@ void drawXTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame
     const double h = 0.5 * plotWidth / nd;
     const Int64 a = truncToInt64(static_cast<double>(x) - h);
     const Int64 b = truncToInt64(h + static_cast<double>(x));
-    const std::string s = xTickLabel(value, gm.gXDecimals(k));
+    const std::string s = t % stride == 0 ? xTickLabel(value, gm.gXDecimals(k)) : std::string();
     drawText(g, s, centredLeft(a, b, g.textWidth(s)), f.y0 + 5 + th);
     if (!minor || t == 0) continue;
     for (Int64 j = 1; j <= m; ++j) {
@@ -117,7 +156,7 @@ void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& 
   g.setFont(w.gFont);
   g.drawLine(f.x0, f.top + f.yInset, f.x0, f.y0);
   g.drawLine(f.x0, f.y0, f.right - f.xInset, f.y0);
-  drawYTicks(g, gm, graph, f, height);
+  drawYTicks(g, gm, graph, f, height, th);
   drawXTicks(g, gm, graph, f, width, th);
 
   const std::string& xCaption = gm.gXAxisLabel(graph);

@@ -28,14 +28,17 @@ MajorMarks wideMarksFor(double minValue, double maxValue, double startStep) {
   const double base = std::trunc(minValue);
   if (!(maxValue > base)) return {0, base};
   double step = std::max(1.0, std::trunc(startStep));
-  const auto reached = [&](double n) { return !(maxValue > base + n * step); };
+  // base + n step in halves, where n step alone may pass the largest double.
+  const auto topAt = [&](double n) { return (base / 2 + n * (step / 2)) * 2; };
+  const auto reached = [&](double n) { return !(maxValue > topAt(n)); };
   for (; std::isfinite(step); step *= 2) {
-    const double estimate = std::ceil((maxValue - base) / step);
+    // In halves: the span from -9e+307 to 9e+307 is beyond the largest double.
+    const double estimate = std::ceil((maxValue / 2 - base / 2) / step * 2);
     if (!(estimate <= kMaxMajorIntervals + 1)) continue;
     double n = std::max(1.0, estimate);
     while (n > 1 && reached(n - 1)) --n;
     while (n <= kMaxMajorIntervals && !reached(n)) ++n;
-    const double top = base + n * step;
+    const double top = topAt(n);
     if (n <= kMaxMajorIntervals && std::isfinite(top)) return {truncToInt64(n), top};
   }
   return {0, maxValue};

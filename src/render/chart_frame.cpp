@@ -31,13 +31,18 @@ ChartFrame chartFrame(const GraphModule& gm, const ChartBox& box) {
 std::optional<double> axisScale(double minValue, double maxValue, Int64 length) {
   if (!std::isfinite(minValue) || !std::isfinite(maxValue) || !(maxValue > minValue)) return std::nullopt;
   const double range = maxValue - minValue;
-  const double scale = static_cast<double>(length) / range;
-  if (!std::isfinite(range) || !std::isfinite(scale)) return std::nullopt;
+  // A range beyond the largest double (-9e+307 to 9e+307) is taken in halves.
+  const double scale = std::isfinite(range) ? static_cast<double>(length) / range
+                                            : static_cast<double>(length) / 2 / (maxValue / 2 - minValue / 2);
+  if (!std::isfinite(scale)) return std::nullopt;
   return scale;
 }
 
 std::optional<Int64> pixelOffset(double value, double minValue, double scale) {
-  const double offset = std::round((value - minValue) * scale);
+  const double difference = value - minValue;
+  const double offset = std::isinf(difference) && std::isfinite(value) && std::isfinite(minValue)
+                            ? std::round((value / 2 - minValue / 2) * scale * 2)
+                            : std::round(difference * scale);
   if (!(std::abs(offset) <= kHugePixelOffset)) return std::nullopt;  // NaN fails too
   return truncToInt64(offset);
 }

@@ -16,8 +16,8 @@ std::string exponentText(int exponent) {
 
 // The scientific form with the mantissa's trailing zeros left out;
 // `keepPoint` writes the point also where no decimal digit follows (3.e+13).
-std::string trimmedScientific(double value, bool keepPoint) {
-  const ScientificText s = roundScientific(value);
+std::string trimmedScientific(double value, bool keepPoint, int digits = 9) {
+  const ScientificText s = roundScientific(value, digits);
   std::string decimalsText = s.mantissa.substr(1);
   while (!decimalsText.empty() && decimalsText.back() == '0') decimalsText.pop_back();
   const std::string point = keepPoint || !decimalsText.empty() ? "." : "";
@@ -80,10 +80,10 @@ std::string formatBox(double value, Int64 decimals) {
   return text;
 }
 
-std::string axisValue(double value, Int64 decimals) {
+std::string axisValue(double value, Int64 decimals, int digits) {
   if (!std::isfinite(value) || decimals < 0 || decimals > 8) return "";
   if (roundFixed(value, static_cast<int>(decimals)).whole.size() > kAxisWholeDigits) {
-    return trimmedScientific(value, false);
+    return trimmedScientific(value, false, digits);
   }
   return groupedMask(value, static_cast<int>(decimals));
 }

@@ -29,8 +29,10 @@ std::string formatBox(double value, Int64 decimals);
 // trailing zeros kept; 0 decimals and a value rounding to 0 give "". A value
 // that rounds to 10^12 or more in magnitude is written in exponent form with
 // the mantissa to at most 8 decimals and no trailing zeros (2e+12, -1.5e+13).
-// Other decimal counts, NaN and infinity give "".
-std::string axisValue(double value, Int64 decimals);
+// Other decimal counts, NaN and infinity give "". Where the room is short,
+// the exponent form may keep fewer digits: `digits` 1 to 9 (at most
+// `digits` - 1 decimals).
+std::string axisValue(double value, Int64 decimals, int digits = 9);
 
 // The value rounded to a whole number without separators (1999.6 -> "2000");
 // a value rounding to 0, NaN and infinity give "".

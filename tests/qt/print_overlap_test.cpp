@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -190,6 +191,52 @@ TEST_F(AnnuityInExponentForm, ResultsAndTheTablesLastPage) {
   ASSERT_EQ(w().gWindow, 5);
   scrollTo(w().controls.resultsScrollBar.maximum);
   expectApartOnScreenAndPaper("annuity_exponent_table", "4.05847280e+254");
+}
+
+// Mean-Variance Analysis at the ends of what the boxes accept: means from
+// -9e+307 to 9e+307 (a span beyond the largest double) and deviations to
+// 6e+300, whose tick labels in exponent form are wider than their intervals.
+class MeanVarianceChartAtTheExtremes : public QtSession {
+ protected:
+  void SetUp() override {
+    QtSession::SetUp();
+    start(21);
+    act(field("3"));
+    pressMain();
+    const char* const entries[] = {"-9e307", "9e307", "1e307", "6e300", "1e300", "2e300", ".3", ".1", "-.2", "5"};
+    for (Int64 box = 1; box <= 10; ++box) typeInto(box, entries[box - 1]);
+    pressMain();  // the table
+    pressMain();  // the chart
+  }
+};
+
+TEST_F(MeanVarianceChartAtTheExtremes, EveryLabelStandsApartOnScreenAndPaper) {
+  ASSERT_EQ(w().gWindow, 4) << w().gWarning;
+  const auto expectApart = [](const std::vector<DeviceText>& texts, const QRectF& area) {
+    int ticks = 0;
+    // The frontier's chart and the assets' are drawn on the same frame:
+    // their axes' texts stand on one another, each the same text.
+    std::vector<DeviceText> apart;
+    for (const DeviceText& t : texts) {
+      const auto same = [&t](const DeviceText& u) { return u.text == t.text && u.box == t.box; };
+      if (std::none_of(apart.begin(), apart.end(), same)) apart.push_back(t);
+    }
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+      EXPECT_TRUE(within(apart[i].box, area)) << describe(apart[i]);
+      ticks += apart[i].text.find("e+30") != std::string::npos ? 1 : 0;
+      for (std::size_t j = i + 1; j < apart.size(); ++j) {
+        EXPECT_FALSE(apart[i].box.intersects(apart[j].box)) << describe(apart[i]) << " on " << describe(apart[j]);
+      }
+    }
+    EXPECT_GE(ticks, 8);  // the Y axis's labels and at least every other X label
+  };
+  expectApart(paintScreen("mean_variance_extremes").texts, QRectF(0, 0, 640, 480));
+  for (QPageSize::PageSizeId paper : kPapers) {
+    SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+    const PrintedPage& page = print(paper);
+    keepPdf(pdfPath(), QString("mean_variance_extremes") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
+    expectApart(page.trace.texts, page.printable);
+  }
 }
 
 }  // namespace

@@ -105,6 +105,38 @@ TEST(DrawAxis, XLabelsFrom1000To1999LoseTheirSeparator) {
   EXPECT_EQ(texts, expected);
 }
 
+TEST(DrawAxis, LabelsTooWideForTheirIntervalsSkipTicks) {
+  FakeHost host;
+  MainWindow w(host);
+  screenChart(w);
+  // Eight intervals of 60 pixels; "1.23456789e+300" is 15 characters, 67
+  // pixels: every second tick is labelled, each label still centred on it.
+  ranges(w, 1, 0, 8 * 1.23456789e300, 8, 0, 8, 8);
+  RecordingContext g;
+  drawAxisOf(w, g);
+  std::vector<Label> xLabels;
+  for (const Label& l : labels(g)) {
+    if (l.y == 434) xLabels.push_back(l);
+  }
+  const std::vector<std::string> expected = {"2.46913578e+300", "4.93827156e+300", "7.40740734e+300", "9.87654312e+300"};
+  ASSERT_EQ(xLabels.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(xLabels[i].text, expected[i]);
+    const Int64 tick = 80 + 120 * static_cast<Int64>(i + 1);
+    EXPECT_EQ(xLabels[i].x, tick - 33) << i;  // 67 pixels centred on the tick: x - 33.5, rounded
+  }
+  // Every tick keeps its mark.
+  EXPECT_EQ(segments(g, kBlack).size(), 2u + 9u + 9u);
+
+  // Labels that fit keep every tick: the same axis to 8e+300 reads 1e+300, 2e+300, ...
+  ranges(w, 1, 0, 8e300, 8, 0, 8, 8);
+  RecordingContext h;
+  drawAxisOf(w, h);
+  Int64 count = 0;
+  for (const Label& l : labels(h)) count += l.y == 434 ? 1 : 0;
+  EXPECT_EQ(count, 8);
+}
+
 TEST(DrawAxis, MinorTicksDivideEachInterval) {
   FakeHost host;
   MainWindow w(host);

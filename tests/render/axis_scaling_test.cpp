@@ -60,8 +60,6 @@ TEST(MajorMarksFor, WorkedRangesGiveAtMostEightIntervals) {
 TEST(MajorMarksFor, NonFiniteRangesGiveNoIntervals) {
   const std::vector<ScaleCase> cases = {
       {0, kInf, 1, 0, kInf},  {-kInf, 10, 1, 0, 10}, {kNaN, 10, 1, 0, 10}, {0, 30, kInf, 0, 30},
-      // A range doubles cannot hold.
-      {-1.5e308, 1.5e308, 1, 0, 1.5e308},
   };
   for (const ScaleCase& c : cases) {
     const MajorMarks m = majorMarksFor(c.minValue, c.maxValue, c.startStep);
@@ -83,6 +81,8 @@ TEST(MajorMarksFor, RangesBeyondTheWholeNumbersAreCountedTheSameWay) {
       {-3e17, 5e17, 1e16, 5, 5e17},                 // step 1.6e17
       {0, 1e300, 1, 6, 1.0045393192371256e300},     // step 2^993
       {0, 30, 1e300, 1, 1e300},                     // one step of the caller's size
+      {-9e307, 9e307, 5, 7, 1.066226866255658e308},  // step 5 x 2^1019, the span no double
+      {-1.5e308, 1.5e308, 1, 7, 1.6459629860090528e308},  // step 2^1022
   };
   for (const ScaleCase& c : cases) {
     const MajorMarks m = majorMarksFor(c.minValue, c.maxValue, c.startStep);

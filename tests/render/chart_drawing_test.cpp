@@ -201,7 +201,7 @@ TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
     double minX, maxX, minY, maxY;
   } cases[] = {
       {0, 30, 5, 5},    {0, 30, 8, 0},       {7, 7, 0, 8},        {0, 30, 0, kNaN},
-      {kNaN, 30, 0, 8}, {0, kInf, 0, 8},     {-1e308, 1e308, 0, 8}, {0, 30, 0, 1e-320},
+      {kNaN, 30, 0, 8}, {0, kInf, 0, 8},     {0, 30, 0, 1e-320},
   };
   for (const auto& c : cases) {
     ranges(w, 1, c.minX, c.maxX, 6, c.minY, c.maxY, 8);
@@ -214,6 +214,27 @@ TEST(DrawGraph, UnscalableRangesPlotNothingButKeepTheAxes) {
     EXPECT_EQ(axes[0], (Segment{80, 60, 80, 420}));
     EXPECT_EQ(axes[1], (Segment{80, 420, 560, 420}));
   }
+}
+
+TEST(DrawGraph, RangesWiderThanTheLargestDoubleAreScaledInHalves) {
+  // Means from -9e+307 to 9e+307: the span, 1.8e+308, is no double.
+  FakeHost host;
+  MainWindow w(host);
+  unitChart(w, ChartLine);
+  ranges(w, 1, 0, 30, 6, -9e307, 9e307, 6);
+  point(w, 1, 0, -9e307);  // origin (80, 420)
+  point(w, 2, 15, 0);      // the middle (320, 240)
+  point(w, 3, 30, 9e307);  // top right corner (560, 60)
+  RecordingContext g;
+  drawGraph(w, g, 1, 1, 3, labelOverlay);
+  EXPECT_EQ(segments(g, ResultHighlightColor), (std::vector<Segment>{{320, 240, 80, 420}, {560, 60, 320, 240}}));
+  EXPECT_NE(g.findText("overlay 1 3"), nullptr);
+  // The Y ticks stand at -9e+307 + k 3e+307; the one on 0 has the empty label.
+  std::vector<std::string> yLabels;
+  for (const Label& l : labels(g)) {
+    if (l.x < 80) yLabels.push_back(l.text);
+  }
+  EXPECT_EQ(yLabels, (std::vector<std::string>{"-9e+307", "-6e+307", "-3e+307", "3e+307", "6e+307", "9e+307"}));
 }
 
 TEST(DrawGraph, TheCallersOverlayComesLastWithTheChartAndItsLastPoint) {

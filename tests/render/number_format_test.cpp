@@ -191,7 +191,7 @@ TEST(AxisValue, LabelsByDecimalCount) {
              {2.5678, -1, ""},
              {kNaN, 2, ""},
              {kInf, 0, ""}},
-            axisValue);
+            [](double value, Int64 decimals) { return axisValue(value, decimals); });
 }
 
 TEST(AxisValue, GroupsUpToTwelveDigitsThenGoesScientific) {
@@ -214,7 +214,20 @@ TEST(AxisValue, GroupsUpToTwelveDigitsThenGoesScientific) {
              {-1.6e301, 0, "-1.6e+301"},
              {1.00000000049e20, 0, "1e+20"},
              {-9.999999996e307, 0, "-1e+308"}},
-            axisValue);
+            [](double value, Int64 decimals) { return axisValue(value, decimals); });
+}
+
+TEST(AxisValue, ExponentFormToFewerDigitsWhereTheRoomIsShort) {
+  const struct {
+    double value;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {-6.19110448e307, 8, "-6.1911045e+307"}, {-6.19110448e307, 3, "-6.19e+307"},
+      {-6.19110448e307, 1, "-6e+307"},         {9.96e307, 2, "1e+308"},
+      {1.25e15, 2, "1.3e+15"},                 {1234567.25, 3, "1,234,567"},  // fixed form keeps its digits
+  };
+  for (const auto& c : cases) EXPECT_EQ(axisValue(c.value, 0, c.digits), c.text) << c.value << " " << c.digits;
 }
 
 TEST(FormatPlainWhole, WholeNumberWithoutSeparator) {
