@@ -10,6 +10,10 @@ namespace {
 using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
+thread_local u64 tWork = 0;
+// What a call weighs besides its words: its copies, its normalising.
+constexpr u64 kCallWork = 40;
+
 // The precisions of Newton steps from a 60-bit first guess to `limbs`
 // limbs: each step doubles the bits that are right, so each runs at twice
 // the limbs of the one before, and the last two at the full precision.
@@ -69,6 +73,8 @@ BigFloat BigFloat::fromWords(const std::uint64_t* words, int count, bool negativ
 }
 
 std::int64_t BigFloat::magnitude() const { return zero_ ? kZeroMagnitude : exponent_ - 1; }
+
+std::uint64_t BigFloat::work() { return tWork; }
 
 long double BigFloat::value() const {
   if (zero_) return 0.0L;
@@ -140,6 +146,7 @@ BigFloat operator+(const BigFloat& a, const BigFloat& b) {
   // Limb 0 is a guard limb below the precision, limbs 1..limbs the larger
   // mantissa, limb limbs + 1 the carry.
   const int count = limbs + 2;
+  tWork += kCallWork + static_cast<u64>(count);
   u64 x[BigFloat::kMaxLimbs + 2], y[BigFloat::kMaxLimbs + 2], s[BigFloat::kMaxLimbs + 2];
   for (int i = 0; i < count; ++i) x[i] = s[i] = y[i] = 0;
   for (int i = 0; i < big.limbs_; ++i) x[limbs - big.limbs_ + 1 + i] = big.m_[static_cast<std::size_t>(i)];
@@ -205,11 +212,14 @@ BigFloat operator*(const BigFloat& a, const BigFloat& b) {
   // left out add less than a.limbs_ units to the column below those, far
   // below the last kept bit.
   const int lowest = std::max(0, count - limbs - 2);
+  tWork += kCallWork;
   for (int i = 0; i < a.limbs_; ++i) {
     u64 carry = 0;
     const u128 ai = a.m_[static_cast<std::size_t>(i)];
     u64* row = p + i;
-    for (int j = std::max(0, lowest - i); j < b.limbs_; ++j) {
+    const int first = std::max(0, lowest - i);
+    tWork += static_cast<u64>(std::max(0, b.limbs_ - first));
+    for (int j = first; j < b.limbs_; ++j) {
       const u128 t = ai * b.m_[static_cast<std::size_t>(j)] + row[j] + carry;
       row[j] = static_cast<u64>(t);
       carry = static_cast<u64>(t >> 64);

@@ -71,6 +71,13 @@ class BigFloat {
   // -1, 0 or 1 as |a| is below, equal to or above |b|.
   friend int compareMagnitudes(const BigFloat& a, const BigFloat& b);
 
+  // The work this thread's sums and products have done so far, in 64-bit
+  // word operations (a product of a limbs by b limbs some a x b of them)
+  // and 40 for each call (its copies and normalising weigh about as much):
+  // a measure of wide work that follows its time and that the same
+  // computation always repeats, unlike a clock.
+  static std::uint64_t work();
+
  private:
   using Mantissa = std::array<std::uint64_t, kMaxLimbs>;  // least significant first
 

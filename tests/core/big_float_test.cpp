@@ -55,4 +55,21 @@ TEST(BigFloat, SignsWholeNumbersAndComparisons) {
   EXPECT_EQ(BigFloat(0.1L, 3).value(), 0.1L);
 }
 
+TEST(BigFloat, WorkGrowsWithTheLimbsAndRepeatsExactly) {
+  // A product of 24 limbs by 24 is some 24 x 24 / 2 word products, one of 2
+  // by 2 a few, each with its call; the same computation counts the same.
+  const auto workOf = [](int limbs) {
+    const BigFloat a = BigFloat(1.0L, limbs) / BigFloat(3.0L, limbs);
+    const std::uint64_t before = BigFloat::work();
+    const BigFloat p = a * a + a;
+    EXPECT_FALSE(p.isZero());
+    return BigFloat::work() - before;
+  };
+  const std::uint64_t narrow = workOf(2), wide = workOf(24);
+  EXPECT_EQ(workOf(24), wide);
+  EXPECT_GE(wide, 24u * 24u / 2u);
+  EXPECT_LT(narrow, 100u);
+  EXPECT_GT(wide, 4 * narrow);
+}
+
 }  // namespace

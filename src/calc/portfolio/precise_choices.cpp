@@ -51,20 +51,55 @@ const BigFloat& PreciseFrontier::heightAt(Int64 lowest, int limbs) {
   return heights_.back().value;
 }
 
+class PreciseFrontier::Metered {
+ public:
+  explicit Metered(PreciseFrontier& p) : p_(p) {
+    if (p_.choiceDepth_++ == 0) p_.choiceStart_ = BigFloat::work();
+  }
+  ~Metered() {
+    if (--p_.choiceDepth_ > 0) return;
+    p_.spent_ += BigFloat::work() - p_.choiceStart_;
+    if (p_.spent_ > kChoiceBudget) p_.exhausted_ = true;
+  }
+  Metered(const Metered&) = delete;
+  Metered& operator=(const Metered&) = delete;
+
+ private:
+  PreciseFrontier& p_;
+};
+
+std::uint64_t PreciseFrontier::spent() const {
+  return spent_ + (choiceDepth_ > 0 ? BigFloat::work() - choiceStart_ : 0);
+}
+
+bool PreciseFrontier::affordWork(std::uint64_t work) {
+  if (!exhausted_ && spent() + work > kChoiceBudget) exhausted_ = true;
+  return !exhausted_;
+}
+
+std::uint64_t PreciseFrontier::solveWork(std::int64_t m, int limbs) const {
+  // Some 2 m^3 calls of l^2 words each, with the refinement.
+  const auto words = static_cast<std::uint64_t>(limbs) * static_cast<std::uint64_t>(limbs);
+  const auto cubed = static_cast<std::uint64_t>(m * m * m);
+  std::uint64_t work = cubed * (4 * words + 80);
+  // The typed decimals at the solve's precision and at the residual's,
+  // two limbs wider: some 3 products a covariance, and its powers of ten.
+  for (const int l : {limbs, std::min(BigFloat::kMaxLimbs, limbs + 2)}) {
+    bool present = false;
+    for (const auto& d : data_) present = present || d->limbs == l;
+    const auto calls = static_cast<std::uint64_t>(3 * n_ * n_ + 200);
+    if (!present) work += calls * (static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(l) + 40);
+  }
+  return work;
+}
+
 bool PreciseFrontier::afford(unsigned support, int limbs) {
   if (exhausted_) return false;
-  std::int64_t cost = kLookCost;
   bool solved = false;
   for (const auto& s : solved_) solved = solved || (s->support == support && s->solveLimbs == limbs && s->varianceLimbs == limbs);
-  const std::int64_t m = std::popcount(support) + 2, words = static_cast<std::int64_t>(limbs) * limbs;
-  if (!solved) cost += kSolveCost + 4 * m * m * m * words;
-  cost += 4 * m * words;
-  if (cost > budget_) {
-    exhausted_ = true;
-    return false;
-  }
-  budget_ -= cost;
-  return true;
+  const std::int64_t m = std::popcount(support) + 2;
+  const auto words = static_cast<std::uint64_t>(limbs) * static_cast<std::uint64_t>(limbs);
+  return affordWork((solved ? 0 : solveWork(m, limbs)) + 4 * static_cast<std::uint64_t>(m) * words);
 }
 
 std::optional<BigFloat> PreciseFrontier::varianceAt(unsigned support, int limbs) {
@@ -88,7 +123,7 @@ std::int64_t PreciseFrontier::weightsAt(unsigned support, const Solved& s, const
 }
 
 std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int limbs) {
-  const Solved& s = solvedAt(support, limbs, limbs);
+  const Solved& s = solvedAt(support, limbs, limbs, true);
   if (s.singular) return std::nullopt;
   Data& d = dataAt(limbs);
   const BigFloat h = heightAt(s.lowest, limbs);
@@ -109,6 +144,7 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
 }
 
 int PreciseFrontier::compare(unsigned first, unsigned second, long double absSum) {
+  const Metered metered(*this);
   const int limbs = choiceLimbs(absSum, first | second);
   if (!afford(first, limbs) || !afford(second, limbs)) return 0;
   const std::optional<BigFloat> a = varianceAt(first, limbs);
@@ -123,15 +159,17 @@ int PreciseFrontier::compare(unsigned first, unsigned second, long double absSum
 }
 
 bool PreciseFrontier::longOnly(unsigned support, long double absSum) {
+  const Metered metered(*this);
   const int limbs = widestChoiceLimbs(absSum);
   if (!afford(support, limbs)) return true;
   return varianceAt(support, limbs).has_value();
 }
 
 std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned second, long double absSum) {
+  const Metered metered(*this);
   if (compare(first, second, absSum) >= 0) return std::nullopt;
   const int limbs = choiceLimbs(absSum, first | second);
-  const Solved& s = solvedAt(first, limbs, limbs);
+  const Solved& s = solvedAt(first, limbs, limbs, true);
   BigFloat wide[kMaxAssets];
   weightsAt(first, s, heightAt(s.lowest, limbs), dataAt(limbs), wide);
   PreciseWeights w;
@@ -143,10 +181,11 @@ std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned s
 }
 
 bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
+  const Metered metered(*this);
   if (j < 0 || j >= n_ || ((support >> j) & 1u)) return false;
   const int limbs = choiceLimbs(absSum, support | (1u << j));
   if (!afford(support, limbs)) return false;
-  const Solved& s = solvedAt(support, limbs, limbs);
+  const Solved& s = solvedAt(support, limbs, limbs, true);
   if (s.singular || s.sameMeans) return false;
   Data& d = dataAt(limbs);
   const ExactDecimal& lowest = means_[static_cast<std::size_t>(s.lowest)];

@@ -109,10 +109,21 @@ bool correctionTinyOfOwn(const std::vector<BigFloat>& x, const std::vector<BigFl
 
 }  // namespace
 
-const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int solveLimbs, int varianceLimbs) {
+const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int solveLimbs, int varianceLimbs,
+                                                          bool metered) {
   for (const auto& s : solved_) {
     if (s->support == support && s->solveLimbs == solveLimbs && s->varianceLimbs == varianceLimbs) return *s;
   }
+  // Where the budget cannot hold the solve, the support is not solved and
+  // nothing is kept: the budget is exhausted, and what the choice finds
+  // means nothing.
+  const auto unsolved = [this]() -> const Solved& {
+    if (!unsolved_) {
+      unsolved_ = std::make_unique<Solved>();
+      unsolved_->singular = true;
+    }
+    return *unsolved_;
+  };
   auto out = std::make_unique<Solved>();
   out->support = support;
   out->solveLimbs = solveLimbs;
@@ -178,6 +189,7 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
   std::vector<BigFloat> x[2];
   out->singular = true;
   for (int limbs = solveLimbs; limbs <= BigFloat::kMaxLimbs; limbs = limbs == BigFloat::kMaxLimbs ? limbs + 1 : std::min(2 * limbs, BigFloat::kMaxLimbs)) {
+    if (metered && limbs != solveLimbs && !affordWork(solveWork(m, limbs))) return unsolved();
     PreciseSystem f;
     if (!f.factor(system(limbs), m, limbs)) break;  // singular, however wide
     const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
@@ -207,6 +219,7 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
       break;
     }
   }
+  if (metered && !affordWork(0)) return unsolved();
   if (sameMeans) x[1].assign(static_cast<std::size_t>(m), BigFloat(0.0L, solveLimbs));
   const BigFloat zero(0.0L, solveLimbs);
   if (!out->singular) {

@@ -28,16 +28,17 @@ bool varianceCancels(long double sum, long double absSum);
 
 class PreciseFrontier : public SupportReferee {
  public:
-  // The work the choices between supports may take for one frontier, in
-  // products of 64-bit words (a solve of m rows at l limbs some 4 m^3 l^2
-  // with its refinement, a portfolio at the target some 4 m l^2) and in
-  // like units for what each costs besides (conversions, allocations): what
-  // keeps a press within its time however many supports tie (some 1 ms
-  // here). A search that finds it spent is done again without the choices,
-  // as long double alone makes them, and so is every search after it.
-  static constexpr std::int64_t kChoiceBudget = 2'000'000;
-  static constexpr std::int64_t kLookCost = 2'000;
-  static constexpr std::int64_t kSolveCost = 200'000;
+  // The work the choices between supports may take for one frontier, as
+  // BigFloat::work counts it while they are made, conversions and every
+  // precision a solve tries included: what keeps a press within its time
+  // however many supports tie (some 1 ms here). Before each solve, at each
+  // precision, the work it would take (some 4 m^3 l^2 for m rows at l
+  // limbs, with its refinement, and the typed decimals at that precision)
+  // is weighed against what is left. A choice that finds the
+  // budget spent, or a solve it cannot afford, leaves it exhausted: the
+  // search is then done again without the choices, as long double alone
+  // makes them, and so is every search after it.
+  static constexpr std::uint64_t kChoiceBudget = 600'000;
   explicit PreciseFrontier(const MeanVarEntries& typed);
   ~PreciseFrontier() override;
 
@@ -77,7 +78,10 @@ class PreciseFrontier : public SupportReferee {
   // least variance among them, with bits for a shown weight (1e-4, a
   // variance of 1e-8 of the asset's) and the checks' spare.
   int choiceLimbs(long double absSum, unsigned assets) const;
-  const Solved& solvedAt(unsigned support, int solveLimbs, int varianceLimbs);
+  // Solved where a choice needs it (`metered`), its precisions are
+  // weighed against the budget first; one it cannot afford is left
+  // unsolved, as singular.
+  const Solved& solvedAt(unsigned support, int solveLimbs, int varianceLimbs, bool metered = false);
   // A support's portfolio at the target at `limbs`: none where singular or
   // not long-only. Kept for the target, as are the heights.
   std::optional<BigFloat> varianceAt(unsigned support, int limbs);
@@ -87,9 +91,19 @@ class PreciseFrontier : public SupportReferee {
   // deviation they hold, weight times deviation, as a power of two.
   std::int64_t weightsAt(unsigned support, const Solved& s, const BigFloat& h, const Data& d, BigFloat* w) const;
   // Whether the choices' budget holds a wide look at the support (solved
-  // at `limbs` if it is not yet, and its portfolio at the target), and
-  // takes its cost from it; else the budget is exhausted.
+  // at `limbs` if it is not yet, and its portfolio at the target); else
+  // the budget is exhausted.
   bool afford(unsigned support, int limbs);
+  // The same for `work` more word operations.
+  bool affordWork(std::uint64_t work);
+  // The work of solving m rows at `limbs` limbs, with the typed decimals
+  // at that precision where they are not at hand.
+  std::uint64_t solveWork(std::int64_t m, int limbs) const;
+  // The work of the choices so far, the one under way included.
+  std::uint64_t spent() const;
+  // Counts a choice's work into the budget (the outermost one, where a
+  // choice asks another), and leaves the budget exhausted where it ran over.
+  class Metered;
   // The target's height above asset `lowest`'s mean (from 0), at `limbs`.
   const BigFloat& heightAt(Int64 lowest, int limbs);
 
@@ -98,6 +112,7 @@ class PreciseFrontier : public SupportReferee {
   std::array<ExactDecimal, kMaxAssets> means_;
   std::vector<std::unique_ptr<Data>> data_;
   std::vector<std::unique_ptr<Solved>> solved_;
+  std::unique_ptr<Solved> unsolved_;  // what a solve the budget cannot hold gives
   // Kept for the target aimed at.
   struct Variance {
     unsigned support;
@@ -109,7 +124,9 @@ class PreciseFrontier : public SupportReferee {
     int limbs;
     BigFloat value;
   };
-  std::int64_t budget_ = kChoiceBudget;
+  std::uint64_t spent_ = 0;       // by the choices done
+  std::uint64_t choiceStart_ = 0;  // the count where the choice under way began
+  int choiceDepth_ = 0;
   bool exhausted_ = false;
   ExactDecimal target_;
   std::vector<Variance> variances_;
