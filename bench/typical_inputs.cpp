@@ -52,6 +52,30 @@ std::vector<TypicalAction> eightAssetsInPairs(const char* const (&deviations)[8]
   a.push_back(press());
   return a;
 }
+// Eight assets, variances and covariances typed (the first page's radio
+// buttons 3 and 5), with a safe asset: means, variances, the 28
+// covariances by row, the safe return.
+std::vector<TypicalAction> eightAssetsOfVariances(const char* const (&means)[8], const char* const (&variances)[8],
+                                                  const char* const (&covariances)[28], const char* safe) {
+  std::vector<TypicalAction> a = {radio(3), radio(5), field("8"), press()};
+  for (Int64 k = 1; k <= 8; ++k) a.push_back(box(k, means[k - 1]));
+  for (Int64 k = 9; k <= 16; ++k) a.push_back(box(k, variances[k - 9]));
+  for (Int64 k = 17; k <= 44; ++k) a.push_back(box(k, covariances[k - 17]));
+  a.push_back(box(45, safe));
+  a.push_back(press());
+  return a;
+}
+// Variances from 1e+30 to 8e+300 with one covariance: at no point does a
+// support long double solves meet the optimality conditions, so every point
+// is searched over every support, and the choices long double leaves to
+// rounding are made wide until their budget is spent.
+constexpr const char* kFarMeans[8] = {"9999010", "724805", "8052324", "8052324", "9999329", "-284810", "6150855",
+                                      "7375735"};
+constexpr const char* kFarVariances[8] = {"6e+237", "1e+240", "1e+300", "3e+300", "1e+300", "1e+200", "8e+300",
+                                          "1e+300"};
+constexpr const char* kFarCovariances[28] = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-5e+219", "0", "0", "0",
+                                             "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
 constexpr const char* kPairsAlike[8] = {"1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300"};
 constexpr const char* kPairsApart[8] = {"1e300", "1e300", "2e299", "2e299", "3e300", "3e300", "1e299", "1e299"};
 
@@ -136,6 +160,8 @@ const std::vector<TypicalInput>& typicalInputs() {
       {21, "the same, means -1e+300 to 1e+300 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
       {21, "eight assets of deviation 1e+300 hedged in pairs", eightAssetsInPairs(kPairsAlike, "-1")},
       {21, "eight assets correlated 1 in pairs", eightAssetsInPairs(kPairsApart, "1")},
+      {21, "eight assets of variances 1e+30 to 8e+300, every point searched over every support",
+       eightAssetsOfVariances(kFarMeans, kFarVariances, kFarCovariances, "1.5e+7")},
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},
