@@ -193,6 +193,28 @@ TEST_F(AnnuityInExponentForm, ResultsAndTheTablesLastPage) {
   expectApartOnScreenAndPaper("annuity_exponent_table", "4.05847280e+254");
 }
 
+// Every text inside `area` and `gap` or more from any other; a text drawn
+// twice at one place (the frontier's chart and the assets' share their
+// axes) counts once. Returns how many texts hold `part`.
+int expectTextsApart(const std::vector<DeviceText>& texts, const QRectF& area, const std::string& part,
+                     double gap = 0) {
+  std::vector<DeviceText> apart;
+  for (const DeviceText& t : texts) {
+    const auto same = [&t](const DeviceText& u) { return u.text == t.text && u.box == t.box; };
+    if (std::none_of(apart.begin(), apart.end(), same)) apart.push_back(t);
+  }
+  int holding = 0;
+  for (std::size_t i = 0; i < apart.size(); ++i) {
+    EXPECT_TRUE(within(apart[i].box, area)) << describe(apart[i]);
+    holding += apart[i].text.find(part) != std::string::npos ? 1 : 0;
+    for (std::size_t j = i + 1; j < apart.size(); ++j) {
+      const QRectF around = apart[i].box.adjusted(-gap, 0, gap, 0);
+      EXPECT_FALSE(around.intersects(apart[j].box)) << describe(apart[i]) << " on " << describe(apart[j]);
+    }
+  }
+  return holding;
+}
+
 // Mean-Variance Analysis at the ends of what the boxes accept: means from
 // -9e+307 to 9e+307 (a span beyond the largest double) and deviations to
 // 6e+300, whose tick labels in exponent form are wider than their intervals.
@@ -212,30 +234,44 @@ class MeanVarianceChartAtTheExtremes : public QtSession {
 
 TEST_F(MeanVarianceChartAtTheExtremes, EveryLabelStandsApartOnScreenAndPaper) {
   ASSERT_EQ(w().gWindow, 4) << w().gWarning;
-  const auto expectApart = [](const std::vector<DeviceText>& texts, const QRectF& area) {
-    int ticks = 0;
-    // The frontier's chart and the assets' are drawn on the same frame:
-    // their axes' texts stand on one another, each the same text.
-    std::vector<DeviceText> apart;
-    for (const DeviceText& t : texts) {
-      const auto same = [&t](const DeviceText& u) { return u.text == t.text && u.box == t.box; };
-      if (std::none_of(apart.begin(), apart.end(), same)) apart.push_back(t);
-    }
-    for (std::size_t i = 0; i < apart.size(); ++i) {
-      EXPECT_TRUE(within(apart[i].box, area)) << describe(apart[i]);
-      ticks += apart[i].text.find("e+30") != std::string::npos ? 1 : 0;
-      for (std::size_t j = i + 1; j < apart.size(); ++j) {
-        EXPECT_FALSE(apart[i].box.intersects(apart[j].box)) << describe(apart[i]) << " on " << describe(apart[j]);
-      }
-    }
-    EXPECT_GE(ticks, 8);  // the Y axis's labels and at least every other X label
-  };
-  expectApart(paintScreen("mean_variance_extremes").texts, QRectF(0, 0, 640, 480));
+  // The Y axis's labels and at least every other X label.
+  EXPECT_GE(expectTextsApart(paintScreen("mean_variance_extremes").texts, QRectF(0, 0, 640, 480), "e+30"), 8);
   for (QPageSize::PageSizeId paper : kPapers) {
     SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
     const PrintedPage& page = print(paper);
     keepPdf(pdfPath(), QString("mean_variance_extremes") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
-    expectApart(page.trace.texts, page.printable);
+    EXPECT_GE(expectTextsApart(page.trace.texts, page.printable, "e+30"), 8);
+  }
+}
+
+// Eight assets with variances and covariances typed, deviations shown in
+// exponent form: at 57 pixels a column the means and the deviations do not
+// fit their own columns.
+class MeanVarianceEightAssets : public QtSession {};
+
+TEST_F(MeanVarianceEightAssets, TheTableStandsApartOnScreenAndPaper) {
+  start(21);
+  clickRadio(3);
+  clickRadio(5);
+  act(field("8"));
+  pressMain();
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  const char* const means[8] = {"9999010", "724805", "8052324", "8052324", "9999329", "-284810", "6150855", "7375735"};
+  const char* const variances[8] = {"6e+237", "1e+240", "1e+300", "3e+300", "1e+300", "1e+200", "8e+300", "1e+300"};
+  for (Int64 i = 1; i <= 8; ++i) typeInto(i, means[i - 1]);
+  for (Int64 i = 1; i <= 8; ++i) typeInto(8 + i, variances[i - 1]);
+  for (Int64 k = 17; k <= 44; ++k) typeInto(k, k == 27 ? "-5e+219" : "0");
+  typeInto(45, "1.5e+7");
+  pressMain();
+  ASSERT_EQ(w().gWindow, 3) << w().gWarning;
+  // Twelve rows (eleven points and the safe asset's) of a deviation in
+  // exponent form, each figure a space (some 3 pixels) from the next.
+  EXPECT_EQ(expectTextsApart(paintScreen("mean_variance_eight").texts, QRectF(0, 0, 640, 480), "e+1", 3), 12);
+  for (QPageSize::PageSizeId paper : kPapers) {
+    SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+    const PrintedPage& page = print(paper);
+    keepPdf(pdfPath(), QString("mean_variance_eight") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
+    EXPECT_EQ(expectTextsApart(page.trace.texts, page.printable, "e+1", 3 * page.fit.m11()), 12);
   }
 }
 

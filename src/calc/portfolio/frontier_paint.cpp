@@ -29,6 +29,7 @@ struct TableColumns {
   Int64 width = 0;        // resultsColumnWidth
   Int64 left = 0;         // resultsTableLeft
   Int64 weightsLeft = 0;  // left edge of the first weight column
+  Int64 weightWidth = 0;  // the weight columns' width: resultsColumnWidth, or less (see makeRoomForStatistics)
   Int64 meanRight = 0;       // where the means end: the first column's right edge
   Int64 deviationRight = 0;  // where the deviations end: the second column's
 };
@@ -39,18 +40,24 @@ TableColumns columnsFrom(Int64 left, Int64 width) {
   t.width = width;
   t.left = left;
   t.weightsLeft = truncToInt64(static_cast<double>(left) + 2.5 * static_cast<double>(width));
+  t.weightWidth = width;
   t.meanRight = left + width;
   t.deviationRight = left + 2 * width;
   return t;
 }
 
-// A deviation in exponent form, or of many digits in a narrow column, can be
-// wider than its column less kColumnGap. The deviations then end further
-// right, into the room before the first weight, and where that is not
-// enough the means end further left, as far as the widest mean still starts
-// inside the window: kColumnGap between the columns' texts where it fits.
+// A mean or a deviation in exponent form, or of many digits in a narrow
+// column, can be wider than its column less kColumnGap. A mean that would
+// start left of the window (16 characters beside eight assets) ends further
+// right. The deviations then end further right, into the room before the
+// first weight; where that is not enough (eight assets: columns of 57
+// pixels) the weights' columns narrow as far as that room needs and their
+// widest text allows, their block keeping its right edge; and where that is
+// not enough either, the means end further left, as far as the widest mean
+// still starts inside the window: kColumnGap between the columns' texts
+// where it fits.
 constexpr Int64 kColumnGap = 6;
-void makeRoomForDeviations(DrawContext& g, TableColumns& c, Int64 n,
+void makeRoomForStatistics(DrawContext& g, TableColumns& c, Int64 n,
                            const std::vector<const FrontierPortfolio*>& shown) {
   Int64 widestDeviation = 0;
   Int64 widestMean = g.textWidth("mean");
@@ -60,9 +67,23 @@ void makeRoomForDeviations(DrawContext& g, TableColumns& c, Int64 n,
     widestMean = std::max(widestMean, g.textWidth(formatNumber(p->mean, 3)));
     if (n >= 1) widestFirstWeight = std::max(widestFirstWeight, g.textWidth(formatNumber(p->weights(1), 4)));
   }
+  c.meanRight = std::max(c.meanRight, widestMean);
   const Int64 needed = c.meanRight + kColumnGap + widestDeviation;
   if (needed <= c.deviationRight) return;
-  const Int64 furthest = c.weightsLeft + c.width - widestFirstWeight - kColumnGap;
+  Int64 furthest = c.weightsLeft + c.width - widestFirstWeight - kColumnGap;
+  if (needed > furthest && n >= 1) {
+    Int64 widestWeight = 0;
+    for (Int64 i = 1; i <= n; ++i) widestWeight = std::max(widestWeight, g.textWidth("asset " + numberText(i)));
+    for (const FrontierPortfolio* p : shown) {
+      for (Int64 i = 1; i <= n; ++i) widestWeight = std::max(widestWeight, g.textWidth(formatNumber(p->weights(i), 4)));
+    }
+    // Narrowing each by d moves the first weight's text (n - 1) d right.
+    const Int64 spare = std::max<Int64>(0, c.width - widestWeight - kColumnGap);
+    const Int64 d = std::min(spare, n > 1 ? (needed - furthest + n - 2) / (n - 1) : spare);
+    c.weightsLeft += n * d;
+    c.weightWidth = c.width - d;
+    furthest += (n - 1) * d;
+  }
   c.deviationRight = std::max(c.deviationRight, std::min(needed, furthest));
   const Int64 wanted = c.deviationRight - widestDeviation - kColumnGap;
   if (wanted < c.meanRight) c.meanRight = std::max(wanted, std::min(c.meanRight, widestMean));
@@ -99,8 +120,8 @@ void drawStatistics(DrawContext& g, const TableColumns& c, const FrontierPortfol
 
 void drawWeights(DrawContext& g, const TableColumns& c, Int64 n, const FrontierPortfolio& p, Int64 y) {
   for (Int64 i = 1; i <= n; ++i) {
-    textPrinter(g, formatNumber(p.weights(i), 4), c.weightsLeft + (i - 1) * c.width, c.weightsLeft + i * c.width, y,
-                JustifyRight);
+    textPrinter(g, formatNumber(p.weights(i), 4), c.weightsLeft + (i - 1) * c.weightWidth,
+                c.weightsLeft + i * c.weightWidth, y, JustifyRight);
   }
 }
 
@@ -130,14 +151,14 @@ void paintFrontierTable(const MainWindow& w, DrawContext& g) {
   for (Int64 r = 1; r <= rows; ++r) shown.push_back(&tableRow(f, r));
   if (safeRow) shown.push_back(&f.tangency);
   if (w.gPrinting == 1) c = columnsFrom(c.left - std::min(kPrintTableShift, roomOnTheLeft(g, c, shown)), c.width);
-  makeRoomForDeviations(g, c, n, shown);
+  makeRoomForStatistics(g, c, n, shown);
   textPrinter(g, "portfolio", c.deviationRight - 2 * c.width, c.deviationRight, 59, JustifyRight);
   textPrinter(g, "mean", c.meanRight - c.width, c.meanRight, 74, JustifyRight);
   textPrinter(g, "std. dev.", c.deviationRight - c.width, c.deviationRight, 74, JustifyRight);
-  textPrinter(g, "fractions of wealth", c.weightsLeft, c.weightsLeft + n * c.width, 59, JustifyCentre);
+  textPrinter(g, "fractions of wealth", c.weightsLeft, c.weightsLeft + n * c.weightWidth, 59, JustifyCentre);
   for (Int64 i = 1; i <= n; ++i) {
-    textPrinter(g, "asset " + numberText(i), c.weightsLeft + (i - 1) * c.width, c.weightsLeft + i * c.width, 74,
-                JustifyRight);
+    textPrinter(g, "asset " + numberText(i), c.weightsLeft + (i - 1) * c.weightWidth,
+                c.weightsLeft + i * c.weightWidth, 74, JustifyRight);
   }
 
   for (Int64 r = 1; r <= rows; ++r) drawStatistics(g, c, tableRow(f, r), kFirstRowY + kRowHeight * (r - 1));
