@@ -183,6 +183,7 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
   }
   if (!std::isfinite(l1) || !std::isfinite(l2)) return false;
   unsigned doubtful = 0;
+  long double gain = 0;
   for (Int64 j = 0; j < n_; ++j) {
     // An asset that repeats an earlier one has its reduced gradient; where
     // that one is a member, it is 0 by the member's row, and adding the
@@ -191,9 +192,15 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     const long double h = above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(s.lowest - 1)];
     const Gradient g = gradientOf(table_, c.weights, j, n_);
     const long double reduced = g.value - l1 - l2 * h, scale = g.size + std::abs(l1) + std::abs(l2 * h);
-    if (!notNegative(reduced, scale)) return false;
+    if (!notNegative(reduced, scale)) {
+      const std::optional<long double> most = isolatedGain(j, reduced);
+      if (!most) return false;
+      gain += *most;
+      continue;
+    }
     if (notNegative(-reduced, scale)) doubtful |= 1U << j;
   }
+  if (gain > 0 && !(gain <= kShownGain * c.variance)) return false;
   for (Int64 j = 0; j < n_ && referee_ != nullptr; ++j) {
     if (((doubtful >> j) & 1U) && beyondDigits(s.mask | (1U << j), c.size) && referee_->lowers(s.mask, j, c.size)) {
       overturned_ = true;
@@ -201,6 +208,20 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     }
   }
   return true;
+}
+
+std::optional<long double> ExactFrontier::isolatedGain(Int64 j, long double reduced) const {
+  const auto& row = table_[static_cast<std::size_t>(j)];
+  for (Int64 i = 0; i < n_; ++i) {
+    if (i != j && row[static_cast<std::size_t>(i)] != 0) return std::nullopt;
+  }
+  const long double variance = row[static_cast<std::size_t>(j)];
+  if (!(variance > 0) || !std::isfinite(variance)) return std::nullopt;
+  // The weight that gains most, at most -reduced / (2 C_jj).
+  if (!(-reduced <= 2 * kShownWeight * variance)) return std::nullopt;
+  const long double most = reduced / (2 * variance) * reduced / 2;
+  if (!std::isfinite(most)) return std::nullopt;
+  return most;
 }
 
 bool ExactFrontier::feasible(const Support& s, const Candidate& c) const {

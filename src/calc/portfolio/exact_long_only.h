@@ -117,6 +117,19 @@ class ExactFrontier {
   // that doubt is not taken (a portfolio that may miss its target by 1e+275
   // is no answer).
   bool feasible(const Support& s, const Candidate& c) const;
+  // What asset j (from 0), outside a support and whose reduced gradient
+  // there is `reduced` (below 0), gains the support's portfolio at most,
+  // where that cannot show: held at the weight that gains most, the
+  // variance falls by reduced e + d'Cd e^2, d the asset with the members'
+  // rebalancing. Where asset j has no covariance with any other asset,
+  // d'Cd is at least C_jj, so the weight is at most -reduced / (2 C_jj) and
+  // the gain at most reduced^2 / (4 C_jj); and the gains of several such
+  // assets, uncorrelated with each other too, add up. None where the asset
+  // has a covariance, or that weight reaches kShownWeight. A variance of
+  // 1e+300 uncorrelated with all else beside a portfolio of 1e+234 takes a
+  // weight of 1e-64: long double gets it negative, and without this no
+  // support it solves would meet the optimality conditions.
+  std::optional<long double> isolatedGain(Int64 j, long double reduced) const;
   // Whether candidate c of support m has less variance than the best so
   // far, of support `bestSupport`.
   bool better(const Candidate& c, unsigned m, const Candidate& best, unsigned bestSupport) const;

@@ -40,6 +40,11 @@ inline constexpr long double kVarianceTie = 1e-15L;
 inline constexpr int kDigitsToSpare = 24;
 // Candidates whose weights differ by no more than this show the same weights.
 inline constexpr long double kSameWeight = 1e-12L;
+// A weight below this (2^-64) shows nowhere, nor does a fall of the
+// variance below kShownGain (2^-70) of it: the deviation's nine digits
+// move at 1e-18 of the variance.
+inline constexpr long double kShownWeight = 0x1p-64L;
+inline constexpr long double kShownGain = 0x1p-70L;
 // A variance below this fraction of the size of its terms has cancelled
 // beyond long double's digits to spare.
 inline constexpr long double kCancelled = 1.0L / 1024;
