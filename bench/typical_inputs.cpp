@@ -53,28 +53,44 @@ std::vector<TypicalAction> eightAssetsInPairs(const char* const (&deviations)[8]
   return a;
 }
 // Eight assets, variances and covariances typed (the first page's radio
-// buttons 3 and 5), with a safe asset: means, variances, the 28
-// covariances by row, the safe return.
+// buttons 3 and 5): means, variances, the 28 covariances by row, and the
+// safe return, or no safe asset where it is null.
 std::vector<TypicalAction> eightAssetsOfVariances(const char* const (&means)[8], const char* const (&variances)[8],
                                                   const char* const (&covariances)[28], const char* safe) {
-  std::vector<TypicalAction> a = {radio(3), radio(5), field("8"), press()};
+  std::vector<TypicalAction> a = {radio(3), radio(5)};
+  if (safe == nullptr) a.push_back(radio(1));
+  a.push_back(field("8"));
+  a.push_back(press());
   for (Int64 k = 1; k <= 8; ++k) a.push_back(box(k, means[k - 1]));
   for (Int64 k = 9; k <= 16; ++k) a.push_back(box(k, variances[k - 9]));
   for (Int64 k = 17; k <= 44; ++k) a.push_back(box(k, covariances[k - 17]));
-  a.push_back(box(45, safe));
+  if (safe != nullptr) a.push_back(box(45, safe));
   a.push_back(press());
   return a;
 }
-// Variances from 1e+30 to 8e+300 with one covariance: at no point does a
-// support long double solves meet the optimality conditions, so every point
-// is searched over every support, and the choices long double leaves to
-// rounding are made wide until their budget is spent.
+// Variances from 1e+200 to 8e+300 with one covariance: the least variance
+// holds weights of some 1e-64 on the six assets uncorrelated with all
+// else, which long double gets negative, so that no support it solves
+// meets the optimality conditions unless such an asset's gain is weighed
+// (and every point is searched over every support).
 constexpr const char* kFarMeans[8] = {"9999010", "724805", "8052324", "8052324", "9999329", "-284810", "6150855",
                                       "7375735"};
 constexpr const char* kFarVariances[8] = {"6e+237", "1e+240", "1e+300", "3e+300", "1e+300", "1e+200", "8e+300",
                                           "1e+300"};
 constexpr const char* kFarCovariances[28] = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-5e+219", "0", "0", "0",
                                              "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+// Variances from 4e-300 to 1e+198 and covariances from 1e-295 to 1e+159:
+// the procedure gives no point and long double finds no support that meets
+// the optimality conditions, at 4 to 6 ms a press.
+constexpr const char* kSlowMeans[8] = {"3156188", "3156187", "7864477", "-999848", "603119", "9999933", "9999782",
+                                       "5594087"};
+constexpr const char* kSlowVariances[8] = {"4e-300", "7e-300", "1e+16", "1e+10", "9e-260", "1e+198", "1e+122",
+                                           "2e-300"};
+constexpr const char* kSlowCovariances[28] = {"0",      "7e-293",  "-1e-295", "0",      "-3e-201", "4e-239",  "0",
+                                              "-3e-292", "-8e-296", "0",      "-9e-202", "-1e-241", "0",       "-1e+11",
+                                              "2e-123",  "-3e+106", "3.1e+68", "-1e-292", "2e-125", "1e+103", "-9e+64",
+                                              "1e-295",  "1.2e-31", "-2e-70",  "0",      "-2e+159", "1e-202", "2e-241"};
 
 constexpr const char* kPairsAlike[8] = {"1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300"};
 constexpr const char* kPairsApart[8] = {"1e300", "1e300", "2e299", "2e299", "3e300", "3e300", "1e299", "1e299"};
@@ -160,8 +176,10 @@ const std::vector<TypicalInput>& typicalInputs() {
       {21, "the same, means -1e+300 to 1e+300 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
       {21, "eight assets of deviation 1e+300 hedged in pairs", eightAssetsInPairs(kPairsAlike, "-1")},
       {21, "eight assets correlated 1 in pairs", eightAssetsInPairs(kPairsApart, "1")},
-      {21, "eight assets of variances 1e+30 to 8e+300, every point searched over every support",
+      {21, "eight assets of variances 1e+200 to 8e+300, six uncorrelated with all else",
        eightAssetsOfVariances(kFarMeans, kFarVariances, kFarCovariances, "1.5e+7")},
+      {21, "eight assets of variances 4e-300 to 1e+198 and covariances to 1e+159, searched over every support",
+       eightAssetsOfVariances(kSlowMeans, kSlowVariances, kSlowCovariances, nullptr)},
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},
