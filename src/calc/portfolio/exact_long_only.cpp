@@ -200,7 +200,9 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     }
     if (notNegative(-reduced, scale)) doubtful |= 1U << j;
   }
-  if (gain > 0 && !(gain <= kShownGain * c.variance)) return false;
+  // Measured against a variance long double holds to its last digits: one
+  // that has cancelled (hedges) may be rounding, and the gain with it.
+  if (gain > 0 && !(c.variance > kCancelled * c.size && gain <= kShownGain * c.variance)) return false;
   for (Int64 j = 0; j < n_ && referee_ != nullptr; ++j) {
     if (((doubtful >> j) & 1U) && beyondDigits(s.mask | (1U << j), c.size) && referee_->lowers(s.mask, j, c.size)) {
       overturned_ = true;
