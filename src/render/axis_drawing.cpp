@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "render/chart_frame.h"
 #include "render/draw_context.h"
@@ -53,6 +55,25 @@ Int64 labelStride(double interval, Int64 extent, Int64 gap, Int64 n) {
   return stride;
 }
 
+// The labels of ticks 0 to n, every `stride`th written (the others empty),
+// with their widths.
+struct TickLabels {
+  std::vector<std::string> texts;
+  std::vector<Int64> widths;
+};
+template <typename Label>
+TickLabels tickLabels(DrawContext& g, Int64 n, Int64 stride, const Label& label) {
+  TickLabels l;
+  l.texts.resize(static_cast<std::size_t>(n + 1));
+  l.widths.resize(static_cast<std::size_t>(n + 1));
+  for (Int64 t = 0; t <= n; t += stride) {
+    const auto at = static_cast<std::size_t>(t);
+    l.texts[at] = label(t);
+    l.widths[at] = g.textWidth(l.texts[at]);
+  }
+  return l;
+}
+
 // Left end of a text of width `width` centred between a and b.
 Int64 centredLeft(Int64 a, Int64 b, Int64 width) {
   return roundToInt64(static_cast<double>(a + b - width) / 2.0);
@@ -68,25 +89,25 @@ void drawYTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame
   // Labels in exponent form keep as many of their nine digits as leave
   // them right of the frame's left edge (-6.19110448e+307 beside an axis
   // 80 pixels in is a pixel too wide in some fonts).
-  const auto label = [&](Int64 t, int digits) {
-    const double value = tickValue(gm.gMinPlotY(k), gm.gMaxPlotY(k), static_cast<double>(t), nd);
-    return t % stride == 0 ? axisValue(value, gm.gYDecimals(k), digits) : std::string();
+  const auto labelsAt = [&](int digits) {
+    return tickLabels(g, n, stride, [&](Int64 t) {
+      return axisValue(tickValue(gm.gMinPlotY(k), gm.gMaxPlotY(k), static_cast<double>(t), nd), gm.gYDecimals(k),
+                       digits);
+    });
   };
-  const auto fitsAt = [&](int digits) {
-    for (Int64 t = 0; t <= n; t += stride) {
-      if (f.x0 - 6 - g.textWidth(label(t, digits)) < 0) return false;
-    }
-    return true;
+  const auto fits = [&](const TickLabels& l) {
+    return std::all_of(l.widths.begin(), l.widths.end(), [&](Int64 width) { return f.x0 - 6 - width >= 0; });
   };
   int digits = 9;
-  while (digits > 1 && !fitsAt(digits)) --digits;
+  TickLabels labels = labelsAt(digits);
+  while (digits > 1 && !fits(labels)) labels = labelsAt(--digits);
   for (Int64 t = 0; t <= n; ++t) {
     const double td = static_cast<double>(t);
     const double tickRow = static_cast<double>(f.y0) - (td * plotHeight) / nd;
     const Int64 y = truncToInt64(tickRow);
     g.drawLine(f.x0 - 5, y, f.x0, y);
-    const std::string s = label(t, digits);
-    drawText(g, s, f.x0 - 6 - g.textWidth(s), y + 4);
+    const auto at = static_cast<std::size_t>(t);
+    drawText(g, labels.texts[at], f.x0 - 6 - labels.widths[at], y + 4);
     if (!minor || t == 0) continue;
     for (Int64 j = 1; j <= m; ++j) {
       const Int64 yj = truncToInt64((plotHeight / nd) * static_cast<double>(j) / static_cast<double>(m + 1) + tickRow);
@@ -103,23 +124,21 @@ void drawXTicks(DrawContext& g, const GraphModule& gm, Int64 k, const ChartFrame
   const double nd = static_cast<double>(n);
   // Labels too wide for their intervals (1.00000000e+300 on eight of 60
   // pixels) are written on every second tick, or third, and so on.
-  Int64 widest = 0;
-  for (Int64 t = 0; t <= n; ++t) {
-    const double value = tickValue(gm.gMinPlotX(k), gm.gMaxPlotX(k), static_cast<double>(t), nd);
-    widest = std::max(widest, g.textWidth(xTickLabel(value, gm.gXDecimals(k))));
-  }
+  const TickLabels labels = tickLabels(g, n, 1, [&](Int64 t) {
+    return xTickLabel(tickValue(gm.gMinPlotX(k), gm.gMaxPlotX(k), static_cast<double>(t), nd), gm.gXDecimals(k));
+  });
+  const Int64 widest = *std::max_element(labels.widths.begin(), labels.widths.end());
   const Int64 stride = labelStride(std::abs(plotWidth) / nd, widest, g.textWidth("0"), n);
   for (Int64 t = 0; t <= n; ++t) {
     const double td = static_cast<double>(t);
-    const double value = tickValue(gm.gMinPlotX(k), gm.gMaxPlotX(k), td, nd);
     const Int64 x = truncToInt64((td * plotWidth) / nd + static_cast<double>(f.x0));
     g.drawLine(x, f.y0, x, f.y0 + 5);
     // The label is centred on a slot half an interval wide on either side.
     const double h = 0.5 * plotWidth / nd;
     const Int64 a = truncToInt64(static_cast<double>(x) - h);
     const Int64 b = truncToInt64(h + static_cast<double>(x));
-    const std::string s = t % stride == 0 ? xTickLabel(value, gm.gXDecimals(k)) : std::string();
-    drawText(g, s, centredLeft(a, b, g.textWidth(s)), f.y0 + 5 + th);
+    const auto at = static_cast<std::size_t>(t);
+    if (t % stride == 0) drawText(g, labels.texts[at], centredLeft(a, b, labels.widths[at]), f.y0 + 5 + th);
     if (!minor || t == 0) continue;
     for (Int64 j = 1; j <= m; ++j) {
       const double xj = static_cast<double>(f.left) + ((td * plotWidth) / nd + static_cast<double>(f.xInset)) -
