@@ -202,7 +202,7 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
   }
   // Measured against a variance long double holds to its last digits: one
   // that has cancelled (hedges) may be rounding, and the gain with it.
-  if (gain > 0 && !(c.variance > kCancelled * c.size && gain <= kShownGain * c.variance)) return false;
+  if (gain > 0 && !(holdsItsDigits(c) && gain <= kShownGain * c.variance)) return false;
   for (Int64 j = 0; j < n_ && referee_ != nullptr; ++j) {
     if (((doubtful >> j) & 1U) && beyondDigits(s.mask | (1U << j), c.size) && referee_->lowers(s.mask, j, c.size)) {
       overturned_ = true;
@@ -249,8 +249,10 @@ bool ExactFrontier::beyondDigits(unsigned assets, long double size) const {
   return false;
 }
 
+bool ExactFrontier::holdsItsDigits(const Candidate& c) { return c.variance > kCancelled * c.size; }
+
 bool ExactFrontier::alike(const Candidate& a, const Candidate& b) const {
-  if (!(a.variance > kCancelled * a.size) || !(b.variance > kCancelled * b.size)) return false;
+  if (!holdsItsDigits(a) || !holdsItsDigits(b)) return false;
   for (Int64 i = 1; i <= n_; ++i) {
     if (std::abs(a.weights(i) - b.weights(i)) > kSameWeight) return false;
   }

@@ -139,6 +139,9 @@ class ExactFrontier {
   // 1e-4 on any of them moves the variance by more than long double's
   // rounding of it, and its choice stands.
   bool beyondDigits(unsigned assets, long double size) const;
+  // Whether a candidate's long double variance keeps its last digits: it
+  // has not cancelled beyond 2^10 of its terms (hedges).
+  static bool holdsItsDigits(const Candidate& c);
   // Whether two candidates that tie in variance show the same figures:
   // weights within 1e-12 of each other, and variances that do not cancel
   // beyond 2^10 of their terms (where they do, the deviation shown is what

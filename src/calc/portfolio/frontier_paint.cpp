@@ -86,7 +86,7 @@ void makeRoomForStatistics(DrawContext& g, TableColumns& c, Int64 n,
   }
   c.deviationRight = std::max(c.deviationRight, std::min(needed, furthest));
   const Int64 wanted = c.deviationRight - widestDeviation - kColumnGap;
-  if (wanted < c.meanRight) c.meanRight = std::max(wanted, std::min(c.meanRight, widestMean));
+  if (wanted < c.meanRight) c.meanRight = std::max(wanted, widestMean);
 }
 
 // The columns as the window lays them out.

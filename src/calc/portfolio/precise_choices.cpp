@@ -85,18 +85,15 @@ std::uint64_t PreciseFrontier::solveWork(std::int64_t m, int limbs) const {
   // The typed decimals at the solve's precision and at the residual's,
   // two limbs wider: some 3 products a covariance, and its powers of ten.
   for (const int l : {limbs, std::min(BigFloat::kMaxLimbs, limbs + 2)}) {
-    bool present = false;
-    for (const auto& d : data_) present = present || d->limbs == l;
     const auto calls = static_cast<std::uint64_t>(3 * n_ * n_ + 200);
-    if (!present) work += calls * (static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(l) + 40);
+    if (dataIfAny(l) == nullptr) work += calls * (static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(l) + 40);
   }
   return work;
 }
 
 bool PreciseFrontier::afford(unsigned support, int limbs) {
   if (exhausted_) return false;
-  bool solved = false;
-  for (const auto& s : solved_) solved = solved || (s->support == support && s->solveLimbs == limbs && s->varianceLimbs == limbs);
+  const bool solved = solvedIfAny(support, limbs, limbs) != nullptr;
   const std::int64_t m = std::popcount(support) + 2;
   const auto words = static_cast<std::uint64_t>(limbs) * static_cast<std::uint64_t>(limbs);
   return affordWork((solved ? 0 : solveWork(m, limbs)) + 4 * static_cast<std::uint64_t>(m) * words);

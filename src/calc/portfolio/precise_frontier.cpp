@@ -31,10 +31,22 @@ PreciseFrontier::PreciseFrontier(const MeanVarEntries& typed) : typed_(typed), n
 
 PreciseFrontier::~PreciseFrontier() = default;
 
-PreciseFrontier::Data& PreciseFrontier::dataAt(int limbs) {
+PreciseFrontier::Data* PreciseFrontier::dataIfAny(int limbs) const {
   for (const auto& d : data_) {
-    if (d->limbs == limbs) return *d;
+    if (d->limbs == limbs) return d.get();
   }
+  return nullptr;
+}
+
+const PreciseFrontier::Solved* PreciseFrontier::solvedIfAny(unsigned support, int solveLimbs, int varianceLimbs) const {
+  for (const auto& s : solved_) {
+    if (s->support == support && s->solveLimbs == solveLimbs && s->varianceLimbs == varianceLimbs) return s.get();
+  }
+  return nullptr;
+}
+
+PreciseFrontier::Data& PreciseFrontier::dataAt(int limbs) {
+  if (Data* d = dataIfAny(limbs)) return *d;
   auto d = std::make_unique<Data>();
   d->limbs = limbs;
   BigFloat deviation[kMaxAssets];
@@ -111,9 +123,7 @@ bool correctionTinyOfOwn(const std::vector<BigFloat>& x, const std::vector<BigFl
 
 const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int solveLimbs, int varianceLimbs,
                                                           bool metered) {
-  for (const auto& s : solved_) {
-    if (s->support == support && s->solveLimbs == solveLimbs && s->varianceLimbs == varianceLimbs) return *s;
-  }
+  if (const Solved* s = solvedIfAny(support, solveLimbs, varianceLimbs)) return *s;
   // Where the budget cannot hold the solve, the support is not solved and
   // nothing is kept: the budget is exhausted, and what the choice finds
   // means nothing.

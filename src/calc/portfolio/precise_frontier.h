@@ -74,6 +74,10 @@ class PreciseFrontier : public SupportReferee {
   struct Data;
   struct Solved;
   Data& dataAt(int limbs);
+  // The typed decimals at `limbs`, or the support solved at these
+  // precisions, where they are at hand already.
+  Data* dataIfAny(int limbs) const;
+  const Solved* solvedIfAny(unsigned support, int solveLimbs, int varianceLimbs) const;
   // The limbs a choice among `assets` needs: the terms' size against the
   // least variance among them, with bits for a shown weight (1e-4, a
   // variance of 1e-8 of the asset's) and the checks' spare.
