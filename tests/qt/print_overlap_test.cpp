@@ -29,6 +29,18 @@ std::string describe(const DeviceText& t) {
          std::to_string(t.box.right()) + ", " + std::to_string(t.box.bottom()) + ")";
 }
 
+// Every text inside `area` and `gap` or more across from any other (0: on
+// no other).
+void expectApart(const std::vector<DeviceText>& texts, const QRectF& area, double gap = 0) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_TRUE(within(texts[i].box, area)) << describe(texts[i]);
+    const QRectF around = texts[i].box.adjusted(-gap, 0, gap, 0);
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(around.intersects(texts[j].box)) << describe(texts[i]) << " on " << describe(texts[j]);
+    }
+  }
+}
+
 class PrintedStageGrid : public QtSession {};
 
 TEST_F(PrintedStageGrid, PromptsCaptionsAndBoxesStandApart) {
@@ -160,16 +172,6 @@ class AnnuityInExponentForm : public QtSession {
     pressMain();
   }
 
-  // Every text inside `area` and on no other.
-  static void expectApart(const std::vector<DeviceText>& texts, const QRectF& area) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_TRUE(within(texts[i].box, area)) << describe(texts[i]);
-      for (std::size_t j = i + 1; j < texts.size(); ++j) {
-        EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << describe(texts[i]) << " on " << describe(texts[j]);
-      }
-    }
-  }
-
   void expectApartOnScreenAndPaper(const char* name, const char* value) {
     const DeviceTrace screen = paintScreen(name);
     expectApart(screen.texts, QRectF(0, 0, 640, 480));
@@ -193,26 +195,21 @@ TEST_F(AnnuityInExponentForm, ResultsAndTheTablesLastPage) {
   expectApartOnScreenAndPaper("annuity_exponent_table", "4.05847280e+254");
 }
 
-// Every text inside `area` and `gap` or more from any other; a text drawn
-// twice at one place (the frontier's chart and the assets' share their
-// axes) counts once. Returns how many texts hold `part`.
-int expectTextsApart(const std::vector<DeviceText>& texts, const QRectF& area, const std::string& part,
-                     double gap = 0) {
-  std::vector<DeviceText> apart;
+// The texts, a text drawn twice at one place once (the frontier's chart
+// and the assets' share their axes).
+std::vector<DeviceText> onceEach(const std::vector<DeviceText>& texts) {
+  std::vector<DeviceText> once;
   for (const DeviceText& t : texts) {
     const auto same = [&t](const DeviceText& u) { return u.text == t.text && u.box == t.box; };
-    if (std::none_of(apart.begin(), apart.end(), same)) apart.push_back(t);
+    if (std::none_of(once.begin(), once.end(), same)) once.push_back(t);
   }
-  int holding = 0;
-  for (std::size_t i = 0; i < apart.size(); ++i) {
-    EXPECT_TRUE(within(apart[i].box, area)) << describe(apart[i]);
-    holding += apart[i].text.find(part) != std::string::npos ? 1 : 0;
-    for (std::size_t j = i + 1; j < apart.size(); ++j) {
-      const QRectF around = apart[i].box.adjusted(-gap, 0, gap, 0);
-      EXPECT_FALSE(around.intersects(apart[j].box)) << describe(apart[i]) << " on " << describe(apart[j]);
-    }
-  }
-  return holding;
+  return once;
+}
+
+// How many of the texts hold `part`.
+int holding(const std::vector<DeviceText>& texts, const std::string& part) {
+  return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                        [&part](const DeviceText& t) { return t.text.find(part) != std::string::npos; }));
 }
 
 // Mean-Variance Analysis at the ends of what the boxes accept: means from
@@ -235,12 +232,16 @@ class MeanVarianceChartAtTheExtremes : public QtSession {
 TEST_F(MeanVarianceChartAtTheExtremes, EveryLabelStandsApartOnScreenAndPaper) {
   ASSERT_EQ(w().gWindow, 4) << w().gWarning;
   // The Y axis's labels and at least every other X label.
-  EXPECT_GE(expectTextsApart(paintScreen("mean_variance_extremes").texts, QRectF(0, 0, 640, 480), "e+30"), 8);
+  const std::vector<DeviceText> screen = onceEach(paintScreen("mean_variance_extremes").texts);
+  expectApart(screen, QRectF(0, 0, 640, 480));
+  EXPECT_GE(holding(screen, "e+30"), 8);
   for (QPageSize::PageSizeId paper : kPapers) {
     SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
     const PrintedPage& page = print(paper);
     keepPdf(pdfPath(), QString("mean_variance_extremes") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
-    EXPECT_GE(expectTextsApart(page.trace.texts, page.printable, "e+30"), 8);
+    const std::vector<DeviceText> texts = onceEach(page.trace.texts);
+    expectApart(texts, page.printable);
+    EXPECT_GE(holding(texts, "e+30"), 8);
   }
 }
 
@@ -266,12 +267,15 @@ TEST_F(MeanVarianceEightAssets, TheTableStandsApartOnScreenAndPaper) {
   ASSERT_EQ(w().gWindow, 3) << w().gWarning;
   // Twelve rows (eleven points and the safe asset's) of a deviation in
   // exponent form, each figure a space (some 3 pixels) from the next.
-  EXPECT_EQ(expectTextsApart(paintScreen("mean_variance_eight").texts, QRectF(0, 0, 640, 480), "e+1", 3), 12);
+  const DeviceTrace screen = paintScreen("mean_variance_eight");
+  expectApart(screen.texts, QRectF(0, 0, 640, 480), 3);
+  EXPECT_EQ(holding(screen.texts, "e+1"), 12);
   for (QPageSize::PageSizeId paper : kPapers) {
     SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
     const PrintedPage& page = print(paper);
     keepPdf(pdfPath(), QString("mean_variance_eight") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
-    EXPECT_EQ(expectTextsApart(page.trace.texts, page.printable, "e+1", 3 * page.fit.m11()), 12);
+    expectApart(page.trace.texts, page.printable, 3 * page.fit.m11());
+    EXPECT_EQ(holding(page.trace.texts, "e+1"), 12);
   }
 }
 
