@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 
+#include "app/heap_tuning.h"
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
 #include "input/boxes.h"
@@ -215,6 +216,8 @@ class GoalReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program does at start: the presses measured are the user's.
+  keepFreedMemory();
   benchmark::Initialize(&argc, argv);
   registerAllCalculators();
   for (Int64 code : registeredCodes()) {

@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "app/heap_tuning.h"
 #include "qt/qt_main_window.h"
 
 int main(int argc, char* argv[]) {
+  keepFreedMemory();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Torva's Financial Package");
   QApplication::setApplicationVersion(App::kVersion);
