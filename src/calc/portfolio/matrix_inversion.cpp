@@ -67,9 +67,11 @@ long double inverseScale(long double largest, bool& any) {
   return powerOfTwo(-binaryExponent(largest));
 }
 
+// Only the leading n by n block of lu and the first n pivot rows are
+// written and read.
 struct Factors {
-  Matrix lu{};
-  std::array<std::size_t, kWork> row{};  // pivot row of each step
+  Matrix lu;
+  std::array<std::size_t, kWork> row;  // pivot row of each step
 };
 
 // LU factors of the scaled matrix with the largest pivot of each column,
@@ -166,13 +168,14 @@ bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& s
   // The scalings as factors, powers of two: multiplying by them is exact
   // (the entries stay far inside long double's range) and much cheaper
   // than an ldexp of every entry.
-  Vector power{}, rowFactor{}, columnFactor{};
+  Vector power, rowFactor, columnFactor;
   bool symmetrically = false;
   for (std::size_t i = 0; i < n; ++i) {
     power[i] = powerOfTwo(symmetric[i]);
     symmetrically = symmetrically || symmetric[i] != 0;
   }
-  Matrix a{};
+  // Only the leading n by n block is written and read.
+  Matrix a;
   for (std::size_t i = 0; i < n; ++i) {
     long double largest = 0;
     for (std::size_t j = 0; j < n; ++j) {
@@ -182,15 +185,18 @@ bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& s
     bool any = false;
     rowFactor[i] = inverseScale(largest, any);
     if (!any) return false;
-    for (std::size_t j = 0; j < n; ++j) a[i][j] *= rowFactor[i];
   }
+  // Each column's largest entry once its row is scaled, then both scalings
+  // applied in one pass (each exact, so in any order).
   for (std::size_t j = 0; j < n; ++j) {
     long double largest = 0;
-    for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(a[i][j]));
+    for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(a[i][j]) * rowFactor[i]);
     bool any = false;
     columnFactor[j] = inverseScale(largest, any);
     if (!any) return false;
-    for (std::size_t i = 0; i < n; ++i) a[i][j] *= columnFactor[j];
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) a[i][j] = a[i][j] * rowFactor[i] * columnFactor[j];
   }
 
   Factors f;
@@ -217,59 +223,97 @@ bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& s
   return true;
 }
 
-// Clears, in the matrix of order n, the columns of the unknowns that unit
-// rows fix at 0 (a nonzero diagonal entry alone in its row, right-hand sides
-// 0: an asset the long-only procedure has fixed) outside those rows. The
-// solution is the same, but the fixed asset's covariances, 1e+100 where the
-// free ones' are 1, no longer decide the rows' scaling and swamp them.
-void clearFixedColumns(Matrix& m, std::size_t n, const Sides& sides) {
+// A system with the unknowns that unit rows fix at 0 taken out (a nonzero
+// diagonal entry alone in its row, right-hand sides 0: an asset the
+// long-only procedure has fixed). Such an unknown's column may hold the
+// asset's covariances, 1e+100 where the free ones' are 1; cleared, they no
+// longer decide the rows' scaling and swamp them, and the system without
+// the unit row and its column has the same solution. Its scalings and its
+// elimination give the others bit for bit what the whole system would (a
+// cleared column and its unit row add only zeros to any sum, and the unit
+// row is never another column's largest pivot), for a fraction of the work.
+struct Reduced {
+  Matrix m;
+  Sides sides;
+  std::size_t order = 0;
+  std::array<std::size_t, kWork> kept{};  // the whole system's index of each unknown kept
+  bool anyUnit = false;
+};
+
+Reduced withoutUnitRows(const Matrix& whole, std::size_t n, const Sides& sides) {
+  Matrix m = whole;
+  std::array<bool, kWork> unitRow{};
   for (std::size_t i = 0; i < n; ++i) {
     bool unit = m[i][i] != 0;
     for (int k = 0; k < sides.count && unit; ++k) unit = sides.b[static_cast<std::size_t>(k)][i] == 0;
     for (std::size_t j = 0; j < n && unit; ++j) unit = j == i || m[i][j] == 0;
     if (!unit) continue;
+    unitRow[i] = true;
     for (std::size_t r = 0; r < n; ++r) {
       if (r != i) m[r][i] = 0.0L;
     }
+  }
+  Reduced r;
+  r.sides.count = sides.count;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (unitRow[i]) {
+      r.anyUnit = true;
+      continue;
+    }
+    r.kept[r.order++] = i;
+  }
+  for (std::size_t a = 0; a < r.order; ++a) {
+    for (std::size_t b = 0; b < r.order; ++b) r.m[a][b] = m[r.kept[a]][r.kept[b]];
+    for (std::size_t k = 0; k < static_cast<std::size_t>(sides.count); ++k) r.sides.b[k][a] = sides.b[k][r.kept[a]];
+  }
+  return r;
+}
+
+// The whole system's solutions from the reduced one's: 0 for the unknowns
+// taken out.
+void restoreWhole(const Reduced& r, const std::array<Vector, 2>& reduced, std::array<Vector, 2>& x) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(r.sides.count); ++k) {
+    x[k].fill(0.0L);
+    for (std::size_t a = 0; a < r.order; ++a) x[k][r.kept[a]] = reduced[k][a];
   }
 }
 
 // Which scaling solved a system, if any.
 enum class Solved { Singular, ByRows, Symmetrically };
 
-// Solves the system of order n for the sides given, as matrixInversion says.
-Solved solveSides(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
-  clearFixedColumns(m, n, sides);
+// Solves the reduced system for its sides, as matrixInversion says.
+Solved solveSides(const Reduced& r, std::array<Vector, 2>& x) {
   // Rows and columns scaled alone first: where the assets' scales are near
   // one another this keeps the digits of weights that a constraint forces
   // onto an asset of large variance. A system singular at that scaling is
   // tried again scaled symmetrically first where that scaling changes it;
   // singular at both, it is taken as singular.
-  if (solveScaled(m, n, std::array<int, kWork>{}, sides, x)) return Solved::ByRows;
-  const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
-  return symmetric && solveScaled(m, n, *symmetric, sides, x) ? Solved::Symmetrically : Solved::Singular;
+  if (solveScaled(r.m, r.order, std::array<int, kWork>{}, r.sides, x)) return Solved::ByRows;
+  const std::optional<std::array<int, kWork>> symmetric = symmetricScale(r.m, r.order);
+  return symmetric && solveScaled(r.m, r.order, *symmetric, r.sides, x) ? Solved::Symmetrically : Solved::Singular;
 }
 
 enum class FarSolve { NotFar, Singular, Solved };
 
-// Solves the system of order n scaled symmetrically first, where some
-// weight's scaling reaches beyond kFarScale.
-FarSolve solveFarSymmetric(Matrix& m, std::size_t n, const Sides& sides, std::array<Vector, 2>& x) {
-  clearFixedColumns(m, n, sides);
-  const std::optional<std::array<int, kWork>> symmetric = symmetricScale(m, n);
+// Solves the reduced system scaled symmetrically first, where some weight's
+// scaling reaches beyond kFarScale.
+FarSolve solveFarSymmetric(const Reduced& r, std::array<Vector, 2>& x) {
+  const std::optional<std::array<int, kWork>> symmetric = symmetricScale(r.m, r.order);
   if (!symmetric) return FarSolve::NotFar;
   // Far, and not one scale for every weight (a uniform scaling of the
-  // weights leaves the rows' scaling nothing to lose).
+  // weights leaves the rows' scaling nothing to lose). The unit rows taken
+  // out count as weights scaled by 2^0.
   bool far = false, uniform = true;
   std::optional<int> first;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (m[i][i] == 0) continue;
+  if (r.anyUnit) first = 0;
+  for (std::size_t i = 0; i < r.order; ++i) {
+    if (r.m[i][i] == 0) continue;
     far = far || std::abs((*symmetric)[i]) > kFarScale;
     if (!first) first = (*symmetric)[i];
     uniform = uniform && (*symmetric)[i] == *first;
   }
   if (!far || uniform) return FarSolve::NotFar;
-  return solveScaled(m, n, *symmetric, sides, x) ? FarSolve::Solved : FarSolve::Singular;
+  return solveScaled(r.m, r.order, *symmetric, r.sides, x) ? FarSolve::Solved : FarSolve::Singular;
 }
 
 // The system's rows and columns 1..n and its right-hand side, from 0.
@@ -289,8 +333,10 @@ bool matrixInversion(LinearSystem& s, Int64 size) {
   Matrix m{};
   Sides sides;
   loadSystem(s, n, m, sides);
-  std::array<Vector, 2> x{};
-  if (solveSides(m, n, sides, x) == Solved::Singular) return false;
+  const Reduced r = withoutUnitRows(m, n, sides);
+  std::array<Vector, 2> reduced{}, x{};
+  if (solveSides(r, reduced) == Solved::Singular) return false;
+  restoreWhole(r, reduced, x);
   for (std::size_t i = 0; i < n; ++i) s.solution(static_cast<Int64>(i) + 1) = x[0][i];
   return true;
 }
@@ -301,15 +347,17 @@ bool matrixInversionSymmetric(LinearSystem& s, Int64 size) {
   Matrix m{};
   Sides sides;
   loadSystem(s, n, m, sides);
-  std::array<Vector, 2> x{};
+  const Reduced r = withoutUnitRows(m, n, sides);
+  std::array<Vector, 2> reduced{}, x{};
   // Singular at this scaling: no solution here (a run by matrixInversion
   // tries the rows' scaling).
-  const FarSolve solved = solveFarSymmetric(m, n, sides, x);
+  const FarSolve solved = solveFarSymmetric(r, reduced);
   if (solved == FarSolve::NotFar) return matrixInversion(s, size);
   if (solved == FarSolve::Singular) {
     for (Int64 i = 1; i <= size; ++i) s.solution(i) = 0.0L;
     return false;
   }
+  restoreWhole(r, reduced, x);
   for (std::size_t i = 1; i <= n; ++i) s.solution(static_cast<Int64>(i)) = x[0][i - 1];
   return true;
 }
@@ -326,7 +374,6 @@ bool anyVarianceFar(const PreciseCovariances& c, Int64 n) {
 int solvePlainTwice(const PlainMatrix& a, PlainSides& b, PlainSides& again, int order, int count) {
   if (order < 1 || order > kMaxSystemOrder || count < 1 || count > 2) return 0;
   const auto n = static_cast<std::size_t>(order);
-  Matrix m = a;
   Sides sides;
   sides.count = count;
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
@@ -337,12 +384,15 @@ int solvePlainTwice(const PlainMatrix& a, PlainSides& b, PlainSides& again, int 
       for (std::size_t i = 0; i < n; ++i) into[i][k] = x[k][i];
     }
   };
-  std::array<Vector, 2> x{};
-  const Solved solved = solveSides(m, n, sides, x);
+  const Reduced r = withoutUnitRows(a, n, sides);
+  std::array<Vector, 2> reduced{}, x{};
+  const Solved solved = solveSides(r, reduced);
   if (solved == Solved::Singular) return 0;
+  restoreWhole(r, reduced, x);
   store(x, b);
   // Solved symmetrically already where the rows' scaling found it singular.
-  if (solved == Solved::Symmetrically || solveFarSymmetric(m, n, sides, x) != FarSolve::Solved) return 1;
+  if (solved == Solved::Symmetrically || solveFarSymmetric(r, reduced) != FarSolve::Solved) return 1;
+  restoreWhole(r, reduced, x);
   store(x, again);
   return 2;
 }
