@@ -79,8 +79,8 @@ struct Factors {
 // at most kSingularPivot. Keeping the diagonal keeps each weight on its
 // own asset's row: a weight of 1e-419 on an asset of variance 1e+600 taken
 // from the budget row instead would come out as its rounding, 1e-38.
-bool factor(const Matrix& a, std::size_t n, Factors& f) {
-  for (std::size_t i = 0; i < n; ++i) std::copy_n(a[i].begin(), n, f.lu[i].begin());
+// The scaled matrix is in f.lu, and is factored in place.
+bool factor(std::size_t n, Factors& f) {
   for (std::size_t p = 0; p < n; ++p) {
     std::size_t best = p;
     for (std::size_t r = p + 1; r < n; ++r) {
@@ -166,57 +166,53 @@ struct Sides {
 bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& symmetric, const Sides& sides,
                  std::array<Vector, 2>& x) {
   // The scalings as factors, powers of two: multiplying by them is exact
-  // (the entries stay far inside long double's range) and much cheaper
-  // than an ldexp of every entry.
-  Vector power, rowFactor, columnFactor;
-  bool symmetrically = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    power[i] = powerOfTwo(symmetric[i]);
-    symmetrically = symmetrically || symmetric[i] != 0;
-  }
-  // Only the leading n by n block is written and read.
-  Matrix a;
+  // (the entries stay far inside long double's range), so they may be
+  // applied in any grouping, and are much cheaper than an ldexp of every
+  // entry. Row i is scaled by rowScale[i] (its symmetric power and its row
+  // factor), column j by columnScale[j] (its symmetric power and its column
+  // factor).
+  Vector power, rowScale, columnScale;
+  for (std::size_t i = 0; i < n; ++i) power[i] = powerOfTwo(symmetric[i]);
   for (std::size_t i = 0; i < n; ++i) {
     long double largest = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      a[i][j] = symmetrically ? m[i][j] * power[i] * power[j] : m[i][j];
-      largest = std::max(largest, std::abs(a[i][j]));
-    }
+    for (std::size_t j = 0; j < n; ++j) largest = std::max(largest, std::abs(m[i][j] * power[i] * power[j]));
     bool any = false;
-    rowFactor[i] = inverseScale(largest, any);
+    const long double rowFactor = inverseScale(largest, any);
     if (!any) return false;
+    rowScale[i] = power[i] * rowFactor;
   }
-  // Each column's largest entry once its row is scaled, then both scalings
-  // applied in one pass (each exact, so in any order).
+  // Each column's largest entry once its row is scaled.
   for (std::size_t j = 0; j < n; ++j) {
     long double largest = 0;
-    for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(a[i][j]) * rowFactor[i]);
+    for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(m[i][j] * rowScale[i] * power[j]));
     bool any = false;
-    columnFactor[j] = inverseScale(largest, any);
+    const long double columnFactor = inverseScale(largest, any);
     if (!any) return false;
+    columnScale[j] = power[j] * columnFactor;
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = 0; j < n; ++j) a[i][j] = a[i][j] * rowFactor[i] * columnFactor[j];
-  }
-
+  // The scaled matrix, written once, into the factors; the refinement's
+  // residual forms its entries again from m (the same values, exactly).
   Factors f;
-  if (!factor(a, n, f)) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) f.lu[i][j] = m[i][j] * rowScale[i] * columnScale[j];
+  }
+  if (!factor(n, f)) return false;
   for (int k = 0; k < sides.count; ++k) {
     const auto side = static_cast<std::size_t>(k);
     Vector b{};
-    for (std::size_t i = 0; i < n; ++i) b[i] = sides.b[side][i] * power[i] * rowFactor[i];
+    for (std::size_t i = 0; i < n; ++i) b[i] = sides.b[side][i] * rowScale[i];
     Vector& y = x[side];
     y = solveFactored(f, n, b);
     // One step of refinement: the residual b - a y, solved for the correction.
     Vector r{};
     for (std::size_t i = 0; i < n; ++i) {
       long double v = b[i];
-      for (std::size_t j = 0; j < n; ++j) v -= a[i][j] * y[j];
+      for (std::size_t j = 0; j < n; ++j) v -= m[i][j] * rowScale[i] * columnScale[j] * y[j];
       r[i] = v;
     }
     const Vector d = solveFactored(f, n, r);
     for (std::size_t i = 0; i < n; ++i) {
-      y[i] = (y[i] + d[i]) * columnFactor[i] * power[i];
+      y[i] = (y[i] + d[i]) * columnScale[i];
       if (!std::isfinite(y[i])) return false;
     }
   }
