@@ -219,9 +219,9 @@ bool solveScaled(const Matrix& m, std::size_t n, const std::array<int, kWork>& s
   return true;
 }
 
-// A system with the unknowns that unit rows fix at 0 taken out (a nonzero
-// diagonal entry alone in its row, right-hand sides 0: an asset the
-// long-only procedure has fixed). Such an unknown's column may hold the
+// A system with the unknowns that unit rows fix at 0 taken out (a diagonal
+// entry of 1 alone in its row, right-hand sides 0: an asset the long-only
+// procedure has fixed; its symmetric scaling is 2^0). Such an unknown's column may hold the
 // asset's covariances, 1e+100 where the free ones' are 1; cleared, they no
 // longer decide the rows' scaling and swamp them, and the system without
 // the unit row and its column has the same solution. Its scalings and its
@@ -240,7 +240,7 @@ Reduced withoutUnitRows(const Matrix& whole, std::size_t n, const Sides& sides) 
   Matrix m = whole;
   std::array<bool, kWork> unitRow{};
   for (std::size_t i = 0; i < n; ++i) {
-    bool unit = m[i][i] != 0;
+    bool unit = m[i][i] == 1;
     for (int k = 0; k < sides.count && unit; ++k) unit = sides.b[static_cast<std::size_t>(k)][i] == 0;
     for (std::size_t j = 0; j < n && unit; ++j) unit = j == i || m[i][j] == 0;
     if (!unit) continue;
