@@ -656,19 +656,32 @@ def irr_entry(rng):
     return flows, price
 
 
+def compensated_sum(terms):
+    """Neumaier's compensated sum of doubles, as the program adds them: the
+    low parts each addition loses are added back at the end; a running sum
+    that is infinite or no number stays as it is."""
+    total, lost = 0.0, 0.0
+    for x in terms:
+        nxt = total + x
+        if math.isfinite(nxt):
+            lost += (total - nxt) + x if abs(total) >= abs(x) else (x - nxt) + total
+        total = nxt
+    return total + lost if math.isfinite(total) else total
+
+
 def irr_value(flows, price, r):
     """PV - price at a decimal rate r, in doubles as the program forms them:
-    a power beyond the range is infinite, and infinities of both signs add
-    to no number."""
+    a power beyond the range is infinite, infinities of both signs add to no
+    number, and the terms are added with compensation."""
     lg = math.log1p(r)
-    total = 0.0
+    terms = []
     for t, c in flows:
         try:
             power = math.exp(-t * lg)
         except OverflowError:
             power = math.inf
-        total += c * power if power != 0 else 0.0
-    return total - price
+        terms.append(c * power if power != 0 else 0.0)
+    return compensated_sum(terms) - price
 
 
 def exact_value(flows, price, g):
@@ -683,7 +696,8 @@ def exact_value(flows, price, g):
 def root_near(flows, price, percent):
     """The exact root within half a hundredth of a percent of `percent`, or
     None: a change of sign found in doubles and refined by Newton's method at
-    40 digits, then confirmed by the signs on both sides of it."""
+    40 digits beyond the amounts' spread, then confirmed by the signs on both
+    sides of it."""
     width = 0.0000501
     lo, hi = percent / 100 - width, percent / 100 + width
     lo, hi = max(lo, -0.999999), hi
@@ -708,7 +722,13 @@ def root_near(flows, price, percent):
     if not candidates:
         candidates = [percent / 100]
     with localcontext() as ctx:
-        ctx.prec = 40
+        # 40 digits below the smallest amount's place beside the largest:
+        # amounts of 1e+99 that cancel (at one date, or where their powers
+        # meet) leave the small ones whole.
+        sizes = [abs(typed(c)) for _, c in flows if typed(c) != 0] + [abs(typed(price))]
+        sizes = [x for x in sizes if x != 0]
+        spread = int((max(sizes) / min(sizes)).log10()) + 1 if sizes else 0
+        ctx.prec = 40 + spread
         ctx.Emax, ctx.Emin = 999999999999999999, -999999999999999999
         exact = [(typed(t), typed(c)) for t, c in flows]
         price_d = typed(price)

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/compensated_sum.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr double kSameRate = 1e-7;
 constexpr double kZeroRate = 1e-12;
 
 // The present value and its derivative at one rate, kept for the steps that
-// ask about the same rate again.
+// ask about the same rate again. Both are compensated sums: amounts of
+// 1e+99 and -1e+99 at one date leave the amounts entered between them,
+// which a plain sum loses wherever their discounted values are finite.
 class Evaluator {
  public:
   explicit Evaluator(const FlowList& flows) : flows_(flows) {}
@@ -25,16 +28,15 @@ class Evaluator {
     if (rate == rate_) return;
     rate_ = rate;
     const double logGrowth = std::log1p(rate);
-    double v = 0;
-    double slope = 0;
+    CompensatedSum<double> v, slope;
     for (Int64 i = 1; i <= flows_.count; ++i) {
       const DatedFlow& f = flows_.items(i);
       const double discounted = f.amount * std::exp(-f.years * logGrowth);
-      v += discounted;
-      slope -= f.years * discounted;
+      v.add(discounted);
+      slope.add(-f.years * discounted);
     }
-    value_ = v;
-    derivative_ = slope / (1 + rate);
+    value_ = v.value();
+    derivative_ = slope.value() / (1 + rate);
   }
   double value() const { return value_; }
   double derivative() const { return derivative_; }
@@ -62,12 +64,12 @@ double presentValueAt(const FlowList& flows, double rate) {
     return e.value();
   }
   // Zero or a negative base: the power function's own cases.
-  double v = 0;
+  CompensatedSum<double> v;
   for (Int64 i = 1; i <= flows.count; ++i) {
     const DatedFlow& f = flows.items(i);
-    v += f.amount / std::pow(growth, f.years);
+    v.add(f.amount / std::pow(growth, f.years));
   }
-  return v;
+  return v.value();
 }
 
 ImplicitRates findImplicitRates(const FlowList& flows, double price) {

@@ -6,27 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "calc/common/compensated_sum.h"
 #include "calc/common/exact_decimal.h"
 #include "calc/common/rate_fixer.h"
 #include "core/typed_value.h"
 
 namespace {
-
-// Neumaier's compensated sum: the running sum and the low parts its
-// additions lost, added back at the end, so that the error does not grow
-// with the number of terms.
-class CompensatedSum {
- public:
-  void add(long double term) {
-    const long double next = sum_ + term;
-    lost_ += std::abs(sum_) >= std::abs(term) ? (sum_ - next) + term : (term - next) + sum_;
-    sum_ = next;
-  }
-  long double value() const { return sum_ + lost_; }
-
- private:
-  long double sum_ = 0, lost_ = 0;
-};
 
 // Within this distance of 0 (in units of the terms' rounding) the sum is
 // taken as 0: terms a fraction of a year apart that cancel exactly, as 1
@@ -120,7 +105,7 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
   // c added exactly: amounts whose dates lie close together, or a small
   // rate, then leave no cancellation but that of the small parts.
   ExactDecimal near;
-  CompensatedSum rest;
+  CompensatedSum<long double> rest;
   long double inexact = 0;  // the size of the terms' rounding
   for (std::size_t i = 0; i < dates.size(); ++i) {
     const long double d = dates[i] == reference_ ? 0 : decimalDifference(reference_, dates[i]) * logGrowth_;

@@ -44,6 +44,12 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       {"only root beyond the scan", {{700, 1}}, 100, {}},
       {"just beyond 500.5%", {{602, 1}}, 100, {}},
       {"vanishing only at an infinite rate", {{100, 1}}, 0, {}},
+      // Amounts of 1e+99 that cancel at one date, 1e+9 years away: within
+      // 7.5e-7 of 0% their discounted values are finite, and a plain sum
+      // loses every amount added beside them. The present value is 100 -
+      // 110 / (1 + r) whatever the rate: it meets 0 at 10% alone, where a
+      // plain sum also jumped across 0 at 7.5e-7 (0.00% shown).
+      {"amounts of 1e+99 that cancel", {{1e99, 1e9}, {-110, 1}, {-1e99, 1e9}, {100, 0}}, 0, {10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,7 +86,9 @@ TEST(ImplicitRateSearch, MoreThanTenRatesAreCountedAndTheFirstTenKept) {
   for (int t = 0; t < 12; ++t) f.add(co[t], t);
   const ImplicitRates r = findImplicitRates(f, 0);
   ASSERT_EQ(r.count, 11);
-  for (Int64 i = 1; i <= kShownRates; ++i) EXPECT_NEAR(r.percent(i), 50.0 * static_cast<double>(i - 1), 1e-6) << i;
+  // Each to what doubles resolve: at 400% the terms' own rounding moves the
+  // present value by 1e-10 where its slope is 4e-3, some 3e-6 percent.
+  for (Int64 i = 1; i <= kShownRates; ++i) EXPECT_NEAR(r.percent(i), 50.0 * static_cast<double>(i - 1), 1e-5) << i;
 }
 
 TEST(ImplicitRateSearch, AFlatPresentValueRefinesOnlyTheFirstFortyIntervals) {
