@@ -29,14 +29,12 @@ PlanRates typedPlanRates(double returnPercent, double growthPercent) {
           .x = logRatioOfRates(returnPercent, growthPercent) / 12};
 }
 
-PlanRates withMonthlyReturn(const PlanRates& p, double rate) {
-  const long double lr = std::log1p(static_cast<long double>(rate));
-  return {.lr = lr, .lg = p.lg, .x = lr - p.lg};
+PlanRates withMonthlyReturn(const PlanRates& p, long double logGrowth) {
+  return {.lr = logGrowth, .lg = p.lg, .x = logGrowth - p.lg};
 }
 
-PlanRates withMonthlyGrowth(const PlanRates& p, double rate) {
-  const long double lg = std::log1p(static_cast<long double>(rate));
-  return {.lr = p.lr, .lg = lg, .x = p.lr - lg};
+PlanRates withMonthlyGrowth(const PlanRates& p, long double logGrowth) {
+  return {.lr = p.lr, .lg = logGrowth, .x = p.lr - logGrowth};
 }
 
 // F = (1 + r) (sum over k = 0..N - 1 of (1 + r)^k (1 + g)^(N - 1 - k)).

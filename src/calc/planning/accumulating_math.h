@@ -19,10 +19,10 @@ struct PlanRates {
 // The monthly rates of typed annual percentages.
 PlanRates typedPlanRates(double returnPercent, double growthPercent);
 
-// The same plan with its return, or its growth, the monthly rate `rate` (a
-// fraction above -1, as a rate search holds it).
-PlanRates withMonthlyReturn(const PlanRates& p, double rate);
-PlanRates withMonthlyGrowth(const PlanRates& p, double rate);
+// The same plan with its return, or its growth, the monthly rate whose
+// ln(1 + rate) is `logGrowth` (as a rate search holds it).
+PlanRates withMonthlyReturn(const PlanRates& p, long double logGrowth);
+PlanRates withMonthlyGrowth(const PlanRates& p, long double logGrowth);
 
 // ln F for the accumulation factor F(r, g, N) = sum over n = 1..N of
 // (1 + r)^n (1 + g)^(N - n): the wealth at the end of month N per dollar of

@@ -67,11 +67,13 @@ Outcome<double> solveGrowth(const SavingPlan& e, const PlanRates& rates, long do
     return Refusal{kWealthBox, "No growth rate of saving above -100% gives this wealth."};
   }
   return solvePlanRate(
-      {.value = [=](double g) { return saving * std::exp(logAccumulationFactor(withMonthlyGrowth(rates, g), n)); },
-       .slope = [=](double g) { return saving * accumulationSlopeInGrowth(withMonthlyGrowth(rates, g), n); },
+      {.value = [=](long double lg) {
+         return saving * std::exp(logAccumulationFactor(withMonthlyGrowth(rates, lg), n));
+       },
+       .slope = [=](long double lg) { return saving * accumulationSlopeInGrowth(withMonthlyGrowth(rates, lg), n); },
        .target = target,
        .tolerance = kWealthTolerance,
-       .start = static_cast<double>(std::expm1(rates.lr)),
+       .startLog = rates.lr,
        .name = "growth rate of saving"},
       kWealthBox);
 }
@@ -81,11 +83,13 @@ Outcome<double> solveReturn(const SavingPlan& e, const PlanRates& rates, long do
   // As the return falls toward -100% the wealth falls toward 0: a rate
   // always exists, though perhaps beyond the range searched.
   return solvePlanRate(
-      {.value = [=](double r) { return saving * std::exp(logAccumulationFactor(withMonthlyReturn(rates, r), n)); },
-       .slope = [=](double r) { return saving * accumulationSlopeInReturn(withMonthlyReturn(rates, r), n); },
+      {.value = [=](long double lr) {
+         return saving * std::exp(logAccumulationFactor(withMonthlyReturn(rates, lr), n));
+       },
+       .slope = [=](long double lr) { return saving * accumulationSlopeInReturn(withMonthlyReturn(rates, lr), n); },
        .target = target,
        .tolerance = kWealthTolerance,
-       .start = static_cast<double>(std::expm1(rates.lg)),
+       .startLog = rates.lg,
        .name = "rate of return"},
       kWealthBox);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calc/common/bracketed_root.h"
 
@@ -16,23 +17,42 @@ namespace {
 // closed forms, so even both budgets stay well below a millisecond.
 constexpr int kRateSearchSteps = 2000;
 
-// The annual percentage of a monthly rate x: 100 ((1 + x)^12 - 1), rounded
-// once.
-double annualPercent(double monthly) {
-  return static_cast<double>(100 * std::expm1(12 * std::log1p(static_cast<long double>(monthly))));
-}
+// The annual percentage of a monthly rate x from ln(1 + x): 100 ((1 + x)^12
+// - 1), rounded once.
+double annualPercent(long double logGrowth) { return static_cast<double>(100 * std::expm1(12 * logGrowth)); }
 
-// The plan's Newton step from x, whose value is `value`. Where the value or
-// the slope lies beyond the range of doubles the step is the one those
-// infinities give (none, or no move), so that the bracket's halving, not a
-// walk of one step per unit of the value's logarithm, brings the search back
-// into range.
-double newtonStep(const PlanRate& p, double x, long double value) {
-  const long double slope = p.slope(x);
+// The plan's Newton step from x (a rate, or an offset), whose value and
+// slope are given. Where the value or the slope lies beyond the range of
+// doubles the step is the one those infinities give (none, or no move), so
+// that the bracket's halving, not a walk of one step per unit of the value's
+// logarithm, brings the search back into range.
+double newtonStep(const PlanRate& p, double x, long double value, long double slope) {
   const double v = static_cast<double>(value), s = static_cast<double>(slope);
   if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(p.target)) / s;
   return static_cast<double>(x - (value - p.target) / slope);
 }
+
+// A plan's value at an estimate (a rate, or an offset), kept for the steps
+// that ask about the same estimate again: each estimate is valued once.
+class ValueAt {
+ public:
+  ValueAt(const PlanRate& p, std::function<long double(double)> logGrowth)
+      : p_(p), logGrowth_(std::move(logGrowth)) {}
+  long double operator()(double x) {
+    if (!(x == last_)) {
+      value_ = p_.value(logGrowth_(x));
+      last_ = x;
+    }
+    return value_;
+  }
+  long double slope(double x) const { return p_.slope(logGrowth_(x)); }
+
+ private:
+  const PlanRate& p_;
+  std::function<long double(double)> logGrowth_;
+  double last_ = std::numeric_limits<double>::quiet_NaN();
+  long double value_ = 0;
+};
 
 }  // namespace
 
@@ -71,14 +91,26 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
     }
     return {.brackets = {{lo, hi}}, .start = start};
   };
-  // The calculator's own steps, as long as they stay above -100%, and their
-  // rate when it is no lower than the range searched in a bracket.
-  const RootSolved r = solveRoot(search, s.start, bracket,
-                                 {.ownSteps = kRateSearchSteps,
-                                  .keepOwn = [](double x) { return x >= kLowestMonthlyRate; },
-                                  .bracketed = {.maxSteps = kRateSearchSteps}});
+  // The calculator's own steps, in the offset, as long as they stay above
+  // -100% (a logarithm that is a number), and their rate when it is no lower
+  // than the range searched in a bracket.
+  const BracketedSearch own{.value = s.own.gap,
+                            .next = s.own.next,
+                            .accepted = s.own.closeEnough,
+                            .domain = {-std::numeric_limits<double>::infinity(), kHighestMonthlyRate}};
+  const auto bracketInRate = [&bracket, &search]() {
+    Bracketing b = bracket();
+    b.search = &search;
+    return b;
+  };
+  const RootSolved r =
+      solveRoot(own, 0, bracketInRate,
+                {.ownSteps = kRateSearchSteps,
+                 .keepOwn = [&s](double offset) { return std::expm1(s.own.logGrowth(offset)) >= kLowestMonthlyRate; },
+                 .bracketed = {.maxSteps = kRateSearchSteps}});
   if (!r.found) return {beyond, 0};
-  return {RateOutcome::Found, r.x};
+  if (r.stage == RootStage::Own) return {RateOutcome::Found, s.own.logGrowth(r.x)};
+  return {RateOutcome::Found, std::log1p(static_cast<long double>(r.x))};
 }
 
 std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed) {
@@ -107,28 +139,34 @@ Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& me
 }
 
 Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
-  // The search asks for the value at a rate and then whether it is close
-  // enough at the same rate: the last value is kept so that each trial rate
-  // is valued once.
-  double lastRate = std::numeric_limits<double>::quiet_NaN();
-  long double lastValue = 0;
-  auto valueAt = [&](double x) {
-    if (!(x == lastRate)) {
-      lastValue = p.value(x);
-      lastRate = x;
-    }
-    return lastValue;
+  // The own steps in the offset from the first estimate, ln(1 + x) of the
+  // rate there formed from the first estimate's own; the bracketed search
+  // in the rate, a double.
+  const long double startGrowth = std::exp(p.startLog);
+  const auto offsetLog = [&p, startGrowth](double offset) {
+    return p.startLog + std::log1p(static_cast<long double>(offset) / startGrowth);
   };
+  ValueAt atOffset(p, offsetLog);
+  ValueAt atRate(p, [](double x) { return std::log1p(static_cast<long double>(x)); });
   // The gap and the step are formed in long double and rounded once.
-  auto gap = [&](double x) { return static_cast<double>(valueAt(x) - p.target); };
-  const MonthlyRate rate =
-      solveMonthlyRate({.gap = gap,
-                        .next = [&](double x) { return newtonStep(p, x, valueAt(x)); },
-                        .closeEnough = [&](double x, double) {
-                          return std::abs(valueAt(x) - p.target) <= p.tolerance * p.target;
+  const auto steps = [&p](ValueAt& at) {
+    return OwnRateSteps{.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
+                        .next = [&p, &at](double x) { return newtonStep(p, x, at(x), at.slope(x)); },
+                        .closeEnough = [&p, &at](double x, double) {
+                          return std::abs(at(x) - p.target) <= p.tolerance * p.target;
                         },
-                        .increasing = p.increasing,
-                        .start = p.start});
+                        .logGrowth = {}};
+  };
+  const OwnRateSteps inRate = steps(atRate);
+  OwnRateSteps own = steps(atOffset);
+  own.logGrowth = offsetLog;
+  const MonthlyRateSearch s{.gap = inRate.gap,
+                            .next = inRate.next,
+                            .closeEnough = inRate.closeEnough,
+                            .increasing = p.increasing,
+                            .start = static_cast<double>(std::expm1(p.startLog)),
+                            .own = own};
+  const MonthlyRate rate = solveMonthlyRate(s);
   const std::string& name = p.name;
   const Refusal tooLarge{refuseBox, "The " + name + " needed is too large to compute."};
   if (rate.outcome == RateOutcome::NearMinus100) {
@@ -138,7 +176,7 @@ Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
   if (rate.outcome != RateOutcome::Found) {
     return Refusal{refuseBox, "The " + name + " could not be found for this wealth."};
   }
-  const double annual = annualPercent(rate.x);
+  const double annual = annualPercent(rate.logGrowth);
   if (!std::isfinite(annual)) return tooLarge;
   return annual;
 }

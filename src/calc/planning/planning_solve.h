@@ -35,6 +35,21 @@ inline constexpr double kLowestMonthlyRate = -0.95;
 // Highest monthly rate searched: its annual percentage is still a number.
 inline constexpr double kHighestMonthlyRate = 1e24;
 
+// The calculator's own steps, taken in each estimate's offset from its first
+// estimate: the rate itself is that estimate (the other rate, to its last
+// digit, not a double near it) plus the offset. Its first steps move the
+// rate by 1e-9 of itself, and each step about doubles the last: held as a
+// double, such a rate would keep only 7 digits of its move, and the steps
+// would carry that error (times 2 a step) to the rate found.
+struct OwnRateSteps {
+  // The same gap, next estimate and stop test as the search's, of the offset.
+  std::function<double(double offset)> gap;
+  std::function<double(double offset)> next;
+  std::function<bool(double offset, double gap)> closeEnough;
+  // ln(1 + x) of the monthly rate x at an offset.
+  std::function<long double(double offset)> logGrowth;
+};
+
 struct MonthlyRateSearch {
   // The plan's value at monthly rate x minus the target; monotone in x.
   std::function<double(double x)> gap;
@@ -43,7 +58,10 @@ struct MonthlyRateSearch {
   // The calculator's stop test at x, whose gap is `gap`.
   std::function<bool(double x, double gap)> closeEnough;
   bool increasing = true;  // the value rises with the rate
-  double start = 0;        // the calculator's first estimate
+  double start = 0;        // the calculator's first estimate, as a double
+  // Its own steps from that estimate; the bracketed search, where they give
+  // up, runs in the rate itself.
+  OwnRateSteps own;
 };
 
 enum class RateOutcome {
@@ -55,7 +73,7 @@ enum class RateOutcome {
 
 struct MonthlyRate {
   RateOutcome outcome = RateOutcome::NotSettled;
-  double x = 0;
+  long double logGrowth = 0;  // ln(1 + x) of the monthly rate x found
 };
 
 // Runs the search. A caller that knows the value's limits at -100% and at
@@ -70,14 +88,17 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s);
 // value's Newton step x - (value - target) / slope, stopped once the value
 // is within `tolerance` times the target. The value, its slope and the
 // target are in long double, so that the gap between value and target keeps
-// its digits; the estimates are doubles.
+// its digits; the estimates are doubles, offsets from the first one.
 struct PlanRate {
-  std::function<long double(double x)> value;  // the plan's value at monthly rate x
-  std::function<long double(double x)> slope;  // its derivative in x
+  // The plan's value, and its derivative in the monthly rate x, at the rate
+  // whose ln(1 + x) is given.
+  std::function<long double(long double logGrowth)> value;
+  std::function<long double(long double logGrowth)> slope;
   long double target = 0;
   double tolerance = 0;
   bool increasing = true;
-  double start = 0;
+  // ln(1 + x) of the first estimate x (the other rate's, as the plan holds it).
+  long double startLog = 0;
   std::string name;  // "rate of return", ..., for the refusals
 };
 

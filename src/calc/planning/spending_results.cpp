@@ -74,9 +74,6 @@ std::optional<Refusal> notMoreThanOneMonth(const SpendingPlan& e, const std::str
   return Refusal{kWealthBox, "No " + name + " above -100% fits a wealth this small."};
 }
 
-// ln(1 + rate) of a monthly rate estimate.
-long double logOf(double rate) { return std::log1p(static_cast<long double>(rate)); }
-
 // The return solved for the typed spending growth, whose monthly log is
 // `logGrowth`.
 Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long double n) {
@@ -85,18 +82,17 @@ Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long d
   // The wealth needed falls as the return rises: the slope is negative, and
   // the Newton step r + (V - T) / S with S = -slope, where
   // S = spending (1 + g) / (1 + r)^2 dA/dq and (1 + g) / (1 + r) = q.
-  return solvePlanRate({.value = [=](double r) {
-                          return spending * spendingFactor(spendingLogRatio(logOf(r), logGrowth), n);
+  return solvePlanRate({.value = [=](long double lr) {
+                          return spending * spendingFactor(spendingLogRatio(lr, logGrowth), n);
                         },
-                        .slope = [=](double r) {
-                          const long double lr = logOf(r);
+                        .slope = [=](long double lr) {
                           const long double x = spendingLogRatio(lr, logGrowth);
                           return -(spending * std::exp(x - lr) * spendingFactorSlope(x, n));
                         },
                         .target = target,
                         .tolerance = kWealthTolerance,
                         .increasing = false,
-                        .start = static_cast<double>(std::expm1(logGrowth)),
+                        .startLog = logGrowth,
                         .name = "rate of return"},
                        kWealthBox);
 }
@@ -106,16 +102,16 @@ Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long d
 Outcome<double> solveGrowth(const SpendingPlan& e, long double logReturn, long double n) {
   if (auto refusal = notMoreThanOneMonth(e, "spending growth rate")) return *refusal;
   const long double spending = typedValue(e.spending), target = typedValue(e.wealth);
-  return solvePlanRate({.value = [=](double g) {
-                          return spending * spendingFactor(spendingLogRatio(logReturn, logOf(g)), n);
+  return solvePlanRate({.value = [=](long double lg) {
+                          return spending * spendingFactor(spendingLogRatio(logReturn, lg), n);
                         },
-                        .slope = [=](double g) {
-                          const long double x = spendingLogRatio(logReturn, logOf(g));
+                        .slope = [=](long double lg) {
+                          const long double x = spendingLogRatio(logReturn, lg);
                           return spending * std::exp(-logReturn) * spendingFactorSlope(x, n);
                         },
                         .target = target,
                         .tolerance = kWealthTolerance,
-                        .start = static_cast<double>(std::expm1(logReturn)),
+                        .startLog = logReturn,
                         .name = "spending growth rate"},
                        kWealthBox);
 }

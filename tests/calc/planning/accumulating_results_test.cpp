@@ -123,7 +123,7 @@ TEST(AccumulationFactor, ClosedFormsMatchTheSumsTermByTerm) {
         if (k < n) dg += (n - k) * std::pow(1 + r, k) * std::pow(1 + g, n - k - 1);
       }
       SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
-      const PlanRates p = withMonthlyReturn(withMonthlyGrowth({}, rg[1]), rg[0]);
+      const PlanRates p = withMonthlyReturn(withMonthlyGrowth({}, std::log1p(g)), std::log1p(r));
       EXPECT_LE(std::abs(std::exp(logAccumulationFactor(p, n)) / f - 1), 1e-15L);
       EXPECT_LE(std::abs(accumulationSlopeInReturn(p, n) / dr - 1), 1e-12L);
       EXPECT_LE(std::abs(accumulationSlopeInGrowth(p, n) - dg), 1e-12L * dg + 1e-300L);

@@ -138,6 +138,13 @@ TEST(SpendingResults, SolvedRatesAreRootsWithinTheStopTolerance) {
     EXPECT_LE(std::abs(needed - c.wealth), 0.0001L * c.wealth);
     EXPECT_NEAR(rate, c.root, 0.01 * std::max(1.0, std::abs(c.root)));
   }
+  // The calculator's own Newton steps from the growth rate, each about
+  // doubling the last move over 343,987,586 years: the iterate where the
+  // stop test holds, worked in exact arithmetic (tests/oracles/audit_planning.py's
+  // newton), is 14,947,037.1169654%, shown 14,947,037.12%. Estimates held as
+  // doubles near the start kept 7 digits of their first moves and stopped
+  // at 14,947,037.1149%.
+  EXPECT_NEAR(solved(entries(kReturn, 343987586, 1.89, 0, 1678.1, 1)).returnPercent, 14947037.1169654, 1e-4);
   // The worked figures as shown: 6.07% and 2.89%.
   EXPECT_NEAR(solved(entries(kReturn, 20, 500000, 0, 2, 3000)).returnPercent, 6.07, 0.005);
   EXPECT_NEAR(solved(entries(kGrowth, 20, 500000, 7, 0, 3000)).growthPercent, 2.89, 0.005);
