@@ -34,6 +34,8 @@ CASES = [
     ("amounts that cancel exactly at a rate near -100%", "-99.99", [("5e+99", "-30"), ("-5e+95", "-29"), ("1", "0")],
      "-31"),
     ("the amounts carried to a distant date", "3652.63", [("1", "0"), ("1", "1"), ("1", "2.5")], "180"),
+    ("a pair that cancels a year apart, below an amount too far above it", "-50",
+     [("4", "540"), ("1e-99", "741"), ("-2062", "0"), ("-.08", "-7.6"), ("-2", "541")], "-44.1"),
     ("no amount", "10", [("0", "99999")], "0"),
     ("nothing", "10", [], "0"),
 ]

@@ -30,6 +30,9 @@ struct DateGroup {
   ExactDecimal sum;
 };
 
+// A group's sum, carried up to a later date, stays within this many digits.
+constexpr std::size_t kGroupDigitLimit = 2000;
+
 // F^k, exact, by repeated squaring, while it lies between e^-1000 and
 // e^1000 and k times the digits of F stays within 400 (F^k has no more
 // digits than that): beyond these no amounts of the boxes' few digits
@@ -52,28 +55,39 @@ std::optional<ExactDecimal> exactPower(const ExactDecimal& factor, long double l
 }  // namespace
 
 DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logGrowth_(annualLogFactor(rate)) {
-  // Latest dates first, so that each group's first date is its latest.
+  // Earliest dates first: each amount joins the group whose latest date
+  // lies the fewest whole years before its own, that group's sum carried up
+  // to it exactly (times F^k). Amounts close together meet first, so that
+  // those which cancel do (4 in 540 years and -2 in 541 at -50%), even
+  // where a later one (1e-99 in 741 years) lies too far above them for F^k
+  // to be worked out exactly.
   std::vector<DatedAmount> byDate;
   for (const DatedAmount& a : amounts) {
     if (a.amount != 0 && std::isfinite(a.amount) && std::isfinite(a.years)) byDate.push_back(a);
   }
   std::stable_sort(byDate.begin(), byDate.end(),
-                   [](const DatedAmount& a, const DatedAmount& b) { return a.years > b.years; });
+                   [](const DatedAmount& a, const DatedAmount& b) { return a.years < b.years; });
   const ExactDecimal factor = (ExactDecimal(100) + ExactDecimal::typed(rate)).scaled(-2);  // F
   std::vector<DateGroup> groups;
   for (const DatedAmount& a : byDate) {
     const ExactDecimal amount = ExactDecimal::typed(a.amount);
-    bool placed = false;
+    DateGroup* nearest = nullptr;
+    long long years = 0;
     for (DateGroup& g : groups) {
       const std::optional<long long> k =
-          (ExactDecimal::typed(g.latest) - ExactDecimal::typed(a.years)).whole(kMaxGroupYears);
-      const std::optional<ExactDecimal> power = k ? exactPower(factor, logGrowth_, *k) : std::nullopt;
-      if (!power) continue;
-      g.sum += amount * *power;
-      placed = true;
-      break;
+          (ExactDecimal::typed(a.years) - ExactDecimal::typed(g.latest)).whole(kMaxGroupYears);
+      if (k && *k >= 0 && (nearest == nullptr || *k < years)) {
+        nearest = &g;
+        years = *k;
+      }
     }
-    if (!placed) groups.push_back({a.years, amount});
+    const std::optional<ExactDecimal> power = nearest ? exactPower(factor, logGrowth_, years) : std::nullopt;
+    if (power && nearest->sum.digitCount() + power->digitCount() <= kGroupDigitLimit) {
+      nearest->sum = nearest->sum * *power + amount;
+      nearest->latest = a.years;
+    } else {
+      groups.push_back({a.years, amount});
+    }
   }
   std::vector<double> dates;
   std::vector<long double> merged;
