@@ -72,11 +72,15 @@ DecimalDigits decimalDigits(double value) {
   return d;
 }
 
-DecimalDigits significantDigits(double value) {
+namespace {
+
+// A value taken to 15 significant digits, for a double or a long double.
+template <typename Real>
+DecimalDigits significantDigitsOf(Real value, int exactDigits) {
   DecimalDigits d;
   d.negative = std::signbit(value);
-  const double magnitude = std::fabs(value);
-  if (magnitude == 0.0) return d;
+  const Real magnitude = std::fabs(value);
+  if (magnitude == 0) return d;
 
   // Two digits past the 15th, correctly rounded, decide the 15th digit
   // unless they read 50: the exact value then lies within half a unit of
@@ -86,7 +90,7 @@ DecimalDigits significantDigits(double value) {
   auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificantDigits + 1);
   std::string all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
   if (all.compare(kSignificantDigits, 2, "50") == 0) {
-    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kExactDigits - 1);
+    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, exactDigits - 1);
     all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
   }
   const bool up = all[kSignificantDigits] >= '5';
@@ -101,8 +105,12 @@ DecimalDigits significantDigits(double value) {
   return d;
 }
 
-FixedText roundFixed(double value, int decimals) {
-  const DecimalDigits d = significantDigits(value);
+// Past its 40th digit a long double's expansion decides nothing its own
+// rounding (its 20th digit) has not.
+constexpr int kWideDecidingDigits = 40;
+
+// Digits taken to 15 significant ones, rounded to `decimals` decimals.
+FixedText fixedFrom(const DecimalDigits& d, int decimals) {
   std::string all;  // integer digits, then `decimals` fraction digits
   for (long long i = 0; i < d.pointPos; ++i) all.push_back(digitAt(d.digits, i));
   const std::size_t wholeLen = all.size();
@@ -122,6 +130,20 @@ FixedText roundFixed(double value, int decimals) {
   f.negative = d.negative && !(f.whole.empty() && allZero(f.fraction));
   return f;
 }
+
+// The nearest double of an amount in cents.
+double centsValue(const FixedText& f) {
+  const std::string text = (f.negative ? "-" : "") + (f.whole.empty() ? "0" : f.whole) + "." + f.fraction;
+  double cents = 0;
+  std::from_chars(text.data(), text.data() + text.size(), cents);
+  return cents;
+}
+
+}  // namespace
+
+DecimalDigits significantDigits(double value) { return significantDigitsOf(value, kExactDigits); }
+
+FixedText roundFixed(double value, int decimals) { return fixedFrom(significantDigits(value), decimals); }
 
 ScientificText roundScientific(double value, int digits) {
   const long long count = std::clamp(digits, 1, 9);
@@ -145,9 +167,11 @@ double toCents(double amount) {
   if (!std::isfinite(amount)) return amount;
   // Its count of cents would not be a number.
   if (!std::isfinite(100 * amount)) return std::copysign(std::numeric_limits<double>::infinity(), amount);
-  const FixedText f = roundFixed(amount, 2);
-  const std::string text = (f.negative ? "-" : "") + (f.whole.empty() ? "0" : f.whole) + "." + f.fraction;
-  double cents = 0;
-  std::from_chars(text.data(), text.data() + text.size(), cents);
-  return cents;
+  return centsValue(roundFixed(amount, 2));
+}
+
+double toCentsFromWide(long double amount) {
+  const auto nearest = static_cast<double>(amount);
+  if (!std::isfinite(nearest) || !std::isfinite(100 * nearest)) return toCents(nearest);
+  return centsValue(fixedFrom(significantDigitsOf(amount, kWideDecidingDigits), 2));
 }

@@ -64,6 +64,13 @@ ScientificText roundScientific(double value, int digits = 9);
 // about 1.8e306) gives the infinity of its sign, for the callers to refuse.
 double toCents(double amount);
 
+// The same for an amount worked out in long double: its 15 digits are taken
+// from its own value, not from the nearest double's, which may lie across
+// the midpoint of the 15th digit (3.907179865320224914e+33 is
+// 3.90717986532022e+33 in cents; its nearest double,
+// 3.907179865320225166e+33, 3.90717986532023e+33).
+double toCentsFromWide(long double amount);
+
 // Half a cent. A count decided in money (the months a wealth pays for, the
 // months a saving takes to reach a target) forgives a shortfall below it:
 // a sum of computed amounts that misses its mark by less than half a cent

@@ -127,6 +127,22 @@ TEST(ToCents, AmountsBelowHalfACentBecomeAPlainZero) {
   }
 }
 
+TEST(ToCents, AnAmountWorkedOutWiderKeepsItsOwnFifteenDigits) {
+  // 3,907,179,865,320,224.914... million: its 16th digit is 4. The nearest
+  // double, 3,907,179,865,320,225.166... million, rounds the other way.
+  const long double wide = 3907179865320224914.547489550323582e15L;
+  EXPECT_EQ(toCentsFromWide(wide), 3.90717986532022e33);
+  EXPECT_EQ(toCents(static_cast<double>(wide)), 3.90717986532023e33);
+  // Ordinary amounts as toCents has them; halves away from zero.
+  EXPECT_EQ(toCentsFromWide(2.985L), 2.99);
+  EXPECT_EQ(toCentsFromWide(-0.125L), -0.13);
+  EXPECT_EQ(toCentsFromWide(1234.5649999999999L), 1234.57);  // 1234.56500000000 at 15 digits
+  EXPECT_EQ(toCentsFromWide(1234.564999999L), 1234.56);
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(toCentsFromWide(1e400L), inf);
+  EXPECT_TRUE(std::isnan(toCentsFromWide(std::numeric_limits<long double>::quiet_NaN())));
+}
+
 TEST(ToCents, NotANumberAndInfinitiesPassThroughAndTooManyCentsBecomeInfinite) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_TRUE(std::isnan(toCents(std::numeric_limits<double>::quiet_NaN())));

@@ -121,7 +121,7 @@ Outcome<BondValuation> solvePrice(BondValuation v) {
   if (-growth > kCompoundingLogLimit) return Refusal{kYieldBox, "Please choose a larger yield to maturity."};
 
   const BondPayments pay = typedPayments(b);
-  const double price = toCents(static_cast<double>(bondValue(pay, rate.logGrowth)));
+  const double price = toCentsFromWide(bondValue(pay, rate.logGrowth));
   if (!std::isfinite(price)) {
     return Refusal{std::abs(b.coupon) * static_cast<double>(b.coupons) >= std::abs(b.face) ? kCouponBox : kFaceBox,
                    "The bond's price is too large to compute."};

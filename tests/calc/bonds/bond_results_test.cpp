@@ -65,6 +65,19 @@ TEST(BondResults, SolvesThePriceWithDurationAndWritesItIntoItsBox) {
   }
 }
 
+TEST(BondResults, ThePriceInCentsIsTakenFromItsOwnDigits) {
+  // A price of 3.907179865320224914e+33 is 3.90717986532022e+33 in cents
+  // (15 digits); its nearest double would read ...23e+33. The coupon is
+  // lost beside it, so the duration is 45.625 years times the discounted
+  // maturation value over the price in cents: 45.625000000000057 with the
+  // price in cents, shown 45.63 years (tests/oracles/bonds.py's
+  // exact_duration); with ...23e+33 it was 45.624999999999941, 45.62.
+  const BondValuation v = accepted(2, {8, 365, 0.02, 3.77e35, 10.07814, 0});
+  EXPECT_EQ(v.price, 3.90717986532022e33);
+  EXPECT_GT(v.duration, 45.625);
+  EXPECT_NEAR(v.duration, 45.625000000000057, 1e-13);
+}
+
 struct YieldCase {
   const char* what;
   Boxes in;
