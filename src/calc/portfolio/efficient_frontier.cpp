@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "calc/common/exact_decimal.h"
@@ -199,6 +200,33 @@ bool meetsOwnTarget(const PreciseWeights& w, const PreciseValues& offset, Int64 
   return std::abs(miss) <= kTargetNoise * size;
 }
 
+// How far weights miss the budget and the target, each against the size of
+// its terms.
+struct ConstraintMisses {
+  long double budget = 0, target = 0;
+};
+ConstraintMisses missesOf(const PreciseWeights& w, const PreciseValues& offset, Int64 n) {
+  long double budget = 0, budgetSize = 0, target = 0, targetSize = 0;
+  for (Int64 i = 1; i <= n; ++i) {
+    budget += w(i);
+    budgetSize += std::abs(w(i));
+    target += offset(i) * w(i);
+    targetSize += std::abs(offset(i) * w(i));
+  }
+  return {std::abs(budget - 1) / std::max(budgetSize, 1.0L), targetSize > 0 ? std::abs(target) / targetSize : 0};
+}
+
+// Whether weights meet the budget and the target no less closely than
+// others do, beyond the rounding of their sums. A portfolio that holds 2e-15
+// less than the whole wealth, or misses its mean by 1e-14 toward the less
+// risky asset, has less variance for that alone (2e-13 less where an asset
+// of variance 1e+300 holds a weight of 1e-277 beside two of 1e+26 and
+// 6e+10), and a lesser variance from it is no better portfolio.
+bool meetsConstraintsAsClosely(const ConstraintMisses& a, const ConstraintMisses& b) {
+  constexpr long double kSlack = 64 * std::numeric_limits<long double>::epsilon();
+  return a.budget <= b.budget + kSlack && a.target <= b.target + kSlack;
+}
+
 // The offsets divided by the largest in size: the target row and its
 // multiplier's column may be scaled at will (the row's right-hand side is
 // 0), and means of 1e307 beside variances of 1e3 would otherwise leave the
@@ -252,7 +280,11 @@ std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, d
   // A first system singular at both scalings is so for the second run too.
   if (!anyVarianceFar(a.covariances, a.assets) || !firstSolved) return p;
   const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric, firstSolved);
-  if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets)))) return p;
+  if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets) &&
+                     meetsConstraintsAsClosely(missesOf(q->weights, offset, a.assets),
+                                               missesOf(p->weights, offset, a.assets))))) {
+    return p;
+  }
   return q;
 }
 
