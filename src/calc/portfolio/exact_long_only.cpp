@@ -190,8 +190,19 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     // repeat changes nothing.
     if (((s.mask | repeated_) >> j) & 1U) continue;
     const long double h = above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(s.lowest - 1)];
-    const Gradient g = gradientOf(table_, c.weights, j, n_);
-    const long double reduced = g.value - l1 - l2 * h, scale = g.size + std::abs(l1) + std::abs(l2 * h);
+    // Beside a member of the same mean the multipliers' terms are that
+    // member's own gradient, and the reduced gradient is the difference of
+    // the two, taken term by term: formed from the multipliers it would set
+    // 2e+414 against 2e+414 (an asset of variance 1e+600 held at 1e-186)
+    // and lose a difference of 2e+270 that decides the choice.
+    std::optional<Int64> twin;
+    for (int r = 0; r < k && !twin; ++r) {
+      const Int64 i = s.assets[r] - 1;
+      if (above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] == 0) twin = i;
+    }
+    const Gradient g = twin ? gradientDifference(table_, c.weights, j, *twin, n_) : gradientOf(table_, c.weights, j, n_);
+    const long double reduced = twin ? g.value : g.value - l1 - l2 * h;
+    const long double scale = twin ? g.size : g.size + std::abs(l1) + std::abs(l2 * h);
     if (!notNegative(reduced, scale)) {
       const std::optional<long double> most = isolatedGain(j, reduced);
       if (!most) return false;

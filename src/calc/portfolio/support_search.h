@@ -157,6 +157,21 @@ inline Gradient gradientOf(const Table& cov, const PreciseWeights& w, Int64 j, I
   return g;
 }
 
+// The difference 2 (C w)_j - 2 (C w)_i of two assets' gradients (from 0),
+// term by term, and the size of its terms.
+inline Gradient gradientDifference(const Table& cov, const PreciseWeights& w, Int64 j, Int64 i, Int64 n) {
+  Gradient g;
+  const auto& a = cov[static_cast<std::size_t>(j)];
+  const auto& b = cov[static_cast<std::size_t>(i)];
+  for (Int64 k = 1; k <= n; ++k) {
+    const auto c = static_cast<std::size_t>(k - 1);
+    const long double term = 2 * (a[c] - b[c]) * w(k);
+    g.value += term;
+    g.size += std::abs(term);
+  }
+  return g;
+}
+
 // Whether a reduced gradient whose terms add up to `scale` in size is not
 // negative beyond rounding (see kOptimalityMargin).
 inline bool notNegative(long double reduced, long double scale) { return reduced >= -kOptimalityMargin * scale; }

@@ -133,6 +133,27 @@ TEST_F(Frontier, SingularSystemsAreSolvedOverSupports) {
   expectRealPortfolios();
 }
 
+TEST_F(Frontier, AnAssetOfTheSameMeanAsAMemberIsWeighedByTheirGradients) {
+  // At mean 0 only asset 1 (mean -1e+300, deviation 1e+300) lies below the
+  // target, and the least long-only weight on it, 1e-186, goes with the
+  // rest on the assets of the least mean above, 1e+114: asset 2 (deviation
+  // 1e+135) or asset 3 (9e+100). Asset 3 has less variance, by 1e+270 of
+  // it (worked by hand). Beside the support {1, 2} asset 3's reduced
+  // gradient is 2e+414 less 2e+414 plus their difference, 6e+235 - 2e+270,
+  // which long double lost to rounding, and {1, 2} passed for optimal.
+  trace({{-1e300, 1e114, 1e114, 1e300, 1e300, 1e288, 1e300, 1e300},
+         {1e300, 1e135, 9e100, 1e300, 1e300, 1e300, 1e300, 7e153},
+         {0, 0, 0, 0, 0, 0, 0, 3e235, 0, 0, 0, 0, 3e288, 0, 0, 0, 0, 6e254, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         5.32,
+         kEnterDeviations,
+         2});  // covariances
+  ASSERT_EQ(f.points, 51);
+  EXPECT_EQ(at(26, 9), 0.0);  // the mean
+  EXPECT_EQ(at(26, 2), 0.0);
+  EXPECT_NEAR(at(26, 3), 1.0, 1e-15);
+  EXPECT_LT(at(26, 10), 1e115);  // the deviation: some 1e+114 from asset 1, not asset 2's 1e+135
+}
+
 TEST_F(Frontier, PointCountsFollowTheRangeInDouble) {
   struct Case {
     double high;
