@@ -61,9 +61,11 @@ std::optional<Refusal> checkEntries(const RetirementEntries& a) {
   return std::nullopt;
 }
 
-// The extremes of every amount, the current wealth included.
+// The extremes of every amount, the current wealth included, as the
+// projection holds them: a wealth of -1.9e-700 lies below 0 though its
+// double, -0, does not.
 struct Extremes {
-  double lo = 0, hi = 0;
+  long double lo = 0, hi = 0;
 };
 
 // Income and spending step up once a year, income stopping at retirement;
@@ -88,7 +90,7 @@ Extremes project(const RetirementEntries& a, RetirementProjection& p) {
   // retirement. The first year's growth gives back the typed amounts.
   long double incomeYears = -1, beforeYears = -1, afterYears = 0;
   bool retired = false;
-  Extremes e{a.wealth, a.wealth};
+  Extremes e{wealth, wealth};
   p.count = 0;
   for (double age = a.age; age <= a.deathAge && p.count < kRetirementYears; age += 1) {
     if (a.retirementAge > age) {
@@ -105,7 +107,7 @@ Extremes project(const RetirementEntries& a, RetirementProjection& p) {
                               static_cast<double>(wealth)};
     p.years[static_cast<std::size_t>(p.count)] = year;
     ++p.count;
-    for (const double v : {year.income, year.spending, year.wealth}) {
+    for (const long double v : {income, spending, wealth}) {
       e.lo = std::min(e.lo, v);
       e.hi = std::max(e.hi, v);
     }
@@ -167,7 +169,7 @@ Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
   if (!allFinite(p, x)) return Refusal{kReturnBox, kProjectionTooLarge};
   // The chart spans the dollar axis from its bottom to its top: the span must
   // be a number too.
-  p.dollars = dollarAxis(x.lo, x.hi);
+  p.dollars = dollarAxis(static_cast<double>(std::floor(x.lo)), static_cast<double>(std::ceil(x.hi)));
   if (!std::isfinite(p.dollars.top - p.dollars.bottom)) return Refusal{kReturnBox, kProjectionTooLarge};
   p.firstAge = e.age;
   p.deathAge = e.deathAge;

@@ -280,6 +280,11 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
       // and 90 ten times as much.
       {"9 at 9,999,900%", {9, 0, 0, 0, 0, 0, 0, 65, 1, 9999900}, 2, 9.0e10, 0, 96000000000, 6},
       {"90 at 9,999,900%", {90, 0, 0, 0, 0, 0, 0, 65, 1, 9999900}, 2, 9.0e11, 0, 9.6e11, 6},
+      // Rates near -100%: from age 177 the wealth is some -1.9e-700 (-1.5e-771
+      // at 299), below 0 though its double is -0, so the axis starts at -100
+      // and steps 80 up to 540 (tests/oracles/audit_planning.py's
+      // retirement_rows and axis_labels).
+      {"a wealth of -1.9e-700", {1, 532, 1, -99.993, -99.999, -7.474, 0, 154, 299, -99.9998}, 300, 0, -100, 540, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
