@@ -119,3 +119,16 @@ long double cumulativeBetween(long double d2, long double d1) {
   if (d1 <= 0) return normalBetween(-d1, -d2);
   return normalCentral(d1) + normalCentral(-d2);
 }
+
+long double cumulativeBelow(long double d1, long double width) {
+  if (std::isnan(d1) || std::isnan(width)) return d1 + width;
+  if (!(width > 0)) return 0;
+  // The probability between m - w and m + w is the same about -m.
+  const long double w = width / 2;
+  const long double m = std::fabs(d1 - w);
+  if (m + w <= kSeriesLimit && w <= 0.5L && m * w <= 0.5L) {
+    const long double p = exactBetweenNear(m, w);
+    return p + kDensityExcess * p;
+  }
+  return cumulativeBetween(d1 - width, d1);
+}

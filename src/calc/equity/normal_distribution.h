@@ -27,5 +27,10 @@ long double normalBetween(long double a, long double b);
 // otherwise (0.5 at 0).
 long double cumulativeNormal(long double d);
 
+// N(d1) - N(d1 - width) for width >= 0, from the width itself: where d1 is
+// far larger than the width (1e-31 beside 1e-109), d1 - width is d1 and
+// the points' difference keeps nothing of it.
+long double cumulativeBelow(long double d1, long double width);
+
 // N(d1) - N(d2) for d2 <= d1.
 long double cumulativeBetween(long double d2, long double d1);

@@ -52,6 +52,17 @@ TEST(OptionPrice, CallHedgeRatioAndPutAreTheFormulasExactValues) {
   }
 }
 
+TEST(OptionPrice, ATinyDeviationBesideALargerDriftKeepsItsSpread) {
+  // S = K = 2e+268, 669 days, -6e-139 %, a deviation of 1e-107 %: d1 is
+  // -8e-32 and d2 lies 1.4e-109 below it, the same long double. The call is
+  // S phi(0) s sqrt(t) = 1.0802062559440121e+159 (worked by hand; the rate
+  // moves it by 1e-31 of itself), and so is the put; both were $0.00.
+  const OptionTerms t{.stock = 2e268, .strike = 2e268, .days = 669, .ratePercent = -6e-139};
+  const CallValue v = blackScholesCall(t, 1e-107);
+  EXPECT_LE(std::fabs(v.call / 1.0802062559440121e159L - 1), 1e-14L);
+  EXPECT_LE(std::fabs(v.put / 1.0802062559440121e159L - 1), 1e-14L);
+}
+
 TEST(OptionPrice, HedgeRatioLimitAtZeroDeviation) {
   EXPECT_EQ(hedgeRatioWithoutDeviation({100, 90, 30, 5}), 1);
   EXPECT_EQ(hedgeRatioWithoutDeviation({100, 110, 365, 5}), 0);  // ln(100/110) + 0.05 < 0
