@@ -46,6 +46,7 @@ class ValueAt {
     return value_;
   }
   long double slope(double x) const { return p_.slope(logGrowth_(x)); }
+  const std::function<long double(double)>& logGrowth() const { return logGrowth_; }
 
  private:
   const PlanRate& p_;
@@ -54,18 +55,27 @@ class ValueAt {
   long double value_ = 0;
 };
 
+// The plan's steps over the estimates `at` values: the gap and the step
+// formed in long double and rounded once.
+RateSteps stepsOf(const PlanRate& p, ValueAt& at) {
+  return {.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
+          .next = [&p, &at](double x) { return newtonStep(p, x, at(x), at.slope(x)); },
+          .closeEnough = [&p, &at](double x, double) { return std::abs(at(x) - p.target) <= p.tolerance * p.target; },
+          .logGrowth = at.logGrowth()};
+}
+
 }  // namespace
 
 MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
-  const BracketedSearch search{.value = s.gap,
-                               .next = s.next,
-                               .accepted = s.closeEnough,
+  const BracketedSearch search{.value = s.inRate.gap,
+                               .next = s.inRate.next,
+                               .accepted = s.inRate.closeEnough,
                                .domain = {-1, kHighestMonthlyRate}};
   // Set when the bracketing shows where the rate lies out of reach.
   RateOutcome beyond = RateOutcome::NotSettled;
   const auto bracket = [&s, &beyond]() -> Bracketing {
     const double lo = kLowestMonthlyRate;
-    const double atLo = s.gap(lo);
+    const double atLo = s.inRate.gap(lo);
     if (std::isnan(atLo)) return {};
     if (atLo == 0) return {.root = lo};
     // The value at the bottom of the range already exceeds the target (or
@@ -77,13 +87,13 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
     const double start = std::clamp(s.start, lo, kHighestMonthlyRate);
     const double step = std::max(0.01, std::abs(start));
     double hi = 0;
-    const double atStart = s.gap(start);
+    const double atStart = s.inRate.gap(start);
     if (std::isnan(atStart)) return {};
     if (start > lo && (atStart > 0) != (atLo > 0)) {
       // The root lies below the start: any point above it closes the bracket.
       hi = std::min(start + step, kHighestMonthlyRate);
     } else {
-      hi = findUpperBracket(s.gap, start, step, kHighestMonthlyRate);
+      hi = findUpperBracket(s.inRate.gap, start, step, kHighestMonthlyRate);
       if (std::isnan(hi)) {
         beyond = RateOutcome::TooLarge;
         return {};
@@ -109,8 +119,7 @@ MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
                  .keepOwn = [&s](double offset) { return std::expm1(s.own.logGrowth(offset)) >= kLowestMonthlyRate; },
                  .bracketed = {.maxSteps = kRateSearchSteps}});
   if (!r.found) return {beyond, 0};
-  if (r.stage == RootStage::Own) return {RateOutcome::Found, s.own.logGrowth(r.x)};
-  return {RateOutcome::Found, std::log1p(static_cast<long double>(r.x))};
+  return {RateOutcome::Found, (r.stage == RootStage::Own ? s.own : s.inRate).logGrowth(r.x)};
 }
 
 std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed) {
@@ -148,25 +157,10 @@ Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
   };
   ValueAt atOffset(p, offsetLog);
   ValueAt atRate(p, [](double x) { return std::log1p(static_cast<long double>(x)); });
-  // The gap and the step are formed in long double and rounded once.
-  const auto steps = [&p](ValueAt& at) {
-    return OwnRateSteps{.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
-                        .next = [&p, &at](double x) { return newtonStep(p, x, at(x), at.slope(x)); },
-                        .closeEnough = [&p, &at](double x, double) {
-                          return std::abs(at(x) - p.target) <= p.tolerance * p.target;
-                        },
-                        .logGrowth = {}};
-  };
-  const OwnRateSteps inRate = steps(atRate);
-  OwnRateSteps own = steps(atOffset);
-  own.logGrowth = offsetLog;
-  const MonthlyRateSearch s{.gap = inRate.gap,
-                            .next = inRate.next,
-                            .closeEnough = inRate.closeEnough,
-                            .increasing = p.increasing,
-                            .start = static_cast<double>(std::expm1(p.startLog)),
-                            .own = own};
-  const MonthlyRate rate = solveMonthlyRate(s);
+  const MonthlyRate rate = solveMonthlyRate({.inRate = stepsOf(p, atRate),
+                                             .own = stepsOf(p, atOffset),
+                                             .increasing = p.increasing,
+                                             .start = static_cast<double>(std::expm1(p.startLog))});
   const std::string& name = p.name;
   const Refusal tooLarge{refuseBox, "The " + name + " needed is too large to compute."};
   if (rate.outcome == RateOutcome::NearMinus100) {

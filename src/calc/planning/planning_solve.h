@@ -35,33 +35,30 @@ inline constexpr double kLowestMonthlyRate = -0.95;
 // Highest monthly rate searched: its annual percentage is still a number.
 inline constexpr double kHighestMonthlyRate = 1e24;
 
-// The calculator's own steps, taken in each estimate's offset from its first
-// estimate: the rate itself is that estimate (the other rate, to its last
-// digit, not a double near it) plus the offset. Its first steps move the
-// rate by 1e-9 of itself, and each step about doubles the last: held as a
-// double, such a rate would keep only 7 digits of its move, and the steps
-// would carry that error (times 2 a step) to the rate found.
-struct OwnRateSteps {
-  // The same gap, next estimate and stop test as the search's, of the offset.
-  std::function<double(double offset)> gap;
-  std::function<double(double offset)> next;
-  std::function<bool(double offset, double gap)> closeEnough;
-  // ln(1 + x) of the monthly rate x at an offset.
-  std::function<long double(double offset)> logGrowth;
+// A search's steps over one kind of estimate: the plan's value less the
+// target there, the calculator's next estimate (its Newton step), its stop
+// test at an estimate whose gap is given, and ln(1 + x) of the monthly rate
+// x an estimate stands for.
+struct RateSteps {
+  std::function<double(double estimate)> gap;
+  std::function<double(double estimate)> next;
+  std::function<bool(double estimate, double gap)> closeEnough;
+  std::function<long double(double estimate)> logGrowth;
 };
 
 struct MonthlyRateSearch {
-  // The plan's value at monthly rate x minus the target; monotone in x.
-  std::function<double(double x)> gap;
-  // The calculator's next estimate from x (its Newton step).
-  std::function<double(double x)> next;
-  // The calculator's stop test at x, whose gap is `gap`.
-  std::function<bool(double x, double gap)> closeEnough;
+  // The steps over the rate itself, a double; the value monotone in it.
+  RateSteps inRate;
+  // The calculator's own steps, taken in each estimate's offset from its
+  // first estimate: the rate is that estimate (the other rate, to its last
+  // digit, not a double near it) plus the offset. Its first steps move the
+  // rate by 1e-9 of itself, and each step about doubles the last: held as a
+  // double, such a rate would keep only 7 digits of its move, and the steps
+  // would carry that error (times 2 a step) to the rate found. The bracketed
+  // search, where they give up, runs in the rate itself.
+  RateSteps own;
   bool increasing = true;  // the value rises with the rate
   double start = 0;        // the calculator's first estimate, as a double
-  // Its own steps from that estimate; the bracketed search, where they give
-  // up, runs in the rate itself.
-  OwnRateSteps own;
 };
 
 enum class RateOutcome {
