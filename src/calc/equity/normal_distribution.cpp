@@ -123,6 +123,9 @@ long double cumulativeBetween(long double d2, long double d1) {
 long double cumulativeBelow(long double d1, long double width) {
   if (std::isnan(d1) || std::isnan(width)) return d1 + width;
   if (!(width > 0)) return 0;
+  // From the two points while their difference keeps the width's digits.
+  const long double d2 = d1 - width;
+  if (std::fabs((d1 - d2) - width) <= 1e-6L * width) return cumulativeBetween(d2, d1);
   // The probability between m - w and m + w is the same about -m.
   const long double w = width / 2;
   const long double m = std::fabs(d1 - w);

@@ -27,9 +27,10 @@ long double normalBetween(long double a, long double b);
 // otherwise (0.5 at 0).
 long double cumulativeNormal(long double d);
 
-// N(d1) - N(d1 - width) for width >= 0, from the width itself: where d1 is
-// far larger than the width (1e-31 beside 1e-109), d1 - width is d1 and
-// the points' difference keeps nothing of it.
+// N(d1) - N(d1 - width) for width >= 0: cumulativeBetween of the two points
+// while their difference keeps the width's digits, else from the width
+// itself (where d1 is far larger than the width, 1e-31 beside 1e-109,
+// d1 - width is d1 and the points' difference keeps nothing of it).
 long double cumulativeBelow(long double d1, long double width);
 
 // N(d1) - N(d2) for d2 <= d1.

@@ -75,10 +75,9 @@ CallValue CallPricer::operator()(double sdPercent) const {
   // is the probability between d2 and d1, kept whole however close they lie
   // (a tiny standard deviation at the money), and an error in d1 and d2
   // alike moves the two terms by amounts that cancel, S phi(d1) = K' phi(d2).
-  // Where d1 is so much larger than the spread that d1 - d2 has lost its
-  // digits (d1 of -8e-32 beside a spread of 1.4e-109), from the spread.
-  const long double between = std::fabs((d1 - d2) - spread) <= 1e-6L * spread ? cumulativeBetween(d2, d1)
-                                                                              : cumulativeBelow(d1, spread);
+  // Taken from the spread itself where d1 - d2 has lost its digits (d1 of
+  // -8e-32 beside a spread of 1.4e-109).
+  const long double between = cumulativeBelow(d1, spread);
   const long double n2 = cumulativeNormal(d2);
   const long double call = stock_ * between + (n2 == 0 ? 0 : stockLessDiscounted_ * n2);
 
