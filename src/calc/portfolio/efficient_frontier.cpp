@@ -187,21 +187,10 @@ bool meetsTarget(const LinearSystem& s, const AssetData& a, const PreciseValues&
   return std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
 }
 
-// Whether weights meet the target to the precision of their own terms: the
-// procedure's test measures the miss against the largest mean, where a
-// portfolio of means of 6e+220 meets a target of 1e+100 beside means of
-// 1e+300.
-bool meetsOwnTarget(const PreciseWeights& w, const PreciseValues& offset, Int64 n) {
-  long double miss = 0, size = 0;
-  for (Int64 i = 1; i <= n; ++i) {
-    miss += offset(i) * w(i);
-    size += std::abs(offset(i) * w(i));
-  }
-  return std::abs(miss) <= kTargetNoise * size;
-}
-
 // How far weights miss the budget and the target, each against the size of
-// its terms.
+// its terms: the procedure's test measures the target's miss against the
+// largest mean, where a portfolio of means of 6e+220 meets a target of
+// 1e+100 beside means of 1e+300.
 struct ConstraintMisses {
   long double budget = 0, target = 0;
 };
@@ -280,12 +269,14 @@ std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, d
   // A first system singular at both scalings is so for the second run too.
   if (!anyVarianceFar(a.covariances, a.assets) || !firstSolved) return p;
   const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric, firstSolved);
-  if (!q || (p && !(q->variance.sum < p->variance.sum && meetsOwnTarget(q->weights, offset, a.assets) &&
-                     meetsConstraintsAsClosely(missesOf(q->weights, offset, a.assets),
-                                               missesOf(p->weights, offset, a.assets))))) {
-    return p;
-  }
-  return q;
+  if (!q) return p;
+  if (!p) return q;
+  // The second run's point where it has less variance, meets its target to
+  // the precision of its own terms, and meets the constraints as closely.
+  const ConstraintMisses missed = missesOf(q->weights, offset, a.assets);
+  const bool lesser = q->variance.sum < p->variance.sum && missed.target <= kTargetNoise &&
+                      meetsConstraintsAsClosely(missed, missesOf(p->weights, offset, a.assets));
+  return lesser ? q : p;
 }
 
 }  // namespace
