@@ -90,7 +90,7 @@ def float_payment(A, i, n):
     if g < -700 or g > 700:
         return A / n
     factor = -math.expm1(-g) / i
-    return A / n if factor == 0 else A / Fraction(factor)
+    return A / n if factor == 0 or not math.isfinite(factor) else A / Fraction(factor)
 
 
 def draw_amortized(rng):
