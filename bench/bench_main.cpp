@@ -18,6 +18,7 @@
 
 #include "app/heap_tuning.h"
 #include "calc/all_calculators.h"
+#include "calc/common/parallel_for.h"
 #include "flow/okay_button.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -218,6 +219,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   // As the program does at start: the presses measured are the user's.
   keepFreedMemory();
+  startParallelWorkers();
   benchmark::Initialize(&argc, argv);
   registerAllCalculators();
   for (Int64 code : registeredCodes()) {

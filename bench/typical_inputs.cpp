@@ -82,7 +82,8 @@ constexpr const char* kFarCovariances[28] = {"0", "0", "0", "0", "0", "0", "0", 
 
 // Variances from 4e-300 to 1e+198 and covariances from 1e-295 to 1e+159:
 // the procedure gives no point and long double finds no support that meets
-// the optimality conditions, at 4 to 6 ms a press.
+// the optimality conditions: some 3.5 ms a press on one core, 1.7 ms with
+// the points and the supports' systems solved on eight.
 constexpr const char* kSlowMeans[8] = {"3156188", "3156187", "7864477", "-999848", "603119", "9999933", "9999782",
                                        "5594087"};
 constexpr const char* kSlowVariances[8] = {"4e-300", "7e-300", "1e+16", "1e+10", "9e-260", "1e+198", "1e+122",

@@ -4,10 +4,12 @@
 
 #include "app/app.h"
 #include "app/heap_tuning.h"
+#include "calc/common/parallel_for.h"
 #include "qt/qt_main_window.h"
 
 int main(int argc, char* argv[]) {
   keepFreedMemory();
+  startParallelWorkers();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Torva's Financial Package");
   QApplication::setApplicationVersion(App::kVersion);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "calc/common/exact_decimal.h"
+#include "calc/common/parallel_for.h"
 #include "calc/portfolio/deviation.h"
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/long_only_solve.h"
@@ -310,6 +312,19 @@ std::optional<PreciseWeights> soleAssetAt(const AssetData& a, double mean) {
   return w;
 }
 
+namespace {
+
+// Whether point k of a frontier of `points` points, from mean `low` to
+// `high`, is the procedure's to find: two assets have their weights in
+// closed form, and an end of the range held by one asset alone is that asset.
+bool procedureFinds(const AssetData& a, Int64 k, Int64 points, double low, double high) {
+  if (a.assets == 2) return false;
+  if (k != 1 && k != points) return true;
+  return !soleAssetAt(a, k == points ? high : low);
+}
+
+}  // namespace
+
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const Int64 n = a.assets;
   f.assets = n;
@@ -321,13 +336,29 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const FrontierSpacing spacing = frontierSpacing(f.maxMean - f.minMean);
   f.points = spacing.points;
 
-  LinearSystem system;
-  std::optional<ExactFrontier> exact;
   const TargetOffsets offsets(a, f.minMean, f.maxMean);
+  std::vector<PointTarget> points;
+  points.reserve(static_cast<std::size_t>(spacing.points));
+  for (Int64 k = 1; k <= spacing.points; ++k) points.push_back(offsets.at(spacing, k));
+  // The procedure's points depend on their own targets alone, so the
+  // workers find them ahead while the points are taken in turn here: the
+  // search over supports carries what one point learns to the next (its last
+  // support, the referee's budget).
+  std::vector<std::optional<SolvedPoint>> procedure(points.size());
+  const double low = f.minMean, high = f.maxMean;
+  ParallelJob ahead(n == 2 ? 0 : spacing.points, [&a, &points, &procedure, spacing, low, high](std::int64_t at) {
+    const Int64 k = at + 1;
+    if (!procedureFinds(a, k, spacing.points, low, high)) return;
+    LinearSystem system{};
+    const std::size_t i = static_cast<std::size_t>(at);
+    procedure[i] = activeSetPoint(system, a, frontierTarget(low, high, spacing, k), unitOffsets(points[i].offsets, a.assets));
+  });
+
+  std::optional<ExactFrontier> exact;
   PreciseFrontier precise(a.entries);
   for (Int64 k = 1; k <= spacing.points; ++k) {
-    const double target = frontierTarget(f.minMean, f.maxMean, spacing, k);
-    const PointTarget point = offsets.at(spacing, k);
+    const std::size_t at = static_cast<std::size_t>(k - 1);
+    const PointTarget& point = points[at];
     const PreciseValues& offset = point.offsets;
     if (n == 2) {
       const PreciseWeights w = twoAssetWeights(a, offset);
@@ -340,10 +371,14 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
         continue;
       }
     }
-    if (const std::optional<SolvedPoint> p = activeSetPoint(system, a, target, unitOffsets(offset, n))) {
+    ahead.await(static_cast<std::int64_t>(at));
+    if (const std::optional<SolvedPoint>& p = procedure[at]) {
       f.frontier(k) = pointOf(a, precise, point, p->weights, p->variance);
       continue;
     }
+    // The search solves its supports side by side too: the procedure's
+    // points not yet found are found first, and the workers are its.
+    ahead.finish();
     if (!exact) exact.emplace(a.covariances, a.means, n);
     precise.aimAt(point.exact);
     const std::optional<PreciseWeights> weights = exact->minimumVariance(offset, &precise);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/common/exact_decimal.h"
+#include "calc/common/parallel_for.h"
 #include "calc/portfolio/support_search.h"
 
 using namespace support_search;
@@ -270,6 +271,17 @@ bool ExactFrontier::alike(const Candidate& a, const Candidate& b) const {
   return true;
 }
 
+void ExactFrontier::solveAhead(unsigned from, const PreciseValues& offset) {
+  std::array<Support*, kSolvedAhead> ahead{};
+  std::size_t count = 0;
+  for (unsigned at = from; at < count_ && count < ahead.size(); ++at) {
+    Support& s = supports_[order_[at]];
+    if (s.solutions < 0 && reaches(s, offset)) ahead[count++] = &s;
+  }
+  forEachInParallel(static_cast<std::int64_t>(count),
+                    [this, &ahead](std::int64_t i) { solve(*ahead[static_cast<std::size_t>(i)]); });
+}
+
 std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, const PreciseValues& offset) {
   Support& s = supports_[m];
   if (!reaches(s, offset)) return std::nullopt;
@@ -321,7 +333,7 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
     const unsigned m = order_[at];
     Support& s = supports_[m];
     if (!reaches(s, offset)) continue;
-    solve(s);
+    if (s.solutions < 0) solveAhead(at, offset);
     for (int which = 0; which < s.solutions; ++which) {
       const std::optional<Candidate> c = candidate(s, which, offset);
       if (!c) continue;

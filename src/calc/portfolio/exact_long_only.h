@@ -105,6 +105,13 @@ class ExactFrontier {
   static bool reaches(const Support& s, const PreciseValues& offset);
   // Solves s where it is not solved yet.
   void solve(Support& s) const;
+  // Solves the supports the search is to try next, from position `from` of
+  // order_ on: those that reach the target and are not solved yet, up to
+  // kSolvedAhead of them, side by side (each solve is the support's own, so
+  // it gives the same solution whenever and wherever it is done). A search
+  // that ends early leaves some solved for a later target.
+  static constexpr std::size_t kSolvedAhead = 16;
+  void solveAhead(unsigned from, const PreciseValues& offset);
   // Solution `which` of s at the target, where it is long-only and meets
   // the budget and the target.
   std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset) const;
