@@ -20,10 +20,14 @@
 #include "calc/portfolio/mean_var_results.h"
 #include "core/big_float.h"
 
+// Whether a variance's terms, adding up in size to `absSum`, are large
+// enough for a deviation of 1e-13 or more to show: below, the wide solve
+// takes what is left of them for 0.
+bool termsShow(long double absSum);
+
 // Whether a variance whose terms add up to `sum` and, in size, to `absSum`
 // has cancelled too far for long double's digits: by more than 2^10, where
-// fewer than 16 digits are left, and on terms large enough for a deviation
-// of 1e-13 or more to show.
+// fewer than 16 digits are left, on terms that show.
 bool varianceCancels(long double sum, long double absSum);
 
 class PreciseFrontier : public SupportReferee {

@@ -162,6 +162,17 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a weight of 1e-277 on a variance of 1e+300 beside two of 8.1e+25 and 5.8e+10", {"37", "37.131", "17.2", "27", "28", "37.317", "34.7"}, {"7e+300", "2e+300", "8.1e+25", "1e+300", "5.8e+10", "9e+16", "1e+300"}, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "6.7e+17", "-5e+20", "0", "0", "0", "0", "3.6e+13", "0", "0"}, "-.57", true, true,
        {{26, {"27.259", "617,916,735,999.985|617,916,735,999.986", "0.0000", "0.0000", "0.0687", "0.0000", "0.9313", "0.0000", "0.0000"}}},
        {"28.000", "240,831.892", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}},
+      // The procedure's solve left weights of 5e-35 on assets 1 and 3, the
+      // rounding of the others: a deviation of 1.37e+64 at point 6.
+      {"two assets of deviation 1e+99 hedged at -.9644 beside a mix of deviation 1e+7", {"31.51", "31.5", "31.51", "18.9", "9.1"}, {"1e+99", "1e+3", "1e+99", "14", "9999407"}, {".9", "-.9644", "-.2983", ".282601", "-.9425", "-.45", ".29", ".464175", "-.2273", ".6"}, "", false, false,
+       {{6, {"11.341", "7,279,805.959", "0.0000", "0.0000", "0.0000", "0.2287", "0.7713"}}, {11, {"13.582", "5,121,580.505", "0.0000", "0.0000", "0.0000", "0.4573", "0.5427"}}},
+       {}},
+      // A tiny weight the solve gets right: worked again in the wide
+      // arithmetic at the precision its terms suggest, it lost the hedge
+      // (0.000).
+      {"a weight of 1e-100 on a deviation of 1e+99 hedging one of .37974", {"1e+300", "1e+300", "2e+300", "3e+107", "1e+300"}, {"27", "33", "9261929", "1e+99", ".37974"}, {".5966", ".29", ".7651", ".1", ".85", ".4763", ".1", "0", ".1", "-.23"}, "", false, false,
+       {{26, {"1.00000000e+300", "0.370", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
