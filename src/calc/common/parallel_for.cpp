@@ -23,7 +23,11 @@ enum TaskState : std::uint8_t { kFree, kTaken, kDone };
 
 thread_local bool insideTask = false;
 
-// Whether `ready` turns true within kSpin, looked at without sleeping.
+// Whether `ready` turns true within kSpin, looked at without sleeping. The
+// thread offers its core to any other that is ready to run between looks:
+// on a busy machine a spinning thread would otherwise hold a core that the
+// worker it waits for, or another program, needs (presses took four times
+// as long at the slowest tenth with every core busy).
 template <class Ready>
 bool spinUntil(const Ready& ready) {
   const auto until = std::chrono::steady_clock::now() + kSpin;
@@ -31,6 +35,7 @@ bool spinUntil(const Ready& ready) {
     for (int i = 0; i < 64; ++i) {
       if (ready()) return true;
     }
+    std::this_thread::yield();
     if (std::chrono::steady_clock::now() >= until) return false;
   }
 }
