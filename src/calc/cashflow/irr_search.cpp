@@ -29,23 +29,52 @@ class Evaluator {
     rate_ = rate;
     const double logGrowth = std::log1p(rate);
     CompensatedSum<double> v, slope;
+    double size = 0;
     for (Int64 i = 1; i <= flows_.count; ++i) {
       const DatedFlow& f = flows_.items(i);
       const double discounted = f.amount * std::exp(-f.years * logGrowth);
       v.add(discounted);
       slope.add(-f.years * discounted);
+      // Each discounted amount is good to a few units in its last place,
+      // more where exp magnifies the rounding of years times the logarithm.
+      size += std::abs(discounted) * (4 + std::abs(f.years * logGrowth));
     }
     value_ = v.value();
     derivative_ = slope.value() / (1 + rate);
+    rounding_ = size * std::numeric_limits<double>::epsilon();
   }
   double value() const { return value_; }
   double derivative() const { return derivative_; }
+  // A bound on the rounding the value carries from its terms.
+  double rounding() const { return rounding_; }
 
  private:
   const FlowList& flows_;
   double rate_ = std::numeric_limits<double>::quiet_NaN();
-  double value_ = 0, derivative_ = 0;
+  double value_ = 0, derivative_ = 0, rounding_ = 0;
 };
+
+// Whether a rate the search settled on is one: where the present value's
+// own rounding there is within the tolerance, the settle test has said so;
+// where it outweighs it, unless the present value lies on the same side of
+// the price just below and just above the rate, beyond its rounding on
+// both. Amounts of 1e+99 due on different dates that cancel near 0% leave
+// rounding of some 1e+83 beside ordinary amounts, and the search can settle
+// inside it where the present value stays above the price (by 2e+86 at
+// 1e-7 either side of 0%); a rate where amounts of 1e+99 cross a price of
+// 1e+6 is found all the same, each side far beyond the rounding.
+bool crossesThePrice(Evaluator& e, double rate, double price, double tolerance) {
+  e.at(rate);
+  if (e.rounding() <= tolerance) return true;
+  const double apart = kSameRate * std::max(1.0, std::abs(rate));
+  e.at(rate - apart);
+  const double below = e.value() - price;
+  const bool belowSure = std::abs(below) > e.rounding();
+  e.at(rate + apart);
+  const double above = e.value() - price;
+  const bool aboveSure = std::abs(above) > e.rounding();
+  return !(belowSure && aboveSure && (below > 0) == (above > 0));
+}
 
 }  // namespace
 
@@ -122,7 +151,7 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
     e.at(start);
     BracketedRoot root{true, start, 0};
     if (e.value() != price) root = bracketedRoot(search, start, {.maxSteps = kNewtonBudget});
-    if (!root.found) continue;
+    if (!root.found || !crossesThePrice(e, root.x, price, tolerance)) continue;
     const double g = std::abs(root.x) < kZeroRate ? 0.0 : root.x;
     bool seen = false;
     for (Int64 j = 1; j <= found.count; ++j) seen = seen || std::abs(accepted(j) - g) < kSameRate;

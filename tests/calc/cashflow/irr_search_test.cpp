@@ -50,6 +50,18 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // 110 / (1 + r) whatever the rate: it meets 0 at 10% alone, where a
       // plain sum also jumped across 0 at 7.5e-7 (0.00% shown).
       {"amounts of 1e+99 that cancel", {{1e99, 1e9}, {-110, 1}, {-1e99, 1e9}, {100, 0}}, 0, {10}},
+      // Amounts of 1e+99 due on different dates that cancel at 0%, to first
+      // order too: near it they leave 2e+100 r^2 beside the other amounts,
+      // which keep the present value above the price, but each discounted
+      // 1e+99 is rounded by some 1e+83, and the search settled inside that
+      // rounding (0.00% shown). No rate meets the price. Where such amounts
+      // cross the price, each side lies far beyond their rounding.
+      {"amounts of 1e+99 that cancel near 0%",
+       {{197469, 0}, {-645453, 1}, {-126489, 2}, {403809, 3}, {959268, 4}, {-1, 6}, {1e99, 7}, {11.262519, 7},
+        {878204, 8}, {53568, 9}, {-1e99, 11}, {-855733, 12}, {-1e99, 12}, {190463586, 14}, {39805, 15}, {1e99, 16},
+        {1012.23, 16}, {352632, 17}, {352148, 18}, {843238, 19}},
+       1132019.1, {}},
+      {"amounts of 1e+99 crossing a price of 1e+6", {{-1e99, 0}, {1.1e99, 1}}, 1e6, {10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
