@@ -90,6 +90,10 @@ CASES = [
     ("a weight of 1e-100 on a deviation of 1e+99 hedging one of .37974",
      ["1e+300", "1e+300", "2e+300", "3e+107", "1e+300"], ["27", "33", "9261929", "1e+99", ".37974"],
      [".5966", ".29", ".7651", ".1", ".85", ".4763", ".1", "0", ".1", "-.23"], None, False, False, [26]),
+    ("a whole weight beside the tangency's that cannot move its ratio",
+     ["9e+100", "8e+100", "-1e+100", "3e+100", "1e+100", "1e+300"], ["1e+2", "8.7e+23", "1e+300", "3e+300", "1e+99", "1e+99"],
+     ["-6e+25", "0", "0", "4e+100", "1e+100", "0", "0", "1e+122", "-4e+121", "0", "0", "0", "0", "0", "-4e+197"],
+     "1e+100", False, True, [51]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -131,24 +132,41 @@ long double squaredRatio(const Mix& mix, const PreciseValues& excess, Int64 n) {
   return gain * gain / mix.variance;
 }
 
+// The mix of the exact tangency portfolio with its mean and variance summed.
+// The tangency portfolio lies on the frontier: its points' supports are
+// tried first.
+std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess);
+
+// Whether two ratios tie up to long double's rounding of them.
+bool ratiosTie(long double x, long double y) {
+  return std::abs(x - y) <= 64 * std::numeric_limits<long double>::epsilon() * std::max(std::abs(x), std::abs(y));
+}
+
 // The procedure's mix. Where some variance lies far from 1 the procedure
 // runs again with its systems scaled symmetrically first (see
 // matrixInversionSymmetric), and the mix of the greater excess mean per
 // unit of deviation is kept, as the tangency portfolio is the mix of the
-// greatest.
+// greatest. Where the variances lie that far apart, a mix can also hold a
+// whole weight on an asset whose excess and variance are too small beside
+// the others' to move its ratio (1 on an asset of excess 7e+100 and
+// deviation 8.7e+23 beside 3e-55 on one of 1e+300 and 1e+99): its ratio
+// ties the exact tangency's, which the search over supports verifies, and
+// that one is kept.
 std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& unit,
-                                long double reach) {
+                                const PreciseValues& excess, long double reach) {
   std::optional<Mix> p = activeSetMix(a, f, unit, reach, matrixInversion);
   if (!anyVarianceFar(a.covariances, a.assets)) return p;
   const std::optional<Mix> q = activeSetMix(a, f, unit, reach, matrixInversionSymmetric);
-  if (!q || !(q->variance > 0)) return p;
-  if (p && !(p->variance > 0 && squaredRatio(*q, unit, a.assets) > squaredRatio(*p, unit, a.assets))) return p;
-  return q;
+  if (q && q->variance > 0 &&
+      (!p || (p->variance > 0 && squaredRatio(*q, unit, a.assets) > squaredRatio(*p, unit, a.assets)))) {
+    p = q;
+  }
+  if (!p || !(p->variance > 0)) return p;
+  const std::optional<Mix> e = exactMix(a, f, excess);
+  if (e && e->variance > 0 && ratiosTie(squaredRatio(*e, unit, a.assets), squaredRatio(*p, unit, a.assets))) return e;
+  return p;
 }
 
-// The mix of the exact tangency portfolio with its mean and variance summed.
-// The tangency portfolio lies on the frontier: its points' supports are
-// tried first.
 std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess) {
   const Int64 n = a.assets;
   std::vector<unsigned> supports;
@@ -185,7 +203,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
-  std::optional<Mix> mix = procedureMix(a, f, unit, decimalDifference(f.maxMean, f.safeReturn) / largest);
+  std::optional<Mix> mix = procedureMix(a, f, unit, excess, decimalDifference(f.maxMean, f.safeReturn) / largest);
   if (!mix) mix = exactMix(a, f, excess);
   if (!mix) return false;
 

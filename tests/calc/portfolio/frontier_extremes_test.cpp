@@ -173,6 +173,12 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a weight of 1e-100 on a deviation of 1e+99 hedging one of .37974", {"1e+300", "1e+300", "2e+300", "3e+107", "1e+300"}, {"27", "33", "9261929", "1e+99", ".37974"}, {".5966", ".29", ".7651", ".1", ".85", ".4763", ".1", "0", ".1", "-.23"}, "", false, false,
        {{26, {"1.00000000e+300", "0.370", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
        {}},
+      // The procedure's tangency mix held 1 on asset 2 (excess 7e+100,
+      // deviation 8.7e+23) beside 3e-55 on asset 6: a ratio that ties the
+      // tangency's to long double's digits, and a mean of 3.38e+245.
+      {"a whole weight beside the tangency's that cannot move its ratio", {"9e+100", "8e+100", "-1e+100", "3e+100", "1e+100", "1e+300"}, {"1e+2", "8.7e+23", "1e+300", "3e+300", "1e+99", "1e+99"}, {"-6e+25", "0", "0", "4e+100", "1e+100", "0", "0", "1e+122", "-4e+121", "0", "0", "0", "0", "0", "-4e+197"}, "1e+100", false, true,
+       {{51, {"1.00000000e+300", "1.00000000e+99", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
+       {"7.14285714e+299", "6.54653671e+98", "0.0000", "0.0000", "0.0000", "0.0000", "0.2857", "0.7143"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
