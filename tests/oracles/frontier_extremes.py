@@ -94,6 +94,8 @@ CASES = [
      ["9e+100", "8e+100", "-1e+100", "3e+100", "1e+100", "1e+300"], ["1e+2", "8.7e+23", "1e+300", "3e+300", "1e+99", "1e+99"],
      ["-6e+25", "0", "0", "4e+100", "1e+100", "0", "0", "1e+122", "-4e+121", "0", "0", "0", "0", "0", "-4e+197"],
      "1e+100", False, True, [51]),
+    ("two assets of one mean, the covariance typed as the product of the deviations",
+     ["27.141", "27.141"], ["1e-120", "1e-120"], ["1e-240"], "27.141", False, True, [1]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

@@ -144,6 +144,27 @@ struct SolvedPoint {
   VarianceSum variance;
 };
 
+// Whether the covariance of two assets is at least asset k's variance,
+// from the typed decimals: the long double values round the product of two
+// deviations and a typed covariance apart, and a covariance of 1e-240 typed
+// beside deviations of 1e-120 (a correlation of exactly 1) came out below
+// the variance in its last bits.
+bool covarianceReachesVariance(const MeanVarEntries& e, Int64 k) {
+  const ExactDecimal pair = ExactDecimal::typed(e.pairs(1, 2));
+  const ExactDecimal one = ExactDecimal::typed(e.spreads(1)), two = ExactDecimal::typed(e.spreads(2));
+  const ExactDecimal& own = k == 1 ? one : two;
+  if (e.deviations) {
+    const ExactDecimal covariance = e.correlations ? pair * one * two : pair;
+    return compare(covariance, own * own) >= 0;
+  }
+  if (!e.correlations) return compare(pair, own) >= 0;
+  // A correlation times the root of the product of the variances: at least
+  // the variance where the correlation is positive and its square times
+  // that product at least the variance's square.
+  if (pair.sign() <= 0) return own.sign() == 0 && (pair.sign() == 0 || (one * two).sign() == 0);
+  return compare(pair * pair * one * two, own * own) >= 0;
+}
+
 // Two assets: the weights in closed form, held within 0..1 for equal means.
 // Each weight is worked out on its own, not as 1 less the other: a weight
 // of 1e-200 beside one of 1 - 1e-200 (deviations of 1e+100 and 1e+300
@@ -153,10 +174,10 @@ PreciseWeights twoAssetWeights(const AssetData& a, const PreciseValues& offset) 
   const auto& c = a.covariances;
   PreciseWeights w;
   if (a.means(1) == a.means(2)) {
-    if (c(1, 2) >= c(2, 2)) {
+    if (covarianceReachesVariance(a.entries, 2)) {
       w(1) = 0;
       w(2) = 1;
-    } else if (c(1, 2) >= c(1, 1)) {
+    } else if (covarianceReachesVariance(a.entries, 1)) {
       w(1) = 1;
       w(2) = 0;
     } else {

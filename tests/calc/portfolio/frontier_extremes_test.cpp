@@ -179,6 +179,12 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a whole weight beside the tangency's that cannot move its ratio", {"9e+100", "8e+100", "-1e+100", "3e+100", "1e+100", "1e+300"}, {"1e+2", "8.7e+23", "1e+300", "3e+300", "1e+99", "1e+99"}, {"-6e+25", "0", "0", "4e+100", "1e+100", "0", "0", "1e+122", "-4e+121", "0", "0", "0", "0", "0", "-4e+197"}, "1e+100", false, true,
        {{51, {"1.00000000e+300", "1.00000000e+99", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
        {"7.14285714e+299", "6.54653671e+98", "0.0000", "0.0000", "0.0000", "0.0000", "0.2857", "0.7143"}},
+      // A correlation of exactly 1 between assets of one mean: all on the
+      // second. Compared in long double, the covariance fell below the
+      // square of the deviation in its last bits, and the wealth was shared.
+      {"two assets of one mean, the covariance typed as the product of the deviations", {"27.141", "27.141"}, {"1e-120", "1e-120"}, {"1e-240"}, "27.141", false, true,
+       {{1, {"27.141", "0.000", "0.0000", "1.0000"}}},
+       {"27.141", "0.000", "0.0000", "1.0000"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
