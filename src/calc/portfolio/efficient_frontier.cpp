@@ -360,19 +360,6 @@ std::optional<PreciseWeights> soleAssetAt(const AssetData& a, double mean) {
   return w;
 }
 
-namespace {
-
-// Whether point k of a frontier of `points` points, from mean `low` to
-// `high`, is the procedure's to find: two assets have their weights in
-// closed form, and an end of the range held by one asset alone is that asset.
-bool procedureFinds(const AssetData& a, Int64 k, Int64 points, double low, double high) {
-  if (a.assets == 2) return false;
-  if (k != 1 && k != points) return true;
-  return !soleAssetAt(a, k == points ? high : low);
-}
-
-}  // namespace
-
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const Int64 n = a.assets;
   f.assets = n;
@@ -388,19 +375,33 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   std::vector<PointTarget> points;
   points.reserve(static_cast<std::size_t>(spacing.points));
   for (Int64 k = 1; k <= spacing.points; ++k) points.push_back(offsets.at(spacing, k));
+  // Two assets have their weights in closed form, and an end of the range
+  // held by one asset alone is that asset; the procedure finds the rest.
+  std::vector<std::optional<PreciseWeights>> closedForm(points.size());
+  for (Int64 k = 1; k <= spacing.points; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k - 1);
+    if (n == 2) {
+      closedForm[at] = twoAssetWeights(a, points[at].offsets);
+    } else if (k == 1 || k == spacing.points) {
+      closedForm[at] = soleAssetAt(a, k == spacing.points ? f.maxMean : f.minMean);
+    }
+  }
+  const bool anyToFind = std::any_of(closedForm.begin(), closedForm.end(),
+                                     [](const std::optional<PreciseWeights>& w) { return !w; });
   // The procedure's points depend on their own targets alone, so the
   // workers find them ahead while the points are taken in turn here: the
   // search over supports carries what one point learns to the next (its last
   // support, the referee's budget).
   std::vector<std::optional<SolvedPoint>> procedure(points.size());
   const double low = f.minMean, high = f.maxMean;
-  ParallelJob ahead(n == 2 ? 0 : spacing.points, [&a, &points, &procedure, spacing, low, high](std::int64_t at) {
-    const Int64 k = at + 1;
-    if (!procedureFinds(a, k, spacing.points, low, high)) return;
-    LinearSystem system{};
-    const std::size_t i = static_cast<std::size_t>(at);
-    procedure[i] = activeSetPoint(system, a, frontierTarget(low, high, spacing, k), unitOffsets(points[i].offsets, a.assets));
-  });
+  ParallelJob ahead(anyToFind ? spacing.points : 0,
+                    [&a, &points, &closedForm, &procedure, spacing, low, high](std::int64_t at) {
+                      const std::size_t i = static_cast<std::size_t>(at);
+                      if (closedForm[i]) return;
+                      LinearSystem system{};
+                      procedure[i] = activeSetPoint(system, a, frontierTarget(low, high, spacing, at + 1),
+                                                    unitOffsets(points[i].offsets, a.assets));
+                    });
 
   std::optional<ExactFrontier> exact;
   PreciseFrontier precise(a.entries);
@@ -408,16 +409,9 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     const std::size_t at = static_cast<std::size_t>(k - 1);
     const PointTarget& point = points[at];
     const PreciseValues& offset = point.offsets;
-    if (n == 2) {
-      const PreciseWeights w = twoAssetWeights(a, offset);
-      f.frontier(k) = pointOf(a, precise, point, w, varianceOf(a.covariances, w, n));
+    if (const std::optional<PreciseWeights>& w = closedForm[at]) {
+      f.frontier(k) = pointOf(a, precise, point, *w, varianceOf(a.covariances, *w, n));
       continue;
-    }
-    if (k == 1 || k == spacing.points) {
-      if (const std::optional<PreciseWeights> w = soleAssetAt(a, k == spacing.points ? f.maxMean : f.minMean)) {
-        f.frontier(k) = pointOf(a, precise, point, *w, varianceOf(a.covariances, *w, n));
-        continue;
-      }
     }
     ahead.await(static_cast<std::int64_t>(at));
     if (const std::optional<SolvedPoint>& p = procedure[at]) {

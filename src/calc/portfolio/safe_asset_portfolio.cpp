@@ -135,7 +135,20 @@ long double squaredRatio(const Mix& mix, const PreciseValues& excess, Int64 n) {
 // The mix of the exact tangency portfolio with its mean and variance summed.
 // The tangency portfolio lies on the frontier: its points' supports are
 // tried first.
-std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess);
+std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess) {
+  const Int64 n = a.assets;
+  std::vector<unsigned> supports;
+  for (Int64 k = 1; k <= f.points; ++k) {
+    const unsigned mask = support_search::supportOf(f.frontier(k).weights, n);
+    if (std::find(supports.begin(), supports.end(), mask) == supports.end()) supports.push_back(mask);
+  }
+  const std::optional<PreciseWeights> w = exactTangency(a.covariances, excess, n, supports);
+  if (!w) return std::nullopt;
+  Mix mix;
+  mix.weights = *w;
+  sumMix(a, mix);
+  return mix;
+}
 
 // Whether two ratios tie up to long double's rounding of them.
 bool ratiosTie(long double x, long double y) {
@@ -165,21 +178,6 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
   const std::optional<Mix> e = exactMix(a, f, excess);
   if (e && e->variance > 0 && ratiosTie(squaredRatio(*e, unit, a.assets), squaredRatio(*p, unit, a.assets))) return e;
   return p;
-}
-
-std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& excess) {
-  const Int64 n = a.assets;
-  std::vector<unsigned> supports;
-  for (Int64 k = 1; k <= f.points; ++k) {
-    const unsigned mask = support_search::supportOf(f.frontier(k).weights, n);
-    if (std::find(supports.begin(), supports.end(), mask) == supports.end()) supports.push_back(mask);
-  }
-  const std::optional<PreciseWeights> w = exactTangency(a.covariances, excess, n, supports);
-  if (!w) return std::nullopt;
-  Mix mix;
-  mix.weights = *w;
-  sumMix(a, mix);
-  return mix;
 }
 
 }  // namespace
