@@ -96,6 +96,11 @@ CASES = [
      "1e+100", False, True, [51]),
     ("two assets of one mean, the covariance typed as the product of the deviations",
      ["27.141", "27.141"], ["1e-120", "1e-120"], ["1e-240"], "27.141", False, True, [1]),
+    ("a whole hedge of deviations 4e+100 and 1e+100 beside deviations of 1e+300",
+     ["8751887", "-999033", "8751887", "-559771", "-999194"], ["1e+300", "4e+100", "1e+300", "1e+100", "1e+241"],
+     ["0", "0", "0", "0", "0", "-4e+200", "0", "0", "0", "0"], "-767937", False, True, [51]),
+    ("1e-50 of the wealth on a deviation of 1e+150 hedging one of 4.5e+100",
+     ["9999305", "7598635"], ["2e+201", "1e+300"], ["-1"], "7598635", True, False, [1, 51]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

@@ -265,20 +265,21 @@ const PreciseFrontier::Solved& PreciseFrontier::solvedAt(unsigned support, int s
   return *solved_.back();
 }
 
-std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeights& weights, const ExactDecimal& target,
-                                                             long double absSum) {
-  const unsigned support = support_search::supportOf(weights, n_);
-  if (support == 0 || !(absSum > 0) || !std::isfinite(absSum)) return std::nullopt;
+PreciseFrontier::Precisions PreciseFrontier::precisionsFor(std::int64_t termBits) {
   // The variance needs bits for its terms to cancel down to 2^-86; the
   // weights half as many: an error e in them that keeps the budget and the
   // target moves the least variance by e'Ce alone.
-  const std::int64_t bits = std::max(0, std::ilogb(absSum)) + kAbsoluteBits;
-  const int varianceLimbs = limbsFor(bits + kSpareBits);
-  const int solveLimbs = limbsFor(bits / 2 + kSpareBits);
-  const Solved& s = solvedAt(support, solveLimbs, varianceLimbs);
-  if (s.singular) return std::nullopt;
-  const ExactDecimal above = target - means_[static_cast<std::size_t>(s.lowest)];
-  const BigFloat wideH = dataAt(varianceLimbs).of(above);
+  const std::int64_t bits = std::max<std::int64_t>(0, termBits) + kAbsoluteBits;
+  return {limbsFor(bits / 2 + kSpareBits), limbsFor(bits + kSpareBits)};
+}
+
+std::int64_t PreciseFrontier::heightTermBits(const Solved& s, const BigFloat& wideH) {
+  const BigFloat across = wideH * s.b.timesPowerOfTwo(1);
+  return std::max({s.a.magnitude(), across.magnitude(), (across * wideH).magnitude(), (wideH * wideH * s.q).magnitude()});
+}
+
+std::optional<PreciseFrontier::Point> PreciseFrontier::pointAt(unsigned support, const Solved& s, const BigFloat& wideH,
+                                                               int solveLimbs) const {
   const BigFloat h = wideH.atLimbs(solveLimbs);
   Point p;
   p.weights.fill(0.0L);
@@ -293,4 +294,58 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeight
   // there reaches a shown digit).
   p.variance = variance.sign() > 0 && variance.magnitude() >= -kAbsoluteBits ? variance.value() : 0.0L;
   return p;
+}
+
+// The precision starts from the size of the portfolio's own terms. The
+// support's variance A + h (2 B + h Q) is worked from its portfolio at the
+// lowest mean, whose terms can be far larger: all on an asset of deviation
+// 1e+150 at its end, some 1e-50 of it hedging one of 4.5e+100 at the other.
+// Where those terms need more bits than the portfolio's, the support is
+// solved again at as many (once: the terms are the data's, whatever the
+// precision).
+std::optional<PreciseFrontier::Point> PreciseFrontier::atHeight(const PreciseWeights& weights, long double absSum,
+                                                                const HeightOf& heightOf) {
+  const unsigned support = support_search::supportOf(weights, n_);
+  if (support == 0 || !(absSum > 0) || !std::isfinite(absSum)) return std::nullopt;
+  Precisions at = precisionsFor(std::ilogb(absSum));
+  for (int round = 0;; ++round) {
+    const Solved& s = solvedAt(support, at.solveLimbs, at.varianceLimbs);
+    if (s.singular) return std::nullopt;
+    const std::optional<BigFloat> h = heightOf(s, dataAt(at.varianceLimbs));
+    if (!h) return std::nullopt;
+    const Precisions need = precisionsFor(heightTermBits(s, *h));
+    if (round == 0 && need.varianceLimbs > at.varianceLimbs) {
+      at = {std::max(at.solveLimbs, need.solveLimbs), need.varianceLimbs};
+      continue;
+    }
+    return pointAt(support, s, *h, at.solveLimbs);
+  }
+}
+
+std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeights& weights, const ExactDecimal& target,
+                                                             long double absSum) {
+  return atHeight(weights, absSum, [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
+    return d.of(target - means_[static_cast<std::size_t>(s.lowest)]);
+  });
+}
+
+std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWeights& weights,
+                                                                const ExactDecimal& safeReturn, long double absSum) {
+  return atHeight(weights, absSum, [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
+    // The safe return's height r above the lowest member's mean. The
+    // support's portfolio at height h has the excess mean h - r and the
+    // variance A + 2 B h + Q h^2; the excess per unit of deviation is
+    // greatest where the variance equals (h - r)(B + Q h), at
+    // h = -(A + r B) / (B + r Q). Where the support's variance reaches 0
+    // (a whole hedge), that is where it does. One mean: no height to choose.
+    const BigFloat r = d.of(safeReturn - means_[static_cast<std::size_t>(s.lowest)]);
+    BigFloat h(0.0L, d.limbs);
+    if (!s.sameMeans) {
+      const BigFloat slope = s.b + r * s.q;
+      if (slope.isZero()) return std::nullopt;
+      h = -(s.a + r * s.b) / slope;
+    }
+    if ((h - r).sign() <= 0) return std::nullopt;
+    return h;
+  });
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,11 @@ class PreciseFrontier : public SupportReferee {
   // out negative.
   std::optional<Point> point(const PreciseWeights& weights, const ExactDecimal& target, long double absSum);
 
+  // The tangency portfolio over the same assets: the greatest excess mean
+  // over `safeReturn` per unit of deviation there; none where that system
+  // is singular, no excess is positive or a weight comes out negative.
+  std::optional<Point> tangency(const PreciseWeights& weights, const ExactDecimal& safeReturn, long double absSum);
+
   // The target of the frontier point whose choices follow; what was kept
   // for the last is dropped.
   void aimAt(const ExactDecimal& target);
@@ -78,6 +84,23 @@ class PreciseFrontier : public SupportReferee {
   struct Data;
   struct Solved;
   Data& dataAt(int limbs);
+  // The precisions of a point's solve and of its variance, from the size
+  // of the variance's terms (2^termBits).
+  struct Precisions {
+    int solveLimbs, varianceLimbs;
+  };
+  static Precisions precisionsFor(std::int64_t termBits);
+  // The size, as a power of two, of the largest term of the support's
+  // variance A + h (2 B + h Q) at height `wideH`.
+  static std::int64_t heightTermBits(const Solved& s, const BigFloat& wideH);
+  // The support's portfolio at height `wideH` (at the variance's precision)
+  // above its lowest mean; none where a weight comes out negative.
+  std::optional<Point> pointAt(unsigned support, const Solved& s, const BigFloat& wideH, int solveLimbs) const;
+  // The portfolio of the support of `weights` at the height `heightOf`
+  // gives (at the variance's precision), at the precision its variance's
+  // terms need.
+  using HeightOf = std::function<std::optional<BigFloat>(const Solved&, Data&)>;
+  std::optional<Point> atHeight(const PreciseWeights& weights, long double absSum, const HeightOf& heightOf);
   // The typed decimals at `limbs`, or the support solved at these
   // precisions, where they are at hand already.
   Data* dataIfAny(int limbs) const;

@@ -11,7 +11,9 @@
 #include "calc/portfolio/exact_tangency.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/matrix_inversion.h"
+#include "calc/portfolio/precise_frontier.h"
 #include "calc/portfolio/support_search.h"
+#include "calc/portfolio/variance_sum.h"
 
 namespace {
 
@@ -180,6 +182,24 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
   return p;
 }
 
+// Where the mix's variance cancels beyond long double's digits, or a
+// weight too small to show carries it, the tangency worked again on the
+// mix's support at the precision its terms need: 0.2 and 0.8 on two assets
+// of deviations 4e+100 and 1e+100 that hedge each other wholly have no
+// variance, where the procedure left weights of some 1e-98 on assets of
+// deviation 1e+300 beside them, a deviation of 2.4e+202.
+void workWideWhereVarianceCancels(const AssetData& a, double safeReturn, Mix& mix) {
+  if (!needsWideWork(a, mix.weights, VarianceSum{mix.variance, mix.varianceSize})) return;
+  PreciseFrontier precise(a.entries);
+  const std::optional<PreciseFrontier::Point> q =
+      precise.tangency(mix.weights, ExactDecimal::typed(safeReturn), mix.varianceSize);
+  if (!q) return;
+  mix = Mix{};
+  mix.weights = q->weights;
+  for (Int64 i = 1; i <= a.assets; ++i) mix.mean += a.typedMeans(i) * mix.weights(i);
+  mix.variance = mix.varianceSize = q->variance;  // no rounding noise of its own
+}
+
 }  // namespace
 
 bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
@@ -204,6 +224,7 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   std::optional<Mix> mix = procedureMix(a, f, unit, excess, decimalDifference(f.maxMean, f.safeReturn) / largest);
   if (!mix) mix = exactMix(a, f, excess);
   if (!mix) return false;
+  workWideWhereVarianceCancels(a, f.safeReturn, *mix);
 
   FrontierPortfolio& p = f.tangency;
   for (Int64 i = 1; i <= n; ++i) p.weights(i) = static_cast<double>(mix->weights(i));

@@ -185,6 +185,18 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"two assets of one mean, the covariance typed as the product of the deviations", {"27.141", "27.141"}, {"1e-120", "1e-120"}, {"1e-240"}, "27.141", false, true,
        {{1, {"27.141", "0.000", "0.0000", "1.0000"}}},
        {"27.141", "0.000", "0.0000", "1.0000"}},
+      // The tangency is a whole hedge, 0.2 and 0.8 on assets 2 and 4, with
+      // no variance; the procedure left some 1e-98 on assets 1 and 3 beside
+      // it, and long double a deviation of 2.37698440e+202.
+      {"a whole hedge of deviations 4e+100 and 1e+100 beside deviations of 1e+300", {"8751887", "-999033", "8751887", "-559771", "-999194"}, {"1e+300", "4e+100", "1e+300", "1e+100", "1e+241"}, {"0", "0", "0", "0", "0", "-4e+200", "0", "0", "0", "0"}, "-767937", false, true,
+       {{51, {"8,751,887.000", "7.07106781e+299", "0.5000", "0.0000", "0.5000", "0.0000", "0.0000"}}},
+       {"-647,623.400", "0.000", "0.0000", "0.2000", "0.0000", "0.8000", "0.0000"}},
+      // Worked wide at the precision of the tangency's own terms, its
+      // support's variance (from the end all on asset 2, of 1e+300) kept a
+      // deviation of 6.8e+24 for 0.
+      {"1e-50 of the wealth on a deviation of 1e+150 hedging one of 4.5e+100", {"9999305", "7598635"}, {"2e+201", "1e+300"}, {"-1"}, "7598635", true, false,
+       {{1, {"7,598,635.000", "1.00000000e+150", "0.0000", "1.0000"}}, {51, {"9,999,305.000", "4.47213595e+100", "1.0000", "0.0000"}}},
+       {"9,999,305.000", "0.000", "1.0000", "0.0000"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
