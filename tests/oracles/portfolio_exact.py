@@ -109,8 +109,10 @@ class Entries:
 def working_digits(e):
     """The digits at which entries are worked out: 60, and as many more as
     the decimal exponents of their typed means, variances (a deviation's
-    twice), covariances and safe return span, where scales far apart meet
-    (1400 at most)."""
+    twice), covariances and safe return span, where scales far apart meet,
+    with the units of the figures shown among them: variances of 1e+288
+    that cancel in a hedge leave a deviation that shows to 1e-3 (1400 at
+    most)."""
     means, spreads, pairs, safe = e.texts
     exponents = []
     for text, times in ([(m, 1) for m in means] + [(s, 1 if e.variances else 2) for s in spreads]
@@ -118,7 +120,8 @@ def working_digits(e):
         x = Decimal(text)
         if x != 0:
             exponents.append(times * x.adjusted())
-    span = max(exponents) - min(exponents) if exponents else 0
+    exponents.append(0)
+    span = max(exponents) - min(exponents)
     return min(1400, PREC + span)
 
 
