@@ -84,8 +84,12 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
         bestVariance = v.sum;
         improved = true;
         zero = v.sum <= kNoVariance * v.size;
-        // The multiplier of y's excess mean, scaled with y to the weights.
-        multiplier = solved[static_cast<std::size_t>(k)][0] / total;
+        // The multiplier of y's excess mean, scaled with y to the weights:
+        // 2 C y = g e on the support and e'y = 1 make g = 2 y'Cy, which
+        // holds of the weights kept, where the system's own multiplier
+        // holds of the solve (a rounding weight of 3e-39 beside 1.5e+98,
+        // kept for its sign, carries a variance its multiplier does not).
+        multiplier = 2 * v.sum / total;
       }
     };
     Matrix a{};

@@ -168,7 +168,7 @@ bool ratiosTie(long double x, long double y) {
 // ties the exact tangency's, which the search over supports verifies, and
 // that one is kept.
 std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& unit,
-                                const PreciseValues& excess, long double reach) {
+                                long double reach) {
   std::optional<Mix> p = activeSetMix(a, f, unit, reach, matrixInversion);
   if (!anyVarianceFar(a.covariances, a.assets)) return p;
   const std::optional<Mix> q = activeSetMix(a, f, unit, reach, matrixInversionSymmetric);
@@ -177,7 +177,7 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
     p = q;
   }
   if (!p || !(p->variance > 0)) return p;
-  const std::optional<Mix> e = exactMix(a, f, excess);
+  const std::optional<Mix> e = exactMix(a, f, unit);
   if (e && e->variance > 0 && ratiosTie(squaredRatio(*e, unit, a.assets), squaredRatio(*p, unit, a.assets))) return e;
   return p;
 }
@@ -215,14 +215,16 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
 
   const PreciseValues excess = excessMeans(a, f.safeReturn);
   // The target row and its multiplier's column scaled to excesses of 1 at
-  // most: means of 1e307 beside variances of 1e3 would otherwise leave the
-  // weights' columns no scaled pivot.
+  // most, in the procedure's systems and the search's alike: means of 1e307
+  // beside variances of 1e3 would otherwise leave the weights' columns no
+  // scaled pivot (the search found every support of two assets of excess
+  // 6e+300 and 7e+300 singular, and kept the one asset).
   long double largest = 0;
   for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
-  std::optional<Mix> mix = procedureMix(a, f, unit, excess, decimalDifference(f.maxMean, f.safeReturn) / largest);
-  if (!mix) mix = exactMix(a, f, excess);
+  std::optional<Mix> mix = procedureMix(a, f, unit, decimalDifference(f.maxMean, f.safeReturn) / largest);
+  if (!mix) mix = exactMix(a, f, unit);
   if (!mix) return false;
   workWideWhereVarianceCancels(a, f.safeReturn, *mix);
 

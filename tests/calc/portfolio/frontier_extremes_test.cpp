@@ -197,6 +197,20 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"1e-50 of the wealth on a deviation of 1e+150 hedging one of 4.5e+100", {"9999305", "7598635"}, {"2e+201", "1e+300"}, {"-1"}, "7598635", true, false,
        {{1, {"7,598,635.000", "1.00000000e+150", "0.0000", "1.0000"}}, {51, {"9,999,305.000", "4.47213595e+100", "1.0000", "0.0000"}}},
        {"9,999,305.000", "0.000", "1.0000", "0.0000"}},
+      // The procedure stops early; the search over supports held the
+      // excesses of 1e+300 beside covariances of .6, found every support of
+      // two assets singular and kept asset 4 alone (weights worked by hand:
+      // C^-1 e for a correlation of .4 is 6 - 2.8 and 7 - 2.4).
+      {"excess means of 6e+300 and 7e+300 beside deviations of .79725", {"1e-185", "9e+300", "5e-300", "1e+301", "2e-4", "7e-300"}, {".79725", ".79725", ".79725", ".79725", ".79725", ".79725"}, {"-.0398", "-.13", ".1672", ".576443", "-.365", "-.4", ".4", "-.42", "-.54", ".2449", ".14", ".61872", ".058337", ".3", "-.1"}, "3e+300", false, false,
+       {{51, {"1.00000000e+301", "0.797", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}}},
+       {"9.58974359e+300", "0.672", "0.0000", "0.4103", "0.0000", "0.5897", "0.0000", "0.0000"}},
+      // With the excesses scaled, the support of assets 1 and 2 solved at
+      // the rows' scaling holds 3e-39 of rounding on asset 1 beside 1.5e+98;
+      // the solve's own multiplier passed it for the tangency, its variance
+      // does not.
+      {"a tangency of deviation 7e-300 beside a mix of 1e-158 and 1e-6", {"1e+99", "6.996", "9999674", "-999070"}, {"1e-6", "1e-158", "7e-300", "1e-6"}, {".6", ".85", ".1606", ".1832", "-.62908", ".627664"}, ".5", false, false,
+       {{1, {"-999,070.000", "0.000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
+       {"9,999,674.000", "0.000", "0.0000", "0.0000", "1.0000", "0.0000"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
