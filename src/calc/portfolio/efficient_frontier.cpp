@@ -259,7 +259,6 @@ std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, dou
   const LongOnlyRules rules{.size = [&a, n, target](const FixedAssets& fixed) {
                               return anyMeanDiffers(a, fixed, target, true) ? n + 2 : n + 1;
                             },
-                            .earlyStopExtra = {},
                             .solve = solve};
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
   if (!meetsTarget(s, a, offset)) return std::nullopt;

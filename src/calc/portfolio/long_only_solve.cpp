@@ -18,7 +18,6 @@ LongOnlyEnd longOnlySolve(LinearSystem& s, Int64 n, FixedAssets& fixedAtZero, co
 
     if (fixedCount > n - 3) {
       for (Int64 i = 1; i <= n; ++i) s.solution(i) = (fixedAtZero(i) == 1 || i == found) ? 0.0L : 1.0L;
-      if (rules.earlyStopExtra) rules.earlyStopExtra(s);
       return LongOnlyEnd::EarlyStop;
     }
 

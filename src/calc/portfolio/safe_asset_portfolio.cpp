@@ -35,44 +35,36 @@ PreciseValues excessMeans(const AssetData& a, double safeReturn) {
 // the safe return R: the target row less R times the budget row is
 // excess'w = largest mean - R, and the rows 2 C w + (R - mean) g = 0 are
 // 2 C w - excess g = 0. The same weights, without subtracting large means.
+// The budget row is left out (unknown n + 1 is the multiplier g): it only
+// sets the safe weight s = 1 - (w(1) + ... + w(n)), and solved beside s,
+// near 1 where the largest excess belongs to an asset far below the safe
+// return, risky weights of 1e-201 come out as the rounding of s, 1e-39,
+// with signs of their own.
 void buildSafeSystem(LinearSystem& s, const AssetData& a, const PreciseValues& excess, long double reach) {
   const Int64 n = a.assets;
   for (Int64 i = 1; i <= n; ++i) {
     for (Int64 j = 1; j <= n; ++j) s.matrix(i, j) = 2 * a.covariances(i, j);
-    s.matrix(i, n + 1) = 0.0L;
-    s.matrix(i, n + 2) = -excess(i);
+    s.matrix(i, n + 1) = -excess(i);
     s.rightSide(i) = 0.0L;
   }
-  for (Int64 j = 1; j <= n; ++j) {
-    s.matrix(n + 1, j) = 1.0L;
-    s.matrix(n + 2, j) = excess(j);
-  }
-  s.matrix(n + 1, n + 1) = 1.0L;
-  s.matrix(n + 1, n + 2) = 0.0L;
-  s.matrix(n + 2, n + 1) = 0.0L;
-  s.matrix(n + 2, n + 2) = 0.0L;
-  s.rightSide(n + 1) = 1.0L;
-  s.rightSide(n + 2) = reach;
+  for (Int64 j = 1; j <= n; ++j) s.matrix(n + 1, j) = excess(j);
+  s.matrix(n + 1, n + 1) = 0.0L;
+  s.rightSide(n + 1) = reach;
 }
 
-// Whether the solved risky and safe weights meet the budget and the target,
-// each within noise of the size of its terms: borrowing 2.9e+11 of the
-// wealth to hold 2.9e+11 in one asset leaves the budget's sum rounded at
-// 3e-8, which is no miss.
+// Whether the solved risky weights meet the target within noise of the
+// size of its terms, and the multiplier is a number (the safe weight takes
+// the rest of the budget, whatever they hold).
 bool meetsTarget(const LinearSystem& s, Int64 n, const PreciseValues& excess, long double reach) {
-  const long double safe = s.solution(n + 1);
-  long double budget = safe, budgetSize = std::max(1.0L, std::abs(safe));
   long double miss = -reach, scale = std::max(1.0L, std::abs(reach)), missSize = 0;
   for (Int64 i = 1; i <= n; ++i) {
     if (!std::isfinite(s.solution(i))) return false;
-    budget += s.solution(i);
-    budgetSize += std::abs(s.solution(i));
     miss += excess(i) * s.solution(i);
     missSize += std::abs(excess(i) * s.solution(i));
     scale = std::max(scale, std::abs(excess(i)));
   }
   scale = std::max(scale, missSize);
-  return std::isfinite(safe) && std::abs(budget - 1) <= kTargetNoise * budgetSize && std::abs(miss) <= kTargetNoise * scale;
+  return std::isfinite(s.solution(n + 1)) && std::abs(miss) <= kTargetNoise * scale;
 }
 
 // The risky mix, its mean and its variance.
@@ -101,22 +93,20 @@ std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, co
   const Int64 n = a.assets;
   LinearSystem s;
   buildSafeSystem(s, a, excess, reach);
-  if (!solve(s, n + 2)) return std::nullopt;
+  if (!solve(s, n + 1)) return std::nullopt;
   const double r = f.safeReturn;
   const LongOnlyRules rules{.size =
                                 [&a, n, r](const FixedAssets& fixed) {
                                   for (Int64 i = 1; i <= n; ++i) {
-                                    if (fixed(i) == 0 && a.means(i) != r) return n + 2;
+                                    if (fixed(i) == 0 && a.means(i) != r) return n + 1;
                                   }
-                                  return n + 1;
+                                  return n;
                                 },
-                            .earlyStopExtra = [n](LinearSystem& m) { m.solution(n + 1) = 0.0L; },
                             .solve = solve};
   FixedAssets fixedAtZero;
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
   if (!meetsTarget(s, n, excess, reach)) return std::nullopt;
-  // The risky part of wealth, 1 - s, as the sum of the risky weights (equal
-  // by the budget row, and free of the cancellation of 1 - s where s is near 1).
+  // The risky part of wealth, 1 - s, the sum of the risky weights.
   long double risky = 0;
   for (Int64 i = 1; i <= n; ++i) risky += s.solution(i);
   if (!(risky >= kNoRiskyWealth)) return std::nullopt;

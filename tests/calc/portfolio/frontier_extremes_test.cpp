@@ -211,6 +211,13 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a tangency of deviation 7e-300 beside a mix of 1e-158 and 1e-6", {"1e+99", "6.996", "9999674", "-999070"}, {"1e-6", "1e-158", "7e-300", "1e-6"}, {".6", ".85", ".1606", ".1832", "-.62908", ".627664"}, ".5", false, false,
        {{1, {"-999,070.000", "0.000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
        {"9,999,674.000", "0.000", "0.0000", "0.0000", "1.0000", "0.0000"}},
+      // The excesses scaled by asset 6's, -1e+300, leave a reach of 1e-201:
+      // solved beside the safe weight near 1, the first risky weights came
+      // out as its rounding, asset 7 was fixed at zero for a sign of
+      // rounding, and the mix held assets 2 to 5 (mean 3,513,309.249).
+      {"a safe return 1e+300 above the lowest mean, 1e+99 below the largest", {"6e-2", "9e+6", "1e-300", "1e-2", "-1e-185", "-1e+300", "1e+99"}, {"5048657", "9999976", "9999880", "8734992", "9999316", "9999032", "9999143"}, {".0543", "-.5581", ".3", ".2563", "-.4308", ".39", "-.2636", "-.8", ".3", "-.4086", ".082557", "-.2", "0", ".35", "-.44", "-.4", ".2568", ".36", "-.31", "-.6584", ".153855"}, ".69", false, false,
+       {{51, {"1.00000000e+99", "9,999,143.000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
+       {"4.76563516e+98", "2,909,948.210", "0.0000", "0.0000", "0.2097", "0.0000", "0.3138", "0.0000", "0.4766"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
