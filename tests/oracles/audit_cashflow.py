@@ -656,32 +656,44 @@ def irr_entry(rng):
     return flows, price
 
 
-def compensated_sum(terms):
-    """Neumaier's compensated sum of doubles, as the program adds them: the
-    low parts each addition loses are added back at the end; a running sum
-    that is infinite or no number stays as it is."""
-    total, lost = 0.0, 0.0
-    for x in terms:
-        nxt = total + x
-        if math.isfinite(nxt):
-            lost += (total - nxt) + x if abs(total) >= abs(x) else (x - nxt) + total
-        total = nxt
-    return total + lost if math.isfinite(total) else total
+def wide_sum(terms):
+    """The sum of doubles as the program adds them, in compensated sums of
+    long double: the exact sum, rounded to a double (beyond its range
+    infinite); a term that is infinite or no number makes the sum so, and
+    infinities of both signs make no number."""
+    if any(math.isnan(x) for x in terms) or (math.inf in terms and -math.inf in terms):
+        return math.nan
+    if math.inf in terms or -math.inf in terms:
+        return math.inf if math.inf in terms else -math.inf
+    try:
+        return math.fsum(terms)
+    except OverflowError:  # on the way: the exact sum may still be a double
+        exact = sum((Fraction(x) for x in terms), Fraction(0))
+        try:
+            return float(exact)
+        except OverflowError:
+            return math.inf if exact > 0 else -math.inf
 
 
 def irr_value(flows, price, r):
-    """PV - price at a decimal rate r, in doubles as the program forms them:
-    a power beyond the range is infinite, infinities of both signs add to no
-    number, and the terms are added with compensation."""
+    """PV - price at a decimal rate r as the program forms it: each amount
+    discounted in doubles, one whose discount exponent t ln(1 + r) lies
+    within 1 in size as itself and its change, a expm1(-t ln(1 + r)); a power
+    beyond the range is infinite; the terms added as the program adds them
+    (wide_sum)."""
     lg = math.log1p(r)
     terms = []
     for t, c in flows:
+        x = -t * lg
+        if abs(x) <= 1:
+            terms += [c, c * math.expm1(x)]
+            continue
         try:
-            power = math.exp(-t * lg)
+            power = math.exp(x)
         except OverflowError:
             power = math.inf
         terms.append(c * power if power != 0 else 0.0)
-    return compensated_sum(terms) - price
+    return wide_sum(terms) - price
 
 
 def exact_value(flows, price, g):

@@ -17,6 +17,15 @@ struct Range {
   double lo = 0, hi = 0;
 };
 
+// A rate in percent within the search's settling distance of a multiple of
+// 10 is that multiple: a root of exactly 30% is found a few units of its
+// last place to either side of it, and the axis ends at 30 all the same.
+double settledAtTen(double percent) {
+  const double ten = 10 * std::round(percent / 10);
+  const double distance = 100 * kSettledStep * std::max(1.0, std::abs(percent) / 100);
+  return std::abs(percent - ten) <= distance ? ten : percent;
+}
+
 // Percent range of the X axis: multiples of 10 around the rates shown.
 Range rateRange(const ImplicitRates& rates) {
   const Int64 shown = std::min<Int64>(rates.count, kShownRates);
@@ -28,6 +37,8 @@ Range rateRange(const ImplicitRates& rates) {
       hi = std::max(hi, rates.percent(i));
     }
   }
+  lo = settledAtTen(lo);
+  hi = settledAtTen(hi);
   Range x;
   x.lo = lo >= 0 ? 0 : 10 * std::floor(lo / 10);
   x.hi = hi <= 30 ? 30 : 10 * std::ceil(hi / 10);

@@ -12,14 +12,21 @@ namespace {
 constexpr Int64 kScanPoints = 1200;  // ends of the 1199 intervals
 constexpr int kNewtonBudget = 100;
 constexpr double kPriceTolerance = 1e-4;  // relative to the price (or largest amount)
-constexpr double kSettledStep = 1e-12;    // relative to max(1, |rate|)
 constexpr double kSameRate = 1e-7;
 constexpr double kZeroRate = 1e-12;
 
 // The present value and its derivative at one rate, kept for the steps that
-// ask about the same rate again. Both are compensated sums: amounts of
-// 1e+99 and -1e+99 at one date leave the amounts entered between them,
-// which a plain sum loses wherever their discounted values are finite.
+// ask about the same rate again. An amount whose discount exponent
+// t ln(1 + r) is within 1 in size is added as itself and its change,
+// a expm1(-t ln(1 + r)): amounts a year apart that cancel to high order near
+// 0% (1e+22, -4e+22, 6e+22, -4e+22 and 1e+22, which leave 1e+22 r^4) cancel
+// exactly there, and only their changes, some 1e+22 r, carry rounding,
+// where each whole discounted amount would carry some 1e+6. The amounts,
+// their changes and the amounts discounted whole are three compensated
+// sums, in long double: amounts of 1e+99 and -1e+99 at one date cancel
+// exactly in each and leave the amounts entered between them, which a plain
+// sum loses, and amounts whose sum alone leaves the range of doubles (two
+// of 1.5e+308 in a year at 100%) are added where it does not end.
 class Evaluator {
  public:
   explicit Evaluator(const FlowList& flows) : flows_(flows) {}
@@ -28,19 +35,31 @@ class Evaluator {
     if (rate == rate_) return;
     rate_ = rate;
     const double logGrowth = std::log1p(rate);
-    CompensatedSum<double> v, slope;
+    CompensatedSum<long double> amounts, changes, whole, slope;
     double size = 0;
     for (Int64 i = 1; i <= flows_.count; ++i) {
       const DatedFlow& f = flows_.items(i);
-      const double discounted = f.amount * std::exp(-f.years * logGrowth);
-      v.add(discounted);
-      slope.add(-f.years * discounted);
-      // Each discounted amount is good to a few units in its last place,
-      // more where exp magnifies the rounding of years times the logarithm.
-      size += std::abs(discounted) * (4 + std::abs(f.years * logGrowth));
+      const double exponent = -f.years * logGrowth;
+      const double discounted = f.amount * std::exp(exponent);
+      // Each term is good to a few units in its last place, more where exp
+      // magnifies the rounding of the exponent.
+      if (std::abs(exponent) <= 1) {
+        const double change = f.amount * std::expm1(exponent);
+        amounts.add(f.amount);
+        changes.add(change);
+        size += std::abs(change) * (4 + std::abs(exponent));
+      } else {
+        whole.add(discounted);
+        size += std::abs(discounted) * (4 + std::abs(exponent));
+      }
+      slope.add(-f.years * static_cast<long double>(discounted));
     }
-    value_ = v.value();
-    derivative_ = slope.value() / (1 + rate);
+    CompensatedSum<long double> v;
+    v.add(amounts.value());
+    v.add(changes.value());
+    v.add(whole.value());
+    value_ = static_cast<double>(v.value());
+    derivative_ = static_cast<double>(slope.value() / (1 + static_cast<long double>(rate)));
     rounding_ = size * std::numeric_limits<double>::epsilon();
   }
   double value() const { return value_; }

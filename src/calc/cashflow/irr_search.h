@@ -36,6 +36,9 @@ inline constexpr double kScanEnd = 5.0;
 inline constexpr Int64 kMaxStarts = 40;
 // Rates kept for display.
 inline constexpr Int64 kShownRates = 10;
+// A rate is settled once Newton's step is below this, relative to
+// max(1, |rate|): the rate found lies that close to the exact one.
+inline constexpr double kSettledStep = 1e-12;
 
 struct ImplicitRates {
   Int64 count = 0;                      // distinct rates found

@@ -62,6 +62,12 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
         {1012.23, 16}, {352632, 17}, {352148, 18}, {843238, 19}},
        1132019.1, {}},
       {"amounts of 1e+99 crossing a price of 1e+6", {{-1e99, 0}, {1.1e99, 1}}, 1e6, {10}},
+      // 1e+22 (1 - 1 / (1 + r))^4 / (1 + r) = 1e+22 r^4 / (1 + r)^5 beside
+      // 100 today: it meets 5e+6 at -0.01495% and 0.01496%. Each discounted
+      // 1e+22 carries rounding of some 1e+6 where it is discounted whole;
+      // as the amount and its change the amounts cancel exactly.
+      {"amounts a year apart that cancel to fourth order near 0%",
+       {{100, 0}, {1e22, 1}, {-4e22, 2}, {6e22, 3}, {-4e22, 4}, {1e22, 5}}, 5e6, {-0.015, 0.015}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
