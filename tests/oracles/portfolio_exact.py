@@ -408,11 +408,21 @@ def active_set(n, matrix, solve, size_rule):
     return run, out
 
 
-def frontier_system(e):
+def frontier_system(e, target):
+    """The bordered system of a frontier point as the program writes it: the
+    target row with the means less the target, divided by the largest of
+    them in size (right-hand side 0). The weights are those of any other
+    form; how near singular it is (the doubt solve_system reports) is the
+    program's: where most means lie far below the target, their offsets
+    nearly repeat the budget row."""
     n = e.n
-    rows = [[2 * e.cov[i][j] for j in range(n)] + [Decimal(-1), -e.mean[i]] for i in range(n)]
+    offsets = [mu - target for mu in e.mean]
+    largest = max(abs(x) for x in offsets)
+    if largest != 0:
+        offsets = [x / largest for x in offsets]
+    rows = [[2 * e.cov[i][j] for j in range(n)] + [Decimal(-1), -offsets[i]] for i in range(n)]
     rows.append([Decimal(1)] * n + [Decimal(0), Decimal(0)])
-    rows.append(list(e.mean) + [Decimal(0), Decimal(0)])
+    rows.append(list(offsets) + [Decimal(0), Decimal(0)])
     return [[CTX.plus(x) for x in r] for r in rows]
 
 
@@ -496,8 +506,8 @@ class Frontier:
             holders = [i for i in range(n) if e.mean_double[i] == extreme]
             if len(holders) == 1:
                 return [Outcome([Decimal(1) if i == holders[0] else Decimal(0) for i in range(n)], [])]
-        base = frontier_system(e)
-        rhs = [Decimal(0)] * n + [Decimal(1), target]
+        base = frontier_system(e, target)
+        rhs = [Decimal(0)] * n + [Decimal(1), Decimal(0)]
         rule = target_rule(e, target, self.doubles[k - 1])
         run, out = active_set(n, base, lambda m, size, fixed: self._solve(m, size, rhs, fixed, target), rule)
         for size, note in rule([False] * n):
