@@ -862,6 +862,28 @@ def retirement_rows(c):
         return rows, False
 
 
+def axis_span(lo, hi):
+    """From the dollar axis's bottom to its top, exactly, for whole extremes
+    lo and hi: below 0 the bottom steps down by 10^(L - 1), L the length of
+    the longer extreme's text, which for lo near -1e+308 is a step of
+    10^309, beyond the doubles."""
+    if hi == lo:
+        hi = lo + 1000
+
+    def length(v):
+        return len(decimal_text(Fraction(significant(Fraction(v), 15)), 0)) if v != 0 else 0
+
+    if lo >= 0:
+        return Fraction(hi)
+    step = Fraction(10) ** (max(length(lo), length(hi)) - 1)
+    bottom = Fraction(0)
+    for _ in range(20):
+        if not bottom > lo:
+            break
+        bottom -= step
+    return Fraction(hi) - bottom
+
+
 def axis_labels(lo, hi):
     """The tick labels of the dollar axis for whole extremes lo and hi."""
     if hi == lo:
@@ -957,7 +979,7 @@ def check_retirement(c, screens, tally, where):
         if finite and abs(D(c["boxes"][0])) < DBL_MAX:
             # Refused only for amounts, or an axis span, beyond the doubles.
             vals = [D(c["boxes"][0])] + [x for row in rows for x in row[1:]]
-            if max(vals) - min(vals) < NEAR_MAX:
+            if axis_span(math.floor(Fraction(min(vals))), math.ceil(Fraction(max(vals)))) < NEAR_MAX:
                 tally.mismatches.append("%s refused a projection in range" % where)
         return
     if beyond:
