@@ -19,7 +19,7 @@ namespace {
 
 // A risky part of wealth below this is no risky portfolio to rescale.
 constexpr long double kNoRiskyWealth = 1e-12L;
-// How closely the solved weights must meet the budget and the target.
+// How closely the solved weights must meet the target.
 constexpr long double kTargetNoise = 1e-9L;
 
 // Each asset's typed mean less the typed safe return, exactly from the
