@@ -300,11 +300,11 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::pointAt(unsigned support,
 // support's variance A + h (2 B + h Q) is worked from its portfolio at the
 // lowest mean, whose terms can be far larger: all on an asset of deviation
 // 1e+150 at its end, some 1e-50 of it hedging one of 4.5e+100 at the other.
-// Where those terms need more bits than the portfolio's, the support is
-// solved again at as many (once: the terms are the data's, whatever the
-// precision).
+// Where `wider` and those terms need more bits than the portfolio's, the
+// support is solved again at as many (once: the terms are the data's,
+// whatever the precision).
 std::optional<PreciseFrontier::Point> PreciseFrontier::atHeight(const PreciseWeights& weights, long double absSum,
-                                                                const HeightOf& heightOf) {
+                                                                const HeightOf& heightOf, bool wider) {
   const unsigned support = support_search::supportOf(weights, n_);
   if (support == 0 || !(absSum > 0) || !std::isfinite(absSum)) return std::nullopt;
   Precisions at = precisionsFor(std::ilogb(absSum));
@@ -314,7 +314,7 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::atHeight(const PreciseWei
     const std::optional<BigFloat> h = heightOf(s, dataAt(at.varianceLimbs));
     if (!h) return std::nullopt;
     const Precisions need = precisionsFor(heightTermBits(s, *h));
-    if (round == 0 && need.varianceLimbs > at.varianceLimbs) {
+    if (wider && round == 0 && need.varianceLimbs > at.varianceLimbs) {
       at = {std::max(at.solveLimbs, need.solveLimbs), need.varianceLimbs};
       continue;
     }
@@ -324,9 +324,15 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::atHeight(const PreciseWei
 
 std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeights& weights, const ExactDecimal& target,
                                                              long double absSum) {
-  return atHeight(weights, absSum, [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
-    return d.of(target - means_[static_cast<std::size_t>(s.lowest)]);
-  });
+  // A frontier point's height is typed: the terms at it have not been seen
+  // to outgrow the point's own, and the solve again would cost the slowest
+  // presses a tenth more.
+  return atHeight(
+      weights, absSum,
+      [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
+        return d.of(target - means_[static_cast<std::size_t>(s.lowest)]);
+      },
+      false);
 }
 
 std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWeights& weights,
@@ -347,5 +353,5 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWei
     }
     if ((h - r).sign() <= 0) return std::nullopt;
     return h;
-  });
+  }, true);
 }

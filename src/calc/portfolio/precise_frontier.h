@@ -97,10 +97,11 @@ class PreciseFrontier : public SupportReferee {
   // above its lowest mean; none where a weight comes out negative.
   std::optional<Point> pointAt(unsigned support, const Solved& s, const BigFloat& wideH, int solveLimbs) const;
   // The portfolio of the support of `weights` at the height `heightOf`
-  // gives (at the variance's precision), at the precision its variance's
-  // terms need.
+  // gives (at the variance's precision), at the precision its own terms
+  // need, or, `wider`, those of the support's variance at that height.
   using HeightOf = std::function<std::optional<BigFloat>(const Solved&, Data&)>;
-  std::optional<Point> atHeight(const PreciseWeights& weights, long double absSum, const HeightOf& heightOf);
+  std::optional<Point> atHeight(const PreciseWeights& weights, long double absSum, const HeightOf& heightOf,
+                                bool wider);
   // The typed decimals at `limbs`, or the support solved at these
   // precisions, where they are at hand already.
   Data* dataIfAny(int limbs) const;
