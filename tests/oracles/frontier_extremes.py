@@ -113,13 +113,21 @@ CASES = [
      ["5048657", "9999976", "9999880", "8734992", "9999316", "9999032", "9999143"],
      [".0543", "-.5581", ".3", ".2563", "-.4308", ".39", "-.2636", "-.8", ".3", "-.4086", ".082557", "-.2", "0", ".35",
       "-.44", "-.4", ".2568", ".36", "-.31", "-.6584", ".153855"], ".69", False, False, [51]),
+    ("a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300",
+     ["1e-10", "1e-300", "1e-300", "-1e+11", "8.8e+7", "1e-300"], ["1e+300", "6e+100", "1e+300", "1e+300", "5e+300", "1e+100"],
+     ["0", "0", "0", "0", "0", "0", "0", "0", "1e+199", "0", "0", "0", "0", "0", "0"], "-1e-300", False, True, [51]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a
 # weight of -5.8e-103 beside weights of 2.9e+11 is zero to any precision the
 # program keeps, and fixing it at zero or not moves the mean shown (the
 # steepest mix over every support, 7.58310478e+288, is neither).
-EITHER_OUTCOME = {"2.9e+11 of the wealth borrowed"}
+EITHER_OUTCOME = {"2.9e+11 of the wealth borrowed",
+                  # Weights of 1e-111 and 1e-90 beside 0.98 have no sign
+                  # to trust: fixing them or not moves the deviation
+                  # shown (the steepest mix is 8.60630435e+206), not the
+                  # weights or the mean.
+                  "a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300"}
 
 
 def figure_text(accepted):

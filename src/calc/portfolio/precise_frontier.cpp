@@ -293,6 +293,7 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::pointAt(unsigned support,
   // Below what the precision resolves, a variance is zero (no deviation
   // there reaches a shown digit).
   p.variance = variance.sign() > 0 && variance.magnitude() >= -kAbsoluteBits ? variance.value() : 0.0L;
+  p.wideVariance = variance;
   return p;
 }
 
@@ -337,7 +338,7 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeight
 
 std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWeights& weights,
                                                                 const ExactDecimal& safeReturn, long double absSum) {
-  return atHeight(weights, absSum, [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
+  std::optional<Point> p = atHeight(weights, absSum, [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
     // The safe return's height r above the lowest member's mean. The
     // support's portfolio at height h has the excess mean h - r and the
     // variance A + 2 B h + Q h^2; the excess per unit of deviation is
@@ -352,6 +353,17 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWei
       h = -(s.a + r * s.b) / slope;
     }
     if ((h - r).sign() <= 0) return std::nullopt;
+    excessAt_ = h - r;
     return h;
   }, true);
+  if (p) p->excess = excessAt_;
+  return p;
+}
+
+bool PreciseFrontier::steeper(const Point& a, const Point& b) {
+  // a.excess^2 / a.variance > b.excess^2 / b.variance, without dividing;
+  // a variance of 0 (a whole hedge) is the steepest there is.
+  if (a.wideVariance.sign() <= 0) return b.wideVariance.sign() > 0;
+  if (b.wideVariance.sign() <= 0) return false;
+  return (a.excess * a.excess * b.wideVariance - b.excess * b.excess * a.wideVariance).sign() > 0;
 }

@@ -50,6 +50,9 @@ class PreciseFrontier : public SupportReferee {
   struct Point {
     PreciseWeights weights;
     long double variance = 0;  // at or above 0
+    // The variance at the precision it was worked at, and for a tangency
+    // the excess mean over the safe return there.
+    BigFloat wideVariance, excess;
   };
 
   // The least-variance portfolio of mean `target` over the assets that
@@ -62,6 +65,10 @@ class PreciseFrontier : public SupportReferee {
   // over `safeReturn` per unit of deviation there; none where that system
   // is singular, no excess is positive or a weight comes out negative.
   std::optional<Point> tangency(const PreciseWeights& weights, const ExactDecimal& safeReturn, long double absSum);
+
+  // Whether tangency `a` has a greater excess per unit of deviation than
+  // tangency `b`, at their own precision.
+  static bool steeper(const Point& a, const Point& b);
 
   // The target of the frontier point whose choices follow; what was kept
   // for the last is dropped.
@@ -163,4 +170,5 @@ class PreciseFrontier : public SupportReferee {
   ExactDecimal target_;
   std::vector<Variance> variances_;
   std::deque<Height> heights_;  // references to them stay valid as they grow
+  BigFloat excessAt_;           // the last tangency's excess mean
 };

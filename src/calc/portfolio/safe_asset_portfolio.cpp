@@ -142,6 +142,19 @@ std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const 
   return mix;
 }
 
+// Whether two mixes agree in every weight, their mean and their variance
+// to some 1e-12 of each.
+bool alike(const Mix& x, const Mix& y, Int64 n) {
+  constexpr long double kAlike = 0x1p-40L;
+  const auto near = [](long double u, long double v) {
+    return std::abs(u - v) <= kAlike * std::max(std::abs(u), std::abs(v));
+  };
+  for (Int64 i = 1; i <= n; ++i) {
+    if (std::abs(x.weights(i) - y.weights(i)) > kAlike) return false;
+  }
+  return near(x.mean, y.mean) && near(x.variance, y.variance);
+}
+
 // Whether two ratios tie up to long double's rounding of them.
 bool ratiosTie(long double x, long double y) {
   return std::abs(x - y) <= 64 * std::numeric_limits<long double>::epsilon() * std::max(std::abs(x), std::abs(y));
@@ -156,7 +169,7 @@ bool ratiosTie(long double x, long double y) {
 // the others' to move its ratio (1 on an asset of excess 7e+100 and
 // deviation 8.7e+23 beside 3e-55 on one of 1e+300 and 1e+99): its ratio
 // ties the exact tangency's, which the search over supports verifies, and
-// that one is kept.
+// the steeper of the two is kept.
 std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& unit,
                                 long double reach) {
   std::optional<Mix> p = activeSetMix(a, f, unit, reach, matrixInversion);
@@ -168,8 +181,22 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
   }
   if (!p || !(p->variance > 0)) return p;
   const std::optional<Mix> e = exactMix(a, f, unit);
-  if (e && e->variance > 0 && ratiosTie(squaredRatio(*e, unit, a.assets), squaredRatio(*p, unit, a.assets))) return e;
-  return p;
+  if (!e || !(e->variance > 0) || !ratiosTie(squaredRatio(*e, unit, a.assets), squaredRatio(*p, unit, a.assets))) {
+    return p;
+  }
+  // Mixes that tie and agree to their last digits show the same figures.
+  if (alike(*p, *e, a.assets)) return e;
+  // Ratios that tie in long double are told apart by each mix's support's
+  // tangency worked wide: 0.98 of the wealth on assets of excess 2e-300
+  // and deviations near 1e+100 beside 1.7e-94 on one of excess 8.8e+7 and
+  // deviation 5e+300 is steeper than the latter alone, by some 1e-200 of
+  // the ratio.
+  PreciseFrontier precise(a.entries);
+  const ExactDecimal safe = ExactDecimal::typed(f.safeReturn);
+  const std::optional<PreciseFrontier::Point> wideP = precise.tangency(p->weights, safe, p->varianceSize);
+  const std::optional<PreciseFrontier::Point> wideE = precise.tangency(e->weights, safe, e->varianceSize);
+  if (wideP && wideE) return PreciseFrontier::steeper(*wideP, *wideE) ? p : e;
+  return e;
 }
 
 // Where the mix's variance cancels beyond long double's digits, or a

@@ -218,6 +218,14 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a safe return 1e+300 above the lowest mean, 1e+99 below the largest", {"6e-2", "9e+6", "1e-300", "1e-2", "-1e-185", "-1e+300", "1e+99"}, {"5048657", "9999976", "9999880", "8734992", "9999316", "9999032", "9999143"}, {".0543", "-.5581", ".3", ".2563", "-.4308", ".39", "-.2636", "-.8", ".3", "-.4086", ".082557", "-.2", "0", ".35", "-.44", "-.4", ".2568", ".36", "-.31", "-.6584", ".153855"}, ".69", false, false,
        {{51, {"1.00000000e+99", "9,999,143.000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
        {"4.76563516e+98", "2,909,948.210", "0.0000", "0.0000", "0.2097", "0.0000", "0.3138", "0.0000", "0.4766"}},
+      // The procedure's mix (0.98 on assets of excess 2e-300 beside 1.7e-94
+      // on asset 5) and asset 5 alone tie in long double by their ratios,
+      // some 1e-200 apart; asset 5 alone was kept (mean 88,000,000.000).
+      // The deviation depends on weights of 1e-111 and 1e-90 that have no
+      // sign to trust; the steepest mix's is 8.60630435e+206.
+      {"a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300", {"1e-10", "1e-300", "1e-300", "-1e+11", "8.8e+7", "1e-300"}, {"1e+300", "6e+100", "1e+300", "1e+300", "5e+300", "1e+100"}, {"0", "0", "0", "0", "0", "0", "0", "0", "1e+199", "0", "0", "0", "0", "0", "0"}, "-1e-300", false, true,
+       {{51, {"88,000,000.000", "5.00000000e+300", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000"}}},
+       {"0.000", "4.88994565e+189|4.88994565e+210|4.88994573e+210|8.60630435e+206|9.88933330e+99", "0.0000", "0.0245", "0.0000", "0.0000", "0.0000", "0.9755"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
