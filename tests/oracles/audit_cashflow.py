@@ -656,11 +656,24 @@ def irr_entry(rng):
     return flows, price
 
 
+def compensated_sum(terms):
+    """Neumaier's compensated sum of doubles, as the program adds them: the
+    low parts each addition loses are added back at the end; a running sum
+    that is infinite or no number stays as it is."""
+    total, lost = 0.0, 0.0
+    for x in terms:
+        nxt = total + x
+        if math.isfinite(nxt):
+            lost += (total - nxt) + x if abs(total) >= abs(x) else (x - nxt) + total
+        total = nxt
+    return total + lost if math.isfinite(total) else total
+
+
 def wide_sum(terms):
-    """The sum of doubles as the program adds them, in compensated sums of
-    long double: the exact sum, rounded to a double (beyond its range
-    infinite); a term that is infinite or no number makes the sum so, and
-    infinities of both signs make no number."""
+    """The sum of doubles as the program adds them in long double: the
+    exact sum, rounded to a double (beyond its range infinite); a term that
+    is infinite or no number makes the sum so, and infinities of both signs
+    make no number."""
     if any(math.isnan(x) for x in terms) or (math.inf in terms and -math.inf in terms):
         return math.nan
     if math.inf in terms or -math.inf in terms:
@@ -676,24 +689,29 @@ def wide_sum(terms):
 
 
 def irr_value(flows, price, r):
-    """PV - price at a decimal rate r as the program forms it: each amount
-    discounted in doubles, one whose discount exponent t ln(1 + r) lies
-    within 1 in size as itself and its change, a expm1(-t ln(1 + r)); a power
-    beyond the range is infinite; the terms added as the program adds them
-    (wide_sum)."""
+    """PV - price at a decimal rate r as the program forms it, in doubles:
+    an amount whose discount exponent t ln(1 + r) lies within 1 in size as
+    itself and its change, a expm1(-t ln(1 + r)), the others discounted
+    whole (a power beyond the range infinite); the amounts, the changes and
+    the whole ones in three compensated sums, then those three; where that
+    leaves the range, the terms added wider (wide_sum)."""
     lg = math.log1p(r)
-    terms = []
+    amounts, changes, whole = [], [], []
     for t, c in flows:
         x = -t * lg
         if abs(x) <= 1:
-            terms += [c, c * math.expm1(x)]
+            amounts.append(c)
+            changes.append(c * math.expm1(x))
             continue
         try:
             power = math.exp(x)
         except OverflowError:
             power = math.inf
-        terms.append(c * power if power != 0 else 0.0)
-    return wide_sum(terms) - price
+        whole.append(c * power if power != 0 else 0.0)
+    v = compensated_sum([compensated_sum(amounts), compensated_sum(changes), compensated_sum(whole)])
+    if not math.isfinite(v):
+        v = wide_sum(amounts + changes + whole)
+    return v - price
 
 
 def exact_value(flows, price, g):

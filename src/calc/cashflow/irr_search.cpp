@@ -23,10 +23,13 @@ constexpr double kZeroRate = 1e-12;
 // exactly there, and only their changes, some 1e+22 r, carry rounding,
 // where each whole discounted amount would carry some 1e+6. The amounts,
 // their changes and the amounts discounted whole are three compensated
-// sums, in long double: amounts of 1e+99 and -1e+99 at one date cancel
-// exactly in each and leave the amounts entered between them, which a plain
-// sum loses, and amounts whose sum alone leaves the range of doubles (two
-// of 1.5e+308 in a year at 100%) are added where it does not end.
+// sums: amounts of 1e+99 and -1e+99 at one date cancel exactly in each and
+// leave the amounts entered between them, which a plain sum loses. Where
+// the value leaves the range of doubles, the terms are added again in long
+// double: the amounts' own sum can leave it where the present value does
+// not (1.7976931348623157e+308 and 1e+300 today beside -1 in 12,556,418.4
+// years, which meets them at -0.00565%), and an amount discounted beyond
+// it gives the value its sign there, not an infinity less an infinity.
 class Evaluator {
  public:
   explicit Evaluator(const FlowList& flows) : flows_(flows) {}
@@ -35,7 +38,8 @@ class Evaluator {
     if (rate == rate_) return;
     rate_ = rate;
     const double logGrowth = std::log1p(rate);
-    CompensatedSum<long double> amounts, changes, whole, slope;
+    CompensatedSum<double> slope;
+    Parts<double> parts;
     double size = 0;
     for (Int64 i = 1; i <= flows_.count; ++i) {
       const DatedFlow& f = flows_.items(i);
@@ -45,21 +49,17 @@ class Evaluator {
       // magnifies the rounding of the exponent.
       if (std::abs(exponent) <= 1) {
         const double change = f.amount * std::expm1(exponent);
-        amounts.add(f.amount);
-        changes.add(change);
+        parts.add(f.amount, change);
         size += std::abs(change) * (4 + std::abs(exponent));
       } else {
-        whole.add(discounted);
+        parts.add(discounted);
         size += std::abs(discounted) * (4 + std::abs(exponent));
       }
-      slope.add(-f.years * static_cast<long double>(discounted));
+      slope.add(-f.years * discounted);
     }
-    CompensatedSum<long double> v;
-    v.add(amounts.value());
-    v.add(changes.value());
-    v.add(whole.value());
-    value_ = static_cast<double>(v.value());
-    derivative_ = static_cast<double>(slope.value() / (1 + static_cast<long double>(rate)));
+    value_ = parts.value();
+    if (!std::isfinite(value_)) value_ = static_cast<double>(wideValue(logGrowth));
+    derivative_ = slope.value() / (1 + rate);
     rounding_ = size * std::numeric_limits<double>::epsilon();
   }
   double value() const { return value_; }
@@ -68,6 +68,39 @@ class Evaluator {
   double rounding() const { return rounding_; }
 
  private:
+  // The amounts, their changes and the amounts discounted whole.
+  template <typename Real>
+  struct Parts {
+    CompensatedSum<Real> amounts, changes, whole;
+    void add(Real amount, Real change) {
+      amounts.add(amount);
+      changes.add(change);
+    }
+    void add(Real discounted) { whole.add(discounted); }
+    Real value() const {
+      CompensatedSum<Real> v;
+      v.add(amounts.value());
+      v.add(changes.value());
+      v.add(whole.value());
+      return v.value();
+    }
+  };
+
+  // The same terms added in long double.
+  long double wideValue(double logGrowth) const {
+    Parts<long double> parts;
+    for (Int64 i = 1; i <= flows_.count; ++i) {
+      const DatedFlow& f = flows_.items(i);
+      const double exponent = -f.years * logGrowth;
+      if (std::abs(exponent) <= 1) {
+        parts.add(f.amount, f.amount * std::expm1(exponent));
+      } else {
+        parts.add(f.amount * std::exp(exponent));
+      }
+    }
+    return parts.value();
+  }
+
   const FlowList& flows_;
   double rate_ = std::numeric_limits<double>::quiet_NaN();
   double value_ = 0, derivative_ = 0, rounding_ = 0;
