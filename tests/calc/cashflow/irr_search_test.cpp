@@ -68,6 +68,12 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // as the amount and its change the amounts cancel exactly.
       {"amounts a year apart that cancel to fourth order near 0%",
        {{100, 0}, {1e22, 1}, {-4e22, 2}, {6e22, 3}, {-4e22, 4}, {1e22, 5}}, 5e6, {-0.015, 0.015}},
+      // The largest double and 1e+300 today: their sum alone leaves the
+      // range, the present value does not. The rate is
+      // exp(-ln(S) / 12556418.4) - 1 for S their sum with 8,801,576,123:
+      // -0.00565258842% (40 digits).
+      {"today's amounts summing beyond the largest double",
+       {{1.7976931348623157e308, 0}, {-1, 12556418.4}, {1e300, 0}, {8801576123, 0}}, 0, {-0.0056525884}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
