@@ -116,6 +116,9 @@ CASES = [
     ("a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300",
      ["1e-10", "1e-300", "1e-300", "-1e+11", "8.8e+7", "1e-300"], ["1e+300", "6e+100", "1e+300", "1e+300", "5e+300", "1e+100"],
      ["0", "0", "0", "0", "0", "0", "0", "0", "1e+199", "0", "0", "0", "0", "0", "0"], "-1e-300", False, True, [51]),
+    ("a weight of 3e-191 on a mean of 1e+300 that meets the target beside -3e+109",
+     ["-9e+100", "-3e+109", "-4e+300", "1e+300", "1e+300"], ["9999851", "13.34", "12.1", "190166", "3e+6"],
+     ["-.5929", ".21", ".2", ".3539", "-.3024", "-.1", "0", ".18", "-.6822", "-.5"], None, False, False, [41]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

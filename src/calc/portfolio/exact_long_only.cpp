@@ -106,6 +106,31 @@ void ExactFrontier::solve(Support& s) const {
   }
 }
 
+// A member whose mean lies far above the others' (by 2^64 and more) and
+// whose weight is within the rounding of the largest takes the weight that
+// meets the target from the others' weights: beside means of -3e+109 and
+// -9e+100, a weight of 3e-191 on one of 1e+300 meets a target of 0, where
+// the solve leaves the rounding of the weight near 1, 2e-44, which misses
+// the target by 2e+256. The others' weights are the solve's, right to
+// their own rounding.
+void ExactFrontier::meetTargetWithTallest(const Support& s, long double height, long double* x) {
+  const int k = s.size;
+  int tallest = 0;
+  long double largest = 0;
+  for (int r = 0; r < k; ++r) {
+    if (s.height[r] > s.height[tallest]) tallest = r;
+    largest = std::max(largest, std::abs(x[r]));
+  }
+  long double rest = 0;
+  for (int r = 0; r < k; ++r) {
+    if (r == tallest) continue;
+    if (s.height[r] > 0x1p-64L * s.height[tallest]) return;
+    rest += s.height[r] * x[r];
+  }
+  if (!(std::abs(x[tallest]) <= kWeightRounding * largest)) return;
+  x[tallest] = (height - rest) / s.height[tallest];
+}
+
 std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& s, int which,
                                                                 const PreciseValues& offset) const {
   const Solution& solution = s.solution[which];
@@ -117,6 +142,7 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
     for (int r = 0; r < k; ++r) x[r] = s.height[r] > 0 ? shares.first : shares.second;
   } else {
     for (int r = 0; r < k; ++r) x[r] = solution.base[r] + height * solution.slope[r];
+    if (!s.constantMean) meetTargetWithTallest(s, height, x);
   }
   if (!longOnly(x, k)) return std::nullopt;
   long double budget = 0, mean = 0;

@@ -115,6 +115,11 @@ class ExactFrontier {
   // Solution `which` of s at the target, where it is long-only and meets
   // the budget and the target.
   std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset) const;
+  // The weight of a member whose mean lies far above the others', where it
+  // is within rounding, from the target and the others' weights (see the
+  // definition).
+  static constexpr long double kWeightRounding = 0x1p-56L;
+  static void meetTargetWithTallest(const Support& s, long double height, long double* x);
   // Whether the candidate of solution `which` of s is optimal: no asset
   // outside s has a reduced gradient at or below the margin (those within
   // rounding of zero the referee's to decide).

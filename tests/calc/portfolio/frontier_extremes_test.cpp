@@ -226,6 +226,14 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300", {"1e-10", "1e-300", "1e-300", "-1e+11", "8.8e+7", "1e-300"}, {"1e+300", "6e+100", "1e+300", "1e+300", "5e+300", "1e+100"}, {"0", "0", "0", "0", "0", "0", "0", "0", "1e+199", "0", "0", "0", "0", "0", "0"}, "-1e-300", false, true,
        {{51, {"88,000,000.000", "5.00000000e+300", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000"}}},
        {"0.000", "4.88994565e+189|4.88994565e+210|4.88994573e+210|8.60630435e+206|9.88933330e+99", "0.0000", "0.0245", "0.0000", "0.0000", "0.0000", "0.9755"}},
+      // The least variance at mean 0 holds 7.9e-7 on asset 1, hedging asset
+      // 2 (62.6 + 178.0 - 125.1 = 115.4 by hand), and 3e-191 on asset 4 to
+      // meet the target; the search's long double left that weight at
+      // 2e-44, missing the target by 2e+256, and showed 13.251 (assets 2 to
+      // 5).
+      {"a weight of 3e-191 on a mean of 1e+300 that meets the target beside -3e+109", {"-9e+100", "-3e+109", "-4e+300", "1e+300", "1e+300"}, {"9999851", "13.34", "12.1", "190166", "3e+6"}, {"-.5929", ".21", ".2", ".3539", "-.3024", "-.1", "0", ".18", "-.6822", "-.5"}, "", false, false,
+       {{41, {"0.000", "10.742", "0.0000", "1.0000", "0.0000", "0.0000", "0.0000"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
