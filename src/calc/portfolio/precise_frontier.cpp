@@ -338,6 +338,7 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::point(const PreciseWeight
 
 std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWeights& weights,
                                                                 const ExactDecimal& safeReturn, long double absSum) {
+  BigFloat excess;
   std::optional<Point> p = atHeight(weights, absSum, [&](const Solved& s, Data& d) -> std::optional<BigFloat> {
     // The safe return's height r above the lowest member's mean. The
     // support's portfolio at height h has the excess mean h - r and the
@@ -353,10 +354,10 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWei
       h = -(s.a + r * s.b) / slope;
     }
     if ((h - r).sign() <= 0) return std::nullopt;
-    excessAt_ = h - r;
+    excess = h - r;
     return h;
   }, true);
-  if (p) p->excess = excessAt_;
+  if (p) p->excess = excess;
   return p;
 }
 

@@ -170,5 +170,4 @@ class PreciseFrontier : public SupportReferee {
   ExactDecimal target_;
   std::vector<Variance> variances_;
   std::deque<Height> heights_;  // references to them stay valid as they grow
-  BigFloat excessAt_;           // the last tangency's excess mean
 };

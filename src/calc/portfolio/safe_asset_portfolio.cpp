@@ -142,6 +142,23 @@ std::optional<Mix> exactMix(const AssetData& a, const MeanVarFrontier& f, const 
   return mix;
 }
 
+// The wide tangencies of one press, on one PreciseFrontier made at the
+// first (a support solved for one is solved for the next), none made where
+// no mix needs one.
+class WideWork {
+ public:
+  WideWork(const AssetData& a, double safeReturn) : a_(a), safeReturn_(safeReturn) {}
+  std::optional<PreciseFrontier::Point> tangency(const PreciseWeights& weights, long double absSum) {
+    if (!precise_) precise_.emplace(a_.entries);
+    return precise_->tangency(weights, ExactDecimal::typed(safeReturn_), absSum);
+  }
+
+ private:
+  const AssetData& a_;
+  double safeReturn_;
+  std::optional<PreciseFrontier> precise_;
+};
+
 // Whether two mixes agree in every weight, their mean and their variance
 // to some 1e-12 of each.
 bool alike(const Mix& x, const Mix& y, Int64 n) {
@@ -171,7 +188,7 @@ bool ratiosTie(long double x, long double y) {
 // ties the exact tangency's, which the search over supports verifies, and
 // the steeper of the two is kept.
 std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, const PreciseValues& unit,
-                                long double reach) {
+                                long double reach, WideWork& wide) {
   std::optional<Mix> p = activeSetMix(a, f, unit, reach, matrixInversion);
   if (!anyVarianceFar(a.covariances, a.assets)) return p;
   const std::optional<Mix> q = activeSetMix(a, f, unit, reach, matrixInversionSymmetric);
@@ -191,10 +208,8 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
   // and deviations near 1e+100 beside 1.7e-94 on one of excess 8.8e+7 and
   // deviation 5e+300 is steeper than the latter alone, by some 1e-200 of
   // the ratio.
-  PreciseFrontier precise(a.entries);
-  const ExactDecimal safe = ExactDecimal::typed(f.safeReturn);
-  const std::optional<PreciseFrontier::Point> wideP = precise.tangency(p->weights, safe, p->varianceSize);
-  const std::optional<PreciseFrontier::Point> wideE = precise.tangency(e->weights, safe, e->varianceSize);
+  const std::optional<PreciseFrontier::Point> wideP = wide.tangency(p->weights, p->varianceSize);
+  const std::optional<PreciseFrontier::Point> wideE = wide.tangency(e->weights, e->varianceSize);
   if (wideP && wideE) return PreciseFrontier::steeper(*wideP, *wideE) ? p : e;
   return e;
 }
@@ -205,11 +220,9 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
 // of deviations 4e+100 and 1e+100 that hedge each other wholly have no
 // variance, where the procedure left weights of some 1e-98 on assets of
 // deviation 1e+300 beside them, a deviation of 2.4e+202.
-void workWideWhereVarianceCancels(const AssetData& a, double safeReturn, Mix& mix) {
+void workWideWhereVarianceCancels(const AssetData& a, Mix& mix, WideWork& wide) {
   if (!needsWideWork(a, mix.weights, VarianceSum{mix.variance, mix.varianceSize})) return;
-  PreciseFrontier precise(a.entries);
-  const std::optional<PreciseFrontier::Point> q =
-      precise.tangency(mix.weights, ExactDecimal::typed(safeReturn), mix.varianceSize);
+  const std::optional<PreciseFrontier::Point> q = wide.tangency(mix.weights, mix.varianceSize);
   if (!q) return;
   mix = Mix{};
   mix.weights = q->weights;
@@ -240,10 +253,11 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   for (Int64 i = 1; i <= n; ++i) largest = std::max(largest, std::abs(excess(i)));
   PreciseValues unit = excess;
   for (Int64 i = 1; i <= n; ++i) unit(i) = excess(i) / largest;
-  std::optional<Mix> mix = procedureMix(a, f, unit, decimalDifference(f.maxMean, f.safeReturn) / largest);
+  WideWork wide(a, f.safeReturn);
+  std::optional<Mix> mix = procedureMix(a, f, unit, decimalDifference(f.maxMean, f.safeReturn) / largest, wide);
   if (!mix) mix = exactMix(a, f, unit);
   if (!mix) return false;
-  workWideWhereVarianceCancels(a, f.safeReturn, *mix);
+  workWideWhereVarianceCancels(a, *mix, wide);
 
   FrontierPortfolio& p = f.tangency;
   for (Int64 i = 1; i <= n; ++i) p.weights(i) = static_cast<double>(mix->weights(i));
