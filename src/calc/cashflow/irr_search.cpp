@@ -42,20 +42,12 @@ class Evaluator {
     Parts<double> parts;
     double size = 0;
     for (Int64 i = 1; i <= flows_.count; ++i) {
-      const DatedFlow& f = flows_.items(i);
-      const double exponent = -f.years * logGrowth;
-      const double discounted = f.amount * std::exp(exponent);
+      const Terms t = termsOf(flows_.items(i), logGrowth);
       // Each term is good to a few units in its last place, more where exp
       // magnifies the rounding of the exponent.
-      if (std::abs(exponent) <= 1) {
-        const double change = f.amount * std::expm1(exponent);
-        parts.add(f.amount, change);
-        size += std::abs(change) * (4 + std::abs(exponent));
-      } else {
-        parts.add(discounted);
-        size += std::abs(discounted) * (4 + std::abs(exponent));
-      }
-      slope.add(-f.years * discounted);
+      parts.add(flows_.items(i).amount, t);
+      size += std::abs(t.split ? t.change : t.discounted) * (4 + std::abs(t.exponent));
+      slope.add(-flows_.items(i).years * t.discounted);
     }
     value_ = parts.value();
     if (!std::isfinite(value_)) value_ = static_cast<double>(wideValue(logGrowth));
@@ -68,15 +60,33 @@ class Evaluator {
   double rounding() const { return rounding_; }
 
  private:
+  // One flow at a rate: the amount discounted whole and, where its discount
+  // exponent is within 1 in size (`split`), its change.
+  struct Terms {
+    double exponent = 0, discounted = 0, change = 0;
+    bool split = false;
+  };
+  static Terms termsOf(const DatedFlow& f, double logGrowth) {
+    Terms t;
+    t.exponent = -f.years * logGrowth;
+    t.discounted = f.amount * std::exp(t.exponent);
+    t.split = std::abs(t.exponent) <= 1;
+    if (t.split) t.change = f.amount * std::expm1(t.exponent);
+    return t;
+  }
+
   // The amounts, their changes and the amounts discounted whole.
   template <typename Real>
   struct Parts {
     CompensatedSum<Real> amounts, changes, whole;
-    void add(Real amount, Real change) {
-      amounts.add(amount);
-      changes.add(change);
+    void add(double amount, const Terms& t) {
+      if (t.split) {
+        amounts.add(amount);
+        changes.add(t.change);
+      } else {
+        whole.add(t.discounted);
+      }
     }
-    void add(Real discounted) { whole.add(discounted); }
     Real value() const {
       CompensatedSum<Real> v;
       v.add(amounts.value());
@@ -90,13 +100,7 @@ class Evaluator {
   long double wideValue(double logGrowth) const {
     Parts<long double> parts;
     for (Int64 i = 1; i <= flows_.count; ++i) {
-      const DatedFlow& f = flows_.items(i);
-      const double exponent = -f.years * logGrowth;
-      if (std::abs(exponent) <= 1) {
-        parts.add(f.amount, f.amount * std::expm1(exponent));
-      } else {
-        parts.add(f.amount * std::exp(exponent));
-      }
+      parts.add(flows_.items(i).amount, termsOf(flows_.items(i), logGrowth));
     }
     return parts.value();
   }
