@@ -16,6 +16,9 @@ namespace {
 
 using BoxIndex = Array1<Int64, kMaxBoxes>;
 
+// The smallest size a box's value is drawn at to fit its box.
+constexpr Int64 kSmallestBoxText = 6;
+
 bool isBox(const MainWindow& w, Int64 n) { return n >= 1 && n <= boxCount(w); }
 
 Int64 boxDecimals(const MainWindow& w) { return entryOrDefault(w.gProgram).boxDecimals; }
@@ -105,7 +108,15 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
   g.drawRect(left, top, width, w.gHeight);
   // An empty box (or a value that formats to nothing) has no text to draw.
   const std::string text = w.gBoxEntry(i) == 1 ? formatBox(w.gBoxVal(i), boxDecimals(w)) : std::string();
-  if (!text.empty()) textPrinter(g, text, left, left + width, top + w.gHeight - 3, JustifyCentre);
+  if (text.empty()) return;
+  // A value wider than its box (-100000000000 in a box 70 pixels wide) is
+  // drawn smaller until it fits inside the frame: centred at full size its
+  // ends would lie under the neighbouring boxes, and the figure would read
+  // without its sign or its last digits.
+  const Int64 size = g.textSize();
+  while (g.textSize() > kSmallestBoxText && g.textWidth(text) > width - 4) g.setTextSize(g.textSize() - 1);
+  textPrinter(g, text, left, left + width, top + w.gHeight - 3, JustifyCentre);
+  g.setTextSize(size);
 }
 
 void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y) {

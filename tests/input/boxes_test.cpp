@@ -404,6 +404,30 @@ TEST_F(BoxesTest, ShowBoxesDrawsFillFrameAndCentredValue) {
   }
 }
 
+// A value wider than its box is drawn whole, smaller, inside the frame; one
+// that fits keeps the full size, and the size in force is kept afterwards.
+TEST_F(BoxesTest, AValueWiderThanItsBoxIsDrawnWholeInsideIt) {
+  struct Case {
+    double value;
+    const char* text;
+    Int64 size;  // 6 pixels a character at 12: 76 pixels fit inside the frame
+  };
+  for (const Case c : {Case{-1e12, "-1000000000000", 10}, Case{-123456789012.5, "-123456789012.5", 10},
+                       Case{-1234567890.5, "-1234567890.5", 11}, Case{123456.25, "123456.25", 12}}) {
+    w.gBoxVal(1) = c.value;
+    w.gBoxEntry(1) = 1;
+    RecordingContext g;
+    showBoxes(w, g);
+    const DrawOp* t = g.findText(c.text);
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_EQ(t->size, c.size) << c.text;
+    const Int64 width = static_cast<Int64>(std::string(c.text).size()) * c.size / 2;
+    EXPECT_GT(t->x1, 530) << c.text;
+    EXPECT_LT(t->x1 + width, 530 + 80) << c.text;
+    EXPECT_EQ(g.textSize(), 12) << c.text;
+  }
+}
+
 TEST_F(BoxesTest, CommitsSurviveAFieldNotOnAnyBox) {
   w.gBoxNumber = 0;
   type("5");
