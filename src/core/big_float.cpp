@@ -259,6 +259,22 @@ BigFloat operator/(const BigFloat& a, const BigFloat& b) {
   return q + y * (a - b * q);
 }
 
+BigFloat BigFloat::dividedBy(std::uint64_t n) const {
+  if (zero_ || n <= 1) return *this;
+  tWork += kCallWork + static_cast<u64>(limbs_);
+  // The mantissa, one zero word appended below it, divided word by word
+  // from the top: the quotient's words, least significant first.
+  u64 q[BigFloat::kMaxLimbs + 1];
+  u128 rest = 0;
+  for (int i = limbs_ - 1; i >= -1; --i) {
+    const u128 current = (rest << 64) | (i >= 0 ? m_[static_cast<std::size_t>(i)] : 0);
+    q[i + 1] = static_cast<u64>(current / n);
+    rest = current % n;
+  }
+  // q = mantissa 2^64 / n, the mantissa being x 2^(64 limbs - exponent).
+  return fromWords(q, limbs_ + 1, negative_, limbs_).timesPowerOfTwo(exponent_ - 64 * static_cast<std::int64_t>(limbs_) - 64);
+}
+
 BigFloat BigFloat::squareRoot() const {
   if (zero_) return *this;
   // |x| = c 4^k with c in [1, 4): y -> 1 / sqrt(c) by y + y (1 - c y^2) / 2.

@@ -64,6 +64,8 @@ class BigFloat {
   BigFloat atLimbs(int limbs) const;
   // x times 2^power, exactly.
   BigFloat timesPowerOfTwo(std::int64_t power) const;
+  // x / n for a whole n >= 1, by short division (truncated).
+  BigFloat dividedBy(std::uint64_t n) const;
   // The square root of |x|.
   BigFloat squareRoot() const;
   BigFloat absolute() const;
