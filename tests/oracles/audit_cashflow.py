@@ -656,6 +656,35 @@ def irr_entry(rng):
     return flows, price
 
 
+def fitting_text(x):
+    """x in at most 10 characters, with as many digits as fit."""
+    for digits in range(10, 0, -1):
+        text = ("%%.%dg" % digits) % x
+        if len(text) <= 10:
+            return text
+    return "%.0e" % x
+
+
+def cancelling_entry(rng):
+    """Flows that cancel to high order near a rate r0: S (1 - (1 + r0) x)^m
+    x^t0 for x = 1 / (1 + r), amounts S C(m, j) (-(1 + r0))^j a year apart
+    from t0; where their texts cannot hold them whole, as many digits as
+    fit (the multiple root then splits into roots close together). The
+    price, small beside them, places the roots near r0."""
+    m = rng.randint(2, 9)
+    r0 = rng.choice(["0", "0.1", "0.5", "1", "-0.5", "0.05",
+                     "%.3f" % rng.uniform(-0.6, 3.0), "%.2f" % rng.uniform(-0.6, 3.0)])
+    base = 1 + Fraction(r0)
+    scale = 10 ** rng.choice([rng.randint(3, 30), rng.randint(3, 30), rng.randint(30, 120)])
+    t0 = rng.randint(0, 3)
+    flows = []
+    for j in range(m + 1):
+        c = scale * math.comb(m, j) * (-base) ** j
+        flows.append((str(t0 + j), fitting_text(float(c))))
+    price = rng.choice(["0", "1", "100", "500000", str(rng.randint(-99999, 999999)), fitting_text(scale * 1e-12)])
+    return flows, price
+
+
 def compensated_sum(terms):
     """Neumaier's compensated sum of doubles, as the program adds them: the
     low parts each addition loses are added back at the end; a running sum
@@ -724,33 +753,14 @@ def exact_value(flows, price, g):
 
 
 def root_near(flows, price, percent):
-    """The exact root within half a hundredth of a percent of `percent`, or
-    None: a change of sign found in doubles and refined by Newton's method at
-    40 digits beyond the amounts' spread, then confirmed by the signs on both
-    sides of it."""
-    width = 0.0000501
-    lo, hi = percent / 100 - width, percent / 100 + width
-    lo, hi = max(lo, -0.999999), hi
-    numeric = [(float(t), float(c)) for t, c in flows]
-    p = float(price)
-    grid = [lo + (hi - lo) * i / 64 for i in range(65)]
-    values = [irr_value(numeric, p, r) for r in grid]
-    if all(v == 0 for v in values):
-        return [Decimal(repr(percent / 100))]  # the present value is the price at every rate
-    candidates = []
-    for a, b, fa, fb in zip(grid, grid[1:], values, values[1:]):
-        if fa == 0:
-            candidates.append(a)
-        elif fa * fb < 0:
-            for _ in range(80):
-                mid = (a + b) / 2
-                fm = irr_value(numeric, p, mid)
-                if fm == 0 or mid in (a, b):
-                    break
-                a, b, fa = (mid, b, fm) if (fm > 0) == (fa > 0) else (a, mid, fa)
-            candidates.append((a + b) / 2)
-    if not candidates:
-        candidates = [percent / 100]
+    """The exact roots within half a hundredth of a percent of `percent`: the
+    present value less the price at 65 points across that width, at 40
+    digits beyond the amounts' spread, each change of sign bisected to 100
+    bits, and each point where it comes nearest 0 between two of the same
+    sign taken where the derivative vanishes, a root where it touches 0
+    there (to 1e-30 of the terms' sizes: a price met exactly at a double
+    root, 1e+23 (1 - 1.1 / (1 + r))^2 at 10%)."""
+    width = Decimal("0.0000501")
     with localcontext() as ctx:
         # 40 digits below the smallest amount's place beside the largest:
         # amounts of 1e+99 that cancel (at one date, or where their powers
@@ -762,21 +772,46 @@ def root_near(flows, price, percent):
         ctx.Emax, ctx.Emin = 999999999999999999, -999999999999999999
         exact = [(typed(t), typed(c)) for t, c in flows]
         price_d = typed(price)
+        centre = Decimal(repr(percent)) / 100
+        lo, hi = max(centre - width, Decimal("-0.999999")), centre + width
+        grid = [lo + (hi - lo) * i / 64 for i in range(65)]
+        numeric = [(float(t), float(c)) for t, c in flows]
+        if all(irr_value(numeric, float(price), float(g)) == 0 for g in grid):
+            # In doubles the present value is the price at every rate: every
+            # amount due today, or every one discounted below the doubles'
+            # range (1e+9 years away), as the program forms it.
+            return [centre]
+        values = [exact_value(exact, price_d, g)[0] for g in grid]
         found = []
-        for start in candidates:
-            g = Decimal(repr(start))
-            for _ in range(30):
-                v, d = exact_value(exact, price_d, g)
-                if v == 0 or d == 0:
-                    break
-                step = v / d
-                g -= step
-                if abs(step) <= Decimal(10) ** -30 * max(1, abs(g)):
-                    break
-            eps = Decimal(10) ** -25 * max(1, abs(g))
-            below, above = exact_value(exact, price_d, g - eps)[0], exact_value(exact, price_d, g + eps)[0]
-            if below == 0 or above == 0 or (below > 0) != (above > 0):
-                found.append(g)
+
+        def bisect(a, b, fa, key):
+            for _ in range(100):
+                mid = (a + b) / 2
+                fm = key(mid)
+                if fm == 0:
+                    return mid
+                a, b, fa = (mid, b, fm) if (fm > 0) == (fa > 0) else (a, mid, fa)
+            return (a + b) / 2
+
+        for i in range(64):
+            a, b, fa, fb = grid[i], grid[i + 1], values[i], values[i + 1]
+            if fa == 0:
+                found.append(a)
+            elif (fa > 0) != (fb > 0) and fb != 0:
+                found.append(bisect(a, b, fa, lambda g: exact_value(exact, price_d, g)[0]))
+        if values[64] == 0:
+            found.append(grid[64])
+        for i in range(1, 64):
+            v0, v1, v2 = values[i - 1], values[i], values[i + 1]
+            if not ((v0 > 0) == (v1 > 0) == (v2 > 0) and abs(v1) <= abs(v0) and abs(v1) <= abs(v2)):
+                continue
+            d0, d2 = exact_value(exact, price_d, grid[i - 1])[1], exact_value(exact, price_d, grid[i + 1])[1]
+            if d0 == 0 or (d0 > 0) == (d2 > 0):
+                continue
+            m = bisect(grid[i - 1], grid[i + 1], d0, lambda g: exact_value(exact, price_d, g)[1])
+            size = sum(abs(c * (1 + m) ** -t) for t, c in exact) + abs(price_d)
+            if abs(exact_value(exact, price_d, m)[0]) <= size * Decimal(10) ** -30:
+                found.append(m)
         return found
 
 
@@ -790,24 +825,36 @@ def heading_rates(text):
     return count, [r.strip().rstrip("%").replace(",", "") for r in listed.split(";")]
 
 
-def marked_roots(flows, price):
-    """Exact roots in the intervals the scan marks, in doubles as the
-    program scans, distinct within 1e-7: an upper count of the rates."""
-    numeric = [(float(t), float(c)) for t, c in flows]
-    p = float(price)
+def scan_ends():
     ends, r = [], -0.99
     while True:
         ends.append(r)
         if not r < 5.0 or len(ends) == 1200:
             break
         r += 0.005
-    fs = [irr_value(numeric, 0, x) for x in ends]
-    marked = 0
-    for k in range(len(ends) - 1):
-        a, b = fs[k], fs[k + 1]
-        if (a > p and p >= b) or (a <= p and b >= p):
-            marked += 1
-    return marked
+    return ends
+
+
+def count_marked(excesses):
+    return sum(1 for a, b in zip(excesses, excesses[1:]) if (a > 0 and 0 >= b) or (a <= 0 and b >= 0))
+
+
+def marked_roots(flows, price, exact=False):
+    """The intervals the scan marks, the present value less the price taken
+    in doubles as the program forms it, or (`exact`) exactly at the same
+    ends, where the program works it wider: an upper count of the rates."""
+    ends = scan_ends()
+    if not exact:
+        numeric = [(float(t), float(c)) for t, c in flows]
+        p = float(price)
+        return count_marked([irr_value(numeric, 0, x) - p for x in ends])
+    with localcontext() as ctx:
+        sizes = [abs(typed(c)) for _, c in flows if typed(c) != 0] + [abs(typed(price))]
+        sizes = [x for x in sizes if x != 0]
+        ctx.prec = 40 + (int((max(sizes) / min(sizes)).log10()) + 1 if sizes else 0)
+        ctx.Emax, ctx.Emin = 999999999999999999, -999999999999999999
+        terms = [(typed(t), typed(c)) for t, c in flows]
+        return count_marked([exact_value(terms, typed(price), Decimal(repr(x)))[0] for x in ends])
 
 
 def check_irr(judge, entry, screen):
@@ -822,7 +869,7 @@ def check_irr(judge, entry, screen):
     judge.figures += 1
     if count != len(shown) and not (count > 10 and len(shown) == 10):
         judge.note("%s: the heading counts %d rates and lists %d" % (name, count, len(shown)))
-    if count > min(40, marked_roots(flows, price)):
+    if count > min(40, marked_roots(flows, price)) and count > min(40, marked_roots(flows, price, exact=True)):
         judge.note("%s: %d rates, more than the scan marks" % (name, count))
     # Every rate listed is an exact root, rounded: within the search's
     # settling distance of a boundary either neighbour.
@@ -858,10 +905,10 @@ def irr_session(entry):
     return 12, actions
 
 
-def audit_implicit_returns(rng, count, judge):
+def audit_implicit_returns(rng, count, judge, cancelling=False):
     done = 0
     while done < count:
-        entries = [irr_entry(rng) for _ in range(min(500, 2 * count))]
+        entries = [(cancelling_entry if cancelling else irr_entry)(rng) for _ in range(min(500, 2 * count))]
         for entry, screens in zip(entries, audit.run([irr_session(e) for e in entries])):
             check_irr(judge, entry, screens[0])
             done += 1
@@ -876,6 +923,8 @@ def main():
     parser.add_argument("--code", type=int, choices=[11, 12, 13], action="append")
     parser.add_argument("--count", type=int, default=10000, help="valued entries per calculator")
     parser.add_argument("--seed", type=int, default=34)
+    parser.add_argument("--cancelling", action="store_true",
+                        help="Implicit Return: only flows that cancel to high order near a rate")
     args = parser.parse_args()
     codes = args.code or [11, 12, 13]
     with localcontext() as ctx:
@@ -890,7 +939,7 @@ def main():
             elif code == 11:
                 summary.append(audit_present_values(rng, args.count, ctx, judge))
             else:
-                summary.append(audit_implicit_returns(rng, args.count, judge))
+                summary.append(audit_implicit_returns(rng, args.count, judge, args.cancelling))
     for line in summary:
         print(line)
     print("%d figures compared, %d mismatches; %d within 1e-15 of a rounding boundary shown as the exact value"

@@ -28,6 +28,7 @@ FOUND or SEARCH.
 # checked in: tests/calc/cashflow/irr_cases.h tests/calc/cashflow/irr_search_test.cpp
 
 from decimal import Decimal, localcontext
+from math import comb
 from fractions import Fraction
 
 from exact import decimal_text, round_half_away
@@ -75,6 +76,12 @@ SEARCH = [
     ("amounts of 1e+99 crossing a price of 1e+6", [(-1e99, 0), (1.1e99, 1)], 1e6),
     ("amounts a year apart that cancel to fourth order near 0%",
      [(100, 0), (1e22, 1), (-4e22, 2), (6e22, 3), (-4e22, 4), (1e22, 5)], 5e6),
+    ("amounts a year apart that cancel to fourth order near 10%",
+     [(1e22, 1), (-4.4e22, 2), (7.26e22, 3), (-5.324e22, 4), (1.4641e22, 5)], 5e5),
+    ("amounts of 1e+30 that cancel to fourth order near 0%",
+     [(1e30, 1), (-4e30, 2), (6e30, 3), (-4e30, 4), (1e30, 5)], 1000),
+    ("amounts of 1e+20 that cancel to the 19th order at 0%",
+     [(float("%de20" % (comb(19, k) * (-1) ** k)), k + 1) for k in range(20)], 1),
 ]
 
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,6 +18,19 @@ FlowList flowsOf(const std::vector<std::pair<double, double>>& amountsAndYears) 
   FlowList f;
   for (const auto& [amount, years] : amountsAndYears) f.add(amount, years);
   return f;
+}
+
+// C(n, k) (-1)^k times 10^power, typed as such, a year apart from year 1,
+// k = 0 to n: 10^power r^n / (1 + r)^(n + 1) in all.
+std::vector<std::pair<double, double>> binomial(int n, int power) {
+  std::vector<std::pair<double, double>> flows;
+  long long c = 1;
+  for (int k = 0; k <= n; ++k) {
+    const std::string typed = std::to_string(k % 2 == 0 ? c : -c) + "e" + std::to_string(power);
+    flows.emplace_back(std::strtod(typed.c_str(), nullptr), k + 1);
+    c = c * (n - k) / (k + 1);
+  }
+  return flows;
 }
 
 TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
@@ -68,6 +83,25 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // as the amount and its change the amounts cancel exactly.
       {"amounts a year apart that cancel to fourth order near 0%",
        {{100, 0}, {1e22, 1}, {-4e22, 2}, {6e22, 3}, {-4e22, 4}, {1e22, 5}}, 5e6, {-0.015, 0.015}},
+      // 1e+22 (1 - 1.1 / (1 + r))^4 / (1 + r) = 1e+22 (r - 0.1)^4 / (1 + r)^5:
+      // the same cancellation near 10%, where no amount is whole and each
+      // discounted one carries rounding of some 1e+6 in any form. It meets
+      // 500,000 at 9.99053% and 10.00947%; in doubles the search found no
+      // rate.
+      {"amounts a year apart that cancel to fourth order near 10%",
+       {{1e22, 1}, {-4.4e22, 2}, {7.26e22, 3}, {-5.324e22, 4}, {1.4641e22, 5}}, 5e5, {9.9905, 10.0095}},
+      // 1e+30 r^4 / (1 + r)^5 meets 1,000 at -0.0000178% and 0.0000178%; 6e+30
+      // as a double is not the 6e+30 typed, and the doubles' present value
+      // (off by some 5e+14 there) met the price at -0.0154% and 0.0154%.
+      {"amounts of 1e+30 that cancel to fourth order near 0%",
+       {{1e30, 1}, {-4e30, 2}, {6e30, 3}, {-4e30, 4}, {1e30, 5}}, 1000, {-0.0000178, 0.0000178}},
+      // 1e+20 r^19 / (1 + r)^20 meets 1 at 9.77219%; in doubles the scan
+      // marked forty intervals of rounding and the search took a rate in each.
+      {"amounts of 1e+20 that cancel to the 19th order at 0%", binomial(19, 20), 1, {9.7722}},
+      // The same at 1e+290: met some 6e-16 from 0%, where some 1,000 bits
+      // of the terms cancel, beyond the wide work one search may take; no
+      // rate is shown, where the doubles showed forty of their rounding.
+      {"amounts of 1e+290 that cancel to the 19th order at 0%", binomial(19, 290), 1, {}},
       // The largest double and 1e+300 today: their sum alone leaves the
       // range, the present value does not. The rate is
       // exp(-ln(S) / 12556418.4) - 1 for S their sum with 8,801,576,123:
