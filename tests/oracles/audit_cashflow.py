@@ -745,9 +745,14 @@ def irr_value(flows, price, r):
 
 def exact_value(flows, price, g):
     """PV - price and its derivative at the decimal rate g, at the context's
-    precision, from the typed decimals."""
+    precision, from the typed decimals; amounts due at one date summed
+    first, exactly (1e+99 and -1e+99 due in 1,000 years, discounted to
+    1e+268 each at -32%, would otherwise leave their rounding)."""
     lg = ln1p(g)
-    terms = [(t, c * (-t * lg).exp()) for t, c in flows]
+    dated = {}
+    for t, c in flows:
+        dated[t] = dated.get(t, Decimal(0)) + c
+    terms = [(t, c * (-t * lg).exp()) for t, c in dated.items()]
     v = sum((x for _, x in terms), Decimal(0)) - price
     return v, -sum((t * x for t, x in terms), Decimal(0)) / (1 + g)
 
