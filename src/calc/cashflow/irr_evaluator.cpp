@@ -27,8 +27,17 @@ void RateEvaluator::at(double rate) {
   CompensatedSum<double> slope;
   Parts<double> parts;
   double size = 0, reach = 0, slopeSize = 0, offsets = priceOffset_, slopeOffsets = 0;
+  // The largest of the amounts discounted below the doubles' range, in
+  // logarithms, and its sign.
+  double vanished = -std::numeric_limits<double>::infinity(), vanishedSign = 0;
   for (Int64 i = 1; i <= flows_.count; ++i) {
     const Terms t = termsOf(flows_.items(i), logGrowth);
+    const double amount = flows_.items(i).amount;
+    const double reachOf = amount != 0 ? std::log(std::abs(amount)) + t.exponent : 0;
+    if (t.factor == 0 && amount != 0 && (vanishedSign == 0 || reachOf > vanished)) {
+      vanished = reachOf;
+      vanishedSign = amount > 0 ? 1 : -1;
+    }
     parts.add(flows_.items(i).amount, t);
     // Each term is good to a few units in its last place, more where exp
     // magnifies the rounding of the exponent; that part is one rounding
@@ -50,6 +59,11 @@ void RateEvaluator::at(double rate) {
   size_ = size;
   reach_ = reach;
   excess_ = value_ - price_;
+  // Met exactly only where the amounts discounted below the doubles' range
+  // leave it so: -46,325 due in 1e+9 years is 0 in doubles from 0.0001%
+  // on, but lies below a price of 0 at every rate, and the largest such
+  // amount gives the value its side of the price there.
+  if (judged_ && excess_ == 0 && vanishedSign != 0) excess_ = vanishedSign * std::numeric_limits<double>::denorm_min();
   if (judged_ && std::abs(excess_) <= 2 * rounding_ + tolerance_ && doubtful()) workWide();
 }
 

@@ -102,6 +102,12 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // of the terms cancel, beyond the wide work one search may take; no
       // rate is shown, where the doubles showed forty of their rounding.
       {"amounts of 1e+290 that cancel to the 19th order at 0%", binomial(19, 290), 1, {}},
+      // One amount's present value never meets a price of 0, but in doubles
+      // it is 0 wherever it is discounted below their range (1,308 in 1,000
+      // years from some 110% on, -46,325 in 1e+9 years from 0.0001% on),
+      // and every interval there met the price: forty rates.
+      {"one amount discounted below the doubles' range", {{1308, 1000}}, 0, {}},
+      {"one amount 1e+9 years away", {{-46325, 1e9}}, 0, {}},
       // The largest double and 1e+300 today: their sum alone leaves the
       // range, the present value does not. The rate is
       // exp(-ln(S) / 12556418.4) - 1 for S their sum with 8,801,576,123:
