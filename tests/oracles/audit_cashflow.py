@@ -780,13 +780,9 @@ def root_near(flows, price, percent):
         centre = Decimal(repr(percent)) / 100
         lo, hi = max(centre - width, Decimal("-0.999999")), centre + width
         grid = [lo + (hi - lo) * i / 64 for i in range(65)]
-        numeric = [(float(t), float(c)) for t, c in flows]
-        if all(irr_value(numeric, float(price), float(g)) == 0 for g in grid):
-            # In doubles the present value is the price at every rate: every
-            # amount due today, or every one discounted below the doubles'
-            # range (1e+9 years away), as the program forms it.
-            return [centre]
         values = [exact_value(exact, price_d, g)[0] for g in grid]
+        if all(v == 0 for v in values):
+            return [centre]  # the present value is the price at every rate
         found = []
 
         def bisect(a, b, fa, key):
@@ -817,6 +813,21 @@ def root_near(flows, price, percent):
             size = sum(abs(c * (1 + m) ** -t) for t, c in exact) + abs(price_d)
             if abs(exact_value(exact, price_d, m)[0]) <= size * Decimal(10) ** -30:
                 found.append(m)
+        # Roots closer together than the points (two within 1.6e-6 of 0%,
+        # where 1e+99 due in 1e+9 years and -1e+99 in 1e+10 years cancel):
+        # Newton's method from the shown rate and the ends, each root
+        # confirmed by the signs beside it.
+        for start in ([] if found else [centre, lo, hi]):
+            g = start
+            for _ in range(60):
+                v, d = exact_value(exact, price_d, g)
+                if v == 0 or d == 0:
+                    break
+                g -= v / d
+            eps = Decimal(10) ** -25 * max(1, abs(g))
+            below, above = exact_value(exact, price_d, g - eps)[0], exact_value(exact, price_d, g + eps)[0]
+            if lo <= g <= hi and (below == 0 or above == 0 or (below > 0) != (above > 0)):
+                found.append(g)
         return found
 
 

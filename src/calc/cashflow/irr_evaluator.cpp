@@ -34,7 +34,7 @@ void RateEvaluator::at(double rate) {
     const Terms t = termsOf(flows_.items(i), logGrowth);
     const double amount = flows_.items(i).amount;
     const double reachOf = amount != 0 ? std::log(std::abs(amount)) + t.exponent : 0;
-    if (t.factor == 0 && amount != 0 && (vanishedSign == 0 || reachOf > vanished)) {
+    if (t.discounted == 0 && amount != 0 && (vanishedSign == 0 || reachOf > vanished)) {
       vanished = reachOf;
       vanishedSign = amount > 0 ? 1 : -1;
     }
@@ -44,7 +44,8 @@ void RateEvaluator::at(double rate) {
     // for the amounts due at one date, and falls on their sum.
     const double share = dateShare_(i) * (3 + std::abs(t.exponent)) + ownShare_(i);
     size += share * std::abs(t.split ? t.changeFactor : t.factor);
-    reach = std::max(reach, std::abs(t.exponent));
+    // (an amount discounted to 0 adds nothing here, nor to a wide value)
+    if (t.discounted != 0) reach = std::max(reach, std::abs(t.exponent));
     slope.add(-flows_.items(i).years * t.discounted);
     slopeSize += share * std::abs(flows_.items(i).years * t.factor);
     offsets += amountOffset_(i) * std::abs(t.discounted);
@@ -122,6 +123,7 @@ void RateEvaluator::workWide() {
   for (int pass = 1; pass <= kWidePasses; ++pass) {
     if (BigFloat::work() - workStart_ > kWideWork) {
       exhausted_ = true;
+      excess_ = std::numeric_limits<double>::quiet_NaN();
       return;
     }
     // The rounding that would leave no doubt, were the value and slope

@@ -108,6 +108,13 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // and every interval there met the price: forty rates.
       {"one amount discounted below the doubles' range", {{1308, 1000}}, 0, {}},
       {"one amount 1e+9 years away", {{-46325, 1e9}}, 0, {}},
+      // Also where the product alone leaves the range (0.0384 times a
+      // factor of 1e-322 at 110%), and beside the price met by an amount due
+      // today: -0.01204 (1 + r)^-1000 never meets 0 (thirty-nine rates
+      // before, from 4%).
+      {"one amount whose product leaves the doubles' range", {{0.0384, 1000}}, 0, {}},
+      {"the price met today, one amount discounted below the range",
+       {{-0.01204, 1000}, {0.01, 9999999999}, {0.01, 0}}, 0.01, {}},
       // The largest double and 1e+300 today: their sum alone leaves the
       // range, the present value does not. The rate is
       // exp(-ln(S) / 12556418.4) - 1 for S their sum with 8,801,576,123:
