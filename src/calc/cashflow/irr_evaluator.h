@@ -113,8 +113,9 @@ class RateEvaluator {
   // search's share of wide work holds (`kWideWork`: amounts of 1e+20 times
   // 1, -19, 171, ... a year apart, which cancel to the 19th order near 0%,
   // ask for it at a hundred rates and more on the way to a root); beyond
-  // it the doubles' value stays, with its rounding, and the search is
-  // `exhausted`. So where the terms leave the range of both.
+  // it a value still in doubt is no number (the search takes no step from
+  // it) and the search is `exhausted`. Where the terms leave the range of
+  // both, the doubles' value stays, with its rounding.
   void workWide();
   // The same in pairs of doubles alone; false where a term leaves their
   // range.
