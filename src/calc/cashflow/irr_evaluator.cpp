@@ -13,6 +13,7 @@ void RateEvaluator::judgeAgainst(double price, double tolerance) {
   price_ = price;
   tolerance_ = tolerance;
   rate_ = std::numeric_limits<double>::quiet_NaN();
+  shareTheDates();
   for (Int64 i = 1; i <= flows_.count; ++i) {
     const double amount = flows_.items(i).amount;
     amountOffset_(i) = amount != 0 ? offsetFromTyped(amount) / std::abs(amount) : 0;
@@ -33,10 +34,12 @@ void RateEvaluator::at(double rate) {
   for (Int64 i = 1; i <= flows_.count; ++i) {
     const Terms t = termsOf(flows_.items(i), logGrowth);
     const double amount = flows_.items(i).amount;
-    const double reachOf = amount != 0 ? std::log(std::abs(amount)) + t.exponent : 0;
-    if (t.discounted == 0 && amount != 0 && (vanishedSign == 0 || reachOf > vanished)) {
-      vanished = reachOf;
-      vanishedSign = amount > 0 ? 1 : -1;
+    if (t.discounted == 0 && amount != 0) {
+      const double reachOf = std::log(std::abs(amount)) + t.exponent;
+      if (vanishedSign == 0 || reachOf > vanished) {
+        vanished = reachOf;
+        vanishedSign = amount > 0 ? 1 : -1;
+      }
     }
     parts.add(flows_.items(i).amount, t);
     // Each term is good to a few units in its last place, more where exp
@@ -117,7 +120,7 @@ void RateEvaluator::workWide() {
   if (!std::isfinite(size_) || !std::isfinite(derivative_) || !std::isfinite(slopeRounding_)) return;
   if (workInPairs() && !doubtful()) return;
   if (reach_ > kWideReach) return;
-  WidePresentValue& wide = wideValue();
+  WidePresentValue& wide = widePresentValue();
   const double size = wide.termsSize(rate_);
   if (!std::isfinite(size)) return;
   for (int pass = 1; pass <= kWidePasses; ++pass) {
@@ -140,7 +143,7 @@ void RateEvaluator::workWide() {
 }
 
 bool RateEvaluator::workInPairs() {
-  const std::optional<WideValue> v = wideValue().inPairs(rate_);
+  const std::optional<WideValue> v = widePresentValue().inPairs(rate_);
   if (v) take(*v, WidePresentValue::kPairRounding);
   return v.has_value();
 }
@@ -153,7 +156,7 @@ void RateEvaluator::take(const WideValue& v, double share) {
   slopeRounding_ = v.slopeSize * share;
 }
 
-WidePresentValue& RateEvaluator::wideValue() {
+WidePresentValue& RateEvaluator::widePresentValue() {
   if (!wide_) wide_.emplace(flows_, price_);
   return *wide_;
 }

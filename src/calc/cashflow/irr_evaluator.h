@@ -38,7 +38,7 @@
 // need meet it where it is met.
 class RateEvaluator {
  public:
-  explicit RateEvaluator(const FlowList& flows) : flows_(flows) { shareTheDates(); }
+  explicit RateEvaluator(const FlowList& flows) : flows_(flows) {}
 
   // Sets the price and the tolerance the search tests the value against,
   // and how far the amounts and the price, as doubles, lie from the decimals
@@ -122,13 +122,15 @@ class RateEvaluator {
   bool workInPairs();
   // A wide value, its rounding and its slope's, as a `share` of their sizes.
   void take(const WideValue& v, double share);
-  WidePresentValue& wideValue();
+  WidePresentValue& widePresentValue();
 
   // The amounts' shares of the terms' sizes. A date's first amount carries
   // the size of the amounts due then, summed (the rounding of their common
   // discount factor falls on that sum); each amount its own (its product's
   // rounding), but for amounts whose exact opposite is due at the same
-  // date, whose products cancel exactly (1e+99 and -1e+99).
+  // date, whose products cancel exactly (1e+99 and -1e+99). Made when the
+  // value is judged: an unjudged one (the profile chart's points) reads no
+  // rounding.
   void shareTheDates();
 
   // |d - the decimal it was typed as|, near enough: none for a whole number

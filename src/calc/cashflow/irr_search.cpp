@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <optional>
 
 #include "calc/cashflow/irr_evaluator.h"
 #include "calc/common/bracketed_root.h"
