@@ -43,11 +43,13 @@ BigFloat BigFloat::whole(std::int64_t x, int limbs) {
   return fromWords(&magnitude, 1, x < 0, limbs);
 }
 
-BigFloat BigFloat::powerOfTen(int k, int limbs) {
-  BigFloat power(1.0L, limbs), square(10.0L, limbs);
-  for (; k > 0; k /= 2) {
-    if (k & 1) power *= square;
-    if (k > 1) square *= square;
+BigFloat BigFloat::powerOfTen(int k, int limbs) { return BigFloat(10.0L, limbs).toThePower(k); }
+
+BigFloat BigFloat::toThePower(std::int64_t n) const {
+  BigFloat power(1.0L, limbs_), square = *this;
+  for (; n > 0; n /= 2) {
+    if (n % 2 == 1) power *= square;
+    if (n > 1) square *= square;
   }
   return power;
 }

@@ -38,6 +38,8 @@ class BigFloat {
   static BigFloat fromWords(const std::uint64_t* words, int count, bool negative, int limbs);
   // 10^k for k >= 0, by squaring (exact while it fits in `limbs` limbs).
   static BigFloat powerOfTen(int k, int limbs);
+  // x^n for n >= 0, by squaring, at x's limbs.
+  BigFloat toThePower(std::int64_t n) const;
 
   int limbs() const { return limbs_; }
   bool isZero() const { return zero_; }

@@ -18,15 +18,6 @@ DoubleDouble pairOf(const BigFloat& x) {
 // Group g's entry (groups count from 1).
 const BigFloat& wide(const std::vector<BigFloat>& v, Int64 g) { return v[static_cast<std::size_t>(g - 1)]; }
 
-BigFloat powerOf(const BigFloat& base, Int64 n) {
-  BigFloat power(1.0L, base.limbs()), square = base;
-  for (; n > 0; n /= 2) {
-    if (n % 2 == 1) power *= square;
-    if (n > 1) square *= square;
-  }
-  return power;
-}
-
 }  // namespace
 
 WidePresentValue::WidePresentValue(const FlowList& flows, double price) : flows_(flows), price_(price) {}
@@ -214,7 +205,7 @@ WideValue WidePresentValue::atLimbs(double rate, int limbs) {
       value += sum * change;
       factor = BigFloat(1.0L, l) + change;
     } else if (t != kNotWhole) {
-      factor = powerOf(t >= 0 ? discount : growth, t >= 0 ? t : -t);
+      factor = (t >= 0 ? discount : growth).toThePower(t >= 0 ? t : -t);
       value += sum * factor;
     } else {
       if (!logGrowth) logGrowth = bigLog1p(wideRate, std::log1p(rate));
