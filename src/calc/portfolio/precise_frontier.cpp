@@ -52,22 +52,21 @@ PreciseFrontier::Data& PreciseFrontier::dataAt(int limbs) {
   BigFloat deviation[kMaxAssets];
   for (Int64 i = 0; i < n_; ++i) {
     const BigFloat spread = d->of(ExactDecimal::typed(typed_.spreads(i + 1)));
-    if (typed_.deviations) {
-      deviation[i] = spread;
-      d->cov[i][i] = spread * spread;
-    } else {
-      deviation[i] = spread.squareRoot();
-      d->cov[i][i] = spread;
-    }
+    deviation[i] = spread;
+    d->cov[i][i] = typed_.deviations ? spread * spread : spread;
   }
   for (Int64 i = 0; i < n_; ++i) {
     for (Int64 j = i + 1; j < n_; ++j) {
       const BigFloat pair = d->of(ExactDecimal::typed(typed_.pairs(i + 1, j + 1)));
+      if (!typed_.correlations) {
+        d->cov[i][j] = d->cov[j][i] = pair;
+        continue;
+      }
       // As the long double covariances are made: with variances typed, the
       // product of the deviations is the root of the product of the variances.
       const BigFloat product =
           typed_.deviations ? deviation[i] * deviation[j] : (d->cov[i][i] * d->cov[j][j]).squareRoot();
-      d->cov[i][j] = d->cov[j][i] = typed_.correlations ? pair * product : pair;
+      d->cov[i][j] = d->cov[j][i] = pair * product;
     }
   }
   data_.push_back(std::move(d));
