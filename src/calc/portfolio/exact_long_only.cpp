@@ -390,15 +390,22 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
   // solve wider.
   if (referee_ != nullptr && (overturned_ || beyondDigits((1U << n_) - 1U, best->size))) {
     unsigned winner = supports_[bestSupport].mask;
-    std::optional<PreciseWeights> rescued;
+    std::array<unsigned, 255> singular{};
+    std::size_t count = 0;
     for (unsigned at = 0; at < count_; ++at) {
-      const unsigned m = order_[at];
-      const Support& s = supports_[m];
-      if (s.solutions != 0 || !reaches(s, offset)) continue;
-      if (std::optional<PreciseWeights> w = referee_->lesser(s.mask, winner, best->size)) {
+      const Support& s = supports_[order_[at]];
+      if (s.solutions == 0 && reaches(s, offset)) singular[count++] = s.mask;
+    }
+    // The referee may solve ahead what the choices against the winner need,
+    // and again for the rest where another support wins.
+    referee_->prepare(singular.data(), count, winner, best->size);
+    std::optional<PreciseWeights> rescued;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (std::optional<PreciseWeights> w = referee_->lesser(singular[i], winner, best->size)) {
         rescued = w;
-        winner = s.mask;
-        last_ = static_cast<int>(m);
+        winner = singular[i];
+        last_ = index_[winner];
+        referee_->prepare(singular.data() + i + 1, count - i - 1, winner, best->size);
       }
     }
     if (rescued) return rescued;

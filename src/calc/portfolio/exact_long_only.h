@@ -12,6 +12,7 @@
 // singular is skipped: a smaller support then reaches the same optimum.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "calc/portfolio/assets.h"
@@ -37,6 +38,12 @@ class SupportReferee {
   virtual bool longOnly(unsigned support, long double absSum) = 0;
   // Whether it ran out of the work it may do: its answers mean nothing.
   virtual bool exhausted() const = 0;
+  // Told that lesser(s, against, absSum) is about to be asked for each of
+  // `supports` in turn, it may work out ahead, side by side, what those
+  // choices need.
+  virtual void prepare(const unsigned* supports, std::size_t count, unsigned against, long double absSum) {
+    (void)supports, (void)count, (void)against, (void)absSum;
+  }
 };
 
 // The least-variance, fully invested, long-only portfolios of n assets (2..8)

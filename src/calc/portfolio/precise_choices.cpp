@@ -5,7 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "calc/common/parallel_for.h"
 #include "calc/portfolio/precise_frontier.h"
 #include "calc/portfolio/precise_frontier_parts.h"
 
@@ -208,4 +210,84 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   if (!l1.isZero()) size = std::max(size, l1.magnitude());
   if (!l2.isZero()) size = std::max(size, l2.magnitude());
   return reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+}
+
+const PreciseFrontier::Solved* PreciseFrontier::takeAhead(unsigned support, int limbs) {
+  const auto it = std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) {
+    return a.solved->support == support && a.solved->solveLimbs == limbs && a.solved->varianceLimbs == limbs;
+  });
+  if (it == ahead_.end()) return nullptr;
+  // As the solve's own checks would have weighed it, here and now.
+  if (!affordWork(it->peak)) return &unsolved();
+  spent_ += it->work;
+  solved_.push_back(std::move(it->solved));
+  ahead_.erase(it);
+  return solved_.back().get();
+}
+
+void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsigned against, long double absSum) {
+  if (exhausted_ || count < 2) return;
+  const Metered metered(*this);
+  // The solves the choices will ask for, in their order, as long as the
+  // budget holds each as afford weighs it (the first it cannot hold leaves
+  // it exhausted, and no choice after it solves anything) and their weights
+  // together stay within kAheadWork. The decimals at the first one's
+  // precision are worked out here, as its choice would; a solve at a
+  // precision whose decimals are not at hand is left to its choice.
+  struct Task {
+    unsigned support;
+    int limbs;
+  };
+  std::vector<Task> tasks;
+  std::uint64_t planned = 0;
+  bool first = true;
+  const auto want = [&](unsigned support) {
+    const int limbs = choiceLimbs(absSum, support | against);
+    const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
+    if (solvedIfAny(support, limbs, limbs) != nullptr) return true;
+    for (const Ahead& a : ahead_) {
+      if (a.solved->support == support && a.solved->solveLimbs == limbs) return true;
+    }
+    for (const Task& t : tasks) {
+      if (t.support == support && t.limbs == limbs) return true;
+    }
+    const std::uint64_t work = solveWork(std::popcount(support) + 2, limbs);
+    if (spent() + work > kChoiceBudget || planned + work > kAheadWork) return false;
+    if (first) {
+      dataAt(limbs);
+      dataAt(wide);
+      first = false;
+    }
+    if (dataIfAny(limbs) == nullptr || dataIfAny(wide) == nullptr) return true;
+    planned += work;
+    tasks.push_back({support, limbs});
+    return true;
+  };
+  if (!want(against)) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!want(supports[i])) break;
+  }
+  if (tasks.size() < 2) return;
+  std::vector<Ahead> done(tasks.size());
+  const std::uint64_t room = kChoiceBudget - spent();
+  const std::uint64_t before = BigFloat::work();
+  forEachInParallel(static_cast<std::int64_t>(tasks.size()), [&](std::int64_t i) {
+    const Task& t = tasks[static_cast<std::size_t>(i)];
+    SolveAccess access;
+    access.aside = true;
+    access.start = BigFloat::work();
+    access.room = room;
+    std::unique_ptr<Solved> solved = solveSupport(t.support, t.limbs, t.limbs, true, access);
+    if (solved == nullptr) return;
+    Ahead& a = done[static_cast<std::size_t>(i)];
+    a.work = BigFloat::work() - access.start;
+    a.peak = access.peak;
+    a.solved = std::move(solved);
+  });
+  // The solves' work is counted when a choice takes each, not here (this
+  // thread ran some of them).
+  choiceStart_ += BigFloat::work() - before;
+  for (Ahead& a : done) {
+    if (a.solved) ahead_.push_back(std::move(a));
+  }
 }

@@ -10,6 +10,8 @@
 // a precision chosen from the size of the variance's terms, once a support.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -44,6 +46,11 @@ class PreciseFrontier : public SupportReferee {
   // search is then done again without the choices, as long double alone
   // makes them, and so is every search after it.
   static constexpr std::uint64_t kChoiceBudget = 600'000;
+  // The most work, as afford weighs solves (some eight times what they
+  // take), that prepare solves ahead at once: solves that a run of choices
+  // never asks for, where the budget runs out halfway, still cost the press
+  // their share of it.
+  static constexpr std::uint64_t kAheadWork = 4 * kChoiceBudget;
   explicit PreciseFrontier(const MeanVarEntries& typed);
   ~PreciseFrontier() override;
 
@@ -86,6 +93,14 @@ class PreciseFrontier : public SupportReferee {
   std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) override;
   bool longOnly(unsigned support, long double absSum) override;
   bool exhausted() const override { return exhausted_; }
+  // Solves side by side, on the workers, the supports the choices of the
+  // run will solve one by one (those at precisions whose decimals are at
+  // hand), as far as the budget would hold them. A choice that takes such
+  // a solve counts its work then, and weighs it as the solve's own checks
+  // would have: the same answers, and the budget spent as without, but for
+  // the powers of ten a solve made ahead works out for itself, where one
+  // made alone could take those an earlier solve kept.
+  void prepare(const unsigned* supports, std::size_t count, unsigned against, long double absSum) override;
 
  private:
   struct Data;
@@ -121,6 +136,16 @@ class PreciseFrontier : public SupportReferee {
   // weighed against the budget first; one it cannot afford is left
   // unsolved, as singular.
   const Solved& solvedAt(unsigned support, int solveLimbs, int varianceLimbs, bool metered = false);
+  // How a solve reaches the typed decimals and the budget (see the
+  // definition); the solve itself, none where the budget cannot hold it or
+  // a solve aside finds decimals it needs not at hand.
+  struct SolveAccess;
+  std::unique_ptr<Solved> solveSupport(unsigned support, int solveLimbs, int varianceLimbs, bool metered,
+                                       SolveAccess& access);
+  // A solve that prepare made aside, taken into the kept ones by the first
+  // choice that asks for it, with its work counted then.
+  const Solved* takeAhead(unsigned support, int limbs);
+  const Solved& unsolved();
   // A support's portfolio at the target at `limbs`: none where singular or
   // not long-only. Kept for the target, as are the heights.
   std::optional<BigFloat> varianceAt(unsigned support, int limbs);
@@ -152,6 +177,13 @@ class PreciseFrontier : public SupportReferee {
   std::vector<std::unique_ptr<Data>> data_;
   std::vector<std::unique_ptr<Solved>> solved_;
   std::unique_ptr<Solved> unsolved_;  // what a solve the budget cannot hold gives
+  // Solved aside by prepare, not yet asked for: each with the work it took
+  // and the most that any of its budget checks would have asked for.
+  struct Ahead {
+    std::unique_ptr<Solved> solved;
+    std::uint64_t work = 0, peak = 0;
+  };
+  std::vector<Ahead> ahead_;
   // Kept for the target aimed at.
   struct Variance {
     unsigned support;

@@ -41,12 +41,28 @@ struct PreciseFrontier::Data {
     return digits * power(e);
   }
 
+  // The same without keeping a power worked out: for solves side by side,
+  // which read the decimals and may not write them.
+  BigFloat ofReading(const ExactDecimal& d) const {
+    const BigFloat digits = d.binaryDigits(limbs);
+    const int e = d.exponent();
+    if (e == 0 || digits.isZero()) return digits;
+    for (const auto& p : powers) {
+      if (p.first == e) return digits * p.second;
+    }
+    return digits * powerOf(e);
+  }
+
+  BigFloat powerOf(int e) const {
+    const BigFloat x = BigFloat::powerOfTen(e < 0 ? -e : e, limbs);
+    return e > 0 ? x : BigFloat(1.0L, limbs) / x;
+  }
+
   const BigFloat& power(int e) {
     for (const auto& p : powers) {
       if (p.first == e) return p.second;
     }
-    const BigFloat x = BigFloat::powerOfTen(e < 0 ? -e : e, limbs);
-    powers.emplace_back(e, e > 0 ? x : BigFloat(1.0L, limbs) / x);
+    powers.emplace_back(e, powerOf(e));
     return powers.back().second;
   }
 };
@@ -65,4 +81,21 @@ struct PreciseFrontier::Solved {
   // The multipliers of the budget and of the height, the same way.
   BigFloat multiplierBase[2], multiplierSlope[2];
   BigFloat a, b, q;
+};
+
+// How a solve reaches the typed decimals and the budget. The frontier's own
+// solves take the decimals at any precision (worked out and kept where they
+// are not yet) and weigh each precision against the budget where a choice
+// asks (`metered`). A solve aside, one of several side by side, only reads
+// the decimals at hand (the powers of ten it finds no kept one for are
+// worked out for it alone) and gives up where a precision's are not at
+// hand. It notes the most any budget check would have asked of it (the
+// work it had done by then and the work the check weighs), for the choice
+// that takes the solve to weigh at once, and gives up where that is more
+// than the budget has left (the choice could not take it).
+struct PreciseFrontier::SolveAccess {
+  bool aside = false;
+  std::uint64_t start = 0;  // BigFloat::work where the solve began
+  std::uint64_t room = 0;   // what the budget had left then
+  std::uint64_t peak = 0;
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "calc/portfolio/precise_frontier.h"
 #include "core/big_float.h"
@@ -42,6 +44,71 @@ TEST(PreciseChoices, StayWithinTheirBudgetOfWork) {
   EXPECT_TRUE(precise.exhausted());
   EXPECT_GT(choices, 1);
   EXPECT_LE(BigFloat::work() - before, PreciseFrontier::kChoiceBudget);
+}
+
+// Variances from 4e-300 to 1e+198 and covariances from 1e-295 to 1e+159:
+// long double finds many supports' systems singular, and each choice
+// against the winner solves one of them wide.
+MeanVarEntries farApartVariances() {
+  MeanVarEntries e;
+  e.assets = 8;
+  e.deviations = false;
+  e.correlations = false;
+  const double means[8] = {3156188, 3156187, 7864477, -999848, 603119, 9999933, 9999782, 5594087};
+  const double variances[8] = {4e-300, 7e-300, 1e16, 1e10, 9e-260, 1e198, 1e122, 2e-300};
+  const double covariances[28] = {0,      7e-293, -1e-295, 0,      -3e-201, 4e-239, 0,      -3e-292, -8e-296, 0,
+                                  -9e-202, -1e-241, 0,     -1e11,  2e-123,  -3e106, 3.1e68, -1e-292, 2e-125,  1e103,
+                                  -9e64,  1e-295, 1.2e-31, -2e-70, 0,       -2e159, 1e-202, 2e-241};
+  int k = 0;
+  for (Int64 i = 1; i <= 8; ++i) {
+    e.means(i) = means[i - 1];
+    e.spreads(i) = variances[i - 1];
+    for (Int64 j = i + 1; j <= 8; ++j) e.pairs(i, j) = covariances[k++];
+  }
+  return e;
+}
+
+TEST(PreciseChoices, SolvedAheadTheyChooseAsWithout) {
+  // The same run of choices against one support, asked for one by one and
+  // after prepare has solved them side by side: the same answers and the
+  // same budget left, and the run itself does less of the work.
+  const MeanVarEntries e = farApartVariances();
+  const ExactDecimal target = ExactDecimal::typed(5000000);
+  // Supports of assets 3, 4, 6 and 7 against that of 3 and 6.
+  const unsigned against = 0x24;
+  std::vector<unsigned> run;
+  for (unsigned s = 1; s < 256; ++s) {
+    if (s != against && (s & ~0x6Cu) == 0) run.push_back(s);
+  }
+  const long double absSum = 1e20L;
+  struct Outcome {
+    std::vector<std::optional<PreciseWeights>> chosen;
+    std::uint64_t work = 0;
+    bool exhausted = false;
+  };
+  const auto choose = [&](bool ahead) {
+    PreciseFrontier precise(e);
+    precise.aimAt(target);
+    if (ahead) precise.prepare(run.data(), run.size(), against, absSum);
+    Outcome o;
+    const std::uint64_t before = BigFloat::work();
+    for (const unsigned s : run) o.chosen.push_back(precise.lesser(s, against, absSum));
+    o.work = BigFloat::work() - before;
+    o.exhausted = precise.exhausted();
+    return o;
+  };
+  const Outcome alone = choose(false), ahead = choose(true);
+  ASSERT_FALSE(alone.exhausted);
+  EXPECT_FALSE(ahead.exhausted);
+  int some = 0;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    ASSERT_EQ(alone.chosen[i].has_value(), ahead.chosen[i].has_value()) << "support " << run[i];
+    if (!alone.chosen[i]) continue;
+    ++some;
+    for (Int64 k = 1; k <= 8; ++k) EXPECT_EQ((*alone.chosen[i])(k), (*ahead.chosen[i])(k)) << "support " << run[i];
+  }
+  EXPECT_GT(some, 0);
+  EXPECT_LT(ahead.work, alone.work / 2);
 }
 
 }  // namespace
