@@ -49,6 +49,7 @@ ExactFrontier::ExactFrontier(const PreciseCovariances& cov, const AssetMeans& me
     s.constantMean = s.spread == 0;
   }
   // Smaller supports first: the search stops at the first that is optimal.
+  worked_.resize(count_);
   for (unsigned m = 0; m < count_; ++m) order_[m] = m;
   std::stable_sort(order_, order_ + count_,
                    [this](unsigned x, unsigned y) { return supports_[x].size < supports_[y].size; });
@@ -308,6 +309,17 @@ void ExactFrontier::solveAhead(unsigned from, const PreciseValues& offset) {
                     [this, &ahead](std::int64_t i) { solve(*ahead[static_cast<std::size_t>(i)]); });
 }
 
+void ExactFrontier::work(unsigned at, const PreciseValues& offset) {
+  Worked& w = worked_[at];
+  Support& s = supports_[order_[at]];
+  w.candidate[0].reset();
+  w.candidate[1].reset();
+  w.reaches = reaches(s, offset);
+  if (!w.reaches) return;
+  solve(s);
+  for (int which = 0; which < s.solutions; ++which) w.candidate[which] = candidate(s, which, offset);
+}
+
 std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, const PreciseValues& offset) {
   Support& s = supports_[m];
   if (!reaches(s, offset)) return std::nullopt;
@@ -355,14 +367,31 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
   std::optional<Candidate> best;
   int bestWhich = 0;
   unsigned bestSupport = 0;
+  // Where the search ends early, the supports no thread has taken yet are
+  // left as they were.
+  std::optional<ParallelJob> ahead;
+  if (heavy_) {
+    ahead.emplace((count_ + kWorkedBlock - 1) / kWorkedBlock, [this, &offset](std::int64_t block) {
+      const unsigned from = static_cast<unsigned>(block) * kWorkedBlock;
+      for (unsigned at = from; at < std::min(count_, from + kWorkedBlock); ++at) work(at, offset);
+    });
+  }
+  int longOnlyCandidates = 0;
   for (unsigned at = 0; at < count_; ++at) {
+    if (ahead) {
+      if (at % kWorkedBlock == 0) ahead->await(at / kWorkedBlock);
+    } else {
+      if (reaches(supports_[order_[at]], offset) && supports_[order_[at]].solutions < 0) solveAhead(at, offset);
+      work(at, offset);
+    }
+    const Worked& worked = worked_[at];
+    if (!worked.reaches) continue;
     const unsigned m = order_[at];
-    Support& s = supports_[m];
-    if (!reaches(s, offset)) continue;
-    if (s.solutions < 0) solveAhead(at, offset);
+    const Support& s = supports_[m];
     for (int which = 0; which < s.solutions; ++which) {
-      const std::optional<Candidate> c = candidate(s, which, offset);
+      const std::optional<Candidate>& c = worked.candidate[which];
       if (!c) continue;
+      ++longOnlyCandidates;
       const bool wins = !best || better(*c, m, *best, bestSupport);
       const bool usable = (wins || c->zero) && feasible(s, *c);
       if (wins && usable) {
@@ -380,6 +409,8 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       }
     }
   }
+  ahead.reset();
+  heavy_ = longOnlyCandidates > kHeavySearch;
   if (!best) return std::nullopt;
   // No support that long double could solve met the optimality conditions,
   // and either the referee found one it took for optimal not to be or the

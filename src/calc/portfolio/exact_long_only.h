@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "calc/portfolio/assets.h"
 
@@ -119,6 +120,21 @@ class ExactFrontier {
   // that ends early leaves some solved for a later target.
   static constexpr std::size_t kSolvedAhead = 16;
   void solveAhead(unsigned from, const PreciseValues& offset);
+  // What the search over every support takes from each: whether it reaches
+  // the target, and its candidates there (solution `which` of the support,
+  // solved first where it is not). Each is its support's own, the same
+  // whenever and on whichever thread it is worked out. Where the last
+  // search's supports gave more than kHeavySearch long-only candidates
+  // (every portfolio of assets uncorrelated with each other is one), the
+  // workers work them out ahead of the search, kWorkedBlock supports a
+  // task, in its order; otherwise the search works each out as it comes.
+  struct Worked {
+    bool reaches = false;
+    std::optional<Candidate> candidate[2];
+  };
+  static constexpr unsigned kWorkedBlock = 32;
+  static constexpr int kHeavySearch = 64;
+  void work(unsigned at, const PreciseValues& offset);
   // Solution `which` of s at the target, where it is long-only and meets
   // the budget and the target.
   std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset) const;
@@ -181,6 +197,8 @@ class ExactFrontier {
   unsigned count_ = 0;
   unsigned order_[255] = {};  // the supports, smallest first
   int index_[256];  // the support of each mask, or -1
+  std::vector<Worked> worked_;  // by position in order_, for the target searched
+  bool heavy_ = false;          // the last search over every support was heavy (see Worked)
   int last_ = -1;   // the support the last target ended on
   SupportReferee* referee_ = nullptr;  // for the target being searched
   bool overturned_ = false;            // the referee found a support long double took for optimal not to be

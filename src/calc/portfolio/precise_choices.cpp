@@ -233,12 +233,10 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
   // it exhausted, and no choice after it solves anything) and their weights
   // together stay within kAheadWork. The decimals at the first one's
   // precision are worked out here, as its choice would; a solve at a
-  // precision whose decimals are not at hand is left to its choice.
-  struct Task {
-    unsigned support;
-    int limbs;
-  };
-  std::vector<Task> tasks;
+  // precision whose decimals are not at hand, or that gave up ahead before
+  // (the budget could not hold it, or it needed decimals not at hand), is
+  // left to its choice.
+  std::vector<AheadTask> tasks;
   std::uint64_t planned = 0;
   bool first = true;
   const auto want = [&](unsigned support) {
@@ -248,7 +246,10 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
     for (const Ahead& a : ahead_) {
       if (a.solved->support == support && a.solved->solveLimbs == limbs) return true;
     }
-    for (const Task& t : tasks) {
+    for (const AheadTask& t : tasks) {
+      if (t.support == support && t.limbs == limbs) return true;
+    }
+    for (const AheadTask& t : gaveUp_) {
       if (t.support == support && t.limbs == limbs) return true;
     }
     const std::uint64_t work = solveWork(std::popcount(support) + 2, limbs);
@@ -272,7 +273,7 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
   const std::uint64_t room = kChoiceBudget - spent();
   const std::uint64_t before = BigFloat::work();
   forEachInParallel(static_cast<std::int64_t>(tasks.size()), [&](std::int64_t i) {
-    const Task& t = tasks[static_cast<std::size_t>(i)];
+    const AheadTask& t = tasks[static_cast<std::size_t>(i)];
     SolveAccess access;
     access.aside = true;
     access.start = BigFloat::work();
@@ -287,7 +288,11 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
   // The solves' work is counted when a choice takes each, not here (this
   // thread ran some of them).
   choiceStart_ += BigFloat::work() - before;
-  for (Ahead& a : done) {
-    if (a.solved) ahead_.push_back(std::move(a));
+  for (std::size_t i = 0; i < done.size(); ++i) {
+    if (done[i].solved) {
+      ahead_.push_back(std::move(done[i]));
+    } else {
+      gaveUp_.push_back(tasks[i]);
+    }
   }
 }

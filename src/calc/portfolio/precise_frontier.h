@@ -184,6 +184,12 @@ class PreciseFrontier : public SupportReferee {
     std::uint64_t work = 0, peak = 0;
   };
   std::vector<Ahead> ahead_;
+  // The solves ahead that gave up, not to be tried ahead again.
+  struct AheadTask {
+    unsigned support;
+    int limbs;
+  };
+  std::vector<AheadTask> gaveUp_;
   // Kept for the target aimed at.
   struct Variance {
     unsigned support;
