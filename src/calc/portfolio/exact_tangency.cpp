@@ -4,8 +4,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "calc/common/parallel_for.h"
 #include "calc/portfolio/support_search.h"
 
 using namespace support_search;
@@ -48,16 +51,59 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
   std::stable_sort(masks.begin(), masks.begin() + count,
                    [](unsigned x, unsigned y) { return std::popcount(x) < std::popcount(y); });
   std::vector<unsigned> order;
+  std::array<bool, 256> listed{};
+  const auto list = [&](unsigned mask) {
+    if (listed[mask]) return;
+    listed[mask] = true;
+    order.push_back(mask);
+  };
   for (const unsigned mask : first) {
-    if (mask >= 1 && mask <= last && (mask & repeated) == 0) order.push_back(mask);
+    if (mask >= 1 && mask <= last && (mask & repeated) == 0) list(mask);
   }
-  order.insert(order.end(), masks.begin(), masks.begin() + count);
-  std::array<bool, 256> tried{};
-  for (const unsigned mask : order) {
-    if (tried[mask]) continue;
-    tried[mask] = true;
-    // The least y'Cy with an excess mean of exactly 1 and y >= 0: the
-    // tangency weights are y scaled to add up to 1.
+  for (unsigned i = 0; i < count; ++i) list(masks[i]);
+  // The least y'Cy with an excess mean of exactly 1 and y >= 0, over each
+  // support: its system, and where the variances lie far apart the support
+  // twice, the second time solved scaled symmetrically (see
+  // matrixInversionSymmetric).
+  struct System {
+    int solved = 0;
+    Columns b{}, again{};
+  };
+  std::vector<System> systems(order.size());
+  const auto solve = [&](std::size_t i) {
+    std::array<Int64, 8> assets{};
+    const int k = members(order[i], n, assets);
+    Matrix a{};
+    fillCovariances(a, table, assets, k);
+    for (int r = 0; r < k; ++r) {
+      a[r][k] = -excess(assets[r]);
+      a[k][r] = excess(assets[r]);
+    }
+    System& system = systems[i];
+    system.b[k][0] = 1.0L;
+    system.solved = solvePlainTwice(a, system.b, system.again, k + 1, 1);
+  };
+  // Past the first kSolvedHere supports, where the search has not ended,
+  // the workers solve the rest ahead of it, kSolvedATask a task, in its
+  // order (each solve is its support's own); where it ends, those no
+  // thread has taken are left.
+  constexpr std::size_t kSolvedHere = 32, kSolvedATask = 16;
+  std::optional<ParallelJob> ahead;
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    if (at < kSolvedHere) {
+      solve(at);
+    } else {
+      if (!ahead) {
+        ahead.emplace(static_cast<std::int64_t>((order.size() - at + kSolvedATask - 1) / kSolvedATask),
+                      [&](std::int64_t task) {
+                        const std::size_t from = kSolvedHere + static_cast<std::size_t>(task) * kSolvedATask;
+                        for (std::size_t j = from; j < std::min(order.size(), from + kSolvedATask); ++j) solve(j);
+                      });
+      }
+      if ((at - kSolvedHere) % kSolvedATask == 0) ahead->await(static_cast<std::int64_t>((at - kSolvedHere) / kSolvedATask));
+    }
+    const unsigned mask = order[at];
+    // The tangency weights are y scaled to add up to 1.
     std::array<Int64, 8> assets{};
     const int k = members(mask, n, assets);
     bool improved = false, zero = false;
@@ -92,21 +138,10 @@ std::optional<PreciseWeights> exactTangency(const PreciseCovariances& cov, const
         multiplier = 2 * v.sum / total;
       }
     };
-    Matrix a{};
-    Columns b{};
-    fillCovariances(a, table, assets, k);
-    for (int r = 0; r < k; ++r) {
-      a[r][k] = -excess(assets[r]);
-      a[k][r] = excess(assets[r]);
-    }
-    b[k][0] = 1.0L;
-    // Where the variances lie far apart, the support twice, the second time
-    // solved scaled symmetrically (see matrixInversionSymmetric).
-    Columns again{};
-    const int solved = solvePlainTwice(a, b, again, k + 1, 1);
-    if (solved == 0) continue;
-    consider(b);
-    if (solved == 2) consider(again);
+    const System& system = systems[at];
+    if (system.solved == 0) continue;
+    consider(system.b);
+    if (system.solved == 2) consider(system.again);
     // No variance: nothing can have less, only a rounding of zero. Where no
     // asset outside the support has a reduced gradient 2 (C y)_j - g e_j at
     // or below the margin, nothing has less either (the problem is convex).
