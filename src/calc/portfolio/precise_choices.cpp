@@ -268,7 +268,8 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
   for (std::size_t i = 0; i < count; ++i) {
     if (!want(supports[i])) break;
   }
-  if (tasks.size() < 2) return;
+  // The decimals worked out here may have spent what was left.
+  if (tasks.size() < 2 || spent() >= kChoiceBudget) return;
   std::vector<Ahead> done(tasks.size());
   const std::uint64_t room = kChoiceBudget - spent();
   const std::uint64_t before = BigFloat::work();
