@@ -1,6 +1,8 @@
-// The frontier's points and supports are worked out side by side on the
-// worker threads; worked out on one thread (from within a task, where every
-// job runs on its caller) they are the same to the last bit.
+// The frontier's points and supports (their systems, the candidates of a
+// search over every one, the wide choices' solves, the tangency search's
+// systems) are worked out side by side on the worker threads; worked out
+// on one thread (from within a task, where every job runs on its caller)
+// they are the same to the last bit.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,20 @@ TEST(FrontierOnCores, TheSameFiguresSharedOutOrOnOneThread) {
         {6e+237, 1e+240, 1e+300, 3e+300, 1e+300, 1e+200, 8e+300, 1e+300},
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5e+219, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         1.5e+7, kTypedSecond, kTypedSecond}},
+      // Assets uncorrelated with all else but one pair: most supports hold
+      // long-only portfolios, and their candidates are worked out ahead.
+      {"variances 1e+200 to 7e+300, uncorrelated",
+       {{2e+300, 1, 1e+9, 1e+99, 1e-300, 1e+9, 1e+9, 1e+99},
+        {1e+300, 1e+300, 1e+200, 8e+210, 1e+300, 1e+300, 7e+300, 9e+200},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7e+199, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        std::nullopt, kTypedSecond, kTypedSecond}},
+      // A safe return of -2e+300: the tangency search goes past its first
+      // supports, and the workers solve the rest.
+      {"a safe return of -2e+300",
+       {{9e-166, 1e-300, 6.1e+24, 9.7e-63, -1e+300, 5, 9e-166},
+        {1e+300, 1e+286, 1e+300, 1e+300, 1e+300, 4e+221, 1e+200},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2e+242, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        -2e+300, kTypedSecond, kTypedSecond}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
