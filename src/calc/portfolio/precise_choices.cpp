@@ -212,10 +212,19 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   return reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
 }
 
-const PreciseFrontier::Solved* PreciseFrontier::takeAhead(unsigned support, int limbs) {
-  const auto it = std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) {
+std::vector<PreciseFrontier::Ahead>::iterator PreciseFrontier::aheadAt(unsigned support, int limbs) {
+  return std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) {
     return a.solved->support == support && a.solved->solveLimbs == limbs && a.solved->varianceLimbs == limbs;
   });
+}
+
+bool PreciseFrontier::listed(const std::vector<AheadTask>& list, unsigned support, int limbs) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const AheadTask& t) { return t.support == support && t.limbs == limbs; });
+}
+
+const PreciseFrontier::Solved* PreciseFrontier::takeAhead(unsigned support, int limbs) {
+  const auto it = aheadAt(support, limbs);
   if (it == ahead_.end()) return nullptr;
   // As the solve's own checks would have weighed it, here and now.
   if (!affordWork(it->peak)) return &unsolved();
@@ -242,15 +251,9 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
   const auto want = [&](unsigned support) {
     const int limbs = choiceLimbs(absSum, support | against);
     const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
-    if (solvedIfAny(support, limbs, limbs) != nullptr) return true;
-    for (const Ahead& a : ahead_) {
-      if (a.solved->support == support && a.solved->solveLimbs == limbs) return true;
-    }
-    for (const AheadTask& t : tasks) {
-      if (t.support == support && t.limbs == limbs) return true;
-    }
-    for (const AheadTask& t : gaveUp_) {
-      if (t.support == support && t.limbs == limbs) return true;
+    if (solvedIfAny(support, limbs, limbs) != nullptr || aheadAt(support, limbs) != ahead_.end() ||
+        listed(tasks, support, limbs) || listed(gaveUp_, support, limbs)) {
+      return true;
     }
     const std::uint64_t work = solveWork(std::popcount(support) + 2, limbs);
     if (spent() + work > kChoiceBudget || planned + work > kAheadWork) return false;

@@ -190,6 +190,10 @@ class PreciseFrontier : public SupportReferee {
     int limbs;
   };
   std::vector<AheadTask> gaveUp_;
+  // The solve made ahead for the support at `limbs` (solve and variance
+  // alike), or ahead_.end(); whether `list` holds the support at `limbs`.
+  std::vector<Ahead>::iterator aheadAt(unsigned support, int limbs);
+  static bool listed(const std::vector<AheadTask>& list, unsigned support, int limbs);
   // Kept for the target aimed at.
   struct Variance {
     unsigned support;

@@ -47,23 +47,27 @@ struct PreciseFrontier::Data {
     const BigFloat digits = d.binaryDigits(limbs);
     const int e = d.exponent();
     if (e == 0 || digits.isZero()) return digits;
+    const BigFloat* p = kept(e);
+    return digits * (p != nullptr ? *p : powerOf(e));
+  }
+
+  // 10^e, kept where it was worked out before.
+  const BigFloat& power(int e) {
+    if (const BigFloat* p = kept(e)) return *p;
+    powers.emplace_back(e, powerOf(e));
+    return powers.back().second;
+  }
+
+  const BigFloat* kept(int e) const {
     for (const auto& p : powers) {
-      if (p.first == e) return digits * p.second;
+      if (p.first == e) return &p.second;
     }
-    return digits * powerOf(e);
+    return nullptr;
   }
 
   BigFloat powerOf(int e) const {
     const BigFloat x = BigFloat::powerOfTen(e < 0 ? -e : e, limbs);
     return e > 0 ? x : BigFloat(1.0L, limbs) / x;
-  }
-
-  const BigFloat& power(int e) {
-    for (const auto& p : powers) {
-      if (p.first == e) return p.second;
-    }
-    powers.emplace_back(e, powerOf(e));
-    return powers.back().second;
   }
 };
 
