@@ -191,15 +191,16 @@ WideValue WidePresentValue::atLimbs(double rate, int limbs) {
   std::optional<BigFloat> logGrowth;
   WideValue v;
   sizesAt(rate, false, v);
+  const double logGrowthNear = std::log1p(rate);
   for (Int64 g = 1; g <= groups_; ++g) {
     const Int64 t = whole_(g);
     if (inHorner(g)) continue;
-    const double exponent = -years_(g) * std::log1p(rate);
+    const double exponent = -years_(g) * logGrowthNear;
     if (negligible(g, exponent, v.size, 64 * l + 16)) continue;
     const BigFloat& sum = wide(wideSums_, g);
     BigFloat factor;
     if (split(g, exponent, false)) {
-      if (!logGrowth) logGrowth = bigLog1p(wideRate, std::log1p(rate));
+      if (!logGrowth) logGrowth = bigLog1p(wideRate, logGrowthNear);
       const BigFloat change = bigExpm1(-(wide(wideYears_, g) * *logGrowth));
       amounts += sum;
       value += sum * change;
@@ -208,7 +209,7 @@ WideValue WidePresentValue::atLimbs(double rate, int limbs) {
       factor = (t >= 0 ? discount : growth).toThePower(t >= 0 ? t : -t);
       value += sum * factor;
     } else {
-      if (!logGrowth) logGrowth = bigLog1p(wideRate, std::log1p(rate));
+      if (!logGrowth) logGrowth = bigLog1p(wideRate, logGrowthNear);
       factor = bigExp(-(wide(wideYears_, g) * *logGrowth));
       value += sum * factor;
     }
