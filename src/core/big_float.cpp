@@ -78,6 +78,8 @@ std::int64_t BigFloat::magnitude() const { return zero_ ? kZeroMagnitude : expon
 
 std::uint64_t BigFloat::work() { return tWork; }
 
+void BigFloat::countWork(std::uint64_t work) { tWork += work; }
+
 long double BigFloat::value() const {
   if (zero_) return 0.0L;
   const u64 top = m_[static_cast<std::size_t>(limbs_ - 1)];

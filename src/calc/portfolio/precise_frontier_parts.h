@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "calc/portfolio/precise_frontier.h"
+#include "core/powers_of_ten.h"
 
 namespace precise_parts {
 
@@ -33,6 +35,7 @@ struct PreciseFrontier::Data {
   int limbs = 2;
   BigFloat cov[kMaxAssets][kMaxAssets];
   std::vector<std::pair<int, BigFloat>> powers;
+  std::unique_ptr<PowersOfTen> tens;
 
   BigFloat of(const ExactDecimal& d) {
     const BigFloat digits = d.binaryDigits(limbs);
@@ -51,10 +54,13 @@ struct PreciseFrontier::Data {
     return digits * (p != nullptr ? *p : powerOf(e));
   }
 
-  // 10^e, kept where it was worked out before.
+  // 10^e, kept where it was worked out before; the same value as powerOf,
+  // from the squares of ten kept for this precision.
   const BigFloat& power(int e) {
     if (const BigFloat* p = kept(e)) return *p;
-    powers.emplace_back(e, powerOf(e));
+    if (!tens) tens = std::make_unique<PowersOfTen>(limbs);
+    const BigFloat x = tens->power(e < 0 ? -e : e);
+    powers.emplace_back(e, e > 0 ? x : BigFloat(1.0L, limbs) / x);
     return powers.back().second;
   }
 
