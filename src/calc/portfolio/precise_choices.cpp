@@ -258,8 +258,7 @@ void PreciseFrontier::prepare(const unsigned* supports, std::size_t count, unsig
     const std::uint64_t work = solveWork(std::popcount(support) + 2, limbs);
     if (spent() + work > kChoiceBudget || planned + work > kAheadWork) return false;
     if (first) {
-      dataAt(limbs);
-      dataAt(wide);
+      dataAt(limbs, wide);
       first = false;
     }
     if (dataIfAny(limbs) == nullptr || dataIfAny(wide) == nullptr) return true;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <thread>
 #include <utility>
 
+#include "calc/common/parallel_for.h"
 #include "calc/portfolio/precise_frontier_parts.h"
 #include "calc/portfolio/support_search.h"
 
@@ -35,6 +38,32 @@ const PreciseFrontier::Solved* PreciseFrontier::solvedIfAny(unsigned support, in
 
 PreciseFrontier::Data& PreciseFrontier::dataAt(int limbs) {
   if (Data* d = dataIfAny(limbs)) return *d;
+  data_.push_back(workOutData(limbs));
+  return *data_.back();
+}
+
+void PreciseFrontier::dataAt(int first, int second) {
+  if (first == second || dataIfAny(first) != nullptr || dataIfAny(second) != nullptr) {
+    dataAt(first);
+    dataAt(second);
+    return;
+  }
+  // One precision here, the other on a worker where one is free; the work
+  // the worker did is counted here, as if done here.
+  const std::thread::id here = std::this_thread::get_id();
+  std::unique_ptr<Data> made[2];
+  std::uint64_t elsewhere = 0;
+  forEachInParallel(2, [&](std::int64_t i) {
+    const std::uint64_t start = BigFloat::work();
+    made[i] = workOutData(i == 0 ? first : second);
+    if (std::this_thread::get_id() != here) elsewhere = BigFloat::work() - start;
+  });
+  BigFloat::countWork(elsewhere);
+  data_.push_back(std::move(made[0]));
+  data_.push_back(std::move(made[1]));
+}
+
+std::unique_ptr<PreciseFrontier::Data> PreciseFrontier::workOutData(int limbs) const {
   auto d = std::make_unique<Data>();
   d->limbs = limbs;
   BigFloat deviation[kMaxAssets];
@@ -57,8 +86,7 @@ PreciseFrontier::Data& PreciseFrontier::dataAt(int limbs) {
       d->cov[i][j] = d->cov[j][i] = pair * product;
     }
   }
-  data_.push_back(std::move(d));
-  return *data_.back();
+  return d;
 }
 
 PreciseFrontier::Precisions PreciseFrontier::precisionsFor(std::int64_t termBits) {

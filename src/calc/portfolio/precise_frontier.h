@@ -106,6 +106,10 @@ class PreciseFrontier : public SupportReferee {
   struct Data;
   struct Solved;
   Data& dataAt(int limbs);
+  // The decimals at two precisions, worked out side by side where neither
+  // is at hand: the same values, and the same work counted on this thread.
+  void dataAt(int first, int second);
+  std::unique_ptr<Data> workOutData(int limbs) const;
   // The precisions of a point's solve and of its variance, from the size
   // of the variance's terms (2^termBits).
   struct Precisions {
