@@ -330,9 +330,11 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   f.points = spacing.points;
 
   const TargetOffsets offsets(a, f.minMean, f.maxMean);
-  std::vector<PointTarget> points;
-  points.reserve(static_cast<std::size_t>(spacing.points));
-  for (Int64 k = 1; k <= spacing.points; ++k) points.push_back(offsets.at(spacing, k));
+  // Each target and its offsets exactly, side by side: with means hundreds
+  // of orders of magnitude apart their decimals run to hundreds of digits.
+  std::vector<PointTarget> points(static_cast<std::size_t>(spacing.points));
+  forEachInParallel(spacing.points,
+                    [&](std::int64_t at) { points[static_cast<std::size_t>(at)] = offsets.at(spacing, at + 1); });
   // Two assets have their weights in closed form, and an end of the range
   // held by one asset alone is that asset; the procedure finds the rest.
   std::vector<std::optional<PreciseWeights>> closedForm(points.size());
