@@ -48,17 +48,17 @@ void PreciseFrontier::dataAt(int first, int second) {
     dataAt(second);
     return;
   }
-  // One precision here, the other on a worker where one is free; the work
-  // the worker did is counted here, as if done here.
+  // Side by side on the workers (either may run here); the work done
+  // elsewhere is counted here, as if done here.
   const std::thread::id here = std::this_thread::get_id();
   std::unique_ptr<Data> made[2];
-  std::uint64_t elsewhere = 0;
+  std::uint64_t elsewhere[2] = {0, 0};
   forEachInParallel(2, [&](std::int64_t i) {
     const std::uint64_t start = BigFloat::work();
     made[i] = workOutData(i == 0 ? first : second);
-    if (std::this_thread::get_id() != here) elsewhere = BigFloat::work() - start;
+    if (std::this_thread::get_id() != here) elsewhere[i] = BigFloat::work() - start;
   });
-  BigFloat::countWork(elsewhere);
+  BigFloat::countWork(elsewhere[0] + elsewhere[1]);
   data_.push_back(std::move(made[0]));
   data_.push_back(std::move(made[1]));
 }
