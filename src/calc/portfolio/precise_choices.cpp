@@ -30,9 +30,9 @@ int PreciseFrontier::choiceLimbs(long double absSum, unsigned assets) const {
   int smallest = std::numeric_limits<int>::max();
   for (Int64 i = 0; i < n_; ++i) {
     if (!((assets >> i) & 1u)) continue;
-    const long double spread = typed_.spreads(i + 1);
-    if (!(spread > 0)) return most;  // no risk: every bit of the terms may tell
-    smallest = std::min(smallest, typed_.deviations ? 2 * std::ilogb(spread) : std::ilogb(spread));
+    const int bits = varianceBits_[static_cast<std::size_t>(i)];
+    if (bits == kNoRisk) return most;  // no risk: every bit of the terms may tell
+    smallest = std::min(smallest, bits);
   }
   if (smallest == std::numeric_limits<int>::max()) return most;
   const std::int64_t bits = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ilogb(absSum)) - smallest);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -178,6 +179,11 @@ class PreciseFrontier : public SupportReferee {
   MeanVarEntries typed_;
   Int64 n_;
   std::array<ExactDecimal, kMaxAssets> means_;
+  // Each asset's variance as a power of two (its spread's, doubled for a
+  // deviation), or kNoRisk where its spread is not above 0: what the limbs
+  // of a choice among assets turn on, asked for every choice.
+  static constexpr int kNoRisk = std::numeric_limits<int>::min();
+  std::array<int, kMaxAssets> varianceBits_{};
   std::vector<std::unique_ptr<Data>> data_;
   std::vector<std::unique_ptr<Solved>> solved_;
   std::unique_ptr<Solved> unsolved_;  // what a solve the budget cannot hold gives
