@@ -81,8 +81,8 @@ class BigFloat {
   // a measure of wide work that follows its time and that the same
   // computation always repeats, unlike a clock.
   static std::uint64_t work();
-  // Counts `work` more on this thread, for work a computation saved that a
-  // budget must still weigh as done (see PowersOfTen).
+  // Counts `work` more on this thread: work done for it on other threads,
+  // or work saved that a budget must still weigh as done (see PowersOfTen).
   static void countWork(std::uint64_t work);
 
  private:
