@@ -132,6 +132,34 @@ void ExactFrontier::meetTargetWithTallest(const Support& s, long double height, 
   x[tallest] = (height - rest) / s.height[tallest];
 }
 
+// The lowest member, where its mean lies far below the others' and the
+// target (its offset from the target 2^64 and more times any other's) and
+// its weight is within the rounding of the largest, takes the weight that
+// meets the target from the others' weights and offsets: beside two means
+// of 1e+100, a weight of 1e-200 on one of -1e+300 meets a target of 0,
+// where the solve leaves the budget's rounding, -1e-19, and the support
+// of least variance would be dropped as not long-only.
+void ExactFrontier::meetTargetWithLowest(const Support& s, const PreciseValues& offset, long double* x) {
+  const int k = s.size;
+  int lowest = -1;
+  long double largest = 0;
+  for (int r = 0; r < k; ++r) {
+    if (s.assets[r] == s.lowest) lowest = r;
+    largest = std::max(largest, std::abs(x[r]));
+  }
+  const long double far = offset(s.lowest);
+  if (lowest < 0 || !(far < 0)) return;
+  long double rest = 0;
+  for (int r = 0; r < k; ++r) {
+    if (r == lowest) continue;
+    const long double o = offset(s.assets[r]);
+    if (!(std::abs(o) <= 0x1p-64L * std::abs(far))) return;
+    rest += x[r] * o;
+  }
+  if (!(std::abs(x[lowest]) <= kWeightRounding * largest)) return;
+  x[lowest] = -rest / far;
+}
+
 std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& s, int which,
                                                                 const PreciseValues& offset) const {
   const Solution& solution = s.solution[which];
@@ -143,7 +171,10 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
     for (int r = 0; r < k; ++r) x[r] = s.height[r] > 0 ? shares.first : shares.second;
   } else {
     for (int r = 0; r < k; ++r) x[r] = solution.base[r] + height * solution.slope[r];
-    if (!s.constantMean) meetTargetWithTallest(s, height, x);
+    if (!s.constantMean) {
+      meetTargetWithTallest(s, height, x);
+      meetTargetWithLowest(s, offset, x);
+    }
   }
   if (!longOnly(x, k)) return std::nullopt;
   long double budget = 0, mean = 0;

@@ -143,6 +143,9 @@ class ExactFrontier {
   // definition).
   static constexpr long double kWeightRounding = 0x1p-56L;
   static void meetTargetWithTallest(const Support& s, long double height, long double* x);
+  // The same for the member whose mean lies far below the others' and the
+  // target.
+  static void meetTargetWithLowest(const Support& s, const PreciseValues& offset, long double* x);
   // Whether the candidate of solution `which` of s is optimal: no asset
   // outside s has a reduced gradient at or below the margin (those within
   // rounding of zero the referee's to decide).

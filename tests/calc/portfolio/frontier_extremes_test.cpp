@@ -234,6 +234,15 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a weight of 3e-191 on a mean of 1e+300 that meets the target beside -3e+109", {"-9e+100", "-3e+109", "-4e+300", "1e+300", "1e+300"}, {"9999851", "13.34", "12.1", "190166", "3e+6"}, {"-.5929", ".21", ".2", ".3539", "-.3024", "-.1", "0", ".18", "-.6822", "-.5"}, "", false, false,
        {{41, {"0.000", "10.742", "0.0000", "1.0000", "0.0000", "0.0000", "0.0000"}}},
        {}},
+      // The least variance at mean 0 mixes assets 3 and 4, of one mean
+      // (variance (1600 x 9 - 45.6^2) / (1600 + 9 + 91.2) = 7.247 by hand,
+      // 0.0321 on asset 3), with 1e-200 on asset 1 to meet the target; the
+      // search's long double left that weight at -1e-19, the budget's
+      // rounding, dropped the support as not long-only and showed 3.000
+      // (asset 4 alone).
+      {"a weight of 1e-200 on a mean of -1e+300 that meets the target beside 1e+100", {"-1e+300", "1e+300", "1e+100", "1e+100"}, {"25.651", "17.098", "40", "3"}, {"100.874", "222.445", "10.7734", "-223.09", "30.7764", "-45.6"}, "", false, true,
+       {{26, {"0.000", "2.692", "0.0000", "0.0000", "0.0321", "0.9679"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
