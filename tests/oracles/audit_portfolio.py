@@ -285,6 +285,11 @@ def expected_rows(e, lines):
     return rows
 
 
+def shown_value(text):
+    """The number a shown figure stands for (thousands separators dropped)."""
+    return Decimal(text.replace(",", ""))
+
+
 def check_case(e, screen):
     """(figures checked, neighbour cases, branch notes, mismatches) of one session."""
     lines = painted_rows(screen)
@@ -333,8 +338,14 @@ def check_case(e, screen):
         if match is None and outcomes and all("a singular system" in notes or "a system near singular" in notes
                                               for _, notes in outcomes):
             # The procedure meets a singular system on every path: what the
-            # program then shows is its own choice.
-            branches.append("%s: a singular system, the program's choice %s" % (name, shown))
+            # program then shows is its own choice. Where that choice's
+            # deviation lies above the least over every support, it is
+            # reported apart (not a mismatch: the README says when).
+            least = [accepted[1] for accepted, notes in outcomes if "least variance over every support" in notes]
+            above = bool(least) and len(shown) > 1 and all(shown_value(shown[1]) > max(map(shown_value, texts))
+                                                          for texts in least)
+            branches.append("%s: a singular system, the program's choice %s%s"
+                            % (name, shown, ", its deviation above the least %s" % sorted(least[0]) if above else ""))
             continue
         if match is None:
             first = primary
@@ -398,6 +409,12 @@ def main():
     print("figures compared: %d" % total["figures"])
     print("figures within 1e-15 of a rounding boundary (either neighbour): %d" % len(total["neighbours"]))
     for x in total["neighbours"]:
+        print("  " + x)
+    above = [x for x in total["branches"] if "above the least" in x]
+    print("rows where the procedure meets a singular system on every path and the program's choice lies above"
+          " the least variance over every support: %d (in %d sessions)"
+          % (len(above), len({x.split(" | ", 1)[1] for x in above})))
+    for x in above[:50]:
         print("  " + x)
     print("rows that needed a branch of a decision taken at the program's precision: %d" % len(total["branches"]))
     for x in total["branches"][:200]:
