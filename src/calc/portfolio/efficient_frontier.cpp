@@ -386,6 +386,12 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     const std::optional<PreciseWeights> weights = exact->minimumVariance(offset, &precise);
     if (!weights) return false;
     f.frontier(k) = pointOf(a, precise, point, *weights, varianceOf(a.covariances, *weights, n));
+    // A whole hedge that long double could not weigh against the point is
+    // weighed at the precision the two points are worked at.
+    if (const std::optional<PreciseWeights>& hedge = exact->unweighedHedge()) {
+      const FrontierPortfolio other = pointOf(a, precise, point, *hedge, varianceOf(a.covariances, *hedge, n));
+      if (other.deviation < f.frontier(k).deviation) f.frontier(k) = other;
+    }
   }
   return true;
 }

@@ -383,6 +383,7 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
 std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset, SupportReferee* referee) {
   referee_ = referee;
   overturned_ = false;
+  hedge_.reset();
   if (last_ >= 0) {
     if (const std::optional<Candidate> c = verified(static_cast<unsigned>(last_), offset)) return c->weights;
     const unsigned mask = supports_[last_].mask;
@@ -436,6 +437,7 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       // the support meets the optimality conditions, nothing has less either.
       if ((usable && c->zero) ||
           (which + 1 == s.solutions && last_ == static_cast<int>(m) && optimal(s, bestWhich, offset, *best))) {
+        if (usable && c->zero && !wins && referee_ == nullptr) hedge_ = c->weights;
         return best->weights;
       }
     }

@@ -76,6 +76,13 @@ class ExactFrontier {
   // optimal, whether one whose system it finds singular has less variance.
   // Where the referee runs out of work, the search is done again without it.
   std::optional<PreciseWeights> minimumVariance(const PreciseValues& offset, SupportReferee* referee = nullptr);
+  // Where the last search, without a referee, ended on a portfolio of no
+  // variance up to rounding that long double's rounding left above the
+  // one returned (a whole hedge whose terms of 1e+597 cancel to their
+  // rounding, beside 8e+263 held), that portfolio: which of the two has
+  // less variance is beyond long double's digits, for the caller to weigh
+  // at its own precision.
+  const std::optional<PreciseWeights>& unweighedHedge() const { return hedge_; }
 
  private:
   // A support's weights and multipliers (of the budget and of the mean):
@@ -205,4 +212,5 @@ class ExactFrontier {
   int last_ = -1;   // the support the last target ended on
   SupportReferee* referee_ = nullptr;  // for the target being searched
   bool overturned_ = false;            // the referee found a support long double took for optimal not to be
+  std::optional<PreciseWeights> hedge_;  // see unweighedHedge
 };

@@ -240,6 +240,16 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       // search's long double left that weight at -1e-19, the budget's
       // rounding, dropped the support as not long-only and showed 3.000
       // (asset 4 alone).
+      // Asset 1 hedges the others wholly (correlations of -1 and 1): at the
+      // mean 1,168,453.3, 0.08 on it and 0.02 on asset 2 beside 0.9 on
+      // asset 4 hold no risk (1e+300 x 0.08 = 4e+300 x 0.02 + 1e+132 x
+      // 0.9, to 2e-169 of a weight). Long double's rounding of that
+      // portfolio's terms of some 2.6e+598 left it above the 8.0e+263 of
+      // assets 4 and 5, which were shown (8.94929816e+131) once the wide
+      // choices' budget was spent.
+      {"a whole hedge of deviations 1e+300 beside 1e+132", {"9999157", "9999157", "9525682", "187264", "9525682"}, {"1e+300", "4e+300", "1e+300", "1e+132", "1e+100"}, {"-1", "-1", "-1", "-1", "1", "1", "1", "1", "1", "1"}, "", false, false,
+       {{6, {"1,168,453.300", "0.000", "0.0800", "0.0200", "0.0000", "0.9000", "0.0000"}}},
+       {}},
       {"a weight of 1e-200 on a mean of -1e+300 that meets the target beside 1e+100", {"-1e+300", "1e+300", "1e+100", "1e+100"}, {"25.651", "17.098", "40", "3"}, {"100.874", "222.445", "10.7734", "-223.09", "30.7764", "-45.6"}, "", false, true,
        {{26, {"0.000", "2.692", "0.0000", "0.0000", "0.0321", "0.9679"}}},
        {}},
