@@ -414,7 +414,7 @@ def main():
     print("rows where the procedure meets a singular system on every path and the program's choice lies above"
           " the least variance over every support: %d (in %d sessions)"
           % (len(above), len({x.split(" | ", 1)[1] for x in above})))
-    for x in above[:50]:
+    for x in above:
         print("  " + x)
     print("rows that needed a branch of a decision taken at the program's precision: %d" % len(total["branches"]))
     for x in total["branches"][:200]:
