@@ -160,6 +160,28 @@ void ExactFrontier::meetTargetWithLowest(const Support& s, const PreciseValues& 
   x[lowest] = -rest / far;
 }
 
+// The lowest member's mean is the support's height 0: its weight enters the
+// budget alone, and where the solve misses the budget the member takes the
+// weight that meets it from the others'. A weight of 0.457 on an asset of
+// deviation 5e-300 (its row of the system some 1e-599 beside ones of 100)
+// came out as 1, the others right to their last digits, and the support of
+// least variance was dropped for missing the budget by 0.54.
+void ExactFrontier::meetBudgetWithLowest(const Support& s, long double* x) {
+  const int k = s.size;
+  int lowest = -1;
+  long double budget = 0, others = 0;
+  for (int r = 0; r < k; ++r) {
+    budget += x[r];
+    if (s.assets[r] == s.lowest) {
+      lowest = r;
+    } else {
+      others += x[r];
+    }
+  }
+  if (lowest < 0 || std::abs(budget - 1) <= kConstraintNoise) return;
+  x[lowest] = 1 - others;
+}
+
 std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& s, int which,
                                                                 const PreciseValues& offset) const {
   const Solution& solution = s.solution[which];
@@ -174,6 +196,7 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
     if (!s.constantMean) {
       meetTargetWithTallest(s, height, x);
       meetTargetWithLowest(s, offset, x);
+      meetBudgetWithLowest(s, x);
     }
   }
   if (!longOnly(x, k)) return std::nullopt;

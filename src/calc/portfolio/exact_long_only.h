@@ -153,6 +153,8 @@ class ExactFrontier {
   // The same for the member whose mean lies far below the others' and the
   // target.
   static void meetTargetWithLowest(const Support& s, const PreciseValues& offset, long double* x);
+  // The lowest member's weight from the budget, where the solve misses it.
+  static void meetBudgetWithLowest(const Support& s, long double* x);
   // Whether the candidate of solution `which` of s is optimal: no asset
   // outside s has a reduced gradient at or below the margin (those within
   // rounding of zero the referee's to decide).
