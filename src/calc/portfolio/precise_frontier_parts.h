@@ -59,8 +59,7 @@ struct PreciseFrontier::Data {
   const BigFloat& power(int e) {
     if (const BigFloat* p = kept(e)) return *p;
     if (!tens) tens = std::make_unique<PowersOfTen>(limbs);
-    const BigFloat x = tens->power(e < 0 ? -e : e);
-    powers.emplace_back(e, e > 0 ? x : BigFloat(1.0L, limbs) / x);
+    powers.emplace_back(e, signedPower(tens->power(e < 0 ? -e : e), e));
     return powers.back().second;
   }
 
@@ -71,9 +70,11 @@ struct PreciseFrontier::Data {
     return nullptr;
   }
 
-  BigFloat powerOf(int e) const {
-    const BigFloat x = BigFloat::powerOfTen(e < 0 ? -e : e, limbs);
-    return e > 0 ? x : BigFloat(1.0L, limbs) / x;
+  BigFloat powerOf(int e) const { return signedPower(BigFloat::powerOfTen(e < 0 ? -e : e, limbs), e); }
+
+  // 10^e from 10^|e|.
+  BigFloat signedPower(const BigFloat& magnitude, int e) const {
+    return e > 0 ? magnitude : BigFloat(1.0L, limbs) / magnitude;
   }
 };
 
