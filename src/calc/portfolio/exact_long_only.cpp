@@ -397,7 +397,9 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
   const int last = last_;
   std::optional<PreciseWeights> w = search(offset, referee);
   if (referee != nullptr && referee->exhausted()) {
-    last_ = last;
+    // Long double's own search, from the last point's support where long
+    // double solves it, else from the start.
+    last_ = last >= 0 && supports_[last].solutions != 0 ? last : -1;
     w = search(offset, nullptr);
   }
   return w;
