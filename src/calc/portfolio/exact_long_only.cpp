@@ -494,6 +494,9 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
         rescued = w;
         winner = singular[i];
         last_ = index_[winner];
+        // A long-only portfolio that meets the optimality conditions has
+        // the least variance: nothing after it can have less.
+        if (referee_->meetsConditions(winner, singular.data() + i + 1, count - i - 1, best->size)) break;
         referee_->prepare(singular.data() + i + 1, count - i - 1, winner, best->size);
       }
     }

@@ -37,6 +37,13 @@ class SupportReferee {
   virtual std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) = 0;
   // Whether the support's portfolio is long-only (its system regular).
   virtual bool longOnly(unsigned support, long double absSum) = 0;
+  // Whether the support's portfolio holds no asset short and no asset
+  // outside it would lower its variance, each told apart from rounding,
+  // asked before lesser(s, support, absSum) for each of `rest`: false
+  // where those choices would cost less work than telling (their supports
+  // solved already), where the support's system is singular or its means
+  // are one, or where the work ran out.
+  virtual bool meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) = 0;
   // Whether it ran out of the work it may do: its answers mean nothing.
   virtual bool exhausted() const = 0;
   // Told that lesser(s, against, absSum) is about to be asked for each of

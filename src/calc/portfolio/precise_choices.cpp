@@ -179,6 +179,37 @@ std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned s
   return w;
 }
 
+bool PreciseFrontier::meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) {
+  // Where every choice left has its solves at hand (kept, their work
+  // counted), they cost a few products each, no more than telling.
+  const bool solving = std::any_of(rest, rest + count, [&](unsigned other) {
+    const int limbs = choiceLimbs(absSum, other | support);
+    return solvedIfAny(other, limbs, limbs) == nullptr;
+  });
+  if (!solving) return false;
+  const Metered metered(*this);
+  // One solve, at the widest precision any asset's gradient asks for.
+  int limbs = choiceLimbs(absSum, support);
+  for (Int64 j = 0; j < n_; ++j) {
+    if (!((support >> j) & 1u)) limbs = std::max(limbs, choiceLimbs(absSum, support | (1u << j)));
+  }
+  if (!afford(support, limbs)) return false;
+  const Solved& s = solvedAt(support, limbs, limbs, true);
+  if (s.singular || s.sameMeans) return false;
+  // Of a portfolio that holds an asset short, be it within rounding (a
+  // weight of -7e-274 on a mean of 1e+99 that meets the target), they
+  // tell nothing.
+  BigFloat w[kMaxAssets];
+  weightsAt(support, s, heightAt(s.lowest, limbs), dataAt(limbs), w);
+  for (Int64 i = 0; i < n_; ++i) {
+    if (((support >> i) & 1u) && w[i].sign() < 0) return false;
+  }
+  for (Int64 j = 0; j < n_; ++j) {
+    if (!((support >> j) & 1u) && loweringAt(support, j, limbs)) return false;
+  }
+  return !exhausted_;
+}
+
 bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   const Metered metered(*this);
   if (j < 0 || j >= n_ || ((support >> j) & 1u)) return false;
@@ -186,6 +217,11 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   if (!afford(support, limbs)) return false;
   const Solved& s = solvedAt(support, limbs, limbs, true);
   if (s.singular || s.sameMeans) return false;
+  return loweringAt(support, j, limbs);
+}
+
+bool PreciseFrontier::loweringAt(unsigned support, Int64 j, int limbs) {
+  const Solved& s = solvedAt(support, limbs, limbs, true);
   Data& d = dataAt(limbs);
   const ExactDecimal& lowest = means_[static_cast<std::size_t>(s.lowest)];
   const BigFloat h = heightAt(s.lowest, limbs);

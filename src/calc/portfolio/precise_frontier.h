@@ -93,6 +93,7 @@ class PreciseFrontier : public SupportReferee {
   bool lowers(unsigned support, Int64 j, long double absSum) override;
   std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) override;
   bool longOnly(unsigned support, long double absSum) override;
+  bool meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) override;
   bool exhausted() const override { return exhausted_; }
   // Solves side by side, on the workers, the supports the choices of the
   // run will solve one by one (those at precisions whose decimals are at
@@ -155,6 +156,10 @@ class PreciseFrontier : public SupportReferee {
   // not long-only. Kept for the target, as are the heights.
   std::optional<BigFloat> varianceAt(unsigned support, int limbs);
   std::optional<BigFloat> longOnlyVariance(unsigned support, int limbs);
+  // Whether asset j outside the support would lower its variance beyond
+  // the rounding at `limbs`, where the support's system is solved (regular,
+  // of more than one mean).
+  bool loweringAt(unsigned support, Int64 j, int limbs);
   // The support's weights at the target's height h above its lowest mean,
   // base + h slope, into w (by asset, from 0), and the largest part of the
   // deviation they hold, weight times deviation, as a power of two.
