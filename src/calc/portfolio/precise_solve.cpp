@@ -176,7 +176,11 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
     Data* at = dataFor(limbs);
     if (at == nullptr) return nullptr;
     PreciseSystem f;
-    if (!f.factor(system(*at), m, limbs)) break;  // singular, however wide
+    const PreciseSystem::Outcome factored = f.factor(system(*at), m, limbs);
+    if (factored == PreciseSystem::Outcome::kSingular) break;  // however wide
+    // A pivot within the margin leaves each step fewer correct bits: more
+    // steps, as long as each correction is beyond rounding.
+    const int steps = factored == PreciseSystem::Outcome::kTooNarrow ? 6 : 2;
     const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
     Data* wider = dataFor(wide);
     if (wider == nullptr) return nullptr;
@@ -186,7 +190,7 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
       x[k] = f.solve(unit(s + k, limbs));
       // Where the first correction is beyond rounding, a second one is what
       // the first left wrong.
-      for (int step = 0; step < 2; ++step) {
+      for (int step = 0; step < steps; ++step) {
         std::vector<BigFloat> residual = unit(s + k, wide);
         for (int r = 0; r < m; ++r) {
           for (int c = 0; c < m; ++c) {
@@ -198,7 +202,7 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
                            (limbs == BigFloat::kMaxLimbs && correctionTinyOfOwn(x[k], d, limbs));
         for (int r = 0; r < m; ++r) x[k][static_cast<std::size_t>(r)] += d[static_cast<std::size_t>(r)];
         if (small) break;
-        if (step == 1) settled = false;
+        if (step == steps - 1) settled = false;
       }
     }
     if (settled) {

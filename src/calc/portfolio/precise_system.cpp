@@ -5,12 +5,15 @@
 
 namespace {
 
-// A scaled pivot within this many bits of the precision's last is zero.
+// A scaled pivot within this many bits of the precision's last is too small
+// to solve with at that precision; within the first few of those bits it
+// may be the rounding of a zero, above them it is not.
 constexpr int kPivotMarginBits = 96;
+constexpr int kRoundingBits = 32;
 
 }  // namespace
 
-bool PreciseSystem::factor(std::vector<BigFloat> a, int m, int limbs) {
+PreciseSystem::Outcome PreciseSystem::factor(std::vector<BigFloat> a, int m, int limbs) {
   m_ = m;
   a_ = std::move(a);
   rowShift_.assign(static_cast<std::size_t>(m), 0);
@@ -20,7 +23,7 @@ bool PreciseSystem::factor(std::vector<BigFloat> a, int m, int limbs) {
   for (int r = 0; r < m; ++r) {
     std::int64_t top = BigFloat::kZeroMagnitude;
     for (int c = 0; c < m; ++c) top = std::max(top, at(r, c).magnitude());
-    if (top == BigFloat::kZeroMagnitude) return false;
+    if (top == BigFloat::kZeroMagnitude) return Outcome::kSingular;
     rowShift_[static_cast<std::size_t>(r)] = -top;
     for (int c = 0; c < m; ++c) at(r, c) = at(r, c).timesPowerOfTwo(-top);
   }
@@ -30,14 +33,19 @@ bool PreciseSystem::factor(std::vector<BigFloat> a, int m, int limbs) {
     columnShift_[static_cast<std::size_t>(c)] = -top;
     for (int r = 0; r < m; ++r) at(r, c) = at(r, c).timesPowerOfTwo(-top);
   }
-  const std::int64_t tiny = -64 * static_cast<std::int64_t>(limbs) + kPivotMarginBits;
+  const std::int64_t last = -64 * static_cast<std::int64_t>(limbs);
+  const std::int64_t tiny = last + kPivotMarginBits;
   const BigFloat one(1.0L, limbs);
+  bool narrow = false;
   for (int p = 0; p < m; ++p) {
     int best = p;
     for (int r = p + 1; r < m; ++r) {
       if (compareMagnitudes(at(r, p), at(best, p)) > 0) best = r;
     }
-    if (at(best, p).magnitude() < tiny) return false;
+    if (at(best, p).magnitude() < tiny) {
+      if (at(best, p).magnitude() < last + kRoundingBits) return Outcome::kSingular;
+      narrow = true;
+    }
     swap_[static_cast<std::size_t>(p)] = best;
     if (best != p) {
       for (int c = 0; c < m; ++c) std::swap(at(p, c), at(best, c));
@@ -50,7 +58,7 @@ bool PreciseSystem::factor(std::vector<BigFloat> a, int m, int limbs) {
       for (int c = p + 1; c < m; ++c) at(r, c) -= f * at(p, c);
     }
   }
-  return true;
+  return narrow ? Outcome::kTooNarrow : Outcome::kFactored;
 }
 
 std::vector<BigFloat> PreciseSystem::solve(std::vector<BigFloat> b) const {

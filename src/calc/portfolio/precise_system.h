@@ -13,9 +13,13 @@
 
 class PreciseSystem {
  public:
-  // Factors the m x m matrix a (row major) at `limbs`; false when a scaled
-  // pivot is zero at that precision (within 96 bits of its last).
-  bool factor(std::vector<BigFloat> a, int m, int limbs);
+  enum class Outcome {
+    kFactored,
+    kSingular,   // a scaled pivot is zero or within rounding of zero (32 bits of the last)
+    kTooNarrow,  // a scaled pivot lies above rounding but within 96 bits of the last
+  };
+  // Factors the m x m matrix a (row major) at `limbs`.
+  Outcome factor(std::vector<BigFloat> a, int m, int limbs);
 
   // The solution for right-hand side b (m entries) of the unscaled system.
   std::vector<BigFloat> solve(std::vector<BigFloat> b) const;

@@ -234,12 +234,6 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a weight of 3e-191 on a mean of 1e+300 that meets the target beside -3e+109", {"-9e+100", "-3e+109", "-4e+300", "1e+300", "1e+300"}, {"9999851", "13.34", "12.1", "190166", "3e+6"}, {"-.5929", ".21", ".2", ".3539", "-.3024", "-.1", "0", ".18", "-.6822", "-.5"}, "", false, false,
        {{41, {"0.000", "10.742", "0.0000", "1.0000", "0.0000", "0.0000", "0.0000"}}},
        {}},
-      // The least variance at mean 0 mixes assets 3 and 4, of one mean
-      // (variance (1600 x 9 - 45.6^2) / (1600 + 9 + 91.2) = 7.247 by hand,
-      // 0.0321 on asset 3), with 1e-200 on asset 1 to meet the target; the
-      // search's long double left that weight at -1e-19, the budget's
-      // rounding, dropped the support as not long-only and showed 3.000
-      // (asset 4 alone).
       // Asset 1 hedges the others wholly (correlations of -1 and 1): at the
       // mean 1,168,453.3, 0.08 on it and 0.02 on asset 2 beside 0.9 on
       // asset 4 hold no risk (1e+300 x 0.08 = 4e+300 x 0.02 + 1e+132 x
@@ -258,8 +252,22 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a deviation of 5e-300 beside one of 1e+30", {"-3e+100", "6e+100", "-2e+100", "1e+100", "-3e+100", "1e+100"}, {"5e-300", "1e+99", "11", "8.8", "1e+30", "19"}, {"-.7", ".37", "-.1", "-.2521", ".16", "-.2", "-.0234", ".6", ".4", "-.3", ".15", ".0906", "-.4938", ".066472", ".5544"}, "", false, false,
        {{11, {"-1.20000000e+100", "3.135", "0.4573", "0.0000", "0.1236", "0.4191", "0.0000", "0.0000"}}},
        {}},
+      // The least variance at mean 0 mixes assets 3 and 4, of one mean
+      // (variance (1600 x 9 - 45.6^2) / (1600 + 9 + 91.2) = 7.247 by hand,
+      // 0.0321 on asset 3), with 1e-200 on asset 1 to meet the target; the
+      // search's long double left that weight at -1e-19, the budget's
+      // rounding, dropped the support as not long-only and showed 3.000
+      // (asset 4 alone).
       {"a weight of 1e-200 on a mean of -1e+300 that meets the target beside 1e+100", {"-1e+300", "1e+300", "1e+100", "1e+100"}, {"25.651", "17.098", "40", "3"}, {"100.874", "222.445", "10.7734", "-223.09", "30.7764", "-45.6"}, "", false, true,
        {{26, {"0.000", "2.692", "0.0000", "0.0000", "0.0321", "0.9679"}}},
+       {}},
+      // At the mean 100,130.1 the least variance holds 3e-58 on asset 7
+      // (variance 1e+122, covariance -9e+64 with asset 4) beside assets 4
+      // and 5. The support's wide system has a scaled pivot of 2^-195 at
+      // 256 bits, above rounding but within the margin the precision wants,
+      // and was taken as singular: 31,378.149 on assets 3, 4 and 5.
+      {"eight assets of variances 4e-300 to 1e+198, one of them hedging at 3e-58 of the wealth", {"3156188", "3156187", "7864477", "-999848", "603119", "9999933", "9999782", "5594087"}, {"4e-300", "7e-300", "1e+16", "1e+10", "9e-260", "1e+198", "1e+122", "2e-300"}, {"0", "7e-293", "-1e-295", "0", "-3e-201", "4e-239", "0", "-3e-292", "-8e-296", "0", "-9e-202", "-1e-241", "0", "-1e+11", "2e-123", "-3e+106", "3.1e+68", "-1e-292", "2e-125", "1e+103", "-9e+64", "1e-295", "1.2e-31", "-2e-70", "0", "-2e+159", "1e-202", "2e-241"}, "", true, true,
+       {{2, {"-779,852.380", "85,925.597", "0.0000", "0.0000", "0.0000", "0.8628", "0.1372", "0.0000", "0.0000", "0.0000"}}, {6, {"100,130.100", "31,251.277", "0.0000", "0.0000", "0.0000", "0.3138", "0.6862", "0.0000", "0.0000", "0.0000"}}, {7, {"320,125.720", "17,582.697", "0.0000", "0.0000", "0.0000", "0.1765", "0.8235", "0.0000", "0.0000", "0.0000"}}},
        {}},
   };
   for (const ExtremeCase& c : cases) {

@@ -34,7 +34,7 @@ TEST(PreciseSystem, SolvesAHedgedSystemWithInterchanges) {
     a[5 * m + r] = BigFloat(h[r], limbs);
   }
   PreciseSystem s;
-  ASSERT_TRUE(s.factor(a, m, limbs));
+  ASSERT_EQ(s.factor(a, m, limbs), PreciseSystem::Outcome::kFactored);
   const BigFloat one(1.0L, limbs), zero(0.0L, limbs);
   const std::vector<BigFloat> budget = s.solve({zero, zero, zero, zero, one, zero});
   const std::vector<BigFloat> height = s.solve({zero, zero, zero, zero, zero, one});
@@ -53,8 +53,30 @@ TEST(PreciseSystem, FindsASingularSystemSingular) {
   // Rows (1, 2) and (2, 4), and a row of zeros.
   const int limbs = 4;
   PreciseSystem s;
-  EXPECT_FALSE(s.factor({BigFloat(1.0L, limbs), BigFloat(2.0L, limbs), BigFloat(2.0L, limbs), BigFloat(4.0L, limbs)}, 2, limbs));
-  EXPECT_FALSE(s.factor({BigFloat(1.0L, limbs), BigFloat(2.0L, limbs), BigFloat(0.0L, limbs), BigFloat(0.0L, limbs)}, 2, limbs));
+  EXPECT_EQ(s.factor({BigFloat(1.0L, limbs), BigFloat(2.0L, limbs), BigFloat(2.0L, limbs), BigFloat(4.0L, limbs)}, 2, limbs),
+            PreciseSystem::Outcome::kSingular);
+  EXPECT_EQ(s.factor({BigFloat(1.0L, limbs), BigFloat(2.0L, limbs), BigFloat(0.0L, limbs), BigFloat(0.0L, limbs)}, 2, limbs),
+            PreciseSystem::Outcome::kSingular);
+}
+
+// Rows (1, 1) and (1, 1 + 2^-k) at 256 bits: the second pivot is 2^-k.
+// Within 32 bits of the last it may be rounding (singular); above that but
+// within 96 bits it is a pivot the precision solves with few bits to
+// spare, and the system is solved exactly all the same: (1, 0) gives
+// (1 + 2^k, -2^k).
+TEST(PreciseSystem, TellsANarrowPivotFromRounding) {
+  const int limbs = 4;
+  const BigFloat one(1.0L, limbs);
+  const auto rows = [&](int k) {
+    return std::vector<BigFloat>{one, one, one, one + one.timesPowerOfTwo(-k)};
+  };
+  PreciseSystem s;
+  EXPECT_EQ(s.factor(rows(150), 2, limbs), PreciseSystem::Outcome::kFactored);
+  EXPECT_EQ(s.factor(rows(250), 2, limbs), PreciseSystem::Outcome::kSingular);
+  ASSERT_EQ(s.factor(rows(200), 2, limbs), PreciseSystem::Outcome::kTooNarrow);
+  const std::vector<BigFloat> x = s.solve({one, BigFloat(0.0L, limbs)});
+  expectNear(x[0], one + one.timesPowerOfTwo(200), limbs);
+  expectNear(x[1], -one.timesPowerOfTwo(200), limbs);
 }
 
 }  // namespace
