@@ -1,7 +1,8 @@
 // The wide choices between supports keep within their budget of work,
 // however many of them a frontier asks for and whatever precision each
 // needs: before a solve starts, at each precision it tries, the rest of the
-// budget must hold it.
+// budget must hold it. And a support ends them only at a long-only least
+// variance, worked out by hand.
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,40 @@ TEST(PreciseChoices, SolvedAheadTheyChooseAsWithout) {
   }
   EXPECT_GT(some, 0);
   EXPECT_LT(ahead.work, alone.work / 2);
+}
+
+// Means 1, 2 and 3, deviations 1, 1 and 10, uncorrelated, at the mean 1.5.
+// On assets 1 and 2 alone (0.5 each) asset 3's gradient 0 lies below the
+// budget's multiplier 1: a little of it lowers the variance. On assets 2
+// and 3 the target takes -0.5 of asset 3. On all three (0.5048, 0.4905,
+// 0.0048 by hand, multipliers 1.0095 and -0.0286) nothing outside is left;
+// at the mean 2.5 the three hold -0.4667 of asset 1, and nothing outside
+// is left either.
+TEST(PreciseChoices, MeetTheConditionsOnlyAtALongOnlyLeastVariance) {
+  MeanVarEntries e;
+  e.assets = 3;
+  e.deviations = true;
+  e.correlations = true;
+  const double means[3] = {1, 2, 3}, deviations[3] = {1, 1, 10};
+  for (Int64 i = 1; i <= 3; ++i) {
+    e.means(i) = means[i - 1];
+    e.spreads(i) = deviations[i - 1];
+  }
+  PreciseFrontier precise(e);
+  precise.aimAt(ExactDecimal::typed(1.5));
+  const long double absSum = 1;
+  const unsigned rest[] = {0x5};  // assets 1 and 3, not solved yet
+  EXPECT_FALSE(precise.meetsConditions(0x3, rest, 1, absSum));
+  EXPECT_FALSE(precise.meetsConditions(0x6, rest, 1, absSum));
+  EXPECT_TRUE(precise.meetsConditions(0x7, rest, 1, absSum));
+  // Once the choice left has its solve at hand, telling costs more than
+  // choosing: not asked.
+  EXPECT_EQ(precise.compare(0x5, 0x7, absSum), 1);
+  EXPECT_FALSE(precise.meetsConditions(0x7, rest, 1, absSum));
+  EXPECT_FALSE(precise.exhausted());
+  PreciseFrontier higher(e);
+  higher.aimAt(ExactDecimal::typed(2.5));
+  EXPECT_FALSE(higher.meetsConditions(0x7, rest, 1, absSum));
 }
 
 }  // namespace
