@@ -135,7 +135,9 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
   // the solve's error, which conditioning of 1e+20 makes larger than
   // rounding (hedges at 1e-30 of a weight); where the second is still
   // beyond rounding, the refinement does not converge, the system is too
-  // ill-conditioned for the precision, which doubles.
+  // ill-conditioned for the precision, which doubles. Where a pivot lies
+  // within the precision's margin (its last 96 bits, above their rounding),
+  // each step gains fewer bits, and up to six are taken.
   const int m = s + (sameMeans ? 1 : 2);
   const auto system = [&](Data& d) {
     const int limbs = d.limbs;
@@ -178,8 +180,6 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
     PreciseSystem f;
     const PreciseSystem::Outcome factored = f.factor(system(*at), m, limbs);
     if (factored == PreciseSystem::Outcome::kSingular) break;  // however wide
-    // A pivot within the margin leaves each step fewer correct bits: more
-    // steps, as long as each correction is beyond rounding.
     const int steps = factored == PreciseSystem::Outcome::kTooNarrow ? 6 : 2;
     const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
     Data* wider = dataFor(wide);
