@@ -188,11 +188,9 @@ bool PreciseFrontier::meetsConditions(unsigned support, const unsigned* rest, st
   });
   if (!solving) return false;
   const Metered metered(*this);
-  // One solve, at the widest precision any asset's gradient asks for.
-  int limbs = choiceLimbs(absSum, support);
-  for (Int64 j = 0; j < n_; ++j) {
-    if (!((support >> j) & 1u)) limbs = std::max(limbs, choiceLimbs(absSum, support | (1u << j)));
-  }
+  // One solve, at the widest precision any asset's gradient asks for: the
+  // support with every asset outside it, that of all the assets.
+  const int limbs = choiceLimbs(absSum, (1u << n_) - 1u);
   if (!afford(support, limbs)) return false;
   const Solved& s = solvedAt(support, limbs, limbs, true);
   if (s.singular || s.sameMeans) return false;
