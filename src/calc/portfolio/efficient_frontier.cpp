@@ -16,6 +16,7 @@
 #include "calc/portfolio/precise_frontier.h"
 #include "calc/portfolio/support_search.h"
 #include "calc/portfolio/variance_sum.h"
+#include "calc/portfolio/whole_hedges.h"
 #include "core/numeric.h"
 
 namespace {
@@ -365,6 +366,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
 
   std::optional<ExactFrontier> exact;
   PreciseFrontier precise(a.entries);
+  std::optional<WholeHedges> hedges;
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const std::size_t at = static_cast<std::size_t>(k - 1);
     const PointTarget& point = points[at];
@@ -391,6 +393,16 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     if (const std::optional<PreciseWeights>& hedge = exact->unweighedHedge()) {
       const FrontierPortfolio other = pointOf(a, precise, point, *hedge, varianceOf(a.covariances, *hedge, n));
       if (other.deviation < f.frontier(k).deviation) f.frontier(k) = other;
+    }
+    // Where the supports' systems were singular, a portfolio of no variance
+    // can lie among them that no solve found: whole hedges are looked for
+    // in the typed decimals.
+    if (f.frontier(k).deviation > 0) {
+      if (!hedges) hedges.emplace(a.entries);
+      if (const std::optional<PreciseWeights> w = hedges->at(point.exact)) {
+        for (Int64 i = 1; i <= n; ++i) f.frontier(k).weights(i) = static_cast<double>((*w)(i));
+        f.frontier(k).deviation = 0;
+      }
     }
   }
   return true;

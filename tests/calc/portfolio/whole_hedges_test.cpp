@@ -1,0 +1,81 @@
+#include "calc/portfolio/whole_hedges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "calc/portfolio/portfolio_data.h"
+
+namespace {
+
+struct HedgeCase {
+  const char* name;
+  PortfolioData data;
+  double target;
+  std::optional<std::vector<double>> weights;  // none: no portfolio of no variance there
+};
+
+// Weights worked out by hand with exact fractions: a pair correlated -1
+// holds each asset at the other's share of their deviations' sum, and two
+// such pairs of no covariance between them mix at the target's place
+// between their means.
+TEST(WholeHedges, FindPortfoliosOfNoVarianceFromTheTypedDecimals) {
+  const PortfolioData hedged{{9999834, -999070, 9999223, 7127832}, {1e-300, 1e-3, 9e+300, 1e+300}, {-1, 1, 1, -1, -1, 1}};
+  PortfolioData typedCovariance{{1, 4, 2}, {2, 4, 1}, {-8, 0.5, 0.3}};
+  typedCovariance.pairAnswer = 2;  // covariances
+  const PortfolioData apart{{0, 2, 4, 6}, {1, 1, 1, 1}, {-1, 0.5, 0.5, 0.5, 0.5, -1}};
+  PortfolioData variances = apart;
+  variances.spreadAnswer = 2;  // variances
+  const std::vector<HedgeCase> cases = {
+      // Pairs (2, 3) and (1, 2) mixed 0.8 to 0.2: 1e-3 on asset 2 against
+      // 9e+300 on asset 3 leaves asset 3 8/9 of 1e-304.
+      {"mixed", hedged, 1200710.8, std::vector<double>{0.2, 0.8, 8.888888888888889e-305, 0}},
+      // -8 is minus 2 times 4: 2/3 and 1/3, of mean 2 exactly; nothing
+      // else of no variance.
+      {"covariance typed", typedCovariance, 2, std::vector<double>{2.0 / 3, 1.0 / 3, 0}},
+      {"covariance typed, off its mean", typedCovariance, 2.5, std::nullopt},
+      // Two pairs whose covariance is not 0 do not mix; each holds its mean.
+      {"apart", apart, 3, std::nullopt},
+      {"apart, at a pair's mean", apart, 5, std::vector<double>{0, 0, 0.5, 0.5}},
+      {"variances typed", variances, 5, std::nullopt},
+  };
+  for (const HedgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WholeHedges hedges(entriesOf(c.data));
+    const std::optional<PreciseWeights> w = hedges.at(ExactDecimal::typed(c.target));
+    ASSERT_EQ(w.has_value(), c.weights.has_value());
+    if (!w) continue;
+    for (std::size_t i = 0; i < c.weights->size(); ++i) {
+      const double expected = (*c.weights)[i];
+      EXPECT_NEAR(static_cast<double>((*w)(static_cast<Int64>(i + 1))), expected, std::abs(expected) * 1e-15)
+          << "asset " << i + 1;
+    }
+  }
+}
+
+// Every point inside the range of means is a whole hedge. The procedure's
+// systems are singular there, and the supports' solves left 0.02 of the
+// wealth on asset 1 beside 0.98 on asset 2 without the 1e-304 on asset 3
+// that cancels what is left: a deviation of 0.00098 shown as 0.001.
+TEST(WholeHedges, AreTheFrontiersPointsWhereItsSystemsAreSingular) {
+  const MeanVarFrontier f =
+      frontierOf({{9999834, -999070, 9999223, 7127832}, {1e-300, 1e-3, 9e+300, 1e+300}, {-1, 1, 1, -1, -1, 1}});
+  ASSERT_EQ(f.points, 51);
+  EXPECT_EQ(f.frontier(1).deviation, 1e-3);
+  EXPECT_EQ(f.frontier(51).deviation, 1e-300);
+  for (Int64 k = 2; k <= 50; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(f.frontier(k).deviation, 0);
+    double sum = 0;
+    for (Int64 i = 1; i <= 4; ++i) {
+      EXPECT_GE(f.frontier(k).weights(i), 0);
+      sum += f.frontier(k).weights(i);
+    }
+    EXPECT_NEAR(sum, 1, 1e-15);
+  }
+  EXPECT_NEAR(f.frontier(11).weights(1), 0.2, 1e-15);
+}
+
+}  // namespace
