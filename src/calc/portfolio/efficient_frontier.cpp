@@ -16,6 +16,7 @@
 #include "calc/portfolio/precise_frontier.h"
 #include "calc/portfolio/support_search.h"
 #include "calc/portfolio/variance_sum.h"
+#include "calc/portfolio/whole_hedge_groups.h"
 #include "calc/portfolio/whole_hedges.h"
 #include "core/numeric.h"
 
@@ -247,20 +248,25 @@ SolvedPoint solvedPoint(const AssetData& a, const LinearSystem& s) {
 }
 
 // The weights of the active-set procedure for one target, if they can be
-// trusted, and their variance, each system solved by `solve`.
+// trusted, and their variance, each system solved by `solve`; a system
+// that whole hedges make singular is so, whatever `solve` finds of it.
 // `firstSolved` tells whether the first system had a solution.
-std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, double target, const PreciseValues& offset,
+std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, const WholeHedgeGroups& groups,
+                                        double target, const PreciseValues& offset,
                                         bool (*solve)(LinearSystem&, Int64), bool& firstSolved) {
   const Int64 n = a.assets;
   buildFrontierSystem(s, a, offset);
   FixedAssets fixedAtZero;
-  const Int64 first = anyMeanDiffers(a, fixedAtZero, target, false) ? n + 2 : n + 1;
-  firstSolved = solve(s, first);
+  fixedAtZero.fill(0);
+  const auto size = [&a, n, target](const FixedAssets& fixed) {
+    return anyMeanDiffers(a, fixed, target, true) ? n + 2 : n + 1;
+  };
+  const auto singular = [&groups, &size, n](const FixedAssets& fixed) {
+    return groups.singular(fixed, static_cast<int>(size(fixed) - n));
+  };
+  firstSolved = !singular(fixedAtZero) && solve(s, size(fixedAtZero));
   if (!firstSolved) return std::nullopt;
-  const LongOnlyRules rules{.size = [&a, n, target](const FixedAssets& fixed) {
-                              return anyMeanDiffers(a, fixed, target, true) ? n + 2 : n + 1;
-                            },
-                            .solve = solve};
+  const LongOnlyRules rules{.size = size, .solve = solve, .singular = singular};
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
   if (!meetsTarget(s, a, offset)) return std::nullopt;
   return solvedPoint(a, s);
@@ -271,13 +277,14 @@ std::optional<SolvedPoint> activeSetRun(LinearSystem& s, const AssetData& a, dou
 // lesser variance is kept: both end on exact solutions of their systems,
 // whose least variance is the procedure's, but the rows' scaling leaves
 // every weight the rounding of the largest, and a tiny weight its sign.
-std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, double target,
-                                          const PreciseValues& offset) {
+std::optional<SolvedPoint> activeSetPoint(LinearSystem& s, const AssetData& a, const WholeHedgeGroups& groups,
+                                          double target, const PreciseValues& offset) {
   bool firstSolved = false;
-  std::optional<SolvedPoint> p = activeSetRun(s, a, target, offset, matrixInversion, firstSolved);
+  std::optional<SolvedPoint> p = activeSetRun(s, a, groups, target, offset, matrixInversion, firstSolved);
   // A first system singular at both scalings is so for the second run too.
   if (!anyVarianceFar(a.covariances, a.assets) || !firstSolved) return p;
-  const std::optional<SolvedPoint> q = activeSetRun(s, a, target, offset, matrixInversionSymmetric, firstSolved);
+  const std::optional<SolvedPoint> q =
+      activeSetRun(s, a, groups, target, offset, matrixInversionSymmetric, firstSolved);
   if (!q) return p;
   if (!p) return q;
   // The second run's point where it has less variance, meets its target to
@@ -355,12 +362,13 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   // support, the referee's budget).
   std::vector<std::optional<SolvedPoint>> procedure(points.size());
   const double low = f.minMean, high = f.maxMean;
+  const WholeHedgeGroups groups(a.entries);
   ParallelJob ahead(anyToFind ? spacing.points : 0,
-                    [&a, &points, &closedForm, &procedure, spacing, low, high](std::int64_t at) {
+                    [&a, &groups, &points, &closedForm, &procedure, spacing, low, high](std::int64_t at) {
                       const std::size_t i = static_cast<std::size_t>(at);
                       if (closedForm[i]) return;
                       LinearSystem system{};
-                      procedure[i] = activeSetPoint(system, a, frontierTarget(low, high, spacing, at + 1),
+                      procedure[i] = activeSetPoint(system, a, groups, frontierTarget(low, high, spacing, at + 1),
                                                     unitOffsets(points[i].offsets, a.assets));
                     });
 

@@ -24,6 +24,7 @@ LongOnlyEnd longOnlySolve(LinearSystem& s, Int64 n, FixedAssets& fixedAtZero, co
     for (Int64 c = 1; c <= n + 2; ++c) s.matrix(found, c) = 0.0L;
     s.matrix(found, found) = 1.0L;
     fixedAtZero(found) = 1;
+    if (rules.singular && rules.singular(fixedAtZero)) return LongOnlyEnd::Singular;
     if (!rules.solve(s, rules.size(fixedAtZero))) return LongOnlyEnd::Singular;
     // The unit rows solve to 0: write it exactly, as elimination may leave a
     // last bit where a larger pivot of the same column was taken.

@@ -26,6 +26,10 @@ struct LongOnlyRules {
   std::function<Int64(const FixedAssets& fixedAtZero)> size;
   // The solver of every solve after the first.
   bool (*solve)(LinearSystem&, Int64) = matrixInversion;
+  // Where given, whether the system after a fixing is singular by what
+  // the caller knows of it, whatever the solver would find: the procedure
+  // then ends as at a singular system.
+  std::function<bool(const FixedAssets& fixedAtZero)> singular;
 };
 
 // Runs the procedure for n assets (2..8) on the solved system s, with

@@ -102,7 +102,8 @@ std::optional<Mix> activeSetMix(const AssetData& a, const MeanVarFrontier& f, co
                                   }
                                   return n;
                                 },
-                            .solve = solve};
+                            .solve = solve,
+                            .singular = {}};
   FixedAssets fixedAtZero;
   if (longOnlySolve(s, n, fixedAtZero, rules) != LongOnlyEnd::Solved) return std::nullopt;
   if (!meetsTarget(s, n, excess, reach)) return std::nullopt;
