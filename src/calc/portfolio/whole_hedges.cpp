@@ -10,95 +10,109 @@ std::size_t slot(Int64 i) { return static_cast<std::size_t>(i - 1); }
 }  // namespace
 
 WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetCount(typed.assets)) {
-  if (!typed.deviations) return;
-  for (Int64 i = 1; i <= n_; ++i) deviations_[slot(i)] = ExactDecimal::typed(typed.spreads(i));
-  const ExactDecimal one(1);
+  long double roots[kMaxAssets] = {};
   for (Int64 i = 1; i <= n_; ++i) {
-    const ExactDecimal& di = deviations_[slot(i)];
-    const ExactDecimal mean = ExactDecimal::typed(typed.means(i));
-    if (di.isZero()) {
-      hedges_.push_back({i, 0, one, ExactDecimal(), one, mean, 1, 0, 1, mean.value()});
+    const ExactDecimal spread = ExactDecimal::typed(typed.spreads(i));
+    means_[slot(i)] = ExactDecimal::typed(typed.means(i));
+    deviations_[slot(i)] = typed.deviations ? spread : ExactDecimal();
+    variances_[slot(i)] = typed.deviations ? spread * spread : spread;
+    roots[slot(i)] = typed.deviations ? spread.value() : std::sqrt(spread.value());
+    for (Int64 j = i + 1; j <= n_; ++j) pairs_[slot(i)][slot(j)] = ExactDecimal::typed(typed.pairs(i, j));
+  }
+  for (Int64 i = 1; i <= n_; ++i) {
+    const long double mean = means_[slot(i)].value();
+    if (variances_[slot(i)].isZero()) {
+      hedges_.push_back({i, 0, 1, 0, 1, mean});
       continue;
     }
     for (Int64 j = i + 1; j <= n_; ++j) {
-      const ExactDecimal& dj = deviations_[slot(j)];
-      if (dj.isZero()) continue;
-      const ExactDecimal pair = ExactDecimal::typed(typed.pairs(i, j));
-      const bool hedged =
-          typed.correlations ? compare(pair, ExactDecimal(-1)) == 0 : (pair + di * dj).isZero() && pair.sign() < 0;
+      if (variances_[slot(j)].isZero()) continue;
+      const ExactDecimal& pair = pairOf(i, j);
+      const bool hedged = pair.sign() < 0 && (typed.correlations ? compare(pair, ExactDecimal(-1)) == 0
+                                                                 : compare(pair * pair, variances_[slot(i)] *
+                                                                                            variances_[slot(j)]) == 0);
       if (!hedged) continue;
-      // Weights dj / (di + dj) on i and di / (di + dj) on j.
-      const ExactDecimal total = di + dj, meanTimesTotal = mean * dj + ExactDecimal::typed(typed.means(j)) * di;
-      hedges_.push_back({i, j, dj, di, total, meanTimesTotal, dj.value(), di.value(), total.value(), meanTimesTotal.value()});
+      // Weights dev_j / (dev_i + dev_j) on i and dev_i / (dev_i + dev_j) on j.
+      const long double di = roots[slot(i)], dj = roots[slot(j)];
+      hedges_.push_back({i, j, dj, di, di + dj, mean * dj + means_[slot(j)].value() * di});
     }
   }
   uncorrelated_.assign(hedges_.size() * hedges_.size(), -1);
 }
 
+const ExactDecimal& WholeHedges::pairOf(Int64 i, Int64 j) const {
+  return i < j ? pairs_[slot(i)][slot(j)] : pairs_[slot(j)][slot(i)];
+}
+
 ExactDecimal WholeHedges::covarianceOf(Int64 i, Int64 j) const {
-  const ExactDecimal& di = deviations_[slot(i)];
-  if (i == j) return di * di;
-  const ExactDecimal pair = ExactDecimal::typed(i < j ? typed_.pairs(i, j) : typed_.pairs(j, i));
-  return typed_.correlations ? pair * di * deviations_[slot(j)] : pair;
+  if (i == j) return variances_[slot(i)];
+  return typed_.correlations ? pairOf(i, j) * deviations_[slot(i)] * deviations_[slot(j)] : pairOf(i, j);
 }
 
-ExactDecimal WholeHedges::covariance(const Hedge& a, const Hedge& b) const {
+bool WholeHedges::covarianceIsZero(const Hedge& a, const Hedge& b) const {
   const Int64 as[2] = {a.first, a.second}, bs[2] = {b.first, b.second};
-  const ExactDecimal* ashares[2] = {&a.firstShare, &a.secondShare};
-  const ExactDecimal* bshares[2] = {&b.firstShare, &b.secondShare};
-  ExactDecimal sum;
-  for (int x = 0; x < 2; ++x) {
-    if (as[x] == 0) continue;
-    for (int y = 0; y < 2; ++y) {
-      if (bs[y] == 0) continue;
-      sum += *ashares[x] * *bshares[y] * covarianceOf(as[x], bs[y]);
+  if (typed_.correlations) {
+    // An asset of no variance has no covariance; each term of two pairs'
+    // covariance is the product of their four deviations (each share is
+    // the partner's deviation) times a correlation.
+    if (a.second == 0 || b.second == 0) return true;
+    ExactDecimal sum;
+    for (Int64 x : as) {
+      for (Int64 y : bs) sum += x == y ? ExactDecimal(1) : pairOf(x, y);
     }
+    return sum.isZero();
   }
-  return sum;
-}
-
-int WholeHedges::correlationSum(const Hedge& a, const Hedge& b) const {
-  // With correlations typed, an asset of no deviation has no covariance,
-  // and each term of two pairs' covariance is the product of the four
-  // deviations (each share is the partner's deviation) times a correlation.
-  if (a.second == 0 || b.second == 0) return 0;
-  const Int64 as[2] = {a.first, a.second}, bs[2] = {b.first, b.second};
+  // With covariances and variances typed the shares are roots.
+  if (!typed_.deviations) return false;
+  // A member's share as a decimal: the partner's deviation, or 1 alone.
+  const auto share = [this](const Hedge& h, Int64 member) {
+    if (h.second == 0) return ExactDecimal(1);
+    return deviations_[slot(member == h.first ? h.second : h.first)];
+  };
   ExactDecimal sum;
   for (Int64 x : as) {
+    if (x == 0) continue;
     for (Int64 y : bs) {
-      sum += x == y ? ExactDecimal(1) : ExactDecimal::typed(x < y ? typed_.pairs(x, y) : typed_.pairs(y, x));
+      if (y != 0) sum += share(a, x) * share(b, y) * covarianceOf(x, y);
     }
   }
-  return sum.sign();
+  return sum.isZero();
 }
 
 bool WholeHedges::uncorrelated(std::size_t a, std::size_t b) const {
   signed char& known = uncorrelated_[a * hedges_.size() + b];
-  if (known < 0) {
-    const bool none = typed_.correlations ? correlationSum(hedges_[a], hedges_[b]) == 0
-                                          : covariance(hedges_[a], hedges_[b]).isZero();
-    known = none ? 1 : 0;
-  }
+  if (known < 0) known = covarianceIsZero(hedges_[a], hedges_[b]) ? 1 : 0;
   return known == 1;
 }
 
 void WholeHedges::addShares(const Hedge& h, long double scale, PreciseWeights& w) {
-  w(h.first) += scale * h.firstShareValue;
-  if (h.second != 0) w(h.second) += scale * h.secondShareValue;
+  w(h.first) += scale * h.firstShare;
+  if (h.second != 0) w(h.second) += scale * h.secondShare;
+}
+
+WholeHedges::Gap WholeHedges::exactGap(const Hedge& g, const ExactDecimal& target) const {
+  const ExactDecimal a = means_[slot(g.first)] - target;
+  if (g.second == 0) return {a.sign(), a.value()};
+  const ExactDecimal b = means_[slot(g.second)] - target;
+  const long double ta = a.value() * g.firstShare, tb = b.value() * g.secondShare;
+  if (a.sign() * b.sign() >= 0) return {a.sign() != 0 ? a.sign() : b.sign(), ta + tb};
+  // a dev_j + b dev_i = (a^2 var_j - b^2 var_i) / (a dev_j - b dev_i), whose
+  // denominator, of two terms of one sign, has a's sign.
+  const ExactDecimal squares = a * a * variances_[slot(g.second)] - b * b * variances_[slot(g.first)];
+  return {squares.sign() * a.sign(), squares.value() / (ta - tb)};
 }
 
 WholeHedges::Gap WholeHedges::gapAt(std::size_t h, const ExactDecimal& target, long double t) const {
   // In long double where its rounding, some 2^-62 of the terms, leaves its
-  // sign and 48 bits: the products of decimals of hundreds of digits would
+  // sign and 56 bits: the products of decimals of hundreds of digits would
   // cost a press near a millisecond over eight assets' hedges. Exactly
   // where the terms cancel further.
   const Hedge& g = hedges_[h];
-  const long double scaled = t * g.totalValue;
-  const long double gap = g.meanValue - scaled;
-  const long double terms = std::abs(g.meanValue) + std::abs(scaled);
-  if (std::isfinite(gap) && std::abs(gap) >= terms * 0x1p-13L) return {gap > 0 ? 1 : -1, gap};
-  const ExactDecimal exact = hedges_[h].meanTimesTotal - target * hedges_[h].total;
-  return {exact.sign(), exact.value()};
+  const long double scaled = t * g.total;
+  const long double gap = g.meanTimesTotal - scaled;
+  const long double terms = std::abs(g.meanTimesTotal) + std::abs(scaled);
+  if (std::isfinite(gap) && std::abs(gap) >= terms * 0x1p-6L) return {gap > 0 ? 1 : -1, gap};
+  return exactGap(g, target);
 }
 
 std::optional<PreciseWeights> WholeHedges::at(const ExactDecimal& target) const {
@@ -111,7 +125,7 @@ std::optional<PreciseWeights> WholeHedges::at(const ExactDecimal& target) const 
   weights.fill(0.0L);
   for (std::size_t h = 0; h < hedges_.size(); ++h) {
     if (gaps[h].side != 0) continue;
-    addShares(hedges_[h], 1 / hedges_[h].totalValue, weights);
+    addShares(hedges_[h], 1 / hedges_[h].total, weights);
     return weights;
   }
   // A hedge below the target mixed with one above it: the first at
@@ -123,7 +137,7 @@ std::optional<PreciseWeights> WholeHedges::at(const ExactDecimal& target) const 
     for (std::size_t b = 0; b < hedges_.size(); ++b) {
       if (gaps[b].side <= 0 || !uncorrelated(a, b)) continue;
       const long double below = gaps[a].value, above = gaps[b].value;
-      const long double whole = above * hedges_[a].totalValue - below * hedges_[b].totalValue;
+      const long double whole = above * hedges_[a].total - below * hedges_[b].total;
       addShares(hedges_[a], above / whole, weights);
       addShares(hedges_[b], -below / whole, weights);
       return weights;
@@ -131,3 +145,4 @@ std::optional<PreciseWeights> WholeHedges::at(const ExactDecimal& target) const 
   }
   return std::nullopt;
 }
+

@@ -26,7 +26,8 @@ TEST(WholeHedges, FindPortfoliosOfNoVarianceFromTheTypedDecimals) {
   PortfolioData typedCovariance{{1, 4, 2}, {2, 4, 1}, {-8, 0.5, 0.3}};
   typedCovariance.pairAnswer = 2;  // covariances
   const PortfolioData apart{{0, 2, 4, 6}, {1, 1, 1, 1}, {-1, 0.5, 0.5, 0.5, 0.5, -1}};
-  PortfolioData variances = apart;
+  // Variances of 2 and 8 (roots of ratio 1 to 2, no decimals), 3 and 12.
+  PortfolioData variances{{1, 4, 5, 8}, {2, 8, 3, 12}, {-1, .5, -.5, -.5, .5, -1}};
   variances.spreadAnswer = 2;  // variances
   const std::vector<HedgeCase> cases = {
       // Pairs (2, 3) and (1, 2) mixed 0.8 to 0.2: 1e-3 on asset 2 against
@@ -39,7 +40,10 @@ TEST(WholeHedges, FindPortfoliosOfNoVarianceFromTheTypedDecimals) {
       // Two pairs whose covariance is not 0 do not mix; each holds its mean.
       {"apart", apart, 3, std::nullopt},
       {"apart, at a pair's mean", apart, 5, std::vector<double>{0, 0, 0.5, 0.5}},
-      {"variances typed", variances, 5, std::nullopt},
+      // Pair (1, 2) holds 2/3 and 1/3, of mean 2, pair (3, 4) the same, of
+      // mean 6: at 3, three quarters of the wealth in the first.
+      {"variances typed, at a pair's mean", variances, 2, std::vector<double>{2.0 / 3, 1.0 / 3, 0, 0}},
+      {"variances typed", variances, 3, std::vector<double>{0.5, 0.25, 1.0 / 6, 1.0 / 12}},
   };
   for (const HedgeCase& c : cases) {
     SCOPED_TRACE(c.name);
