@@ -403,13 +403,14 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       if (other.deviation < f.frontier(k).deviation) f.frontier(k) = other;
     }
     // Where the supports' systems were singular, a portfolio of no variance
-    // can lie among them that no solve found: whole hedges are looked for
-    // in the typed decimals.
+    // can lie among them that no solve found, or one of an asset beside
+    // such a portfolio: whole hedges are looked for in the typed decimals.
     if (f.frontier(k).deviation > 0) {
       if (!hedges) hedges.emplace(a.entries);
-      if (const std::optional<PreciseWeights> w = hedges->at(point.exact)) {
-        for (Int64 i = 1; i <= n; ++i) f.frontier(k).weights(i) = static_cast<double>((*w)(i));
-        f.frontier(k).deviation = 0;
+      if (const std::optional<WholeHedges::Portfolio> h =
+              hedges->lesser(point.exact, point.target, f.frontier(k).deviation)) {
+        for (Int64 i = 1; i <= n; ++i) f.frontier(k).weights(i) = static_cast<double>(h->weights(i));
+        f.frontier(k).deviation = static_cast<double>(h->deviation);
       }
     }
   }

@@ -10,17 +10,17 @@ std::size_t slot(Int64 i) { return static_cast<std::size_t>(i - 1); }
 }  // namespace
 
 WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetCount(typed.assets)) {
-  long double roots[kMaxAssets] = {};
   for (Int64 i = 1; i <= n_; ++i) {
     const ExactDecimal spread = ExactDecimal::typed(typed.spreads(i));
     means_[slot(i)] = ExactDecimal::typed(typed.means(i));
+    meanValues_[slot(i)] = means_[slot(i)].value();
     deviations_[slot(i)] = typed.deviations ? spread : ExactDecimal();
     variances_[slot(i)] = typed.deviations ? spread * spread : spread;
-    roots[slot(i)] = typed.deviations ? spread.value() : std::sqrt(spread.value());
+    roots_[slot(i)] = typed.deviations ? spread.value() : std::sqrt(spread.value());
     for (Int64 j = i + 1; j <= n_; ++j) pairs_[slot(i)][slot(j)] = ExactDecimal::typed(typed.pairs(i, j));
   }
   for (Int64 i = 1; i <= n_; ++i) {
-    const long double mean = means_[slot(i)].value();
+    const long double mean = meanValues_[slot(i)];
     if (variances_[slot(i)].isZero()) {
       hedges_.push_back({i, 0, 1, 0, 1, mean});
       continue;
@@ -33,11 +33,12 @@ WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetC
                                                                                             variances_[slot(j)]) == 0);
       if (!hedged) continue;
       // Weights dev_j / (dev_i + dev_j) on i and dev_i / (dev_i + dev_j) on j.
-      const long double di = roots[slot(i)], dj = roots[slot(j)];
-      hedges_.push_back({i, j, dj, di, di + dj, mean * dj + means_[slot(j)].value() * di});
+      const long double di = roots_[slot(i)], dj = roots_[slot(j)];
+      hedges_.push_back({i, j, dj, di, di + dj, mean * dj + meanValues_[slot(j)] * di});
     }
   }
   uncorrelated_.assign(hedges_.size() * hedges_.size(), -1);
+  apart_.assign(hedges_.size() * kMaxAssets, -1);
 }
 
 const ExactDecimal& WholeHedges::pairOf(Int64 i, Int64 j) const {
@@ -115,12 +116,21 @@ WholeHedges::Gap WholeHedges::gapAt(std::size_t h, const ExactDecimal& target, l
   return exactGap(g, target);
 }
 
-std::optional<PreciseWeights> WholeHedges::at(const ExactDecimal& target) const {
-  if (hedges_.empty()) return std::nullopt;
-  const long double t = target.value();
-  // Each hedge's mean less the target, times its total.
+std::vector<WholeHedges::Gap> WholeHedges::gapsAt(const ExactDecimal& target, long double t) const {
   std::vector<Gap> gaps(hedges_.size());
   for (std::size_t h = 0; h < hedges_.size(); ++h) gaps[h] = gapAt(h, target, t);
+  return gaps;
+}
+
+std::optional<WholeHedges::Portfolio> WholeHedges::lesser(const ExactDecimal& target, long double value,
+                                                         long double deviation) const {
+  if (hedges_.empty()) return std::nullopt;
+  const std::vector<Gap> gaps = gapsAt(target, value);
+  if (const std::optional<PreciseWeights> w = noVariance(gaps)) return Portfolio{*w, 0};
+  return beside(gaps, target, value, deviation);
+}
+
+std::optional<PreciseWeights> WholeHedges::noVariance(const std::vector<Gap>& gaps) const {
   PreciseWeights weights;
   weights.fill(0.0L);
   for (std::size_t h = 0; h < hedges_.size(); ++h) {
@@ -146,3 +156,65 @@ std::optional<PreciseWeights> WholeHedges::at(const ExactDecimal& target) const 
   return std::nullopt;
 }
 
+bool WholeHedges::apart(Int64 x, std::size_t hedge) const {
+  signed char& known = apart_[hedge * kMaxAssets + slot(x)];
+  if (known < 0) known = noCovariance(x, hedges_[hedge]) ? 1 : 0;
+  return known == 1;
+}
+
+bool WholeHedges::noCovariance(Int64 x, const Hedge& h) const {
+  if (x == h.first || x == h.second) return false;
+  if (typed_.correlations) {
+    // As between two hedges: a share of each product of deviations.
+    return h.second == 0 || (pairOf(x, h.first) + pairOf(x, h.second)).isZero();
+  }
+  if (!typed_.deviations) return false;
+  if (h.second == 0) return covarianceOf(x, h.first).isZero();
+  return (deviations_[slot(h.second)] * covarianceOf(x, h.first) +
+          deviations_[slot(h.first)] * covarianceOf(x, h.second))
+      .isZero();
+}
+
+std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>& gaps, const ExactDecimal& target,
+                                                         long double t, long double deviation) const {
+  // Each asset's mean less the target: its sign, exactly, and its value to
+  // 56 bits, in long double where that holds them.
+  int sides[kMaxAssets] = {};
+  long double offsets[kMaxAssets] = {};
+  for (Int64 x = 1; x <= n_; ++x) {
+    const long double mean = meanValues_[slot(x)], offset = mean - t;
+    if (std::abs(offset) >= (std::abs(mean) + std::abs(t)) * 0x1p-6L) {
+      sides[slot(x)] = offset > 0 ? 1 : -1;
+      offsets[slot(x)] = std::abs(offset);
+      continue;
+    }
+    const ExactDecimal exact = means_[slot(x)] - target;
+    sides[slot(x)] = exact.sign();
+    offsets[slot(x)] = std::abs(exact.value());
+  }
+  std::optional<Portfolio> best;
+  long double least = deviation;
+  for (std::size_t h = 0; h < hedges_.size(); ++h) {
+    const Gap& gap = gaps[h];
+    // The hedge's mean less the target, and asset x's: of opposite signs,
+    // x holds |hedge's| / (|hedge's| + |x's|) of the wealth.
+    const long double fromHedge = std::abs(gap.value / hedges_[h].total);
+    for (Int64 x = 1; x <= n_; ++x) {
+      if (!(roots_[slot(x)] > 0)) continue;
+      if (sides[slot(x)] * gap.side >= 0 || !apart(x, h)) continue;
+      const long double fromAsset = offsets[slot(x)];
+      const long double weight = fromHedge / (fromHedge + fromAsset);
+      const long double spread = weight * roots_[slot(x)];
+      // Below what is shown beyond rounding: a tie keeps the search's weights.
+      if (!(spread < least * (1 - 0x1p-40L))) continue;
+      Portfolio b;
+      b.weights.fill(0.0L);
+      b.weights(x) = weight;
+      addShares(hedges_[h], fromAsset / (fromHedge + fromAsset) / hedges_[h].total, b.weights);
+      b.deviation = spread;
+      least = spread;
+      best = b;
+    }
+  }
+  return best;
+}

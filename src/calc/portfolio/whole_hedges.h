@@ -21,12 +21,21 @@ class WholeHedges {
  public:
   explicit WholeHedges(const MeanVarEntries& typed);
 
-  // The weights of a long-only portfolio of mean `target` and no variance,
-  // where one exists among the whole hedges; none otherwise. With
-  // variances and covariances typed, only a hedge at the target itself:
-  // whether two hedges' covariance is 0 turns on roots there.
-  std::optional<PreciseWeights> at(const ExactDecimal& target) const;
-
+  // A long-only portfolio of mean `target` (`value` its value, rounded)
+  // and deviation below `deviation`, where the whole hedges hold one: one
+  // of no variance, or else one asset beside a whole hedge of no covariance
+  // with it, the least deviation (the asset's weight times its own) such
+  // mixes reach. An asset of deviation 1e-6 beside two of 8e+300 and
+  // 3e+300 correlated -1, whose mean the target lies between, holds a
+  // deviation below 1e-6 where a support's solve that the hedge leaves
+  // below rounding held 2.7e+300. None otherwise. With variances and
+  // covariances typed, no mix of two hedges: whether their covariance is
+  // 0 turns on roots there.
+  struct Portfolio {
+    PreciseWeights weights;
+    long double deviation = 0;
+  };
+  std::optional<Portfolio> lesser(const ExactDecimal& target, long double value, long double deviation) const;
 
  private:
   // A portfolio of no variance: weights share / total on `first` and
@@ -51,15 +60,28 @@ class WholeHedges {
   bool covarianceIsZero(const Hedge& a, const Hedge& b) const;
   ExactDecimal covarianceOf(Int64 i, Int64 j) const;
   const ExactDecimal& pairOf(Int64 i, Int64 j) const;
+  // Each hedge's gap at the target.
+  std::vector<Gap> gapsAt(const ExactDecimal& target, long double t) const;
+  // A portfolio of no variance from the gaps; the least mix of an asset
+  // beside a hedge below `deviation`.
+  std::optional<PreciseWeights> noVariance(const std::vector<Gap>& gaps) const;
+  std::optional<Portfolio> beside(const std::vector<Gap>& gaps, const ExactDecimal& target, long double t,
+                                  long double deviation) const;
+  // Whether asset x, outside hedge h, has no covariance with it, exactly;
+  // worked out when first asked.
+  bool apart(Int64 x, std::size_t hedge) const;
+  bool noCovariance(Int64 x, const Hedge& h) const;
   // Weights `scale` times hedge h's shares, added into w.
   static void addShares(const Hedge& h, long double scale, PreciseWeights& w);
 
   MeanVarEntries typed_;
   Int64 n_;
   ExactDecimal means_[kMaxAssets], variances_[kMaxAssets], deviations_[kMaxAssets];
+  long double meanValues_[kMaxAssets] = {}, roots_[kMaxAssets] = {};  // the means and deviations, rounded
   ExactDecimal pairs_[kMaxAssets][kMaxAssets];
   std::vector<Hedge> hedges_;
   // Whether two hedges' covariance is 0, worked out when first asked:
   // -1 not yet, 0 no, 1 yes.
   mutable std::vector<signed char> uncorrelated_;
+  mutable std::vector<signed char> apart_;  // by hedge, then asset, the same way
 };

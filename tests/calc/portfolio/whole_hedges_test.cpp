@@ -48,9 +48,14 @@ TEST(WholeHedges, FindPortfoliosOfNoVarianceFromTheTypedDecimals) {
   for (const HedgeCase& c : cases) {
     SCOPED_TRACE(c.name);
     const WholeHedges hedges(entriesOf(c.data));
-    const std::optional<PreciseWeights> w = hedges.at(ExactDecimal::typed(c.target));
-    ASSERT_EQ(w.has_value(), c.weights.has_value());
-    if (!w) continue;
+    const ExactDecimal target = ExactDecimal::typed(c.target);
+    // Below a deviation of 1e-300 only a portfolio of no variance is
+    // lesser here.
+    const std::optional<WholeHedges::Portfolio> p = hedges.lesser(target, target.value(), 1e-300L);
+    ASSERT_EQ(p.has_value(), c.weights.has_value());
+    if (!p) continue;
+    EXPECT_EQ(p->deviation, 0);
+    const PreciseWeights* w = &p->weights;
     for (std::size_t i = 0; i < c.weights->size(); ++i) {
       const double expected = (*c.weights)[i];
       EXPECT_NEAR(static_cast<double>((*w)(static_cast<Int64>(i + 1))), expected, std::abs(expected) * 1e-15)
@@ -80,6 +85,25 @@ TEST(WholeHedges, AreTheFrontiersPointsWhereItsSystemsAreSingular) {
     EXPECT_NEAR(sum, 1, 1e-15);
   }
   EXPECT_NEAR(f.frontier(11).weights(1), 0.2, 1e-15);
+}
+
+// Assets 2 and 3 (deviations 8e+300 and 3e+300, correlated -1) hedge each
+// other wholly at 3/11 and 8/11, of mean -78,000, and asset 1 (deviation
+// 1e-6) has no covariance with either: at each target the least variance
+// holds asset 1 at the share the target asks and the hedge beside it.
+// The supports' solves, the hedge's terms of 1e+601 beside asset 1's 1e-12
+// below their rounding, left 0.9 of the wealth on asset 3 at the mean
+// -70,280: a deviation of 2.7e+300.
+TEST(WholeHedges, HoldAnAssetBesideAHedgeOfNoCovarianceWithIt) {
+  const MeanVarFrontier f = frontierOf({{-800, -78000, -78000}, {1e-6, 8e+300, 3e+300}, {0, 0, -1}});
+  ASSERT_EQ(f.points, 51);
+  for (Int64 k = 2; k <= 50; ++k) {
+    SCOPED_TRACE(k);
+    const double share = static_cast<double>(k - 1) / 50;  // of asset 1: the target is -78,000 + 1,544 (k - 1)
+    EXPECT_NEAR(f.frontier(k).deviation, share * 1e-6, share * 1e-6 * 1e-15);
+    const std::vector<double> weights = {share, (1 - share) * 3 / 11, (1 - share) * 8 / 11};
+    for (Int64 i = 1; i <= 3; ++i) EXPECT_NEAR(f.frontier(k).weights(i), weights[static_cast<std::size_t>(i - 1)], 1e-15);
+  }
 }
 
 }  // namespace
