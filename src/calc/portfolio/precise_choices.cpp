@@ -203,7 +203,7 @@ bool PreciseFrontier::meetsConditions(unsigned support, const unsigned* rest, st
     if (((support >> i) & 1u) && w[i].sign() < 0) return false;
   }
   for (Int64 j = 0; j < n_; ++j) {
-    if (!((support >> j) & 1u) && loweringAt(support, j, limbs)) return false;
+    if (!((support >> j) & 1u) && loweringAt(support, j, limbs).lowers) return false;
   }
   return !exhausted_;
 }
@@ -215,10 +215,22 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   if (!afford(support, limbs)) return false;
   const Solved& s = solvedAt(support, limbs, limbs, true);
   if (s.singular || s.sameMeans) return false;
-  return loweringAt(support, j, limbs);
+  const Lowering first = loweringAt(support, j, limbs);
+  if (first.told || !std::isfinite(absSum) || !(absSum > 0)) return first.lowers;
+  // The gradient's terms can lie far above the variance's: beside assets
+  // of variances 4e-239 and 1e-300, one of 4.4e-11 held at 1e-201 leaves
+  // the multipliers some 1e-124 and asset 4's reduced gradient -8e-239,
+  // below what `limbs` tells of them. Told again at the precision that
+  // resolves it to the variance's own rounding at `limbs`.
+  const std::int64_t resolved = std::ilogb(absSum) - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits - 8);
+  const int wider = limbsFor(first.size + 8 + 2 * kSpareBits - resolved);
+  if (wider <= limbs || !afford(support, wider)) return false;
+  const Solved& t = solvedAt(support, wider, wider, true);
+  if (t.singular || t.sameMeans) return false;
+  return loweringAt(support, j, wider).lowers;
 }
 
-bool PreciseFrontier::loweringAt(unsigned support, Int64 j, int limbs) {
+PreciseFrontier::Lowering PreciseFrontier::loweringAt(unsigned support, Int64 j, int limbs) {
   const Solved& s = solvedAt(support, limbs, limbs, true);
   Data& d = dataAt(limbs);
   const ExactDecimal& lowest = means_[static_cast<std::size_t>(s.lowest)];
@@ -239,11 +251,12 @@ bool PreciseFrontier::loweringAt(unsigned support, Int64 j, int limbs) {
   const BigFloat l1 = s.multiplierBase[0] + h * s.multiplierSlope[0];
   const BigFloat l2 = (s.multiplierBase[1] + h * s.multiplierSlope[1]) * d.of(means_[static_cast<std::size_t>(j)] - lowest);
   const BigFloat reduced = gradient.timesPowerOfTwo(1) - l1 - l2;
-  if (reduced.sign() >= 0) return false;
   std::int64_t size = part == BigFloat::kZeroMagnitude ? BigFloat::kZeroMagnitude : part + deviation + 2;
   if (!l1.isZero()) size = std::max(size, l1.magnitude());
   if (!l2.isZero()) size = std::max(size, l2.magnitude());
-  return reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+  const bool told =
+      !reduced.isZero() && reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+  return {told && reduced.sign() < 0, told, size};
 }
 
 std::vector<PreciseFrontier::Ahead>::iterator PreciseFrontier::aheadAt(unsigned support, int limbs) {

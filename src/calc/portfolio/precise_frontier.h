@@ -158,8 +158,14 @@ class PreciseFrontier : public SupportReferee {
   std::optional<BigFloat> longOnlyVariance(unsigned support, int limbs);
   // Whether asset j outside the support would lower its variance beyond
   // the rounding at `limbs`, where the support's system is solved (regular,
-  // of more than one mean).
-  bool loweringAt(unsigned support, Int64 j, int limbs);
+  // of more than one mean): `lowers` is false where the reduced gradient
+  // lies within that rounding (`told` false), and `size` the power of two
+  // of the terms it was formed from.
+  struct Lowering {
+    bool lowers = false, told = false;
+    std::int64_t size = 0;
+  };
+  Lowering loweringAt(unsigned support, Int64 j, int limbs);
   // The support's weights at the target's height h above its lowest mean,
   // base + h slope, into w (by asset, from 0), and the largest part of the
   // deviation they hold, weight times deviation, as a power of two.

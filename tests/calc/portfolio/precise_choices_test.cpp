@@ -2,7 +2,8 @@
 // however many of them a frontier asks for and whatever precision each
 // needs: before a solve starts, at each precision it tries, the rest of the
 // budget must hold it. And a support ends them only at a long-only least
-// variance, worked out by hand.
+// variance, worked out by hand; an asset's gradient is told at the
+// precision its own terms ask.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/portfolio/portfolio_data.h"
 #include "calc/portfolio/precise_frontier.h"
 #include "core/big_float.h"
 
@@ -144,6 +146,30 @@ TEST(PreciseChoices, MeetTheConditionsOnlyAtALongOnlyLeastVariance) {
   PreciseFrontier higher(e);
   higher.aimAt(ExactDecimal::typed(2.5));
   EXPECT_FALSE(higher.meetsConditions(0x7, rest, 1, absSum));
+}
+
+// Variances 1e+198, 4.4e-11, 4e-239 and 1e-300 of means 1e+300, -1e+300,
+// 1e+99 and 1e+9 (correlations 0, .4625, -.1692, .835443, -.2, -.1): at the
+// mean 0, assets 2 and 3 hold 1e-201 and 1 of the wealth, of variance
+// 4e-239, where assets 2 and 4 hold 1e-291 and 1, of variance 1e-300
+// (each by hand: asset 2 offsets the other's mean). Asset 4's reduced
+// gradient beside assets 2 and 3 is some -8e-239 and their multipliers
+// some 1e-124 (asset 2's covariance with asset 3 held at 1): the precision
+// the variances ask for does not tell it from rounding, and the frontier
+// showed all of the wealth on asset 3.
+TEST(PreciseChoices, TellAGradientAtThePrecisionItsTermsAsk) {
+  PortfolioData d{{1e+300, -1e+300, 1e+99, 1e+9}, {1e+198, 4.4e-11, 4e-239, 1e-300}, {0, .4625, -.1692, .835443, -.2, -.1}};
+  d.spreadAnswer = 2;  // variances
+  PreciseFrontier precise(entriesOf(d));
+  precise.aimAt(ExactDecimal(0));
+  EXPECT_TRUE(precise.lowers(0x6, 3, 4e-239L));
+  EXPECT_FALSE(precise.exhausted());
+  const MeanVarFrontier f = frontierOf(d);
+  ASSERT_EQ(f.points, 51);
+  EXPECT_EQ(f.frontier(26).mean, 0);
+  EXPECT_NEAR(f.frontier(26).weights(4), 1, 1e-15);
+  EXPECT_EQ(f.frontier(26).weights(3), 0);
+  EXPECT_NEAR(f.frontier(26).deviation, 1e-150, 1e-165);
 }
 
 }  // namespace
