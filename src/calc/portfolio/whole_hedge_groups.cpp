@@ -1,32 +1,35 @@
 #include "calc/portfolio/whole_hedge_groups.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "calc/common/exact_decimal.h"
 
+int wholeCorrelation(const MeanVarEntries& typed, Int64 i, Int64 j) {
+  const double si = typed.spreads(i), sj = typed.spreads(j);
+  if (si == 0 || sj == 0 || i == j) return 0;
+  const double pair = i < j ? typed.pairs(i, j) : typed.pairs(j, i);
+  // A typed decimal is 1 or -1 exactly where its double is.
+  if (typed.correlations) return pair == 1 ? 1 : (pair == -1 ? -1 : 0);
+  if (pair == 0) return 0;
+  const long double vi = typed.deviations ? static_cast<long double>(si) * si : si;
+  const long double vj = typed.deviations ? static_cast<long double>(sj) * sj : sj;
+  const long double square = static_cast<long double>(pair) * pair, product = vi * vj;
+  if (std::abs(square - product) > 1e-9L * product) return 0;
+  const ExactDecimal p = ExactDecimal::typed(pair), a = ExactDecimal::typed(si), b = ExactDecimal::typed(sj);
+  const ExactDecimal exact = typed.deviations ? a * a * b * b : a * b;
+  return compare(p * p, exact) == 0 ? p.sign() : 0;
+}
+
 WholeHedgeGroups::WholeHedgeGroups(const MeanVarEntries& typed) : n_(assetCount(typed.assets)) {
-  ExactDecimal variance[kMaxAssets];
   for (Int64 i = 0; i < n_; ++i) {
-    const ExactDecimal spread = ExactDecimal::typed(typed.spreads(i + 1));
-    variance[i] = typed.deviations ? spread * spread : spread;
-  }
-  const ExactDecimal one(1);
-  for (Int64 i = 0; i < n_; ++i) {
-    bool alone = variance[i].isZero();
+    bool alone = typed.spreads(i + 1) == 0;
     for (Int64 j = 0; j < n_; ++j) {
       if (j == i) continue;
-      const ExactDecimal pair = ExactDecimal::typed(i < j ? typed.pairs(i + 1, j + 1) : typed.pairs(j + 1, i + 1));
       // With covariances typed, an asset of no variance is one only where
       // they are 0 (otherwise no such matrix is semi-definite).
-      if (!typed.correlations && !pair.isZero()) alone = false;
-      if (variance[i].isZero() || variance[j].isZero()) continue;
-      bool whole = false;
-      if (typed.correlations) {
-        whole = compare(pair, one) == 0 || compare(pair, ExactDecimal(-1)) == 0;
-      } else {
-        whole = compare(pair * pair, variance[i] * variance[j]) == 0;
-      }
-      if (whole) unit_[i][j] = pair.sign();
+      if (!typed.correlations && (i < j ? typed.pairs(i + 1, j + 1) : typed.pairs(j + 1, i + 1)) != 0) alone = false;
+      unit_[i][j] = wholeCorrelation(typed, i + 1, j + 1);
     }
     if (alone) riskless_ |= 1U << i;
   }

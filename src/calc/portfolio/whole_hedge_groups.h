@@ -14,6 +14,13 @@
 #include "calc/portfolio/long_only_solve.h"
 #include "calc/portfolio/mean_var_results.h"
 
+// +1 or -1 where assets i and j (from 1) are correlated exactly so as
+// typed (a correlation of 1 or -1, or a covariance whose square is the
+// product of the variances), else 0, as for an asset of no variance. In
+// doubles, but for a covariance within rounding of a whole one, which the
+// decimals decide.
+int wholeCorrelation(const MeanVarEntries& typed, Int64 i, Int64 j);
+
 class WholeHedgeGroups {
  public:
   explicit WholeHedgeGroups(const MeanVarEntries& typed);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "calc/portfolio/whole_hedge_groups.h"
+
 namespace {
 
 std::size_t slot(Int64 i) { return static_cast<std::size_t>(i - 1); }
@@ -10,6 +12,13 @@ std::size_t slot(Int64 i) { return static_cast<std::size_t>(i - 1); }
 }  // namespace
 
 WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetCount(typed.assets)) {
+  // Most data hold no hedge: their decimals are not worked out.
+  bool any = false;
+  for (Int64 i = 1; i <= n_ && !any; ++i) {
+    any = typed.spreads(i) == 0;
+    for (Int64 j = i + 1; j <= n_ && !any; ++j) any = wholeCorrelation(typed, i, j) < 0;
+  }
+  if (!any) return;
   for (Int64 i = 1; i <= n_; ++i) {
     const ExactDecimal spread = ExactDecimal::typed(typed.spreads(i));
     means_[slot(i)] = ExactDecimal::typed(typed.means(i));
@@ -27,11 +36,7 @@ WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetC
     }
     for (Int64 j = i + 1; j <= n_; ++j) {
       if (variances_[slot(j)].isZero()) continue;
-      const ExactDecimal& pair = pairOf(i, j);
-      const bool hedged = pair.sign() < 0 && (typed.correlations ? compare(pair, ExactDecimal(-1)) == 0
-                                                                 : compare(pair * pair, variances_[slot(i)] *
-                                                                                            variances_[slot(j)]) == 0);
-      if (!hedged) continue;
+      if (wholeCorrelation(typed, i, j) >= 0) continue;
       // Weights dev_j / (dev_i + dev_j) on i and dev_i / (dev_i + dev_j) on j.
       const long double di = roots_[slot(i)], dj = roots_[slot(j)];
       hedges_.push_back({i, j, dj, di, di + dj, mean * dj + meanValues_[slot(j)] * di});
