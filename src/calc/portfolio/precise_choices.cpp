@@ -220,9 +220,14 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   // The gradient's terms can lie far above the variance's: beside assets
   // of variances 4e-239 and 1e-300, one of 4.4e-11 held at 1e-201 leaves
   // the multipliers some 1e-124 and asset 4's reduced gradient -8e-239,
-  // below what `limbs` tells of them. Told again at the precision that
-  // resolves it to the variance's own rounding at `limbs`.
-  const std::int64_t resolved = std::ilogb(absSum) - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits - 8);
+  // below what `limbs` tells of them. Where they lie more than a limb
+  // above, told again at the precision that resolves the gradient to the
+  // variance's own rounding at `limbs`. (Nearer, a gradient within
+  // rounding is a tie that no precision tells: asked at each point of a
+  // frontier, a limb more each time, it spent half the budget and 0.4 ms.)
+  const std::int64_t terms = std::ilogb(absSum);
+  if (first.size <= terms + 64) return false;
+  const std::int64_t resolved = terms - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits - 8);
   const int wider = limbsFor(first.size + 8 + 2 * kSpareBits - resolved);
   if (wider <= limbs || !afford(support, wider)) return false;
   const Solved& t = solvedAt(support, wider, wider, true);
