@@ -414,5 +414,14 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       }
     }
   }
+  // A point is the least variance over the assets it holds (a solve's, the
+  // procedure's last or a support's): where those hold a portfolio of no
+  // variance at its mean, so has the point, whichever way it was found.
+  for (Int64 k = 1; k <= spacing.points; ++k) {
+    if (!(f.frontier(k).deviation > 0)) continue;
+    if (!hedges) hedges.emplace(a.entries);
+    const PointTarget& point = points[static_cast<std::size_t>(k - 1)];
+    if (hedges->holdNoVariance(f.frontier(k).weights, point.exact, point.target)) f.frontier(k).deviation = 0;
+  }
   return true;
 }

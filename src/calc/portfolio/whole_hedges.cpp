@@ -135,11 +135,16 @@ std::optional<WholeHedges::Portfolio> WholeHedges::lesser(const ExactDecimal& ta
   return beside(gaps, target, value, deviation);
 }
 
-std::optional<PreciseWeights> WholeHedges::noVariance(const std::vector<Gap>& gaps) const {
+std::optional<PreciseWeights> WholeHedges::noVariance(const std::vector<Gap>& gaps, unsigned among) const {
+  const auto within = [this, among](std::size_t h) {
+    const Hedge& g = hedges_[h];
+    const unsigned members = (1U << (g.first - 1)) | (g.second != 0 ? 1U << (g.second - 1) : 0U);
+    return (members & ~among) == 0;
+  };
   PreciseWeights weights;
   weights.fill(0.0L);
   for (std::size_t h = 0; h < hedges_.size(); ++h) {
-    if (gaps[h].side != 0) continue;
+    if (gaps[h].side != 0 || !within(h)) continue;
     addShares(hedges_[h], 1 / hedges_[h].total, weights);
     return weights;
   }
@@ -148,9 +153,9 @@ std::optional<PreciseWeights> WholeHedges::noVariance(const std::vector<Gap>& ga
   // that each weight is a share times the other's gap over that sum, of
   // two positive terms: no term cancels another.
   for (std::size_t a = 0; a < hedges_.size(); ++a) {
-    if (gaps[a].side >= 0) continue;
+    if (gaps[a].side >= 0 || !within(a)) continue;
     for (std::size_t b = 0; b < hedges_.size(); ++b) {
-      if (gaps[b].side <= 0 || !uncorrelated(a, b)) continue;
+      if (gaps[b].side <= 0 || !within(b) || !uncorrelated(a, b)) continue;
       const long double below = gaps[a].value, above = gaps[b].value;
       const long double whole = above * hedges_[a].total - below * hedges_[b].total;
       addShares(hedges_[a], above / whole, weights);
@@ -222,4 +227,13 @@ std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>
     }
   }
   return best;
+}
+
+bool WholeHedges::holdNoVariance(const AssetWeights& weights, const ExactDecimal& target, long double value) const {
+  if (hedges_.empty()) return false;
+  unsigned held = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (weights(i) != 0) held |= 1U << (i - 1);
+  }
+  return noVariance(gapsAt(target, value), held).has_value();
 }

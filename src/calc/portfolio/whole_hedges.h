@@ -37,6 +37,16 @@ class WholeHedges {
   };
   std::optional<Portfolio> lesser(const ExactDecimal& target, long double value, long double deviation) const;
 
+  // Whether the assets that `weights` hold (of mean `target`, `value` its
+  // value, rounded) hold a portfolio of no variance of that mean among
+  // them: the least variance over them is then 0, and so is that of a
+  // point that is the least over them, whatever the rounding of a wide
+  // solve leaves of it. Variances of 9e+200 and 1e+200 of one mean, their
+  // covariance -3e+200, held at 0.25 and 0.75 beside a weight of 2e-135
+  // (an asset of mean -2e+262 and no covariance, exactly 0 at the
+  // target), showed a deviation of 9.4e+25.
+  bool holdNoVariance(const AssetWeights& weights, const ExactDecimal& target, long double value) const;
+
  private:
   // A portfolio of no variance: weights share / total on `first` and
   // `second` (0 where it is one asset, of no variance), the shares being
@@ -62,9 +72,10 @@ class WholeHedges {
   const ExactDecimal& pairOf(Int64 i, Int64 j) const;
   // Each hedge's gap at the target.
   std::vector<Gap> gapsAt(const ExactDecimal& target, long double t) const;
-  // A portfolio of no variance from the gaps; the least mix of an asset
-  // beside a hedge below `deviation`.
-  std::optional<PreciseWeights> noVariance(const std::vector<Gap>& gaps) const;
+  // A portfolio of no variance from the gaps, of hedges whose members are
+  // among `among` (as bits, asset i at bit i - 1); the least mix of an
+  // asset beside a hedge below `deviation`.
+  std::optional<PreciseWeights> noVariance(const std::vector<Gap>& gaps, unsigned among = ~0U) const;
   std::optional<Portfolio> beside(const std::vector<Gap>& gaps, const ExactDecimal& target, long double t,
                                   long double deviation) const;
   // Whether asset x, outside hedge h, has no covariance with it, exactly;

@@ -106,4 +106,25 @@ TEST(WholeHedges, HoldAnAssetBesideAHedgeOfNoCovarianceWithIt) {
   }
 }
 
+// Variances 9e+200 and 1e+200 of assets 1 and 4, their covariance
+// -3e+200 (the square of it the product of theirs), both of mean 1e+81,
+// the highest: 0.25 and 0.75 hold no variance there. The procedure's
+// point held them so, and asset 7 (mean -2e+262, no covariance) at 2e-135
+// where it holds exactly 0 at that mean; its solve left a variance of
+// 8.9e+51 of terms of 1e+200, shown as a deviation of 9.42652107e+25.
+TEST(WholeHedges, LeaveNoVarianceToAPointThatHoldsOneAtItsMean) {
+  PortfolioData d{{1e+81, 7.2e+78, 1e+11, 1e+81, 1e+81, 7.3e+78, -2e+262},
+                  {9e+200, 1e+300, 1e+300, 1e+200, 9e+239, 1e+218, 1e+300},
+                  std::vector<double>(21, 0.0)};
+  d.pairs[2] = -3e+200;  // assets 1 and 4
+  d.spreadAnswer = 2;    // variances
+  d.pairAnswer = 2;      // covariances
+  const MeanVarFrontier f = frontierOf(d);
+  ASSERT_EQ(f.points, 51);
+  EXPECT_EQ(f.frontier(51).mean, 1e+81);
+  EXPECT_EQ(f.frontier(51).deviation, 0);
+  EXPECT_NEAR(f.frontier(51).weights(1), 0.25, 1e-15);
+  EXPECT_NEAR(f.frontier(51).weights(4), 0.75, 1e-15);
+}
+
 }  // namespace
