@@ -386,6 +386,19 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     ahead.await(static_cast<std::int64_t>(at));
     if (const std::optional<SolvedPoint>& p = procedure[at]) {
       f.frontier(k) = pointOf(a, precise, point, p->weights, p->variance);
+      // The procedure's first system is the least variance over every
+      // asset; where a portfolio of no variance is long-only among them,
+      // it is that system's one solution (a second would make it
+      // singular), and the procedure ends on it at its first solve. Rounded
+      // covariances of rank one can leave a tiny weight below zero there,
+      // and the procedure went on without its asset.
+      if (f.frontier(k).deviation > 0) {
+        if (!hedges) hedges.emplace(a.entries);
+        if (const std::optional<PreciseWeights> w = hedges->noVarianceAt(point.exact, point.target)) {
+          for (Int64 i = 1; i <= n; ++i) f.frontier(k).weights(i) = static_cast<double>((*w)(i));
+          f.frontier(k).deviation = 0;
+        }
+      }
       continue;
     }
     // The search solves its supports side by side too: the procedure's

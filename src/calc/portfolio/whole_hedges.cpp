@@ -237,3 +237,8 @@ bool WholeHedges::holdNoVariance(const AssetWeights& weights, const ExactDecimal
   }
   return noVariance(gapsAt(target, value), held).has_value();
 }
+
+std::optional<PreciseWeights> WholeHedges::noVarianceAt(const ExactDecimal& target, long double value) const {
+  if (hedges_.empty()) return std::nullopt;
+  return noVariance(gapsAt(target, value));
+}

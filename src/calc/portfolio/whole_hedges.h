@@ -37,6 +37,10 @@ class WholeHedges {
   };
   std::optional<Portfolio> lesser(const ExactDecimal& target, long double value, long double deviation) const;
 
+  // A long-only portfolio of mean `target` (`value` its value, rounded) and
+  // no variance among all the assets, where the whole hedges hold one.
+  std::optional<PreciseWeights> noVarianceAt(const ExactDecimal& target, long double value) const;
+
   // Whether the assets that `weights` hold (of mean `target`, `value` its
   // value, rounded) hold a portfolio of no variance of that mean among
   // them: the least variance over them is then 0, and so is that of a

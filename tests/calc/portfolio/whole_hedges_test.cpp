@@ -127,4 +127,23 @@ TEST(WholeHedges, LeaveNoVarianceToAPointThatHoldsOneAtItsMean) {
   EXPECT_NEAR(f.frontier(51).weights(4), 0.75, 1e-15);
 }
 
+// Variances 1e+300, 1e+300 and 8e+281, correlations -1, -1 and 1: one
+// direction of risk. At the mean 50,000 (asset 2's 1e+5 halved, half of
+// 1e-300 above) the least variance over all three is 0, at
+// 0.5, 0.5 and 9.999999991055728e-29 (by hand: the three linear
+// conditions, 500 digits), where the procedure's first system solves: it
+// ends there. Rounded, that weight came out below zero, the procedure
+// went on without asset 3, and assets 1 and 2 alone, their weights set by
+// the mean, showed a deviation of 1e+122.
+TEST(WholeHedges, AreThePointOfTheProceduresFirstSolveWhereLongOnly) {
+  PortfolioData d{{1e-23, 1e+5, 1e-300}, {1e+300, 1e+300, 8e+281}, {-1, -1, 1}};
+  d.spreadAnswer = 2;  // variances
+  const MeanVarFrontier f = frontierOf(d);
+  ASSERT_EQ(f.points, 51);
+  EXPECT_EQ(f.frontier(26).deviation, 0);
+  EXPECT_NEAR(f.frontier(26).weights(1), 0.5, 1e-15);
+  EXPECT_NEAR(f.frontier(26).weights(2), 0.5, 1e-15);
+  EXPECT_NEAR(f.frontier(26).weights(3), 9.999999991055728e-29, 1e-40);
+}
+
 }  // namespace
