@@ -374,7 +374,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
 
   std::optional<ExactFrontier> exact;
   PreciseFrontier precise(a.entries);
-  std::optional<WholeHedges> hedges;
+  const WholeHedges hedges(a.entries);
   for (Int64 k = 1; k <= spacing.points; ++k) {
     const std::size_t at = static_cast<std::size_t>(k - 1);
     const PointTarget& point = points[at];
@@ -393,8 +393,7 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
       // covariances of rank one can leave a tiny weight below zero there,
       // and the procedure went on without its asset.
       if (f.frontier(k).deviation > 0) {
-        if (!hedges) hedges.emplace(a.entries);
-        if (const std::optional<PreciseWeights> w = hedges->noVarianceAt(point.exact, point.target)) {
+        if (const std::optional<PreciseWeights> w = hedges.noVarianceAt(point.exact, point.target)) {
           for (Int64 i = 1; i <= n; ++i) f.frontier(k).weights(i) = static_cast<double>((*w)(i));
           f.frontier(k).deviation = 0;
         }
@@ -419,9 +418,8 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     // can lie among them that no solve found, or one of an asset beside
     // such a portfolio: whole hedges are looked for in the typed decimals.
     if (f.frontier(k).deviation > 0) {
-      if (!hedges) hedges.emplace(a.entries);
       if (const std::optional<WholeHedges::Portfolio> h =
-              hedges->lesser(point.exact, point.target, f.frontier(k).deviation)) {
+              hedges.lesser(point.exact, point.target, f.frontier(k).deviation)) {
         for (Int64 i = 1; i <= n; ++i) f.frontier(k).weights(i) = static_cast<double>(h->weights(i));
         f.frontier(k).deviation = static_cast<double>(h->deviation);
       }
@@ -432,9 +430,8 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   // variance at its mean, so has the point, whichever way it was found.
   for (Int64 k = 1; k <= spacing.points; ++k) {
     if (!(f.frontier(k).deviation > 0)) continue;
-    if (!hedges) hedges.emplace(a.entries);
     const PointTarget& point = points[static_cast<std::size_t>(k - 1)];
-    if (hedges->holdNoVariance(f.frontier(k).weights, point.exact, point.target)) f.frontier(k).deviation = 0;
+    if (hedges.holdNoVariance(f.frontier(k).weights, point.exact, point.target)) f.frontier(k).deviation = 0;
   }
   return true;
 }

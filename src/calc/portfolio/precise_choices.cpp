@@ -212,11 +212,9 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   const Metered metered(*this);
   if (j < 0 || j >= n_ || ((support >> j) & 1u)) return false;
   const int limbs = choiceLimbs(absSum, support | (1u << j));
-  if (!afford(support, limbs)) return false;
-  const Solved& s = solvedAt(support, limbs, limbs, true);
-  if (s.singular || s.sameMeans) return false;
-  const Lowering first = loweringAt(support, j, limbs);
-  if (first.told || !std::isfinite(absSum) || !(absSum > 0)) return first.lowers;
+  const std::optional<Lowering> first = solvedLowering(support, j, limbs);
+  if (!first) return false;
+  if (first->told || !std::isfinite(absSum) || !(absSum > 0)) return first->lowers;
   // The gradient's terms can lie far above the variance's: beside assets
   // of variances 4e-239 and 1e-300, one of 4.4e-11 held at 1e-201 leaves
   // the multipliers some 1e-124 and asset 4's reduced gradient -8e-239,
@@ -226,13 +224,19 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   // rounding is a tie that no precision tells: asked at each point of a
   // frontier, a limb more each time, it spent half the budget and 0.4 ms.)
   const std::int64_t terms = std::ilogb(absSum);
-  if (first.size <= terms + 64) return false;
+  if (first->size <= terms + 64) return false;
   const std::int64_t resolved = terms - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits - 8);
-  const int wider = limbsFor(first.size + 8 + 2 * kSpareBits - resolved);
-  if (wider <= limbs || !afford(support, wider)) return false;
-  const Solved& t = solvedAt(support, wider, wider, true);
-  if (t.singular || t.sameMeans) return false;
-  return loweringAt(support, j, wider).lowers;
+  const int wider = limbsFor(first->size + 8 + 2 * kSpareBits - resolved);
+  if (wider <= limbs) return false;
+  const std::optional<Lowering> second = solvedLowering(support, j, wider);
+  return second && second->lowers;
+}
+
+std::optional<PreciseFrontier::Lowering> PreciseFrontier::solvedLowering(unsigned support, Int64 j, int limbs) {
+  if (!afford(support, limbs)) return std::nullopt;
+  const Solved& s = solvedAt(support, limbs, limbs, true);
+  if (s.singular || s.sameMeans) return std::nullopt;
+  return loweringAt(support, j, limbs);
 }
 
 PreciseFrontier::Lowering PreciseFrontier::loweringAt(unsigned support, Int64 j, int limbs) {

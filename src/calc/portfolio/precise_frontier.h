@@ -166,6 +166,9 @@ class PreciseFrontier : public SupportReferee {
     std::int64_t size = 0;
   };
   Lowering loweringAt(unsigned support, Int64 j, int limbs);
+  // The same where the budget holds the support's solve at `limbs` and its
+  // system is regular and of more than one mean; none otherwise.
+  std::optional<Lowering> solvedLowering(unsigned support, Int64 j, int limbs);
   // The support's weights at the target's height h above its lowest mean,
   // base + h slope, into w (by asset, from 0), and the largest part of the
   // deviation they hold, weight times deviation, as a power of two.

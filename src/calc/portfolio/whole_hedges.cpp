@@ -13,10 +13,14 @@ std::size_t slot(Int64 i) { return static_cast<std::size_t>(i - 1); }
 
 WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetCount(typed.assets)) {
   // Most data hold no hedge: their decimals are not worked out.
+  bool hedged[kMaxAssets][kMaxAssets] = {};
   bool any = false;
-  for (Int64 i = 1; i <= n_ && !any; ++i) {
-    any = typed.spreads(i) == 0;
-    for (Int64 j = i + 1; j <= n_ && !any; ++j) any = wholeCorrelation(typed, i, j) < 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    any = any || typed.spreads(i) == 0;
+    for (Int64 j = i + 1; j <= n_; ++j) {
+      hedged[slot(i)][slot(j)] = wholeCorrelation(typed, i, j) < 0;
+      any = any || hedged[slot(i)][slot(j)];
+    }
   }
   if (!any) return;
   for (Int64 i = 1; i <= n_; ++i) {
@@ -35,8 +39,7 @@ WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetC
       continue;
     }
     for (Int64 j = i + 1; j <= n_; ++j) {
-      if (variances_[slot(j)].isZero()) continue;
-      if (wholeCorrelation(typed, i, j) >= 0) continue;
+      if (!hedged[slot(i)][slot(j)]) continue;
       // Weights dev_j / (dev_i + dev_j) on i and dev_i / (dev_i + dev_j) on j.
       const long double di = roots_[slot(i)], dj = roots_[slot(j)];
       hedges_.push_back({i, j, dj, di, di + dj, mean * dj + meanValues_[slot(j)] * di});
@@ -108,12 +111,11 @@ WholeHedges::Gap WholeHedges::exactGap(const Hedge& g, const ExactDecimal& targe
   return {squares.sign() * a.sign(), squares.value() / (ta - tb)};
 }
 
-WholeHedges::Gap WholeHedges::gapAt(std::size_t h, const ExactDecimal& target, long double t) const {
+WholeHedges::Gap WholeHedges::gapAt(const Hedge& g, const ExactDecimal& target, long double t) const {
   // In long double where its rounding, some 2^-62 of the terms, leaves its
   // sign and 56 bits: the products of decimals of hundreds of digits would
   // cost a press near a millisecond over eight assets' hedges. Exactly
   // where the terms cancel further.
-  const Hedge& g = hedges_[h];
   const long double scaled = t * g.total;
   const long double gap = g.meanTimesTotal - scaled;
   const long double terms = std::abs(g.meanTimesTotal) + std::abs(scaled);
@@ -123,7 +125,7 @@ WholeHedges::Gap WholeHedges::gapAt(std::size_t h, const ExactDecimal& target, l
 
 std::vector<WholeHedges::Gap> WholeHedges::gapsAt(const ExactDecimal& target, long double t) const {
   std::vector<Gap> gaps(hedges_.size());
-  for (std::size_t h = 0; h < hedges_.size(); ++h) gaps[h] = gapAt(h, target, t);
+  for (std::size_t h = 0; h < hedges_.size(); ++h) gaps[h] = gapAt(hedges_[h], target, t);
   return gaps;
 }
 
@@ -187,21 +189,9 @@ bool WholeHedges::noCovariance(Int64 x, const Hedge& h) const {
 
 std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>& gaps, const ExactDecimal& target,
                                                          long double t, long double deviation) const {
-  // Each asset's mean less the target: its sign, exactly, and its value to
-  // 56 bits, in long double where that holds them.
-  int sides[kMaxAssets] = {};
-  long double offsets[kMaxAssets] = {};
-  for (Int64 x = 1; x <= n_; ++x) {
-    const long double mean = meanValues_[slot(x)], offset = mean - t;
-    if (std::abs(offset) >= (std::abs(mean) + std::abs(t)) * 0x1p-6L) {
-      sides[slot(x)] = offset > 0 ? 1 : -1;
-      offsets[slot(x)] = std::abs(offset);
-      continue;
-    }
-    const ExactDecimal exact = means_[slot(x)] - target;
-    sides[slot(x)] = exact.sign();
-    offsets[slot(x)] = std::abs(exact.value());
-  }
+  // Each asset's mean less the target: the gap of the asset held alone.
+  Gap offsets[kMaxAssets];
+  for (Int64 x = 1; x <= n_; ++x) offsets[slot(x)] = gapAt({x, 0, 1, 0, 1, meanValues_[slot(x)]}, target, t);
   std::optional<Portfolio> best;
   long double least = deviation;
   for (std::size_t h = 0; h < hedges_.size(); ++h) {
@@ -211,8 +201,8 @@ std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>
     const long double fromHedge = std::abs(gap.value / hedges_[h].total);
     for (Int64 x = 1; x <= n_; ++x) {
       if (!(roots_[slot(x)] > 0)) continue;
-      if (sides[slot(x)] * gap.side >= 0 || !apart(x, h)) continue;
-      const long double fromAsset = offsets[slot(x)];
+      if (offsets[slot(x)].side * gap.side >= 0 || !apart(x, h)) continue;
+      const long double fromAsset = std::abs(offsets[slot(x)].value);
       const long double weight = fromHedge / (fromHedge + fromAsset);
       const long double spread = weight * roots_[slot(x)];
       // Below what is shown beyond rounding: a tie keeps the search's weights.

@@ -59,13 +59,13 @@ class WholeHedges {
     Int64 first = 0, second = 0;
     long double firstShare = 1, secondShare = 0, total = 1, meanTimesTotal = 0;
   };
-  // Hedge h's mean less the target (`t` its value, rounded), times its
+  // Hedge g's mean less the target (`t` its value, rounded), times its
   // total: its sign, exactly, and its value to 56 bits or more.
   struct Gap {
     int side = 0;
     long double value = 0;
   };
-  Gap gapAt(std::size_t h, const ExactDecimal& target, long double t) const;
+  Gap gapAt(const Hedge& g, const ExactDecimal& target, long double t) const;
   // (mean_i - target) dev_j + (mean_j - target) dev_i exactly signed: where
   // the two terms' signs differ, by their squares.
   Gap exactGap(const Hedge& g, const ExactDecimal& target) const;
