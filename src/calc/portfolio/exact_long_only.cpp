@@ -409,9 +409,20 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
   referee_ = referee;
   overturned_ = false;
   hedge_.reset();
+  const std::optional<long double> rescuedSize = std::exchange(rescuedAt_, std::nullopt);
   if (last_ >= 0) {
     if (const std::optional<Candidate> c = verified(static_cast<unsigned>(last_), offset)) return c->weights;
     const unsigned mask = supports_[last_].mask;
+    // A support the referee found where long double's systems are
+    // singular is often the next target's least variance too: where it
+    // meets the conditions, it is, without the search and the choices
+    // against every support that would find it again.
+    if (rescuedSize && referee_ != nullptr && supports_[last_].solutions == 0) {
+      if (const std::optional<PreciseWeights> w = referee_->optimal(mask, *rescuedSize)) {
+        rescuedAt_ = rescuedSize;
+        return w;
+      }
+    }
     for (Int64 j = 0; j < n_; ++j) {
       const unsigned next = mask ^ (1U << j);
       if (next == 0 || index_[next] < 0) continue;
@@ -500,7 +511,10 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
         referee_->prepare(singular.data() + i + 1, count - i - 1, winner, best->size);
       }
     }
-    if (rescued) return rescued;
+    if (rescued) {
+      rescuedAt_ = best->size;
+      return rescued;
+    }
   }
   return best->weights;
 }

@@ -44,6 +44,11 @@ class SupportReferee {
   // solved already), where the support's system is singular or its means
   // are one, or where the work ran out.
   virtual bool meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) = 0;
+  // The support's portfolio where it holds no asset short and no asset
+  // outside it would lower its variance, each told apart from rounding, at
+  // the precision a variance of terms of `absSum` in size asks for; none
+  // otherwise, or where the work ran out.
+  virtual std::optional<PreciseWeights> optimal(unsigned support, long double absSum) = 0;
   // Whether it ran out of the work it may do: its answers mean nothing.
   virtual bool exhausted() const = 0;
   // Told that lesser(s, against, absSum) is about to be asked for each of
@@ -219,6 +224,9 @@ class ExactFrontier {
   std::vector<Worked> worked_;  // by position in order_, for the target searched
   bool heavy_ = false;          // the last search over every support was heavy (see Worked)
   int last_ = -1;   // the support the last target ended on
+  // Where the referee found that support among those long double finds
+  // singular, the size of the variance's terms it was chosen at.
+  std::optional<long double> rescuedAt_;
   SupportReferee* referee_ = nullptr;  // for the target being searched
   bool overturned_ = false;            // the referee found a support long double took for optimal not to be
   std::optional<PreciseWeights> hedge_;  // see unweighedHedge

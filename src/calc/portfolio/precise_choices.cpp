@@ -187,6 +187,22 @@ bool PreciseFrontier::meetsConditions(unsigned support, const unsigned* rest, st
     return solvedIfAny(other, limbs, limbs) == nullptr;
   });
   if (!solving) return false;
+  BigFloat w[kMaxAssets];
+  return conditionsMet(support, absSum, w);
+}
+
+std::optional<PreciseWeights> PreciseFrontier::optimal(unsigned support, long double absSum) {
+  BigFloat wide[kMaxAssets];
+  if (!conditionsMet(support, absSum, wide)) return std::nullopt;
+  PreciseWeights w;
+  w.fill(0.0L);
+  for (Int64 i = 0; i < n_; ++i) {
+    if ((support >> i) & 1u) w(i + 1) = wide[i].value();
+  }
+  return w;
+}
+
+bool PreciseFrontier::conditionsMet(unsigned support, long double absSum, BigFloat* w) {
   const Metered metered(*this);
   // One solve, at the widest precision any asset's gradient asks for: the
   // support with every asset outside it, that of all the assets.
@@ -197,7 +213,6 @@ bool PreciseFrontier::meetsConditions(unsigned support, const unsigned* rest, st
   // Of a portfolio that holds an asset short, be it within rounding (a
   // weight of -7e-274 on a mean of 1e+99 that meets the target), they
   // tell nothing.
-  BigFloat w[kMaxAssets];
   weightsAt(support, s, heightAt(s.lowest, limbs), dataAt(limbs), w);
   for (Int64 i = 0; i < n_; ++i) {
     if (((support >> i) & 1u) && w[i].sign() < 0) return false;
@@ -265,7 +280,23 @@ PreciseFrontier::Lowering PreciseFrontier::loweringAt(unsigned support, Int64 j,
   if (!l2.isZero()) size = std::max(size, l2.magnitude());
   const bool told =
       !reduced.isZero() && reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
-  return {told && reduced.sign() < 0, told, size};
+  const bool lowers = told && reduced.sign() < 0 && !gainHidden(s, d, h, j, reduced);
+  return {lowers, told, size};
+}
+
+bool PreciseFrontier::gainHidden(const Solved& s, const Data& d, const BigFloat& h, Int64 j,
+                                 const BigFloat& reduced) const {
+  const BigFloat& own = d.cov[j][j];
+  if (own.sign() <= 0) return false;
+  for (Int64 i = 0; i < n_; ++i) {
+    if (i != j && !d.cov[j][i].isZero()) return false;
+  }
+  const BigFloat variance = s.a + h * (s.b.timesPowerOfTwo(1) + h * s.q);
+  if (variance.sign() <= 0) return false;
+  // |reduced| < 2^(r+1) and C_jj >= 2^c: the weight below 2^(r-c), the gain
+  // below 2^(2r-c); each asset's share of the shown gain an eighth of it.
+  const std::int64_t r = reduced.magnitude(), c = own.magnitude();
+  return r - c <= kHiddenWeightBits && 2 * r - c <= variance.magnitude() + kHiddenGainBits;
 }
 
 std::vector<PreciseFrontier::Ahead>::iterator PreciseFrontier::aheadAt(unsigned support, int limbs) {

@@ -94,6 +94,7 @@ class PreciseFrontier : public SupportReferee {
   std::optional<PreciseWeights> lesser(unsigned a, unsigned b, long double absSum) override;
   bool longOnly(unsigned support, long double absSum) override;
   bool meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) override;
+  std::optional<PreciseWeights> optimal(unsigned support, long double absSum) override;
   bool exhausted() const override { return exhausted_; }
   // Solves side by side, on the workers, the supports the choices of the
   // run will solve one by one (those at precisions whose decimals are at
@@ -166,6 +167,23 @@ class PreciseFrontier : public SupportReferee {
     std::int64_t size = 0;
   };
   Lowering loweringAt(unsigned support, Int64 j, int limbs);
+  // The support's weights (by asset, from 0, into w) where its portfolio
+  // meets the conditions of least variance, told at the widest precision
+  // any asset's gradient asks for; false where it does not, its system is
+  // singular or of one mean, or the work ran out.
+  bool conditionsMet(unsigned support, long double absSum, BigFloat* w);
+  // Whether asset j, of no covariance with any other asset, lowers the
+  // support's variance by nothing that shows: held at the weight that gains
+  // most, -reduced / (2 C_jj), the variance falls by at most
+  // reduced^2 / (4 C_jj) (the members' rebalancing adds to C_jj), and the
+  // gains of several such assets add up. Beneath a weight of 2^-64 and an
+  // eighth of 2^-70 of the variance each, the support is the least
+  // variance as far as any figure shows (an asset of 1e+300 that would
+  // take 6e-100 beside one of 6e+201 of its mean): long double's search
+  // takes such a support as optimal where it tells the gradient itself.
+  static constexpr std::int64_t kHiddenWeightBits = -64;
+  static constexpr std::int64_t kHiddenGainBits = -73;
+  bool gainHidden(const Solved& s, const Data& d, const BigFloat& h, Int64 j, const BigFloat& reduced) const;
   // The same where the budget holds the support's solve at `limbs` and its
   // system is regular and of more than one mean; none otherwise.
   std::optional<Lowering> solvedLowering(unsigned support, Int64 j, int limbs);

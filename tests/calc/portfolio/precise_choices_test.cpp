@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -170,6 +171,43 @@ TEST(PreciseChoices, TellAGradientAtThePrecisionItsTermsAsk) {
   EXPECT_NEAR(f.frontier(26).weights(4), 1, 1e-15);
   EXPECT_EQ(f.frontier(26).weights(3), 0);
   EXPECT_NEAR(f.frontier(26).deviation, 1e-150, 1e-165);
+}
+
+// Variances 1e+300 (four assets) and 6e+201, covariances 0, means 1e+99
+// (three of the first four and the last), 1e-36 and -2e-6. Between the
+// lowest and the highest mean the least variance holds the fraction f of
+// the target over 1e+99 on the last asset, (1 - f) / 2 on each of the low
+// means, and 6e-100 f on each of the three high means of 1e+300 (by hand,
+// each weight its multipliers over its own variance): some 1e-98 of the
+// variance less, a gain no figure shows. The support without those three
+// is the least variance as shown, though long double finds its system
+// singular. Told it was not, the wide choices went on through every
+// support long double finds singular until their budget ran out, and long
+// double's own search showed 0.0333 on each of them and none on the last
+// asset (a deviation of 6.39e+149 where the least is 6.364e+149); found
+// again at each point by the search and the choices, it spent the budget
+// by point 32, and the points above showed 0.06 on one low mean alone
+// where 0.03 on each has the least variance.
+TEST(PreciseChoices, LeaveAGainThatNoFigureShowsUnchosen) {
+  PortfolioData d{{1e+99, 1e-36, 1e+99, 1e+99, -2e-6, 1e+99},
+                  {1e+300, 1e+300, 1e+300, 1e+300, 1e+300, 6e+201},
+                  std::vector<double>(15, 0.0)};
+  d.spreadAnswer = 2;  // variances
+  d.pairAnswer = 2;    // covariances
+  PreciseFrontier precise(entriesOf(d));
+  precise.aimAt(ExactDecimal(1) * ExactDecimal::typed(1e+98));
+  EXPECT_FALSE(precise.lowers(0x32, 0, 4.05e+299L));
+  const MeanVarFrontier f = frontierOf(d);
+  ASSERT_EQ(f.points, 51);
+  for (Int64 k = 2; k <= 50; ++k) {
+    SCOPED_TRACE(k);
+    const double share = static_cast<double>(k - 1) / 50;
+    EXPECT_EQ(f.frontier(k).weights(1) + f.frontier(k).weights(3) + f.frontier(k).weights(4), 0);
+    EXPECT_NEAR(f.frontier(k).weights(6), share, 1e-15);
+    const double low = (1 - share) / 2;
+    const double least = std::sqrt(2 * low * low * 1e+300 + share * share * 6e+201);
+    EXPECT_NEAR(f.frontier(k).deviation / least, 1, 1e-12);
+  }
 }
 
 }  // namespace
