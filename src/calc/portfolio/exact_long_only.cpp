@@ -183,7 +183,8 @@ void ExactFrontier::meetBudgetWithLowest(const Support& s, long double* x) {
 }
 
 std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& s, int which,
-                                                                const PreciseValues& offset) const {
+                                                                const PreciseValues& offset, bool* missed) const {
+  if (missed != nullptr) *missed = false;
   const Solution& solution = s.solution[which];
   const long double height = -offset(s.lowest);
   const int k = s.size;
@@ -213,6 +214,7 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   // member is tried as well. (A support of one mean has met its target.)
   if (std::abs(budget - 1) > kConstraintNoise ||
       (!s.constantMean && std::abs(mean - height) > kConstraintNoise * std::max(mean, height))) {
+    if (missed != nullptr) *missed = true;
     return std::nullopt;
   }
   // And from each member's exact offset from the target, against the size
@@ -244,6 +246,19 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   out.doubtfulMean = std::abs(miss) > kConstraintNoise * terms;
   out.zero = v <= kNoVariance * size;
   return out;
+}
+
+bool ExactFrontier::meetsConstraints(const PreciseWeights& w, const PreciseValues& offset) const {
+  long double budget = 0, budgetSize = 0, miss = 0, terms = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    budget += w(i);
+    budgetSize += std::abs(w(i));
+    const long double term = w(i) * offset(i);
+    miss += term;
+    terms += std::abs(term);
+  }
+  return std::abs(budget - 1) <= kConstraintNoise * std::max(budgetSize, 1.0L) &&
+         std::abs(miss) <= kConstraintNoise * terms;
 }
 
 bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) {
@@ -368,10 +383,16 @@ void ExactFrontier::work(unsigned at, const PreciseValues& offset) {
   Support& s = supports_[order_[at]];
   w.candidate[0].reset();
   w.candidate[1].reset();
+  w.missed = false;
   w.reaches = reaches(s, offset);
   if (!w.reaches) return;
   solve(s);
-  for (int which = 0; which < s.solutions; ++which) w.candidate[which] = candidate(s, which, offset);
+  w.missed = s.solutions > 0;
+  for (int which = 0; which < s.solutions; ++which) {
+    bool missed = false;
+    w.candidate[which] = candidate(s, which, offset, &missed);
+    w.missed = w.missed && missed;
+  }
 }
 
 std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, const PreciseValues& offset) {
@@ -413,12 +434,14 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
   if (last_ >= 0) {
     if (const std::optional<Candidate> c = verified(static_cast<unsigned>(last_), offset)) return c->weights;
     const unsigned mask = supports_[last_].mask;
-    // A support the referee found where long double's systems are
-    // singular is often the next target's least variance too: where it
-    // meets the conditions, it is, without the search and the choices
-    // against every support that would find it again.
-    if (rescuedSize && referee_ != nullptr && supports_[last_].solutions == 0) {
-      if (const std::optional<PreciseWeights> w = referee_->optimal(mask, *rescuedSize)) {
+    // A support the referee found where long double finds its system
+    // singular, or solves it too roughly to meet the constraints, is often
+    // the next target's least variance too: where it meets the conditions,
+    // it is, without the search and the choices against every support that
+    // would find it again.
+    if (rescuedSize && referee_ != nullptr) {
+      const std::optional<PreciseWeights> w = referee_->optimal(mask, *rescuedSize);
+      if (w && meetsConstraints(*w, offset)) {
         rescuedAt_ = rescuedSize;
         return w;
       }
@@ -486,22 +509,23 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
   // choice turns on digits long double does not keep: the least variance
   // may lie on a support whose system long double finds singular (a hedge
   // at 1e-10 of a weight beside a variance of 9e+230; three assets of one
-  // direction of risk whose means lie 8e-300 apart), for the referee to
-  // solve wider.
+  // direction of risk whose means lie 8e-300 apart) or solves too roughly
+  // to meet its constraints, for the referee to solve wider.
   if (referee_ != nullptr && (overturned_ || beyondDigits((1U << n_) - 1U, best->size))) {
     unsigned winner = supports_[bestSupport].mask;
     std::array<unsigned, 255> singular{};
     std::size_t count = 0;
     for (unsigned at = 0; at < count_; ++at) {
       const Support& s = supports_[order_[at]];
-      if (s.solutions == 0 && reaches(s, offset)) singular[count++] = s.mask;
+      if ((s.solutions == 0 || worked_[at].missed) && reaches(s, offset)) singular[count++] = s.mask;
     }
     // The referee may solve ahead what the choices against the winner need,
     // and again for the rest where another support wins.
     referee_->prepare(singular.data(), count, winner, best->size);
     std::optional<PreciseWeights> rescued;
     for (std::size_t i = 0; i < count; ++i) {
-      if (std::optional<PreciseWeights> w = referee_->lesser(singular[i], winner, best->size)) {
+      const std::optional<PreciseWeights> w = referee_->lesser(singular[i], winner, best->size);
+      if (w && meetsConstraints(*w, offset)) {
         rescued = w;
         winner = singular[i];
         last_ = index_[winner];

@@ -150,13 +150,20 @@ class ExactFrontier {
   struct Worked {
     bool reaches = false;
     std::optional<Candidate> candidate[2];
+    // Every solution long-only but none meeting the budget and the target
+    // to long double's noise: a system so ill-conditioned that its solve
+    // is off by more (variances 1e+300 and 1e+287 held side by side miss a
+    // mean of 0.724 by 5e-12), left, as a singular one, to the referee.
+    bool missed = false;
   };
   static constexpr unsigned kWorkedBlock = 32;
   static constexpr int kHeavySearch = 64;
   void work(unsigned at, const PreciseValues& offset);
   // Solution `which` of s at the target, where it is long-only and meets
-  // the budget and the target.
-  std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset) const;
+  // the budget and the target; `missed`, where given, tells whether it was
+  // long-only and missed them.
+  std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset,
+                                     bool* missed = nullptr) const;
   // The weight of a member whose mean lies far above the others', where it
   // is within rounding, from the target and the others' weights (see the
   // definition).
@@ -171,6 +178,12 @@ class ExactFrontier {
   // outside s has a reduced gradient at or below the margin (those within
   // rounding of zero the referee's to decide).
   bool optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c);
+  // Whether weights the referee worked out meet the budget and the target,
+  // each to long double's noise against the size of its terms: a weight it
+  // took for the rounding of 0 and that was cut to 0 can be a negative one
+  // that met the target (-3e-88 on a mean of 1e+300 beside 1e-8 on one of
+  // 6e+220, for a target of 1e+100).
+  bool meetsConstraints(const PreciseWeights& w, const PreciseValues& offset) const;
   // Whether candidate c of s is long-only and meets its target, where its
   // mean leaves that in doubt, by the referee; without one, a candidate in
   // that doubt is not taken (a portfolio that may miss its target by 1e+275

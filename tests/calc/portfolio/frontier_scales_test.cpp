@@ -206,6 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
                     d.pairAnswer = kCovariances;
                     return d;
                   }(),
-                  11, {0, .7999981740400489, 0, 0, 0, .20000182595995109}, 9.129799755439964e94}));
+                  11, {0, .7999981740400489, 0, 0, 0, .20000182595995109}, 9.129799755439964e94},
+        // Variances 1e+300, 1e+300, 4e+260, 1e+300 and 1e+287, covariances
+        // 0, means 34.16, -2.043, 26.26, -2.043 and 13.61: at point 6
+        // (target 1.5773) the mean fixes asset 5's weight beside assets 2
+        // and 4, w5 = 3.6203 / 15.653, and they share the rest; asset 3 would
+        // add to the variance. Long double solves that support's system too
+        // roughly to meet the mean (to 7e-12), and the wide choices, shown
+        // only the supports it finds singular, held asset 3 instead: 0.128
+        // of it and 0.436 of assets 2 and 4, a deviation of 6.17e+149.
+        ScaleCase{"a support solved too roughly to meet its mean",
+                  variancesAndCovariances({{34.16, -2.043, 26.26, -2.043, 13.61},
+                                           {1e300, 1e300, 4e260, 1e300, 1e287},
+                                           {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+                  6, {0, .38435763112502396, 0, .38435763112502396, .23128473774995209}, 5.4356377473860905e149}));
 
 }  // namespace
