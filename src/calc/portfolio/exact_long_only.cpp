@@ -435,10 +435,11 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
     if (const std::optional<Candidate> c = verified(static_cast<unsigned>(last_), offset)) return c->weights;
     const unsigned mask = supports_[last_].mask;
     // A support the referee found where long double finds its system
-    // singular, or solves it too roughly to meet the constraints, is often
-    // the next target's least variance too: where it meets the conditions,
-    // it is, without the search and the choices against every support that
-    // would find it again.
+    // singular, or solves it too roughly to meet the constraints, and that
+    // met the conditions of the least variance there, is often the next
+    // target's least variance too: where it meets them, it is, without the
+    // search and the choices against every support that would find it
+    // again.
     if (rescuedSize && referee_ != nullptr) {
       const std::optional<PreciseWeights> w = referee_->optimal(mask, *rescuedSize);
       if (w && meetsConstraints(*w, offset)) {
@@ -523,6 +524,7 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
     // and again for the rest where another support wins.
     referee_->prepare(singular.data(), count, winner, best->size);
     std::optional<PreciseWeights> rescued;
+    bool met = false;
     for (std::size_t i = 0; i < count; ++i) {
       const std::optional<PreciseWeights> w = referee_->lesser(singular[i], winner, best->size);
       if (w && meetsConstraints(*w, offset)) {
@@ -531,12 +533,13 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
         last_ = index_[winner];
         // A long-only portfolio that meets the optimality conditions has
         // the least variance: nothing after it can have less.
-        if (referee_->meetsConditions(winner, singular.data() + i + 1, count - i - 1, best->size)) break;
+        met = referee_->meetsConditions(winner, singular.data() + i + 1, count - i - 1, best->size);
+        if (met) break;
         referee_->prepare(singular.data() + i + 1, count - i - 1, winner, best->size);
       }
     }
     if (rescued) {
-      rescuedAt_ = best->size;
+      if (met) rescuedAt_ = best->size;
       return rescued;
     }
   }

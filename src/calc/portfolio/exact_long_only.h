@@ -38,15 +38,17 @@ class SupportReferee {
   // Whether the support's portfolio is long-only (its system regular).
   virtual bool longOnly(unsigned support, long double absSum) = 0;
   // Whether the support's portfolio holds no asset short and no asset
-  // outside it would lower its variance, each told apart from rounding,
-  // asked before lesser(s, support, absSum) for each of `rest`: false
+  // outside it would lower its variance, each told apart from rounding (or
+  // only by a gain no figure shows, of an asset with no covariance with
+  // any other), asked before lesser(s, support, absSum) for each of
+  // `rest`: false
   // where those choices would cost less work than telling (their supports
   // solved already), where the support's system is singular or its means
   // are one, or where the work ran out.
   virtual bool meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) = 0;
   // The support's portfolio where it holds no asset short and no asset
-  // outside it would lower its variance, each told apart from rounding, at
-  // the precision a variance of terms of `absSum` in size asks for; none
+  // outside it would lower its variance, as meetsConditions tells, at the
+  // precision a variance of terms of `absSum` in size asks for; none
   // otherwise, or where the work ran out.
   virtual std::optional<PreciseWeights> optimal(unsigned support, long double absSum) = 0;
   // Whether it ran out of the work it may do: its answers mean nothing.
@@ -238,7 +240,8 @@ class ExactFrontier {
   bool heavy_ = false;          // the last search over every support was heavy (see Worked)
   int last_ = -1;   // the support the last target ended on
   // Where the referee found that support among those long double finds
-  // singular, the size of the variance's terms it was chosen at.
+  // singular or solves too roughly, and it met the conditions of the least
+  // variance there, the size of the variance's terms it was chosen at.
   std::optional<long double> rescuedAt_;
   SupportReferee* referee_ = nullptr;  // for the target being searched
   bool overturned_ = false;            // the referee found a support long double took for optimal not to be

@@ -218,7 +218,9 @@ bool PreciseFrontier::conditionsMet(unsigned support, long double absSum, BigFlo
     if (((support >> i) & 1u) && w[i].sign() < 0) return false;
   }
   for (Int64 j = 0; j < n_; ++j) {
-    if (!((support >> j) & 1u) && loweringAt(support, j, limbs).lowers) return false;
+    if ((support >> j) & 1u) continue;
+    const Lowering l = loweringAt(support, j, limbs);
+    if (l.lowers && !l.hidden) return false;
   }
   return !exhausted_;
 }
@@ -280,8 +282,8 @@ PreciseFrontier::Lowering PreciseFrontier::loweringAt(unsigned support, Int64 j,
   if (!l2.isZero()) size = std::max(size, l2.magnitude());
   const bool told =
       !reduced.isZero() && reduced.magnitude() > size + 8 - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
-  const bool lowers = told && reduced.sign() < 0 && !gainHidden(s, d, h, j, reduced);
-  return {lowers, told, size};
+  const bool lowers = told && reduced.sign() < 0;
+  return {lowers, told, size, lowers && gainHidden(s, d, h, j, reduced)};
 }
 
 bool PreciseFrontier::gainHidden(const Solved& s, const Data& d, const BigFloat& h, Int64 j,

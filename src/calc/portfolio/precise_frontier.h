@@ -161,10 +161,12 @@ class PreciseFrontier : public SupportReferee {
   // the rounding at `limbs`, where the support's system is solved (regular,
   // of more than one mean): `lowers` is false where the reduced gradient
   // lies within that rounding (`told` false), and `size` the power of two
-  // of the terms it was formed from.
+  // of the terms it was formed from; `hidden`, where it lowers by nothing
+  // that shows (see gainHidden).
   struct Lowering {
     bool lowers = false, told = false;
     std::int64_t size = 0;
+    bool hidden = false;
   };
   Lowering loweringAt(unsigned support, Int64 j, int limbs);
   // The support's weights (by asset, from 0, into w) where its portfolio
@@ -179,8 +181,14 @@ class PreciseFrontier : public SupportReferee {
   // gains of several such assets add up. Beneath a weight of 2^-64 and an
   // eighth of 2^-70 of the variance each, the support is the least
   // variance as far as any figure shows (an asset of 1e+300 that would
-  // take 6e-100 beside one of 6e+201 of its mean): long double's search
-  // takes such a support as optimal where it tells the gradient itself.
+  // take 1.2e-99 beside one of 6e+201 of its mean), for the conditions that
+  // end the choices: long double's search takes such a support as optimal
+  // where it tells the gradient itself. Whether an asset lowers the
+  // variance at all (`lowers`) is told exactly: taken as not lowering
+  // there, long double's search ended on such supports at every point of a
+  // frontier of six uncorrelated assets, each asking the referee again,
+  // where its budget had otherwise run out at the second (0.4 ms a press
+  // more, the same figures).
   static constexpr std::int64_t kHiddenWeightBits = -64;
   static constexpr std::int64_t kHiddenGainBits = -73;
   bool gainHidden(const Solved& s, const Data& d, const BigFloat& h, Int64 j, const BigFloat& reduced) const;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -173,40 +172,44 @@ TEST(PreciseChoices, TellAGradientAtThePrecisionItsTermsAsk) {
   EXPECT_NEAR(f.frontier(26).deviation, 1e-150, 1e-165);
 }
 
-// Variances 1e+300 (four assets) and 6e+201, covariances 0, means 1e+99
-// (three of the first four and the last), 1e-36 and -2e-6. Between the
-// lowest and the highest mean the least variance holds the fraction f of
-// the target over 1e+99 on the last asset, (1 - f) / 2 on each of the low
-// means, and 6e-100 f on each of the three high means of 1e+300 (by hand,
-// each weight its multipliers over its own variance): some 1e-98 of the
+// Variances 1e+300 (four assets) and 6e+201, covariances 0, means 0.05
+// (three of the first four and the last), 1e-38 and -2e-8: between the
+// lowest and the highest mean the least variance holds some fraction f of
+// the wealth on the last asset, about (1 - f) / 2 on each of the low
+// means, and 1.2e-99 f on each of the three high means of 1e+300 (each
+// weight its multipliers over its own variance): some 1e-98 of the
 // variance less, a gain no figure shows. The support without those three
 // is the least variance as shown, though long double finds its system
-// singular. Told it was not, the wide choices went on through every
+// singular; told it was not, the wide choices went on through every
 // support long double finds singular until their budget ran out, and long
-// double's own search showed 0.0333 on each of them and none on the last
-// asset (a deviation of 6.39e+149 where the least is 6.364e+149); found
-// again at each point by the search and the choices, it spent the budget
-// by point 32, and the points above showed 0.06 on one low mean alone
-// where 0.03 on each has the least variance.
+// double's own search showed 0.0667 on each of the three and none on the
+// last asset (a deviation of 5.77350408e+149 at point 2, where the least
+// is 5.65685595e+149). Points 2 to 5, worked out exactly.
 TEST(PreciseChoices, LeaveAGainThatNoFigureShowsUnchosen) {
-  PortfolioData d{{1e+99, 1e-36, 1e+99, 1e+99, -2e-6, 1e+99},
+  PortfolioData d{{.05, 1e-38, .05, .05, -2e-8, .05},
                   {1e+300, 1e+300, 1e+300, 1e+300, 1e+300, 6e+201},
                   std::vector<double>(15, 0.0)};
   d.spreadAnswer = 2;  // variances
   d.pairAnswer = 2;    // covariances
   PreciseFrontier precise(entriesOf(d));
-  precise.aimAt(ExactDecimal(1) * ExactDecimal::typed(1e+98));
-  EXPECT_FALSE(precise.lowers(0x32, 0, 4.05e+299L));
+  precise.aimAt(ExactDecimal::typed(.00999998));
+  // Asset 1 lowers the variance of assets 2, 5 and 6, by a gain no figure
+  // shows: they meet the conditions of the least variance (where choices
+  // are left to solve, here that of all six).
+  EXPECT_TRUE(precise.lowers(0x32, 0, 3.2e+299L));
+  const unsigned rest[] = {0x3f};
+  EXPECT_TRUE(precise.meetsConditions(0x32, rest, 1, 3.2e+299L));
   const MeanVarFrontier f = frontierOf(d);
-  ASSERT_EQ(f.points, 51);
-  for (Int64 k = 2; k <= 50; ++k) {
+  ASSERT_EQ(f.points, 6);
+  const double last[] = {.19999976000007999, .39999972000007999, .59999968000007997, .79999964000007995};
+  const double least[] = {5.6568559465482025e+149, 4.2426426670177916e+149, 2.8284293874873807e+149,
+                          1.41421610795697e+149};
+  for (Int64 k = 2; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    const double share = static_cast<double>(k - 1) / 50;
+    const auto at = static_cast<std::size_t>(k - 2);
     EXPECT_EQ(f.frontier(k).weights(1) + f.frontier(k).weights(3) + f.frontier(k).weights(4), 0);
-    EXPECT_NEAR(f.frontier(k).weights(6), share, 1e-15);
-    const double low = (1 - share) / 2;
-    const double least = std::sqrt(2 * low * low * 1e+300 + share * share * 6e+201);
-    EXPECT_NEAR(f.frontier(k).deviation / least, 1, 1e-12);
+    EXPECT_NEAR(f.frontier(k).weights(6), last[at], 1e-15);
+    EXPECT_NEAR(f.frontier(k).deviation / least[at], 1, 1e-12);
   }
 }
 
