@@ -41,10 +41,9 @@ class SupportReferee {
   // outside it would lower its variance, each told apart from rounding (or
   // only by a gain no figure shows, of an asset with no covariance with
   // any other), asked before lesser(s, support, absSum) for each of
-  // `rest`: false
-  // where those choices would cost less work than telling (their supports
-  // solved already), where the support's system is singular or its means
-  // are one, or where the work ran out.
+  // `rest`: false where those choices would cost less work than telling
+  // (their supports solved already), where the support's system is
+  // singular or its means are one, or where the work ran out.
   virtual bool meetsConditions(unsigned support, const unsigned* rest, std::size_t count, long double absSum) = 0;
   // The support's portfolio where it holds no asset short and no asset
   // outside it would lower its variance, as meetsConditions tells, at the
