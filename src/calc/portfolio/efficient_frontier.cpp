@@ -198,23 +198,8 @@ bool meetsTarget(const LinearSystem& s, const AssetData& a, const PreciseValues&
   return std::abs(budget - 1) <= kTargetNoise && std::abs(miss) <= kTargetNoise * scale;
 }
 
-// How far weights miss the budget and the target, each against the size of
-// its terms: the procedure's test measures the target's miss against the
-// largest mean, where a portfolio of means of 6e+220 meets a target of
-// 1e+100 beside means of 1e+300.
-struct ConstraintMisses {
-  long double budget = 0, target = 0;
-};
-ConstraintMisses missesOf(const PreciseWeights& w, const PreciseValues& offset, Int64 n) {
-  long double budget = 0, budgetSize = 0, target = 0, targetSize = 0;
-  for (Int64 i = 1; i <= n; ++i) {
-    budget += w(i);
-    budgetSize += std::abs(w(i));
-    target += offset(i) * w(i);
-    targetSize += std::abs(offset(i) * w(i));
-  }
-  return {std::abs(budget - 1) / std::max(budgetSize, 1.0L), targetSize > 0 ? std::abs(target) / targetSize : 0};
-}
+using support_search::ConstraintMisses;
+using support_search::missesOf;
 
 // Whether weights meet the budget and the target no less closely than
 // others do, beyond the rounding of their sums. A portfolio that holds 2e-15

@@ -249,16 +249,8 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
 }
 
 bool ExactFrontier::meetsConstraints(const PreciseWeights& w, const PreciseValues& offset) const {
-  long double budget = 0, budgetSize = 0, miss = 0, terms = 0;
-  for (Int64 i = 1; i <= n_; ++i) {
-    budget += w(i);
-    budgetSize += std::abs(w(i));
-    const long double term = w(i) * offset(i);
-    miss += term;
-    terms += std::abs(term);
-  }
-  return std::abs(budget - 1) <= kConstraintNoise * std::max(budgetSize, 1.0L) &&
-         std::abs(miss) <= kConstraintNoise * terms;
+  const ConstraintMisses missed = missesOf(w, offset, n_);
+  return missed.budget <= kConstraintNoise && missed.target <= kConstraintNoise;
 }
 
 bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) {

@@ -139,7 +139,7 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
       return std::nullopt;
     }
   }
-  return s.a + h * (s.b.timesPowerOfTwo(1) + h * s.q);
+  return s.variance(h);
 }
 
 int PreciseFrontier::compare(unsigned first, unsigned second, long double absSum) {
@@ -171,10 +171,14 @@ std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned s
   const Solved& s = solvedAt(first, limbs, limbs, true);
   BigFloat wide[kMaxAssets];
   weightsAt(first, s, heightAt(s.lowest, limbs), dataAt(limbs), wide);
+  return rounded(first, wide);
+}
+
+PreciseWeights PreciseFrontier::rounded(unsigned support, const BigFloat* wide) const {
   PreciseWeights w;
   w.fill(0.0L);
   for (Int64 i = 0; i < n_; ++i) {
-    if ((first >> i) & 1u) w(i + 1) = std::max(wide[i].value(), 0.0L);
+    if ((support >> i) & 1u) w(i + 1) = std::max(wide[i].value(), 0.0L);
   }
   return w;
 }
@@ -194,12 +198,7 @@ bool PreciseFrontier::meetsConditions(unsigned support, const unsigned* rest, st
 std::optional<PreciseWeights> PreciseFrontier::optimal(unsigned support, long double absSum) {
   BigFloat wide[kMaxAssets];
   if (!conditionsMet(support, absSum, wide)) return std::nullopt;
-  PreciseWeights w;
-  w.fill(0.0L);
-  for (Int64 i = 0; i < n_; ++i) {
-    if ((support >> i) & 1u) w(i + 1) = wide[i].value();
-  }
-  return w;
+  return rounded(support, wide);
 }
 
 bool PreciseFrontier::conditionsMet(unsigned support, long double absSum, BigFloat* w) {
@@ -293,7 +292,7 @@ bool PreciseFrontier::gainHidden(const Solved& s, const Data& d, const BigFloat&
   for (Int64 i = 0; i < n_; ++i) {
     if (i != j && !d.cov[j][i].isZero()) return false;
   }
-  const BigFloat variance = s.a + h * (s.b.timesPowerOfTwo(1) + h * s.q);
+  const BigFloat variance = s.variance(h);
   if (variance.sign() <= 0) return false;
   // |reduced| < 2^(r+1) and C_jj >= 2^c: the weight below 2^(r-c), the gain
   // below 2^(2r-c); each asset's share of the shown gain an eighth of it.

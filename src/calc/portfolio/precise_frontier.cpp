@@ -118,7 +118,7 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::pointAt(unsigned support,
     if (w < -kWeightNoise) return std::nullopt;
     p.weights(i + 1) = std::max(w, 0.0L);
   }
-  const BigFloat variance = s.a + wideH * (s.b.timesPowerOfTwo(1) + wideH * s.q);
+  const BigFloat variance = s.variance(wideH);
   // Below what the precision resolves, a variance is zero (no deviation
   // there reaches a shown digit).
   p.variance = variance.sign() > 0 && variance.magnitude() >= -kAbsoluteBits ? variance.value() : 0.0L;

@@ -199,6 +199,9 @@ class PreciseFrontier : public SupportReferee {
   // base + h slope, into w (by asset, from 0), and the largest part of the
   // deviation they hold, weight times deviation, as a power of two.
   std::int64_t weightsAt(unsigned support, const Solved& s, const BigFloat& h, const Data& d, BigFloat* w) const;
+  // The support's wide weights (by asset, from 0) rounded, by asset from 1,
+  // none below 0.
+  PreciseWeights rounded(unsigned support, const BigFloat* wide) const;
   // Whether the choices' budget holds a wide look at the support (solved
   // at `limbs` if it is not yet, and its portfolio at the target); else
   // the budget is exhausted.

@@ -92,6 +92,8 @@ struct PreciseFrontier::Solved {
   // The multipliers of the budget and of the height, the same way.
   BigFloat multiplierBase[2], multiplierSlope[2];
   BigFloat a, b, q;
+  // The variance A + h (2 B + h Q) of the portfolio at height h.
+  BigFloat variance(const BigFloat& h) const { return a + h * (b.timesPowerOfTwo(1) + h * q); }
 };
 
 // How a solve reaches the typed decimals and the budget. The frontier's own

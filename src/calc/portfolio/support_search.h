@@ -3,6 +3,7 @@
 // table, a support's members and its block of 2 C, the checks of a
 // candidate and its variance, and the assets that repeat another.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -186,6 +187,25 @@ struct TwoShares {
 };
 inline TwoShares twoMeanShares(long double offsetFirst, long double offsetSecond, long double spread) {
   return {-offsetSecond / spread, offsetFirst / spread};
+}
+
+// How far weights miss the budget and the target (from each asset's mean
+// less the target), each against the size of its terms: the procedure's
+// test measures the target's miss against the largest mean, where a
+// portfolio of means of 6e+220 meets a target of 1e+100 beside means of
+// 1e+300.
+struct ConstraintMisses {
+  long double budget = 0, target = 0;
+};
+inline ConstraintMisses missesOf(const PreciseWeights& w, const PreciseValues& offset, Int64 n) {
+  long double budget = 0, budgetSize = 0, target = 0, targetSize = 0;
+  for (Int64 i = 1; i <= n; ++i) {
+    budget += w(i);
+    budgetSize += std::abs(w(i));
+    target += offset(i) * w(i);
+    targetSize += std::abs(offset(i) * w(i));
+  }
+  return {std::abs(budget - 1) / std::max(budgetSize, 1.0L), targetSize > 0 ? std::abs(target) / targetSize : 0};
 }
 
 // The support's solution as a full weight vector.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "calc/portfolio/support_search.h"
 #include "calc/portfolio/whole_hedge_groups.h"
 
 namespace {
@@ -221,11 +222,7 @@ std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>
 
 bool WholeHedges::holdNoVariance(const AssetWeights& weights, const ExactDecimal& target, long double value) const {
   if (hedges_.empty()) return false;
-  unsigned held = 0;
-  for (Int64 i = 1; i <= n_; ++i) {
-    if (weights(i) != 0) held |= 1U << (i - 1);
-  }
-  return noVariance(gapsAt(target, value), held).has_value();
+  return noVariance(gapsAt(target, value), support_search::supportOf(weights, n_)).has_value();
 }
 
 std::optional<PreciseWeights> WholeHedges::noVarianceAt(const ExactDecimal& target, long double value) const {
