@@ -366,6 +366,14 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
     const PreciseValues& offset = point.offsets;
     if (const std::optional<PreciseWeights>& w = closedForm[at]) {
       f.frontier(k) = pointOf(a, precise, point, *w, varianceOf(a.covariances, *w, n));
+      // A closed form is the least variance over the assets it holds: where
+      // those hold a portfolio of no variance at its mean, so has the
+      // point, whatever the rounding of its terms leaves. (The procedure's
+      // and the search's points are asked below whether all the assets
+      // hold one, which they do wherever the assets a point holds do.)
+      if (f.frontier(k).deviation > 0 && hedges.holdNoVariance(f.frontier(k).weights, point.exact, point.target)) {
+        f.frontier(k).deviation = 0;
+      }
       continue;
     }
     ahead.await(static_cast<std::int64_t>(at));
@@ -409,14 +417,6 @@ bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
         f.frontier(k).deviation = static_cast<double>(h->deviation);
       }
     }
-  }
-  // A point is the least variance over the assets it holds (a solve's, the
-  // procedure's last or a support's): where those hold a portfolio of no
-  // variance at its mean, so has the point, whichever way it was found.
-  for (Int64 k = 1; k <= spacing.points; ++k) {
-    if (!(f.frontier(k).deviation > 0)) continue;
-    const PointTarget& point = points[static_cast<std::size_t>(k - 1)];
-    if (hedges.holdNoVariance(f.frontier(k).weights, point.exact, point.target)) f.frontier(k).deviation = 0;
   }
   return true;
 }
