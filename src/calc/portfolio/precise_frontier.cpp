@@ -190,10 +190,31 @@ std::optional<PreciseFrontier::Point> PreciseFrontier::tangency(const PreciseWei
   return p;
 }
 
-bool PreciseFrontier::steeper(const Point& a, const Point& b) {
+PreciseFrontier::Point PreciseFrontier::asItStands(const PreciseWeights& weights, const ExactDecimal& safeReturn,
+                                                   long double absSum) {
+  const bool sized = absSum > 0 && std::isfinite(absSum);
+  Data& d = dataAt(precisionsFor(sized ? std::ilogb(absSum) : 0).varianceLimbs);
+  Point p;
+  p.weights = weights;
+  p.excess = p.wideVariance = BigFloat(0.0L, d.limbs);
+  for (Int64 i = 0; i < n_; ++i) {
+    if (weights(i + 1) == 0) continue;
+    const BigFloat wi(weights(i + 1), d.limbs);
+    p.excess += wi * d.of(means_[static_cast<std::size_t>(i)] - safeReturn);
+    for (Int64 j = 0; j < n_; ++j) {
+      if (weights(j + 1) != 0) p.wideVariance += wi * BigFloat(weights(j + 1), d.limbs) * d.cov[i][j];
+    }
+  }
+  p.variance = std::max(0.0L, p.wideVariance.value());
+  return p;
+}
+
+bool PreciseFrontier::steeper(const Point& a, const Point& b, bool twice) {
   // a.excess^2 / a.variance > b.excess^2 / b.variance, without dividing;
   // a variance of 0 (a whole hedge) is the steepest there is.
   if (a.wideVariance.sign() <= 0) return b.wideVariance.sign() > 0;
   if (b.wideVariance.sign() <= 0) return false;
-  return (a.excess * a.excess * b.wideVariance - b.excess * b.excess * a.wideVariance).sign() > 0;
+  const BigFloat other = b.excess * b.excess * a.wideVariance;
+  const int sign = (a.excess * a.excess * b.wideVariance - (twice ? other.timesPowerOfTwo(1) : other)).sign();
+  return twice ? sign >= 0 : sign > 0;
 }

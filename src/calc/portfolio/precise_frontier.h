@@ -74,9 +74,15 @@ class PreciseFrontier : public SupportReferee {
   // is singular, no excess is positive or a weight comes out negative.
   std::optional<Point> tangency(const PreciseWeights& weights, const ExactDecimal& safeReturn, long double absSum);
 
+  // A mix as it stands (its long double weights taken exactly): its excess
+  // mean over `safeReturn` and its variance, worked at the precision of
+  // terms adding up to `absSum` in size, to compare with a tangency.
+  Point asItStands(const PreciseWeights& weights, const ExactDecimal& safeReturn, long double absSum);
+
   // Whether tangency `a` has a greater excess per unit of deviation than
   // tangency `b`, at their own precision.
-  static bool steeper(const Point& a, const Point& b);
+  // `twice`: the square of that ratio twice `b`'s or more.
+  static bool steeper(const Point& a, const Point& b, bool twice = false);
 
   // The target of the frontier point whose choices follow; what was kept
   // for the last is dropped.

@@ -150,15 +150,31 @@ class WideWork {
  public:
   WideWork(const AssetData& a, double safeReturn) : a_(a), safeReturn_(safeReturn) {}
   std::optional<PreciseFrontier::Point> tangency(const PreciseWeights& weights, long double absSum) {
-    if (!precise_) precise_.emplace(a_.entries);
-    return precise_->tangency(weights, ExactDecimal::typed(safeReturn_), absSum);
+    return precise().tangency(weights, ExactDecimal::typed(safeReturn_), absSum);
+  }
+  PreciseFrontier::Point asItStands(const PreciseWeights& weights, long double absSum) {
+    return precise().asItStands(weights, ExactDecimal::typed(safeReturn_), absSum);
   }
 
  private:
+  PreciseFrontier& precise() {
+    if (!precise_) precise_.emplace(a_.entries);
+    return *precise_;
+  }
+
   const AssetData& a_;
   double safeReturn_;
   std::optional<PreciseFrontier> precise_;
 };
+
+// The mix of a tangency worked wide.
+Mix wideMix(const AssetData& a, const PreciseFrontier::Point& q) {
+  Mix mix;
+  mix.weights = q.weights;
+  for (Int64 i = 1; i <= a.assets; ++i) mix.mean += a.typedMeans(i) * mix.weights(i);
+  mix.variance = mix.varianceSize = q.variance;  // no rounding noise of its own
+  return mix;
+}
 
 // Whether two mixes agree in every weight, their mean and their variance
 // to some 1e-12 of each.
@@ -172,6 +188,11 @@ bool alike(const Mix& x, const Mix& y, Int64 n) {
   }
   return near(x.mean, y.mean) && near(x.variance, y.variance);
 }
+
+// How much steeper, in the squared ratio, long double must find the
+// search's mix than the procedure's before the two are compared wide
+// (where the search's must be twice as steep).
+constexpr long double kLikelySteeper = 1.5L;
 
 // Whether two ratios tie up to long double's rounding of them.
 bool ratiosTie(long double x, long double y) {
@@ -199,8 +220,38 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
   }
   if (!p || !(p->variance > 0)) return p;
   const std::optional<Mix> e = exactMix(a, f, unit);
-  if (!e || !(e->variance > 0) || !ratiosTie(squaredRatio(*e, unit, a.assets), squaredRatio(*p, unit, a.assets))) {
-    return p;
+  if (!e || !(e->variance > 0)) return p;
+  const long double searchRatio = squaredRatio(*e, unit, a.assets), procedureRatio = squaredRatio(*p, unit, a.assets);
+  if (!ratiosTie(searchRatio, procedureRatio)) {
+    if (!(searchRatio > procedureRatio)) return p;
+    // The search's mix steeper in long double. Where the procedure's
+    // support has a long-only tangency of its own, worked wide, the
+    // procedure ended where its steps lead and its mix stands: the search
+    // can find a steeper support it never reaches (0.0224 on an asset it
+    // dropped). Where the wide solve confirms none (not long-only, or
+    // singular at the precision of its terms), the procedure's systems may
+    // have failed it: they can end on a whole weight on an asset of excess
+    // 1e+99 and deviation 1e+99 (5e-202 beside it on one of 1e+300), where
+    // an asset of excess 12.4 and deviation 8e-9 alone is a billion times
+    // as steep. The two are then told apart wide, the procedure's mix as it
+    // stands against the search's support's tangency, and where the latter
+    // is steeper by a factor of 2 or more in the squared ratio, its wide
+    // weights are shown. Below that factor the procedure's mix stands: its
+    // steps can end beside 2.08e-9 on an asset, exactly their support's
+    // tangency, where the search finds 0.0021 on an asset they dropped
+    // steeper by 5.6e-10 of the ratio. Long double's ratios alone cannot
+    // tell the mixes apart (the search's mix of a ratio of 3.8e+237 is the
+    // flatter, wide, of one of 2.0e+414), and its weights can be the
+    // rounding of the wide tangency's.
+    // Each wide look only where the last left the search's mix in the
+    // running, long double first (asking for less than the factor).
+    if (!(searchRatio > kLikelySteeper * procedureRatio)) return p;
+    if (wide.tangency(p->weights, p->varianceSize)) return p;
+    const std::optional<PreciseFrontier::Point> wideE = wide.tangency(e->weights, e->varianceSize);
+    if (!wideE) return p;
+    const PreciseFrontier::Point stands = wide.asItStands(p->weights, p->varianceSize);
+    if (stands.excess.sign() > 0 && !PreciseFrontier::steeper(*wideE, stands, true)) return p;
+    return wideMix(a, *wideE);
   }
   // Mixes that tie and agree to their last digits show the same figures.
   if (alike(*p, *e, a.assets)) return e;
@@ -224,11 +275,7 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
 void workWideWhereVarianceCancels(const AssetData& a, Mix& mix, WideWork& wide) {
   if (!needsWideWork(a, mix.weights, VarianceSum{mix.variance, mix.varianceSize})) return;
   const std::optional<PreciseFrontier::Point> q = wide.tangency(mix.weights, mix.varianceSize);
-  if (!q) return;
-  mix = Mix{};
-  mix.weights = q->weights;
-  for (Int64 i = 1; i <= a.assets; ++i) mix.mean += a.typedMeans(i) * mix.weights(i);
-  mix.variance = mix.varianceSize = q->variance;  // no rounding noise of its own
+  if (q) mix = wideMix(a, *q);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 // return is at or above every mean, else the solved mix rescaled to the
 // risky part of wealth. Where the active-set procedure meets a singular
 // system, stops early, leaves (almost) nothing in the risky assets or misses
-// its constraints, the mix is the exact long-only tangency portfolio. False
+// its constraints, or ends on a support whose own tangency the wide solve
+// does not confirm where the search's is twice as steep (in the squared
+// ratio), the mix is the exact long-only tangency portfolio. False
 // when none exists (not reached with finite data).
 bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f);

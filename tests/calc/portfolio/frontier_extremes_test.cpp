@@ -155,6 +155,27 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"2.9e+11 of the wealth borrowed", {"1e+300", "1e+100", "1e+100", "1e+100", "1e+300", "2e+300"}, {"1e+198", "250000", "2.5e+17", "6.4e-7", "9e+22", "1e+18"}, {".09", "-.4976", "0", "-.49", ".2436", "-.0949", ".7292", ".6024", "-.05503", ".32", "-.1", "-.1", ".4", "-.3136", "-.2909"}, "5e+99", true, false,
        {{1, {"1.00000000e+100", "0.001", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}}, {51, {"2.00000000e+300", "1,000,000,000.000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
        {"5.67587202e+288|6.83636489e+288", "0.003", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000", "0.0000"}},
+      // The procedure's systems end on asset 4 (excess 1e+99 over a
+      // deviation of 1e+99, 5e-202 beside it on asset 1); asset 2 alone is
+      // the steepest, its excess 12.404 over a deviation of 8e-9 (a squared
+      // ratio of 2.404e+18 against 1.33 for the former, by hand).
+      {"a tangency of one asset a billion times steeper than the procedure's end", {"25", "17.394", "1e+99", "1e+99", "-999778", "-1e+300"}, {"1e+300", "8e-9", "1e+300", "1e+99", "5e-7", "100"}, {".71", "-.2123", "-.5", ".06", "-.8091", ".509337", ".1555", "-.0295", "-.8", ".7848", "-.22", "-.2", "-.29", ".3", "-.1"}, "4.99", false, false,
+       {},
+       {"17.394", "0.000", "0.0000", "1.0000", "0.0000", "0.0000", "0.0000", "0.0000"}},
+      // Two mixes steeper than the procedure's that it never reaches: its
+      // steps end on assets 1 and 2, either beside -2.85e-99 on asset 3
+      // (squared ratio 7.667) or, that weight taken as negative, alone
+      // (7.140), where 0.0224 on asset 4 beside them is long-only and
+      // steeper than the latter (7.157); and on asset 5 beside 2.08e-9 on
+      // asset 1 and 7e-245 on asset 6, where 0.0021 on asset 3 beside asset
+      // 5 is steeper by 5.6e-10 of the ratio. The procedure's mixes are
+      // shown (exact fractions by hand).
+      {"a steeper support the procedure does not reach", {"28.881", "29.5", "5", "2.56"}, {"16.24", "13.039", "1e+99", "27"}, {".1431", ".2", "-.404", ".2", ".28", "-.18"}, ".28", false, false,
+       {},
+       {"29.269|29.272", "10.469|10.850", "0.3730|0.3677", "0.6270|0.6323", "0.0000", "0.0000"}},
+      {"a steeper support by 5.6e-10 of the ratio the procedure does not reach", {"-.81527", "-6e-153", "-.6", "28", "6133784", "9404132"}, {"21.3", "26", ".02238", "3", "2e+0", "1e+236"}, {"-.0523", ".2963", ".27", "0", "-.162", ".1658", ".228", ".458786", ".247109", "-.316", "0", ".102361", ".483691", "-.2", "0"}, "-2.2229", false, false,
+       {},
+       {"6,133,783.987", "2.000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000", "0.0000"}},
       // The procedure's second run (scaled symmetrically) holds 2e-15 less
       // than the whole wealth, which lowers the variance by 2e-13 of it:
       // its lesser variance is no better portfolio, and the first run's
