@@ -80,52 +80,6 @@ class TargetOffsets {
   std::array<ExactDecimal, kMaxAssets> means_;
 };
 
-// Whether weights miss the budget by enough to move a shown digit of their
-// variance: restored, the miss moves the variance along its gradient, the
-// same for every asset held at the least variance, by twice that times the
-// miss (taken where the gradient is surest, at the largest weight: at a
-// weight of 7e-160 it is the rounding of terms of 3.5e+182). Solved
-// from covariances that span 1e+341, a point of weights 0.88 and 0.12
-// (7e-160 and 5e-89 beside them on assets of deviations 7e+170 and 1e+99)
-// held 4.4e-15 less than the whole wealth, 9e-15 of its variance, the last
-// shown digit of its deviation. (The target's miss is no such measure:
-// where the target is a mean of 1e+300 that three assets share, 1e-100 on
-// one of 3e+107 misses it by all the terms there are.)
-bool missesBudget(const AssetData& a, const PreciseWeights& w, const VarianceSum& v) {
-  constexpr long double kShownVariance = 0x1p-56L;
-  long double budget = 0;
-  Int64 largest = 1;
-  for (Int64 i = 1; i <= a.assets; ++i) {
-    budget += w(i);
-    if (std::abs(w(i)) > std::abs(w(largest))) largest = i;
-  }
-  long double gradient = 0;
-  for (Int64 j = 1; j <= a.assets; ++j) gradient += a.covariances(largest, j) * w(j);
-  return 2 * std::abs(gradient * (budget - 1)) > kShownVariance * std::abs(v.sum);
-}
-
-// The weights without those that move no figure: below 2^-64, with
-// variance terms that add up to less than 2^-120 of all of them and a part
-// of the target's below 2^-64 of its terms (4e-585 on assets of variance
-// 1e+601 beside weights of 0.88 and 0.12, the rounding the procedure's
-// solve leaves). Their assets would only make the wide system singular at
-// the precision the point's terms need.
-PreciseWeights withoutNegligible(const AssetData& a, const PreciseValues& offsets, PreciseWeights w,
-                                 long double absSum) {
-  constexpr long double kNegligibleWeight = 0x1p-64L, kNegligibleTerms = 0x1p-120L;
-  long double targetSize = 0;
-  for (Int64 i = 1; i <= a.assets; ++i) targetSize += std::abs(offsets(i) * w(i));
-  PreciseWeights kept = w;
-  for (Int64 i = 1; i <= a.assets; ++i) {
-    if (w(i) == 0 || std::abs(w(i)) >= kNegligibleWeight) continue;
-    if (std::abs(offsets(i) * w(i)) >= kNegligibleWeight * targetSize) continue;
-    long double terms = 0;
-    for (Int64 j = 1; j <= a.assets; ++j) terms += std::abs(a.covariances(i, j) * w(j));
-    if (std::abs(w(i)) * terms < kNegligibleTerms * absSum) kept(i) = 0;
-  }
-  return kept;
-}
-
 // A frontier point from its weights and their variance; where the
 // variance's terms cancel beyond long double's digits, a weight too small
 // to show carries a share of it, or the weights miss the budget, the point
@@ -139,12 +93,7 @@ FrontierPortfolio pointOf(const AssetData& a, PreciseFrontier& precise, const Po
     // alone (the system's scaled pivots lie as far below 1 as the one lies
     // above the other).
     const PreciseWeights support = wide ? weights : withoutNegligible(a, target.offsets, weights, v.absSum);
-    long double size = v.absSum;
-    for (Int64 i = 1; !wide && i <= a.assets; ++i) {
-      for (Int64 j = 1; support(i) != 0 && j <= a.assets; ++j) {
-        if (support(j) != 0) size = std::max(size, std::abs(a.covariances(i, j)));
-      }
-    }
+    const long double size = wide ? v.absSum : std::max(v.absSum, largestCovariance(a, support));
     if (const std::optional<PreciseFrontier::Point> q = precise.point(support, target.exact, size)) {
       weights = q->weights;
       v = {q->variance, q->variance};  // no rounding noise of its own

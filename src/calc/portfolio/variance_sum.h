@@ -19,3 +19,16 @@ bool tinyWeightCarriesVariance(const AssetData& a, const PreciseWeights& w, cons
 // needs: its terms cancel beyond long double's digits, or a weight too
 // small to show carries a share of them.
 bool needsWideWork(const AssetData& a, const PreciseWeights& w, const VarianceSum& v);
+
+// Whether weights miss the budget by enough to move a shown digit of their
+// variance: a system solved too roughly.
+bool missesBudget(const AssetData& a, const PreciseWeights& w, const VarianceSum& v);
+
+// The weights without those too small to move any figure (their variance
+// terms, their part of the target `offsets` and they themselves), of
+// variance terms adding up to `absSum` in size.
+PreciseWeights withoutNegligible(const AssetData& a, const PreciseValues& offsets, const PreciseWeights& w,
+                                 long double absSum);
+
+// The largest covariance in size between assets that hold weight.
+long double largestCovariance(const AssetData& a, const PreciseWeights& w);
