@@ -260,10 +260,17 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
   // the lowest member's mean): from the system where one was solved, from
   // the two members' rows g - l1 - l2 height = 0 for two means.
   long double l1 = 0, l2 = 0;
+  // Two members: their own gradients, the lower's and the higher's.
+  struct Members {
+    Int64 high = 0;
+    Gradient low, other;
+  } pair;
   if (k == 2) {
-    const Int64 other = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
-    l1 = gradientOf(table_, c.weights, s.lowest - 1, n_).value;
-    l2 = (gradientOf(table_, c.weights, other - 1, n_).value - l1) / s.spread;
+    pair.high = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
+    pair.low = gradientOf(table_, c.weights, s.lowest - 1, n_);
+    pair.other = gradientOf(table_, c.weights, pair.high - 1, n_);
+    l1 = pair.low.value;
+    l2 = (pair.other.value - l1) / s.spread;
   } else {
     const long double height = -offset(s.lowest);
     const Solution& solution = s.solution[which];
@@ -290,8 +297,21 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
       if (above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] == 0) twin = i;
     }
     const Gradient g = twin ? gradientDifference(table_, c.weights, j, *twin, n_) : gradientOf(table_, c.weights, j, n_);
-    const long double reduced = twin ? g.value : g.value - l1 - l2 * h;
-    const long double scale = twin ? g.size : g.size + std::abs(l1) + std::abs(l2 * h);
+    long double reduced = twin ? g.value : g.value - l1 - l2 * h;
+    long double scale = twin ? g.size : g.size + std::abs(l1) + std::abs(l2 * h);
+    if (k == 2 && !twin) {
+      // The multipliers' terms interpolate the two members' gradients at
+      // the asset's mean, g_j - g_low (m_high - m_j) / spread - g_high
+      // (m_j - m_low) / spread, each share taken from the typed means'
+      // differences: formed as l1 + l2 h they set 1.5e+402 against
+      // 1.5e+402 where the asset's mean lies 7e+100 from the higher
+      // member's, 1e+300 from the lower's, and lose a difference of
+      // 1e+203 that makes it lower the variance.
+      const long double below = above_[static_cast<std::size_t>(pair.high - 1)][static_cast<std::size_t>(j)] / s.spread;
+      const long double share = h / s.spread;
+      reduced = g.value - pair.low.value * below - pair.other.value * share;
+      scale = g.size + std::abs(below) * pair.low.size + std::abs(share) * pair.other.size;
+    }
     if (!notNegative(reduced, scale)) {
       const std::optional<long double> most = isolatedGain(j, reduced);
       if (!most) return false;

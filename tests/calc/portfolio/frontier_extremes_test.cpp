@@ -184,6 +184,16 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a budget missed by 4.4e-15 over covariances that span 1e+341", {"8126394", "8126393", "-703984", "8126395", "9999165", "1751649", "9999593", "2871509"}, {"3e+300", "5e+300", "9e+11", "1e+6", "1.1e+1", "8e+300", "7e+170", "1e+99"}, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-9e+16", "-3e+12", "0", "-4e+182", "-1e+110", "-5.2e+6", "0", "5e+175", "7e+104", "0", "0", "2.1e+97", "0", "0", "6e+268"}, "", false, true,
        {{2, {"-489,912.460", "676,620,757,068.987", "0.0000", "0.0000", "0.9758", "0.0242", "0.0000", "0.0000", "0.0000", "0.0000"}}, {6, {"366,373.700", "609,378,378,679.934", "0.0000", "0.0000", "0.8788", "0.1212", "0.0000", "0.0000", "0.0000", "0.0000"}}, {7, {"580,445.240", "592,567,784,082.672", "0.0000", "0.0000", "0.8545", "0.1455", "0.0000", "0.0000", "0.0000", "0.0000"}}, {12, {"1,650,802.940", "508,514,811,096.375", "0.0000", "0.0000", "0.7333", "0.2667", "0.0000", "0.0000", "0.0000", "0.0000"}}},
        {}},
+      // At the mean 0 the search began from the last point's assets 2 and 3
+      // (6e-200 on a mean of -1e+300 beside 1 on one of 6e+100, a deviation
+      // of 3e+101) and found them optimal: asset 6's reduced gradient,
+      // formed from the multipliers, set 1.5e+402 against 1.5e+402 and lost
+      // the -1e+203 by which it lowers the variance. The least holds asset 6
+      // (mean -1e+100, deviation 5e-300) beside 1e-200 on a mean of 1e+300:
+      // no deviation that shows. By hand, each point.
+      {"two members' multipliers that cancel in an asset's reduced gradient", {"1e+300", "-1e+300", "6e+100", "1e+247", "1e+300", "-1e+100"}, {"1e-300", "5e+300", "7e-164", "1e+4", "1e-300", "5e-300"}, {"1", "0", "4e-297", "0", "0", "-3e+137", "0", "-.3265", "-6.5", "-3e-161", "0", "0", "-2e-297", "2e-296", "0"}, "-2e+300", false, true,
+       {{25, {"-4.00000000e+298", "2.00000000e+299", "0.0000", "0.0400", "0.9600", "0.0000", "0.0000", "0.0000"}}, {26, {"0.000", "0.000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}, {27, {"4.00000000e+298", "0.000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0400", "0.9600"}}},
+       {}},
       // The procedure's second run (scaled symmetrically) holds 2e-15 less
       // than the whole wealth, which lowers the variance by 2e-13 of it:
       // its lesser variance is no better portfolio, and the first run's
