@@ -260,17 +260,18 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
   // the lowest member's mean): from the system where one was solved, from
   // the two members' rows g - l1 - l2 height = 0 for two means.
   long double l1 = 0, l2 = 0;
-  // Two members: their own gradients, the lower's and the higher's.
+  // Two members: the higher one, and the lower's and the higher's own
+  // gradients.
   struct Members {
-    Int64 high = 0;
-    Gradient low, other;
+    Int64 higher = 0;
+    Gradient atLower, atHigher;
   } pair;
   if (k == 2) {
-    pair.high = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
-    pair.low = gradientOf(table_, c.weights, s.lowest - 1, n_);
-    pair.other = gradientOf(table_, c.weights, pair.high - 1, n_);
-    l1 = pair.low.value;
-    l2 = (pair.other.value - l1) / s.spread;
+    pair.higher = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
+    pair.atLower = gradientOf(table_, c.weights, s.lowest - 1, n_);
+    pair.atHigher = gradientOf(table_, c.weights, pair.higher - 1, n_);
+    l1 = pair.atLower.value;
+    l2 = (pair.atHigher.value - l1) / s.spread;
   } else {
     const long double height = -offset(s.lowest);
     const Solution& solution = s.solution[which];
@@ -307,10 +308,10 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
       // 1.5e+402 where the asset's mean lies 7e+100 from the higher
       // member's, 1e+300 from the lower's, and lose a difference of
       // 1e+203 that makes it lower the variance.
-      const long double below = above_[static_cast<std::size_t>(pair.high - 1)][static_cast<std::size_t>(j)] / s.spread;
+      const long double below = above_[static_cast<std::size_t>(pair.higher - 1)][static_cast<std::size_t>(j)] / s.spread;
       const long double share = h / s.spread;
-      reduced = g.value - pair.low.value * below - pair.other.value * share;
-      scale = g.size + std::abs(below) * pair.low.size + std::abs(share) * pair.other.size;
+      reduced = g.value - pair.atLower.value * below - pair.atHigher.value * share;
+      scale = g.size + std::abs(below) * pair.atLower.size + std::abs(share) * pair.atHigher.size;
     }
     if (!notNegative(reduced, scale)) {
       const std::optional<long double> most = isolatedGain(j, reduced);
