@@ -776,15 +776,19 @@ def texts(value, places, root=False):
             value = value.sqrt()
         out = set()
         for f in (1 - Decimal("1e-15"), 1, 1 + Decimal("1e-15")):
-            out.add(format_value(value * f, places))
+            # The neighbours are the value moved by 1e-15 of itself, not
+            # rounded to 15 digits first: that would take 0.25625 less
+            # 2.6e-16 back to 0.25625 and lose the lower neighbour.
+            out.add(format_value(value * f, places, first15=f == 1))
         return out
 
 
-def format_value(v, places):
+def format_value(v, places, first15=True):
     # The program's rule first: 15 significant digits, halves away from
     # zero; the form is chosen on that value (1e12 + 3.6e-7 is 1e12, shown
     # fixed).
-    with localcontext(Context(prec=15, rounding="ROUND_HALF_UP", Emax=10**7, Emin=-10**7)):
+    with localcontext(Context(prec=15 if first15 else CTX.prec, rounding="ROUND_HALF_UP", Emax=10**7,
+                              Emin=-10**7)):
         v = +v
     if abs(v) > Decimal(10) ** 12:
         with localcontext(Context(prec=9, rounding="ROUND_HALF_UP", Emax=10**7, Emin=-10**7)):
