@@ -258,20 +258,17 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
   if (s.constantMean || k == 1) return false;  // the mean's multiplier is free
   // The multipliers l1 (the budget's) and l2 (the mean's, as a height above
   // the lowest member's mean): from the system where one was solved, from
-  // the two members' rows g - l1 - l2 height = 0 for two means.
+  // the two members' rows g - l1 - l2 height = 0 for two means (where the
+  // reduced gradients take the members' own gradients instead, below).
   long double l1 = 0, l2 = 0;
-  // Two members: the higher one, and the lower's and the higher's own
-  // gradients.
-  struct Members {
-    Int64 higher = 0;
-    Gradient atLower, atHigher;
-  } pair;
+  Int64 higher = 0;
+  Gradient atLower, atHigher;
   if (k == 2) {
-    pair.higher = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
-    pair.atLower = gradientOf(table_, c.weights, s.lowest - 1, n_);
-    pair.atHigher = gradientOf(table_, c.weights, pair.higher - 1, n_);
-    l1 = pair.atLower.value;
-    l2 = (pair.atHigher.value - l1) / s.spread;
+    higher = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
+    atLower = gradientOf(table_, c.weights, s.lowest - 1, n_);
+    atHigher = gradientOf(table_, c.weights, higher - 1, n_);
+    l1 = atLower.value;
+    l2 = (atHigher.value - l1) / s.spread;
   } else {
     const long double height = -offset(s.lowest);
     const Solution& solution = s.solution[which];
@@ -298,20 +295,21 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
       if (above_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] == 0) twin = i;
     }
     const Gradient g = twin ? gradientDifference(table_, c.weights, j, *twin, n_) : gradientOf(table_, c.weights, j, n_);
-    long double reduced = twin ? g.value : g.value - l1 - l2 * h;
-    long double scale = twin ? g.size : g.size + std::abs(l1) + std::abs(l2 * h);
+    long double reduced = g.value, scale = g.size;
     if (k == 2 && !twin) {
       // The multipliers' terms interpolate the two members' gradients at
-      // the asset's mean, g_j - g_low (m_high - m_j) / spread - g_high
-      // (m_j - m_low) / spread, each share taken from the typed means'
-      // differences: formed as l1 + l2 h they set 1.5e+402 against
-      // 1.5e+402 where the asset's mean lies 7e+100 from the higher
-      // member's, 1e+300 from the lower's, and lose a difference of
-      // 1e+203 that makes it lower the variance.
-      const long double below = above_[static_cast<std::size_t>(pair.higher - 1)][static_cast<std::size_t>(j)] / s.spread;
-      const long double share = h / s.spread;
-      reduced = g.value - pair.atLower.value * below - pair.atHigher.value * share;
-      scale = g.size + std::abs(below) * pair.atLower.size + std::abs(share) * pair.atHigher.size;
+      // the asset's mean, each member's share of the mix of the two that
+      // has it taken from the typed means' differences: formed as l1 + l2 h
+      // they set 1.5e+402 against 1.5e+402 where the asset's mean lies
+      // 7e+100 from the higher member's, 1e+300 from the lower's, and lose
+      // a difference of 1e+203 that makes it lower the variance.
+      const TwoShares shares =
+          twoMeanShares(above_[static_cast<std::size_t>(higher - 1)][static_cast<std::size_t>(j)], -h, s.spread);
+      reduced = g.value - atLower.value * shares.second - atHigher.value * shares.first;
+      scale = g.size + std::abs(shares.second) * atLower.size + std::abs(shares.first) * atHigher.size;
+    } else if (!twin) {
+      reduced = g.value - l1 - l2 * h;
+      scale = g.size + std::abs(l1) + std::abs(l2 * h);
     }
     if (!notNegative(reduced, scale)) {
       const std::optional<long double> most = isolatedGain(j, reduced);
