@@ -135,6 +135,9 @@ CASES = [
      ["0", "7e-293", "-1e-295", "0", "-3e-201", "4e-239", "0", "-3e-292", "-8e-296", "0", "-9e-202", "-1e-241", "0",
       "-1e+11", "2e-123", "-3e+106", "3.1e+68", "-1e-292", "2e-125", "1e+103", "-9e+64", "1e-295", "1.2e-31", "-2e-70",
       "0", "-2e+159", "1e-202", "2e-241"], None, True, True, [2, 6, 7]),
+    ("an asset of little risk weighed by long double alone beside variances of 1e+600",
+     ["2e+279", "-2e+100", "1e+300", "3e+100", "1e+300"], ["1e+300", "1e+300", "1e+300", "1e+300", "7e+100"],
+     ["0"] * 10, "-3e+100", False, True, [6, 11, 26]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

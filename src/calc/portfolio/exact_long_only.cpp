@@ -200,6 +200,48 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
       meetBudgetWithLowest(s, x);
     }
   }
+  return judged(s, x, offset, missed);
+}
+
+void ExactFrontier::eliminate(Support& s) {
+  if (s.eliminations >= 0) return;
+  s.eliminations = 0;
+  if (s.solutions != 0 || s.size < 3 || s.constantMean) return;
+  EliminatedSupport e;
+  e.size = s.size;
+  std::copy(s.assets, s.assets + 8, e.assets.begin());
+  for (int r = 0; r < s.size; ++r) {
+    if (s.assets[r] == s.highest) e.high = r;
+    if (s.assets[r] == s.lowest) e.low = r;
+    e.highShare[r] = s.height[r] / s.spread;
+    e.lowShare[r] = above_[static_cast<std::size_t>(s.highest - 1)][static_cast<std::size_t>(s.assets[r] - 1)] / s.spread;
+  }
+  s.eliminations = eliminatedMixes(table_, e, eliminated_[static_cast<std::size_t>(index_[s.mask])]);
+}
+
+int ExactFrontier::eliminatedCandidates(const Support& s, const PreciseValues& offset,
+                                        std::optional<Candidate> (&out)[2]) const {
+  if (s.eliminations <= 0) return 0;
+  const EliminatedMixes& mixes = eliminated_[static_cast<std::size_t>(index_[s.mask])];
+  // The mix of the two extremes that meets the target, from their exact
+  // offsets from it.
+  const TwoShares base = twoMeanShares(offset(s.highest), offset(s.lowest), s.spread);
+  for (int which = 0; which < s.eliminations; ++which) {
+    long double x[8] = {};
+    for (int r = 0; r < s.size; ++r) x[r] = base.first * mixes.toHigh[which][r] + base.second * mixes.toLow[which][r];
+    out[which] = judged(s, x, offset, nullptr);
+    // A variance cancelled beyond long double's digits (a whole hedge among
+    // the members) is left to the hedges' own search, as the singular
+    // system was: its rounding is no variance to choose by.
+    if (out[which] && !holdsItsDigits(*out[which])) out[which].reset();
+  }
+  return s.eliminations;
+}
+
+std::optional<ExactFrontier::Candidate> ExactFrontier::judged(const Support& s, const long double* x,
+                                                             const PreciseValues& offset, bool* missed) const {
+  const int k = s.size;
+  const long double height = -offset(s.lowest);
   if (!longOnly(x, k)) return std::nullopt;
   long double budget = 0, mean = 0;
   for (int r = 0; r < k; ++r) {
@@ -395,15 +437,28 @@ void ExactFrontier::work(unsigned at, const PreciseValues& offset) {
   w.candidate[0].reset();
   w.candidate[1].reset();
   w.missed = false;
+  w.count = 0;
   w.reaches = reaches(s, offset);
   if (!w.reaches) return;
   solve(s);
-  w.missed = s.solutions > 0;
+  if (referee_ == nullptr) eliminate(s);
+  w.count = candidates(s, offset, w.candidate, &w.missed);
+}
+
+int ExactFrontier::candidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2],
+                              bool* missed) const {
+  out[0].reset();
+  out[1].reset();
+  if (missed != nullptr) *missed = s.solutions > 0;
+  // Long double's search alone, without the referee that would solve the
+  // support wider: its portfolio with the constraints eliminated.
+  if (s.solutions == 0 && referee_ == nullptr) return eliminatedCandidates(s, offset, out);
   for (int which = 0; which < s.solutions; ++which) {
-    bool missed = false;
-    w.candidate[which] = candidate(s, which, offset, &missed);
-    w.missed = w.missed && missed;
+    bool lost = false;
+    out[which] = candidate(s, which, offset, &lost);
+    if (missed != nullptr) *missed = *missed && lost;
   }
+  return s.solutions;
 }
 
 std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, const PreciseValues& offset) {
@@ -439,6 +494,7 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
 
 std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset, SupportReferee* referee) {
   referee_ = referee;
+  if (referee_ == nullptr && eliminated_.empty()) eliminated_.resize(count_);
   overturned_ = false;
   hedge_.reset();
   const std::optional<long double> rescuedSize = std::exchange(rescuedAt_, std::nullopt);
@@ -491,10 +547,12 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
     if (!worked.reaches) continue;
     const unsigned m = order_[at];
     const Support& s = supports_[m];
-    for (int which = 0; which < s.solutions; ++which) {
+    for (int which = 0; which < worked.count; ++which) {
       const std::optional<Candidate>& c = worked.candidate[which];
       if (!c) continue;
-      ++longOnlyCandidates;
+      // Those found with the constraints eliminated take no solve, and do
+      // not make the search heavy.
+      if (s.solutions > 0) ++longOnlyCandidates;
       const bool wins = !best || better(*c, m, *best, bestSupport);
       const bool usable = (wins || c->zero) && feasible(s, *c);
       if (wins && usable) {
@@ -506,8 +564,10 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       if (!best) continue;
       // No variance: nothing can have less, only a rounding of zero. Where
       // the support meets the optimality conditions, nothing has less either.
-      if ((usable && c->zero) ||
-          (which + 1 == s.solutions && last_ == static_cast<int>(m) && optimal(s, bestWhich, offset, *best))) {
+      // (A portfolio found with the constraints eliminated only competes:
+      // its gradients are not taken for the optimality conditions.)
+      if ((usable && c->zero) || (which + 1 == worked.count && last_ == static_cast<int>(m) && s.solutions > 0 &&
+                                  optimal(s, bestWhich, offset, *best))) {
         if (usable && c->zero && !wins && referee_ == nullptr) hedge_ = c->weights;
         return best->weights;
       }

@@ -9,7 +9,10 @@
 // wins. The problem is convex, so the search ends early at a portfolio that
 // meets the optimality conditions (no asset outside its support would lower
 // the variance) or has no variance at all. A support whose system is
-// singular is skipped: a smaller support then reaches the same optimum.
+// singular is skipped: a smaller support then reaches the same optimum, or
+// the referee solves it wider; where the search goes without the referee,
+// long double finds its portfolio with the constraints eliminated instead,
+// which competes on its variance alone.
 
 #include <array>
 #include <cstddef>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "calc/portfolio/assets.h"
+#include "calc/portfolio/constraint_elimination.h"
 
 // Decides at a wider precision, on the typed decimals, what long double
 // leaves to its rounding: variances that differ far below their terms'
@@ -117,6 +121,10 @@ class ExactFrontier {
     // two ways; -1 not yet.
     int solutions = -1;
     Solution solution[2];
+    // Where long double's search goes without the referee and finds the
+    // system singular, its portfolio with the constraints eliminated
+    // (eliminated_): the count of mixes, -1 not yet worked out.
+    int eliminations = -1;
   };
   struct Candidate {
     PreciseWeights weights;
@@ -156,6 +164,7 @@ class ExactFrontier {
     // is off by more (variances 1e+300 and 1e+287 held side by side miss a
     // mean of 0.724 by 5e-12), left, as a singular one, to the referee.
     bool missed = false;
+    int count = 0;  // the candidates worked out (the support's solutions, or those eliminated)
   };
   static constexpr unsigned kWorkedBlock = 32;
   static constexpr int kHeavySearch = 64;
@@ -165,6 +174,18 @@ class ExactFrontier {
   // long-only and missed them.
   std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset,
                                      bool* missed = nullptr) const;
+  // The support's candidates at the target, into `out`, and their count:
+  // its solutions' (with `missed` as work tells it), or, where long double
+  // finds its system singular and no referee would solve it, its portfolio
+  // with the constraints eliminated (see constraint_elimination.h).
+  int candidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2],
+                 bool* missed) const;
+  void eliminate(Support& s);
+  int eliminatedCandidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2]) const;
+  // Weights x (by member) as a candidate: none where one is negative or
+  // they miss the budget or the mean (`missed` then set).
+  std::optional<Candidate> judged(const Support& s, const long double* x, const PreciseValues& offset,
+                                  bool* missed) const;
   // The weight of a member whose mean lies far above the others', where it
   // is within rounding, from the target and the others' weights (see the
   // definition).
@@ -236,6 +257,7 @@ class ExactFrontier {
   unsigned order_[255] = {};  // the supports, smallest first
   int index_[256];  // the support of each mask, or -1
   std::vector<Worked> worked_;  // by position in order_, for the target searched
+  std::vector<EliminatedMixes> eliminated_;  // by support, once a search goes without the referee
   bool heavy_ = false;          // the last search over every support was heavy (see Worked)
   int last_ = -1;   // the support the last target ended on
   // Where the referee found that support among those long double finds

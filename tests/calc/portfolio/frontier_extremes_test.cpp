@@ -308,6 +308,18 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"eight assets of variances 4e-300 to 1e+198, one of them hedging at 3e-58 of the wealth", {"3156188", "3156187", "7864477", "-999848", "603119", "9999933", "9999782", "5594087"}, {"4e-300", "7e-300", "1e+16", "1e+10", "9e-260", "1e+198", "1e+122", "2e-300"}, {"0", "7e-293", "-1e-295", "0", "-3e-201", "4e-239", "0", "-3e-292", "-8e-296", "0", "-9e-202", "-1e-241", "0", "-1e+11", "2e-123", "-3e+106", "3.1e+68", "-1e-292", "2e-125", "1e+103", "-9e+64", "1e-295", "1.2e-31", "-2e-70", "0", "-2e+159", "1e-202", "2e-241"}, "", true, true,
        {{2, {"-779,852.380", "85,925.597", "0.0000", "0.0000", "0.0000", "0.8628", "0.1372", "0.0000", "0.0000", "0.0000"}}, {6, {"100,130.100", "31,251.277", "0.0000", "0.0000", "0.0000", "0.3138", "0.6862", "0.0000", "0.0000", "0.0000"}}, {7, {"320,125.720", "17,582.697", "0.0000", "0.0000", "0.0000", "0.1765", "0.8235", "0.0000", "0.0000", "0.0000"}}},
        {}},
+      // The wide choices' budget is spent at the first choice (variances of
+      // 1e+600 beside 4.9e+201), and long double's own search finds the
+      // system of assets 1, 2, 4 and 5 singular: asset 5's row holds
+      // 4.9e+201 x 0.1 beside multipliers' terms of 1e+599. With the
+      // constraints eliminated, asset 5 holds the share of the target and
+      // the three means near 0 the rest, a third each (by hand: 0.9 of the
+      // wealth at point 6, a variance of 3 x 0.3^2 x 1e+600); the old search
+      // held 0.1 on asset 3 instead (5.29150262e+299) and 0.5 on asset 1
+      // beside asset 5 at point 26 (5.00000000e+299).
+      {"an asset of little risk weighed by long double alone beside variances of 1e+600", {"2e+279", "-2e+100", "1e+300", "3e+100", "1e+300"}, {"1e+300", "1e+300", "1e+300", "1e+300", "7e+100"}, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, "-3e+100", false, true,
+       {{6, {"1.00000000e+299", "5.19615242e+299", "0.3000", "0.3000", "0.0000", "0.3000", "0.1000"}}, {11, {"2.00000000e+299", "4.61880215e+299", "0.2667", "0.2667", "0.0000", "0.2667", "0.2000"}}, {26, {"5.00000000e+299", "2.88675135e+299", "0.1667", "0.1667", "0.0000", "0.1667", "0.5000"}}},
+       {"1.00000000e+300", "7.00000000e+100", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
