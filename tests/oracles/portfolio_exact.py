@@ -774,12 +774,15 @@ def texts(value, places, root=False):
             if value < 0:
                 return {format_value(Decimal(0), places)}
             value = value.sqrt()
-        out = set()
-        for f in (1 - Decimal("1e-15"), 1, 1 + Decimal("1e-15")):
-            # The neighbours are the value moved by 1e-15 of itself, not
-            # rounded to 15 digits first: that would take 0.25625 less
-            # 2.6e-16 back to 0.25625 and lose the lower neighbour.
-            out.add(format_value(value * f, places, first15=f == 1))
+        out = {format_value(value, places)}
+        for f in (1 - Decimal("1e-15"), 1 + Decimal("1e-15")):
+            # The neighbours are the value moved by 1e-15 of itself, each
+            # rounded both ways: without the 15 digits first (that would
+            # take 0.25625 less 2.6e-16 back to 0.25625 and lose the lower
+            # neighbour) and with them (50,996,470,889.31645 less 1e-6 is
+            # .317 by 15 digits, .316 without).
+            out.add(format_value(value * f, places, first15=False))
+            out.add(format_value(value * f, places))
         return out
 
 
