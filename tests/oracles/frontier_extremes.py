@@ -138,6 +138,9 @@ CASES = [
     ("an asset of little risk weighed by long double alone beside variances of 1e+600",
      ["2e+279", "-2e+100", "1e+300", "3e+100", "1e+300"], ["1e+300", "1e+300", "1e+300", "1e+300", "7e+100"],
      ["0"] * 10, "-3e+100", False, True, [6, 11, 26]),
+    ("a weight of 9e-23 on a variance of 1e+198 hedging one of 2e+155 of the same mean",
+     ["9999188", "9999459", "7146506", "7146506", "9999376"], ["1e-187", "1e-242", "1e+198", "2e+155", "9e-6"],
+     [".05", ".1288", "-.26", ".1", ".1", ".8", ".1", "-.228", ".8539", "0"], None, True, False, [6, 26, 46]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

@@ -210,9 +210,21 @@ void ExactFrontier::eliminate(Support& s) {
   EliminatedSupport e;
   e.size = s.size;
   std::copy(s.assets, s.assets + 8, e.assets.begin());
+  // Of members that share the highest (or the lowest) mean, the one of
+  // least variance holds the constraints: the others' weights, often tiny
+  // beside its own (1e-22 of the wealth on a variance of 1e+198 hedging
+  // one of 2e+155), are then the moves' own solution, not what is left of
+  // its weight less theirs.
+  const auto variance = [this, &s](int r) {
+    return table_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[r] - 1)];
+  };
+  const auto sameMean = [this, &s](int r, Int64 i) {
+    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(i - 1)] == 0;
+  };
+  e.high = e.low = -1;
   for (int r = 0; r < s.size; ++r) {
-    if (s.assets[r] == s.highest) e.high = r;
-    if (s.assets[r] == s.lowest) e.low = r;
+    if (sameMean(r, s.highest) && (e.high < 0 || variance(r) < variance(e.high))) e.high = r;
+    if (sameMean(r, s.lowest) && (e.low < 0 || variance(r) < variance(e.low))) e.low = r;
     e.highShare[r] = s.height[r] / s.spread;
     e.lowShare[r] = above_[static_cast<std::size_t>(s.highest - 1)][static_cast<std::size_t>(s.assets[r] - 1)] / s.spread;
   }

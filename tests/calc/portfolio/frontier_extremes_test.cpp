@@ -320,6 +320,15 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"an asset of little risk weighed by long double alone beside variances of 1e+600", {"2e+279", "-2e+100", "1e+300", "3e+100", "1e+300"}, {"1e+300", "1e+300", "1e+300", "1e+300", "7e+100"}, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, "-3e+100", false, true,
        {{6, {"1.00000000e+299", "5.19615242e+299", "0.3000", "0.3000", "0.0000", "0.3000", "0.1000"}}, {11, {"2.00000000e+299", "4.61880215e+299", "0.2667", "0.2667", "0.0000", "0.2667", "0.2000"}}, {26, {"5.00000000e+299", "2.88675135e+299", "0.1667", "0.1667", "0.0000", "0.1667", "0.5000"}}},
        {"1.00000000e+300", "7.00000000e+100", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}},
+      // The same search: assets 3 and 4 share the lowest mean, and 9e-23 of
+      // the wealth on asset 3 (variance 1e+198, correlated -.228 with asset
+      // 4's 2e+155) takes 1 - .228^2 of asset 4's variance away (by hand:
+      // 0.8999905 x 4.4721360e+77 x 0.973661 at point 6). Held as what is
+      // left of asset 3's weight less asset 4's, that weight was the
+      // rounding of 0.9 (4.02487987e+77 shown).
+      {"a weight of 9e-23 on a variance of 1e+198 hedging one of 2e+155 of the same mean", {"9999188", "9999459", "7146506", "7146506", "9999376"}, {"1e-187", "1e-242", "1e+198", "2e+155", "9e-6"}, {".05", ".1288", "-.26", ".1", ".1", ".8", ".1", "-.228", ".8539", "0"}, "", true, false,
+       {{6, {"7,431,801.300", "3.91886910e+77", "0.1000", "0.0000", "0.0000", "0.9000", "0.0000"}}, {26, {"8,572,982.500", "2.17696565e+77", "0.5000", "0.0000", "0.0000", "0.5000", "0.0000"}}, {46, {"9,714,163.700", "4.35062206e+76", "0.9001", "0.0000", "0.0000", "0.0999", "0.0000"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) {
     const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
