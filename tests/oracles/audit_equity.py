@@ -41,7 +41,7 @@ from fractions import Fraction
 import audit
 import options
 import stock_div
-from figure_texts import BOUNDARY, accepted, dollar_text, number_text, round_half_away
+from figure_texts import BOUNDARY, accepted, direct, dollar_text, number_text, round_half_away
 
 DOUBLE_MAX = Fraction(1.7976931348623157e308)
 
@@ -82,8 +82,11 @@ class Tally:
         """A figure from an iteration: any text between those of lo and hi."""
         self.figures += 1
         lo, hi = min(lo, hi), max(lo, hi)
-        texts = [fmt(lo * (1 - BOUNDARY) if lo > 0 else lo * (1 + BOUNDARY)),
-                 fmt(hi * (1 + BOUNDARY) if hi > 0 else hi * (1 - BOUNDARY))]
+        below = lo * (1 - BOUNDARY) if lo > 0 else lo * (1 + BOUNDARY)
+        above = hi * (1 + BOUNDARY) if hi > 0 else hi * (1 - BOUNDARY)
+        # Each end by the rule and rounded directly (see accepted), the wider.
+        texts = [min(fmt(below), direct(fmt, below), key=_parse_or_zero),
+                 max(fmt(above), direct(fmt, above), key=_parse_or_zero)]
         if shown in texts:
             return
         value = _parse(shown)
@@ -126,6 +129,12 @@ def _parse(text):
         return Fraction(Decimal(t))
     except Exception:
         return None
+
+
+def _parse_or_zero(text):
+    """_parse, with the empty text of a box holding 0."""
+    value = _parse(text)
+    return 0 if value is None else value
 
 
 def value_after(screen, label):

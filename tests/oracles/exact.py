@@ -31,6 +31,30 @@ def significant(q, count):
     return Context(prec=count, rounding=ROUND_HALF_UP).plus(exact)
 
 
+# Whether the rules of the texts shown take a value to 15 significant digits
+# first; only `direct` turns it off, for the boundary neighbours of a value
+# (moved by 1e-15 of itself, which for leading digits below 5 is less than
+# half the 15th digit: the 15-digit step would take 0.25625 less 2.6e-16
+# back to 0.25625 and lose the lower neighbour 0.2562).
+FIRST_15 = True
+
+
+def direct(fmt, q):
+    """fmt(q) with q rounded straight to the form shown, without the
+    15-digit step."""
+    global FIRST_15
+    FIRST_15 = False
+    try:
+        return fmt(q)
+    finally:
+        FIRST_15 = True
+
+
+def fifteen(q):
+    """q to 15 significant digits as a Fraction, or q itself under `direct`."""
+    return Fraction(significant(q, 15)) if FIRST_15 else Fraction(q)
+
+
 def fifteen_digits(x):
     """The exact binary value of the double x taken to 15 significant digits."""
     return Fraction(Context(prec=15, rounding=ROUND_HALF_UP).plus(Decimal(float(x))))

@@ -10,7 +10,8 @@ Standard library only; values are Fractions (or anything Fraction takes).
 
 from fractions import Fraction
 
-from exact import round_half_away
+import exact
+from exact import direct, round_half_away
 
 SCIENTIFIC_ABOVE = 10**12
 BOUNDARY = Fraction(1, 10**15)
@@ -42,7 +43,7 @@ def number_text(q, places=2):
     if abs(q) * 10 ** (places + 1) < 1:
         # Below a tenth of the last decimal: 0 whatever its 15 digits.
         return "0" + ("." + "0" * places if places else "")
-    s = significant(q, 15)
+    s = significant(q, 15) if exact.FIRST_15 else q
     if abs(q) > SCIENTIFIC_ABOVE:
         m = significant(s, 9)
         e = exponent10(m)
@@ -62,11 +63,14 @@ def dollar_text(q):
 
 def accepted(q, fmt=number_text):
     """The texts the rule accepts for the exact value q, in order: the text
-    of q itself first, then any other the boundary rule allows."""
+    of q itself first, then any other the boundary rule allows.
+
+    The neighbours are q moved by 1e-15 of itself, formatted by the rule and
+    also rounded directly (see exact.direct)."""
     q = Fraction(q)
     texts = [fmt(q)]
-    for other in (q * (1 - BOUNDARY), q * (1 + BOUNDARY)):
-        t = fmt(other)
+    moved = (q * (1 - BOUNDARY), q * (1 + BOUNDARY))
+    for t in [fmt(m) for m in moved] + [direct(fmt, m) for m in moved]:
         if t not in texts:
             texts.append(t)
     return texts
