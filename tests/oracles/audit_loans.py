@@ -25,7 +25,7 @@ from decimal import Decimal, localcontext
 from fractions import Fraction
 
 import audit
-from loan_exact import EDGE, accepted, cents, shown_money, shown_number
+from loan_exact import accepted, cents, either_side, shown_money, shown_number
 from loan_model import (AMOUNT, COUNT, K_MAX, MAX_PER_YEAR, PAYMENT, PER_YEAR, RATE, NotComparable, Refused,
                         amortized, duration_years, loan_shop, round_half, schedule_rows, typed)
 
@@ -265,8 +265,7 @@ def check_amortized(tally, entries, loan, screens):
             loan[label] = Fraction(kept, 100)
             loan["duration"] = duration_years(loan)
         if rounded and shown and kept is None:
-            neighbours += [(label, c) for c in {cents(exact * (1 - EDGE)), cents(exact * (1 + EDGE))}
-                           if c != loan[label]]
+            neighbours += [(label, c) for c in either_side(exact, cents) if c != loan[label]]
     tally.check("rate", audit.value_of(results, "Annual interest rate on loan:"), loan["rate"],
                 lambda q: shown_number(q) + "%", entries)
     tally.check("per year", audit.value_of(results, "Number of payments per year:"), loan["perYear"], str, entries)

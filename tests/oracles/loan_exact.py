@@ -12,7 +12,8 @@ an amount of money is first taken to the cent that way and then shown.
 from decimal import MAX_EMAX, MIN_EMIN, ROUND_FLOOR, ROUND_HALF_UP, Context, Decimal, getcontext
 from fractions import Fraction
 
-from exact import decimal_text
+import exact
+from exact import decimal_text, direct
 
 # Powers far beyond the range of doubles stay numbers.
 getcontext().Emax = MAX_EMAX
@@ -33,6 +34,12 @@ def sig(q, count):
     return Context(prec=count, rounding=ROUND_HALF_UP).plus(exact)
 
 
+def sig15(q):
+    """q to 15 significant digits, as a Decimal; as it is (to 3000 digits)
+    under exact.direct."""
+    return sig(q, 15 if exact.FIRST_15 else 3000)
+
+
 def scientific(q):
     """The nine-digit exponent form of q, as formatNumber writes it."""
     d = sig(q, 9)
@@ -46,7 +53,7 @@ def shown_number(q, places=2):
     """formatNumber(q, places) for a figure whose exact value is q: 15
     significant digits, then `places` decimals (a zero without its sign) or,
     beyond 10^12, nine digits and an exponent."""
-    q15 = Fraction(sig(q, 15))
+    q15 = Fraction(sig15(q))
     if abs(q15) > 10**12:
         return scientific(q15)
     text = decimal_text(q15, places, grouped=True)
@@ -56,7 +63,7 @@ def shown_number(q, places=2):
 def cents(q):
     """An amount taken to the cent: 15 significant digits, then the cent,
     halves away from zero; a Fraction."""
-    d = sig(q, 15)
+    d = sig15(q)
     if d.adjusted() < -3:
         return Fraction(0)
     return Fraction(d.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)) if d.adjusted() < 15 else frac(d)
@@ -70,15 +77,27 @@ def shown_money(q):
 EDGE = Fraction(1, 10**15)
 
 
+def either_side(q, fn):
+    """fn of q moved by 1e-15 of itself either way, by the rule and rounded
+    directly (see exact.direct)."""
+    q = Fraction(q)
+    moved = (q * (1 - EDGE), q * (1 + EDGE))
+    return {fn(m) for m in moved} | {direct(fn, m) for m in moved}
+
+
 def accepted(q, shown=shown_number):
     """The texts accepted for a figure of exact value q: its own, and where q
     lies within 1e-15 (relative) of a rounding boundary, the neighbour."""
-    q = Fraction(q)
-    return {shown(q), shown(q * (1 - EDGE)), shown(q * (1 + EDGE))}
+    return {shown(Fraction(q))} | either_side(q, shown)
 
 
 def near_boundary(q, shown=shown_number):
-    return len(accepted(q, shown)) > 1
+    """Whether q's neighbours 1e-15 away show otherwise by the rule itself,
+    15 digits first, where a table's figure must not lie: a typed 1000.005
+    lies clear, shown 1,000.01 (rounded directly, its neighbours would
+    differ)."""
+    q = Fraction(q)
+    return len({shown(q), shown(q * (1 - EDGE)), shown(q * (1 + EDGE))}) > 1
 
 
 # --- exact loan arithmetic ---------------------------------------------------

@@ -26,7 +26,7 @@ from fractions import Fraction
 
 from amortization_schedule import schedule
 from exact import cents_text, decimal_text, literal, to_cents
-from loan_exact import accepted, annuity, dec, expm1, log1p, shown_money, shown_number, weighted, work
+from loan_exact import annuity, dec, expm1, log1p, near_boundary, shown_money, shown_number, weighted, work
 from loan_model import amortized
 
 
@@ -131,7 +131,7 @@ def extreme_texts(choice, boxes):
     texts = []
     for value, shown in figures:
         if shown is not str:
-            assert len(accepted(value, shown)) == 1, (boxes, value)
+            assert not near_boundary(value, shown), (boxes, value)
         texts.append(shown(value))
     return texts
 
