@@ -44,7 +44,7 @@ from decimal import Decimal, Overflow, getcontext, localcontext
 from fractions import Fraction
 
 import audit
-from exact import number, significant
+from exact import direct, fifteen, number, significant
 
 BOUNDARY = Fraction(1, 10**15)
 DOUBLE_INFINITY = Fraction(2**1024 - 2**970)  # the least value a double rounds to infinity
@@ -60,7 +60,7 @@ def rule(q, places=2):
     q = Fraction(q)
     if q == 0:
         return number(0, places)
-    return number(Fraction(significant(q, 15)), places)
+    return number(fifteen(q), places)
 
 
 class Judge:
@@ -77,16 +77,21 @@ class Judge:
         """`text(q)` gives the figure's text for a value q."""
         self.figures += 1
         exact = small_as_zero(exact)
-        low, high = text(exact * (1 - BOUNDARY)), text(exact * (1 + BOUNDARY))
-        if low == high:
-            if shown != low:
-                self.mismatches.append("%s: shows %r, exact %s gives %r" % (what, shown, decimal_of(exact), low))
+        # The value moved by 1e-15 of itself either way, by the rule and also
+        # rounded directly (see exact.direct).
+        moved = (exact * (1 - BOUNDARY), exact * (1 + BOUNDARY))
+        near = sorted({text(m) for m in moved} | {direct(text, m) for m in moved})
+        if len(near) == 1:
+            if shown != near[0]:
+                self.mismatches.append("%s: shows %r, exact %s gives %r" % (what, shown, decimal_of(exact), near[0]))
         elif shown == text(exact):
             self.at_boundary += 1
-        elif shown in (low, high):
-            self.boundary.append("%s: shows %r, exact %s between %r and %r" % (what, shown, decimal_of(exact), low, high))
+        elif shown in near:
+            self.boundary.append("%s: shows %r, exact %s near %s" % (what, shown, decimal_of(exact),
+                                                                    " and ".join(map(repr, near))))
         else:
-            self.mismatches.append("%s: shows %r, exact %s gives %r or %r" % (what, shown, decimal_of(exact), low, high))
+            self.mismatches.append("%s: shows %r, exact %s gives %s" % (what, shown, decimal_of(exact),
+                                                                       " or ".join(map(repr, near))))
 
     def refusal(self, what, refused, exact_magnitude):
         """A value beyond the largest double must be refused, and only such
