@@ -34,7 +34,7 @@ from fractions import Fraction
 from multiprocessing import Pool
 
 import audit
-from exact import decimal_text, significant
+from exact import decimal_text, direct, significant
 from screen_text import dollars, percent, scientific, shown
 
 PREC = 80
@@ -68,10 +68,12 @@ def axis_text(v):
 
 def texts_near(q, fmt):
     """The texts of q and of its neighbours 1e-15 away: several where q lies
-    that close to a rounding boundary."""
+    that close to a rounding boundary; the neighbours by the rule and also
+    rounded directly (see exact.direct)."""
     q = Fraction(q)
     eps = abs(q) / 10**15
-    return [fmt(q), fmt(q - eps), fmt(q + eps)]
+    moved = (q - eps, q + eps)
+    return [fmt(q)] + [fmt(m) for m in moved] + [direct(fmt, m) for m in moved]
 
 
 class Tally:

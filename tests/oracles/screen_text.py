@@ -6,13 +6,13 @@ shows as 270,648,784,065.54: its fifteen digits end in .535."""
 
 from fractions import Fraction
 
-from exact import decimal_text, significant
+from exact import decimal_text, fifteen, significant
 
 
 def scientific(q, trimmed=False):
     """d.dddddddde+XX from the 15 significant digits of q; `trimmed` drops
     the mantissa's trailing zeros (and its point with them)."""
-    d = significant(significant(q, 15), 9)
+    d = significant(fifteen(q), 9)
     digits, exponent = d.as_tuple().digits, d.adjusted()
     mantissa = "".join(map(str, digits)).ljust(9, "0")
     decimals = mantissa[1:].rstrip("0") if trimmed else mantissa[1:]
@@ -26,7 +26,7 @@ def shown(q, places=2):
     q = Fraction(q)
     if abs(q) > 10**12:
         return scientific(q)
-    text = decimal_text(Fraction(significant(q, 15)), places, grouped=True) if q != 0 else decimal_text(0, places)
+    text = decimal_text(fifteen(q), places, grouped=True) if q != 0 else decimal_text(0, places)
     return "" if places == 0 and text == "0" else text
 
 
