@@ -206,41 +206,61 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
 void ExactFrontier::eliminate(Support& s) {
   if (s.eliminations >= 0) return;
   s.eliminations = 0;
-  if (s.solutions != 0 || s.size < 3 || s.constantMean) return;
-  EliminatedSupport e;
-  e.size = s.size;
-  std::copy(s.assets, s.assets + 8, e.assets.begin());
-  // Of members that share the highest (or the lowest) mean, the one of
-  // least variance holds the constraints: the others' weights, often tiny
-  // beside its own (1e-22 of the wealth on a variance of 1e+198 hedging
-  // one of 2e+155), are then the moves' own solution, not what is left of
-  // its weight less theirs.
+  if (s.size < 3 || s.constantMean) return;
   const auto variance = [this, &s](int r) {
     return table_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[r] - 1)];
   };
-  const auto sameMean = [this, &s](int r, Int64 i) {
-    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(i - 1)] == 0;
+  const auto above = [this, &s](int r, int q) {
+    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
   };
-  e.high = e.low = -1;
-  for (int r = 0; r < s.size; ++r) {
-    if (sameMean(r, s.highest) && (e.high < 0 || variance(r) < variance(e.high))) e.high = r;
-    if (sameMean(r, s.lowest) && (e.low < 0 || variance(r) < variance(e.low))) e.low = r;
-    e.highShare[r] = s.height[r] / s.spread;
-    e.lowShare[r] = above_[static_cast<std::size_t>(s.highest - 1)][static_cast<std::size_t>(s.assets[r] - 1)] / s.spread;
+  // The pair that holds the constraints: the member of least variance,
+  // which mostly holds much of the wealth, and of the members whose mean
+  // lies farthest from its own, again the one of least variance. The other
+  // members' weights, often tiny beside theirs (1e-22 of the wealth on a
+  // variance of 1e+198 hedging one of 2e+155 of the same mean, 1e-28 on
+  // means of 1e+99 and 1e+301 beside the whole wealth on 7e+300), are then
+  // the moves' own solution, not what is left of a pair's weight less
+  // theirs; and no member's shares of the pair exceed 2.
+  EliminatedSupport e;
+  e.size = s.size;
+  std::copy(s.assets, s.assets + 8, e.assets.begin());
+  e.first = 0;
+  for (int r = 1; r < s.size; ++r) {
+    if (variance(r) < variance(e.first)) e.first = r;
   }
-  s.eliminations = eliminatedMixes(table_, e, eliminated_[static_cast<std::size_t>(index_[s.mask])]);
+  e.second = -1;
+  for (int r = 0; r < s.size; ++r) {
+    if (r == e.first) continue;
+    const long double far = std::abs(above(r, e.first));
+    if (e.second < 0 || far > std::abs(above(e.second, e.first)) ||
+        (far == std::abs(above(e.second, e.first)) && variance(r) < variance(e.second))) {
+      e.second = r;
+    }
+  }
+  const long double spread = above(e.first, e.second);
+  for (int r = 0; r < s.size; ++r) {
+    e.firstShare[r] = above(r, e.second) / spread;
+    e.secondShare[r] = above(e.first, r) / spread;
+  }
+  Eliminated& out = eliminated_[static_cast<std::size_t>(index_[s.mask])];
+  out.first = s.assets[e.first];
+  out.second = s.assets[e.second];
+  s.eliminations = eliminatedMixes(table_, e, out.mixes);
 }
 
 int ExactFrontier::eliminatedCandidates(const Support& s, const PreciseValues& offset,
                                         std::optional<Candidate> (&out)[2]) const {
   if (s.eliminations <= 0) return 0;
-  const EliminatedMixes& mixes = eliminated_[static_cast<std::size_t>(index_[s.mask])];
-  // The mix of the two extremes that meets the target, from their exact
-  // offsets from it.
-  const TwoShares base = twoMeanShares(offset(s.highest), offset(s.lowest), s.spread);
+  const Eliminated& pair = eliminated_[static_cast<std::size_t>(index_[s.mask])];
+  // The pair's mix that meets the target, from their exact offsets from it.
+  const long double spread =
+      above_[static_cast<std::size_t>(pair.first - 1)][static_cast<std::size_t>(pair.second - 1)];
+  const TwoShares base = twoMeanShares(offset(pair.first), offset(pair.second), spread);
   for (int which = 0; which < s.eliminations; ++which) {
     long double x[8] = {};
-    for (int r = 0; r < s.size; ++r) x[r] = base.first * mixes.toHigh[which][r] + base.second * mixes.toLow[which][r];
+    for (int r = 0; r < s.size; ++r) {
+      x[r] = base.first * pair.mixes.toFirst[which][r] + base.second * pair.mixes.toSecond[which][r];
+    }
     out[which] = judged(s, x, offset, nullptr);
     // A variance cancelled beyond long double's digits (a whole hedge among
     // the members) is left to the hedges' own search, as the singular
@@ -449,28 +469,42 @@ void ExactFrontier::work(unsigned at, const PreciseValues& offset) {
   w.candidate[0].reset();
   w.candidate[1].reset();
   w.missed = false;
+  w.eliminated = false;
   w.count = 0;
   w.reaches = reaches(s, offset);
   if (!w.reaches) return;
   solve(s);
-  if (referee_ == nullptr) eliminate(s);
-  w.count = candidates(s, offset, w.candidate, &w.missed);
+  w.count = candidates(s, offset, w.candidate, &w.missed, &w.eliminated);
 }
 
-int ExactFrontier::candidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2],
-                              bool* missed) const {
+int ExactFrontier::candidates(Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2],
+                              bool* missed, bool* eliminated) {
   out[0].reset();
   out[1].reset();
-  if (missed != nullptr) *missed = s.solutions > 0;
-  // Long double's search alone, without the referee that would solve the
-  // support wider: its portfolio with the constraints eliminated.
-  if (s.solutions == 0 && referee_ == nullptr) return eliminatedCandidates(s, offset, out);
+  *eliminated = false;
+  *missed = s.solutions > 0;
+  bool usable = false;
   for (int which = 0; which < s.solutions; ++which) {
     bool lost = false;
     out[which] = candidate(s, which, offset, &lost);
-    if (missed != nullptr) *missed = *missed && lost;
+    *missed = *missed && lost;
+    usable = usable || (out[which] && !out[which]->doubtfulMean);
   }
-  return s.solutions;
+  // Long double's search alone, without the referee that would solve the
+  // support wider: where long double finds its system singular, or none of
+  // its solutions meets the constraints beyond doubt (1e-19 of the wealth,
+  // the rounding of the whole, left on a mean 3e+300 from the target where
+  // the exact weight is 1e-28), its portfolio with the constraints
+  // eliminated.
+  if (referee_ != nullptr || usable) return s.solutions;
+  eliminate(s);
+  std::optional<Candidate> found[2];
+  const int count = eliminatedCandidates(s, offset, found);
+  if (count == 0) return s.solutions;
+  *eliminated = true;
+  out[0] = found[0];
+  out[1] = found[1];
+  return count;
 }
 
 std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, const PreciseValues& offset) {
@@ -562,9 +596,9 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
     for (int which = 0; which < worked.count; ++which) {
       const std::optional<Candidate>& c = worked.candidate[which];
       if (!c) continue;
-      // Those found with the constraints eliminated take no solve, and do
-      // not make the search heavy.
-      if (s.solutions > 0) ++longOnlyCandidates;
+      // Those found with the constraints eliminated take no solve of their
+      // own at each target, and do not make the search heavy.
+      if (!worked.eliminated) ++longOnlyCandidates;
       const bool wins = !best || better(*c, m, *best, bestSupport);
       const bool usable = (wins || c->zero) && feasible(s, *c);
       if (wins && usable) {
@@ -578,7 +612,7 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       // the support meets the optimality conditions, nothing has less either.
       // (A portfolio found with the constraints eliminated only competes:
       // its gradients are not taken for the optimality conditions.)
-      if ((usable && c->zero) || (which + 1 == worked.count && last_ == static_cast<int>(m) && s.solutions > 0 &&
+      if ((usable && c->zero) || (which + 1 == worked.count && last_ == static_cast<int>(m) && !worked.eliminated &&
                                   optimal(s, bestWhich, offset, *best))) {
         if (usable && c->zero && !wins && referee_ == nullptr) hedge_ = c->weights;
         return best->weights;

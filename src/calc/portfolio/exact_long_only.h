@@ -121,9 +121,9 @@ class ExactFrontier {
     // two ways; -1 not yet.
     int solutions = -1;
     Solution solution[2];
-    // Where long double's search goes without the referee and finds the
-    // system singular, its portfolio with the constraints eliminated
-    // (eliminated_): the count of mixes, -1 not yet worked out.
+    // Where long double's search goes without the referee, its portfolio
+    // with the constraints eliminated (eliminated_): the count of mixes, -1
+    // not yet worked out.
     int eliminations = -1;
   };
   struct Candidate {
@@ -164,7 +164,8 @@ class ExactFrontier {
     // is off by more (variances 1e+300 and 1e+287 held side by side miss a
     // mean of 0.724 by 5e-12), left, as a singular one, to the referee.
     bool missed = false;
-    int count = 0;  // the candidates worked out (the support's solutions, or those eliminated)
+    int count = 0;            // the candidates worked out
+    bool eliminated = false;  // found with the constraints eliminated
   };
   static constexpr unsigned kWorkedBlock = 32;
   static constexpr int kHeavySearch = 64;
@@ -175,11 +176,12 @@ class ExactFrontier {
   std::optional<Candidate> candidate(const Support& s, int which, const PreciseValues& offset,
                                      bool* missed = nullptr) const;
   // The support's candidates at the target, into `out`, and their count:
-  // its solutions' (with `missed` as work tells it), or, where long double
-  // finds its system singular and no referee would solve it, its portfolio
-  // with the constraints eliminated (see constraint_elimination.h).
-  int candidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2],
-                 bool* missed) const;
+  // its solutions' (with `missed` as Worked tells it), or, where no referee
+  // would solve it wider and long double finds its system singular or none
+  // of its solutions meets the constraints beyond doubt, its portfolio with
+  // the constraints eliminated (`eliminated`; see constraint_elimination.h).
+  int candidates(Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2], bool* missed,
+                 bool* eliminated);
   void eliminate(Support& s);
   int eliminatedCandidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2]) const;
   // Weights x (by member) as a candidate: none where one is negative or
@@ -257,7 +259,13 @@ class ExactFrontier {
   unsigned order_[255] = {};  // the supports, smallest first
   int index_[256];  // the support of each mask, or -1
   std::vector<Worked> worked_;  // by position in order_, for the target searched
-  std::vector<EliminatedMixes> eliminated_;  // by support, once a search goes without the referee
+  // A support's portfolio with the constraints eliminated: its mixes and
+  // the pair (assets, 1-based) that holds them.
+  struct Eliminated {
+    EliminatedMixes mixes;
+    Int64 first = 0, second = 0;
+  };
+  std::vector<Eliminated> eliminated_;  // by support, once a search goes without the referee
   bool heavy_ = false;          // the last search over every support was heavy (see Worked)
   int last_ = -1;   // the support the last target ended on
   // Where the referee found that support among those long double finds

@@ -343,4 +343,32 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
   }
 }
 
+// Where the program's procedure cannot be trusted and the wide choices'
+// budget is spent, the point is long double's least over every support. At
+// asset 6's own mean, 1.1285714e-28 of the wealth on asset 1 (deviation
+// 7e+127, correlated -.79 with asset 6) and 2.6333333e-28 on asset 5 (mean
+// 1e+301) beside asset 6 give the least long-only variance over all 63
+// supports (exact fractions: a deviation of 6.131068422e+99). Long double
+// solves that support's system to weights of 1.1e-28 and 2.2e-19, the
+// rounding of the whole left on a mean 3e+300 from the target, which it
+// cannot take; the point was 9.80190013e+99. (Taking weights within
+// rounding of zero as not negative, the exact procedure itself ends at
+// 8.66936612e+99 on a portfolio that holds one of them short.)
+TEST(FrontierExtremes, TakesTheLeastOfASupportLongDoubleSolvesTooRoughly) {
+  const ExtremeCase c = {"weights of 1e-28 beside the whole wealth",
+                         {"1e+99", "2e+99", "1e+99", "9e+300", "1e+301", "7e+300"},
+                         {"7e+127", "6e+100", "1e+300", "1e+300", "9e+100", "1e+100"},
+                         {"-.1", ".172784", "-.2", ".1706", "-.79", "-.0423", "-.3", "-.0468", ".18", ".186218", ".9999",
+                          "-.1", ".19", ".461121", "-.1"},
+                         "2e+99",
+                         false,
+                         false,
+                         {},
+                         {}};
+  const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
+  ASSERT_FALSE(out.refused());
+  expectRow({"7.00000000e+300", "6.13106842e+99", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"},
+            shown(out.result().frontier(36), 6), "point 36");
+}
+
 }  // namespace
