@@ -218,7 +218,17 @@ bool PreciseFrontier::conditionsMet(unsigned support, long double absSum, BigFlo
   }
   for (Int64 j = 0; j < n_; ++j) {
     if ((support >> j) & 1u) continue;
-    const Lowering l = loweringAt(support, j, limbs);
+    Lowering l = loweringAt(support, j, limbs);
+    // A gradient within rounding whose terms lie far above the variance's
+    // is told wider, as `lowers` tells it: beside a portfolio of variance
+    // 6e+17, terms of 1e+108 hid that 3e-18 of the wealth on an asset of
+    // deviation 3.7e+26 lowers it by a hundredth (assets 2, 3 and 6 were
+    // taken for the least at every point of the frontier).
+    if (!l.told) {
+      if (const int wider = widerLimbs(l, absSum, limbs)) {
+        if (const std::optional<Lowering> second = solvedLowering(support, j, wider)) l = *second;
+      }
+    }
     if (l.lowers && !l.hidden) return false;
   }
   return !exhausted_;
@@ -230,7 +240,15 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   const int limbs = choiceLimbs(absSum, support | (1u << j));
   const std::optional<Lowering> first = solvedLowering(support, j, limbs);
   if (!first) return false;
-  if (first->told || !std::isfinite(absSum) || !(absSum > 0)) return first->lowers;
+  if (first->told) return first->lowers;
+  const int wider = widerLimbs(*first, absSum, limbs);
+  if (wider == 0) return false;
+  const std::optional<Lowering> second = solvedLowering(support, j, wider);
+  return second && second->lowers;
+}
+
+int PreciseFrontier::widerLimbs(const Lowering& l, long double absSum, int limbs) {
+  if (!std::isfinite(absSum) || !(absSum > 0)) return 0;
   // The gradient's terms can lie far above the variance's: beside assets
   // of variances 4e-239 and 1e-300, one of 4.4e-11 held at 1e-201 leaves
   // the multipliers some 1e-124 and asset 4's reduced gradient -8e-239,
@@ -240,12 +258,10 @@ bool PreciseFrontier::lowers(unsigned support, Int64 j, long double absSum) {
   // rounding is a tie that no precision tells: asked at each point of a
   // frontier, a limb more each time, it spent half the budget and 0.4 ms.)
   const std::int64_t terms = std::ilogb(absSum);
-  if (first->size <= terms + 64) return false;
+  if (l.size <= terms + 64) return 0;
   const std::int64_t resolved = terms - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits - 8);
-  const int wider = limbsFor(first->size + 8 + 2 * kSpareBits - resolved);
-  if (wider <= limbs) return false;
-  const std::optional<Lowering> second = solvedLowering(support, j, wider);
-  return second && second->lowers;
+  const int wider = limbsFor(l.size + 8 + 2 * kSpareBits - resolved);
+  return wider > limbs ? wider : 0;
 }
 
 std::optional<PreciseFrontier::Lowering> PreciseFrontier::solvedLowering(unsigned support, Int64 j, int limbs) {

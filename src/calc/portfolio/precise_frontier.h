@@ -201,6 +201,10 @@ class PreciseFrontier : public SupportReferee {
   // The same where the budget holds the support's solve at `limbs` and its
   // system is regular and of more than one mean; none otherwise.
   std::optional<Lowering> solvedLowering(unsigned support, Int64 j, int limbs);
+  // The precision at which a reduced gradient within rounding at `limbs`
+  // is told again, where its terms lie more than a limb above those of the
+  // variance (adding up to `absSum` in size); 0 where none.
+  static int widerLimbs(const Lowering& l, long double absSum, int limbs);
   // The support's weights at the target's height h above its lowest mean,
   // base + h slope, into w (by asset, from 0), and the largest part of the
   // deviation they hold, weight times deviation, as a power of two.

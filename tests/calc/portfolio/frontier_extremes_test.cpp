@@ -76,6 +76,19 @@ void expectRow(const std::vector<std::string>& expected, const std::vector<std::
   }
 }
 
+// The case's rows as the table shows them.
+void expectCase(const ExtremeCase& c) {
+  const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
+  ASSERT_FALSE(out.refused()) << c.what << ": " << out.refusal().message;
+  const MeanVarFrontier& f = out.result();
+  const auto n = static_cast<Int64>(c.means.size());
+  for (const ShownPoint& p : c.points) {
+    ASSERT_LE(p.k, f.points) << c.what;
+    expectRow(p.texts, shown(f.frontier(p.k), n), std::string(c.what) + ", point " + std::to_string(p.k));
+  }
+  if (!c.safeRow.empty()) expectRow(c.safeRow, shown(f.tangency, n), std::string(c.what) + ", safe asset");
+}
+
 TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
   const ExtremeCase cases[] = {
       // {name, {means}, {spreads}, {pairs}, safe return ("" for none), variances, covariances,
@@ -330,45 +343,39 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
        {{6, {"7,431,801.300", "3.91886910e+77", "0.1000", "0.0000", "0.0000", "0.9000", "0.0000"}}, {26, {"8,572,982.500", "2.17696565e+77", "0.5000", "0.0000", "0.0000", "0.5000", "0.0000"}}, {46, {"9,714,163.700", "4.35062206e+76", "0.9001", "0.0000", "0.0000", "0.0999", "0.0000"}}},
        {}},
   };
-  for (const ExtremeCase& c : cases) {
-    const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
-    ASSERT_FALSE(out.refused()) << c.what << ": " << out.refusal().message;
-    const MeanVarFrontier& f = out.result();
-    const auto n = static_cast<Int64>(c.means.size());
-    for (const ShownPoint& p : c.points) {
-      ASSERT_LE(p.k, f.points) << c.what;
-      expectRow(p.texts, shown(f.frontier(p.k), n), std::string(c.what) + ", point " + std::to_string(p.k));
-    }
-    if (!c.safeRow.empty()) expectRow(c.safeRow, shown(f.tangency, n), std::string(c.what) + ", safe asset");
-  }
+  for (const ExtremeCase& c : cases) expectCase(c);
 }
 
-// Where the program's procedure cannot be trusted and the wide choices'
-// budget is spent, the point is long double's least over every support. At
-// asset 6's own mean, 1.1285714e-28 of the wealth on asset 1 (deviation
-// 7e+127, correlated -.79 with asset 6) and 2.6333333e-28 on asset 5 (mean
-// 1e+301) beside asset 6 give the least long-only variance over all 63
-// supports (exact fractions: a deviation of 6.131068422e+99). Long double
-// solves that support's system to weights of 1.1e-28 and 2.2e-19, the
-// rounding of the whole left on a mean 3e+300 from the target, which it
-// cannot take; the point was 9.80190013e+99. (Taking weights within
-// rounding of zero as not negative, the exact procedure itself ends at
-// 8.66936612e+99 on a portfolio that holds one of them short.)
-TEST(FrontierExtremes, TakesTheLeastOfASupportLongDoubleSolvesTooRoughly) {
-  const ExtremeCase c = {"weights of 1e-28 beside the whole wealth",
-                         {"1e+99", "2e+99", "1e+99", "9e+300", "1e+301", "7e+300"},
-                         {"7e+127", "6e+100", "1e+300", "1e+300", "9e+100", "1e+100"},
-                         {"-.1", ".172784", "-.2", ".1706", "-.79", "-.0423", "-.3", "-.0468", ".18", ".186218", ".9999",
-                          "-.1", ".19", ".461121", "-.1"},
-                         "2e+99",
-                         false,
-                         false,
-                         {},
-                         {}};
-  const Outcome<MeanVarFrontier> out = computeFrontier(entriesOf(c));
-  ASSERT_FALSE(out.refused());
-  expectRow({"7.00000000e+300", "6.13106842e+99", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"},
-            shown(out.result().frontier(36), 6), "point 36");
+// Points the procedure cannot be trusted with, checked against the least
+// variance over all supports by exact fractions (the exact procedure, taking
+// weights within rounding of zero as not negative, can end elsewhere, on a
+// portfolio that holds one of them short).
+TEST(FrontierExtremes, ShowsTheLeastOverEverySupportWhereTheProcedureCannotBeTrusted) {
+  const ExtremeCase cases[] = {
+      // The wide choices' budget is spent. At asset 6's own mean,
+      // 1.1285714e-28 of the wealth on asset 1 (deviation 7e+127,
+      // correlated -.79 with asset 6) and 2.6333333e-28 on asset 5 (mean
+      // 1e+301) beside asset 6 give the least (a deviation of
+      // 6.131068422e+99). Long double solves that support's system to
+      // weights of 1.1e-28 and 2.2e-19, the rounding of the whole left on a
+      // mean 3e+300 from the target, which it cannot take: 9.80190013e+99
+      // was shown. (The exact procedure ends at 8.66936612e+99.)
+      {"weights of 1e-28 beside the whole wealth", {"1e+99", "2e+99", "1e+99", "9e+300", "1e+301", "7e+300"}, {"7e+127", "6e+100", "1e+300", "1e+300", "9e+100", "1e+100"}, {"-.1", ".172784", "-.2", ".1706", "-.79", "-.0423", "-.3", "-.0468", ".18", ".186218", ".9999", "-.1", ".19", ".461121", "-.1"}, "2e+99", false, false,
+       {{36, {"7.00000000e+300", "6.13106842e+99", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "1.0000"}}},
+       {}},
+      // The wide choices took assets 2, 3 and 6 for the least (6 at 2e-90
+      // of the wealth) where asset 4's reduced gradient lies within the
+      // rounding of terms of 1e+108 beside a variance of 6e+17: 3.3e-18 of
+      // the wealth on asset 4 (deviation 3.7e+26, correlated -.06 and
+      // -.2642 with assets 3 and 6) lowers the variance by some 2%, to
+      // 7,952,657,183.682 at point 6 (target -1.0093) and
+      // 16,963,706,760.426 at point 11 (2.4814); shown were
+      // 8,030,134,782.096 and 17,128,973,190.205.
+      {"an asset held at 3.3e-18 of the wealth beside terms of 1e+108", {"30.407", "-4.09", "29.3", "6", "25.21", "-4.5"}, {"1e+99", "7e-17", "9e+10", "3.7e+26", "1e+99", "1e+99"}, {".5027", ".7", ".1741", "-.2", ".192846", ".4231", "-.27", "-.65", ".1672", "-.06", "0", "-.2546", "-.3343", "-.2642", ".0815"}, "30.407", false, false,
+       {{6, {"-1.009", "7,952,657,183.682", "0.0000", "0.9077", "0.0923", "0.0000", "0.0000", "0.0000"}}, {11, {"2.481", "16,963,706,760.426", "0.0000", "0.8032", "0.1968", "0.0000", "0.0000", "0.0000"}}},
+       {}},
+  };
+  for (const ExtremeCase& c : cases) expectCase(c);
 }
 
 }  // namespace
