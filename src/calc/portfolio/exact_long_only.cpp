@@ -203,6 +203,27 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   return judged(s, x, offset, missed);
 }
 
+ExactFrontier::PairMixes ExactFrontier::pairMixes(const Support& s, int first, int second) const {
+  EliminatedSupport e;
+  e.size = s.size;
+  std::copy(s.assets, s.assets + 8, e.assets.begin());
+  e.first = first;
+  e.second = second;
+  const auto above = [this, &s](int r, int q) {
+    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
+  };
+  const long double spread = above(first, second);
+  for (int r = 0; r < s.size; ++r) {
+    e.firstShare[r] = above(r, second) / spread;
+    e.secondShare[r] = above(first, r) / spread;
+  }
+  PairMixes out;
+  out.first = s.assets[first];
+  out.second = s.assets[second];
+  out.count = eliminatedMixes(table_, e, out.mixes);
+  return out;
+}
+
 void ExactFrontier::eliminate(Support& s) {
   if (s.eliminations >= 0) return;
   s.eliminations = 0;
@@ -210,8 +231,8 @@ void ExactFrontier::eliminate(Support& s) {
   const auto variance = [this, &s](int r) {
     return table_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[r] - 1)];
   };
-  const auto above = [this, &s](int r, int q) {
-    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
+  const auto distance = [this, &s](int r, int q) {
+    return std::abs(above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)]);
   };
   // The pair that holds the constraints: the member of least variance,
   // which mostly holds much of the wealth, and of the members whose mean
@@ -221,43 +242,31 @@ void ExactFrontier::eliminate(Support& s) {
   // means of 1e+99 and 1e+301 beside the whole wealth on 7e+300), are then
   // the moves' own solution, not what is left of a pair's weight less
   // theirs; and no member's shares of the pair exceed 2.
-  EliminatedSupport e;
-  e.size = s.size;
-  std::copy(s.assets, s.assets + 8, e.assets.begin());
-  e.first = 0;
+  int first = 0;
   for (int r = 1; r < s.size; ++r) {
-    if (variance(r) < variance(e.first)) e.first = r;
+    if (variance(r) < variance(first)) first = r;
   }
-  e.second = -1;
+  int second = -1;
   for (int r = 0; r < s.size; ++r) {
-    if (r == e.first) continue;
-    const long double far = std::abs(above(r, e.first));
-    if (e.second < 0 || far > std::abs(above(e.second, e.first)) ||
-        (far == std::abs(above(e.second, e.first)) && variance(r) < variance(e.second))) {
-      e.second = r;
+    if (r == first) continue;
+    if (second < 0 || distance(r, first) > distance(second, first) ||
+        (distance(r, first) == distance(second, first) && variance(r) < variance(second))) {
+      second = r;
     }
   }
-  const long double spread = above(e.first, e.second);
-  for (int r = 0; r < s.size; ++r) {
-    e.firstShare[r] = above(r, e.second) / spread;
-    e.secondShare[r] = above(e.first, r) / spread;
-  }
   Eliminated& out = eliminated_[static_cast<std::size_t>(index_[s.mask])];
-  out.first = s.assets[e.first];
-  out.second = s.assets[e.second];
-  s.eliminations = eliminatedMixes(table_, e, out.mixes);
+  out.byLeastRisk = pairMixes(s, first, second);
+  out.others.clear();
+  s.eliminations = out.byLeastRisk.count;
 }
 
-int ExactFrontier::eliminatedCandidates(const Support& s, const PreciseValues& offset,
-                                        std::optional<Candidate> (&out)[2]) const {
-  if (s.eliminations <= 0) return 0;
-  const Eliminated& pair = eliminated_[static_cast<std::size_t>(index_[s.mask])];
+int ExactFrontier::mixCandidates(const Support& s, const PairMixes& pair, const PreciseValues& offset,
+                                 std::optional<Candidate> (&out)[2], long double (&x)[8]) const {
   // The pair's mix that meets the target, from their exact offsets from it.
   const long double spread =
       above_[static_cast<std::size_t>(pair.first - 1)][static_cast<std::size_t>(pair.second - 1)];
   const TwoShares base = twoMeanShares(offset(pair.first), offset(pair.second), spread);
-  for (int which = 0; which < s.eliminations; ++which) {
-    long double x[8] = {};
+  for (int which = pair.count - 1; which >= 0; --which) {
     for (int r = 0; r < s.size; ++r) {
       x[r] = base.first * pair.mixes.toFirst[which][r] + base.second * pair.mixes.toSecond[which][r];
     }
@@ -267,7 +276,53 @@ int ExactFrontier::eliminatedCandidates(const Support& s, const PreciseValues& o
     // system was: its rounding is no variance to choose by.
     if (out[which] && !holdsItsDigits(*out[which])) out[which].reset();
   }
-  return s.eliminations;
+  return pair.count;
+}
+
+int ExactFrontier::eliminatedCandidates(Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2]) {
+  if (s.eliminations <= 0) return 0;
+  Eliminated& eliminated = eliminated_[static_cast<std::size_t>(index_[s.mask])];
+  long double x[8] = {};
+  const int count = mixCandidates(s, eliminated.byLeastRisk, offset, out, x);
+  // Where one of the pair holds a weight within the rounding of the
+  // largest (x holds the first mix's weights), that weight is what is
+  // left of the others' and no weight at all (1e-38 of the wealth on a
+  // mean of 37 beside 0.82 on one of 21): the pair is then the member of
+  // the largest weight and, of those of another mean, the one of the
+  // largest weight, each worked out once a support.
+  int first = 0;
+  for (int r = 1; r < s.size; ++r) {
+    if (std::abs(x[r]) > std::abs(x[first])) first = r;
+  }
+  const long double rounding = 0x1p-32L * std::abs(x[first]);
+  bool rounded = false;
+  for (int r = 0; r < s.size; ++r) {
+    const bool held = s.assets[r] == eliminated.byLeastRisk.first || s.assets[r] == eliminated.byLeastRisk.second;
+    rounded = rounded || (held && std::abs(x[r]) < rounding);
+  }
+  if (!rounded) return count;
+  const auto above = [this, &s](int r, int q) {
+    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
+  };
+  int second = -1;
+  for (int r = 0; r < s.size; ++r) {
+    if (above(r, first) != 0 && (second < 0 || std::abs(x[r]) > std::abs(x[second]))) second = r;
+  }
+  if (second < 0 || std::abs(x[second]) < rounding) return count;
+  const PairMixes* pair = nullptr;
+  for (const PairMixes& p : eliminated.others) {
+    if (p.first == s.assets[first] && p.second == s.assets[second]) pair = &p;
+  }
+  if (pair == nullptr) {
+    eliminated.others.push_back(pairMixes(s, first, second));
+    pair = &eliminated.others.back();
+  }
+  std::optional<Candidate> found[2];
+  const int again = mixCandidates(s, *pair, offset, found, x);
+  if (!found[0] && !found[1]) return count;
+  out[0] = found[0];
+  out[1] = found[1];
+  return again;
 }
 
 std::optional<ExactFrontier::Candidate> ExactFrontier::judged(const Support& s, const long double* x,

@@ -182,8 +182,20 @@ class ExactFrontier {
   // the constraints eliminated (`eliminated`; see constraint_elimination.h).
   int candidates(Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2], bool* missed,
                  bool* eliminated);
+  // A support's mixes with the constraints eliminated, held by a pair of
+  // members (assets, 1-based), and their count (see eliminatedMixes).
+  struct PairMixes {
+    EliminatedMixes mixes;
+    Int64 first = 0, second = 0;
+    int count = 0;
+  };
+  PairMixes pairMixes(const Support& s, int first, int second) const;
   void eliminate(Support& s);
-  int eliminatedCandidates(const Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2]) const;
+  // The candidates of a pair's mixes at the target, and the weights of the
+  // first mix into x.
+  int mixCandidates(const Support& s, const PairMixes& pair, const PreciseValues& offset,
+                    std::optional<Candidate> (&out)[2], long double (&x)[8]) const;
+  int eliminatedCandidates(Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2]);
   // Weights x (by member) as a candidate: none where one is negative or
   // they miss the budget or the mean (`missed` then set).
   std::optional<Candidate> judged(const Support& s, const long double* x, const PreciseValues& offset,
@@ -259,11 +271,12 @@ class ExactFrontier {
   unsigned order_[255] = {};  // the supports, smallest first
   int index_[256];  // the support of each mask, or -1
   std::vector<Worked> worked_;  // by position in order_, for the target searched
-  // A support's portfolio with the constraints eliminated: its mixes and
-  // the pair (assets, 1-based) that holds them.
+  // A support's portfolio with the constraints eliminated: held by its
+  // least risky member and the one farthest from it in mean, and by the
+  // pairs tried where one of those held a weight of rounding.
   struct Eliminated {
-    EliminatedMixes mixes;
-    Int64 first = 0, second = 0;
+    PairMixes byLeastRisk;
+    std::vector<PairMixes> others;
   };
   std::vector<Eliminated> eliminated_;  // by support, once a search goes without the referee
   bool heavy_ = false;          // the last search over every support was heavy (see Worked)

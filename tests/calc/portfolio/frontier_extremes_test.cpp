@@ -374,6 +374,19 @@ TEST(FrontierExtremes, ShowsTheLeastOverEverySupportWhereTheProcedureCannotBeTru
       {"an asset held at 3.3e-18 of the wealth beside terms of 1e+108", {"30.407", "-4.09", "29.3", "6", "25.21", "-4.5"}, {"1e+99", "7e-17", "9e+10", "3.7e+26", "1e+99", "1e+99"}, {".5027", ".7", ".1741", "-.2", ".192846", ".4231", "-.27", "-.65", ".1672", "-.06", "0", "-.2546", "-.3343", "-.2642", ".0815"}, "30.407", false, false,
        {{6, {"-1.009", "7,952,657,183.682", "0.0000", "0.9077", "0.0923", "0.0000", "0.0000", "0.0000"}}, {11, {"2.481", "16,963,706,760.426", "0.0000", "0.8032", "0.1968", "0.0000", "0.0000", "0.0000"}}},
        {}},
+      // The wide choices' budget is spent. The least holds 2.8e-38 of the
+      // wealth on asset 3 (mean 37, variance 1e+271) and 1.2e-53 on asset 4
+      // (variance 1e+300) beside 0.82 on a mean of 21 and 0.18 on 35.199
+      // (variance 1e+198). With the constraints eliminated and held by the
+      // least risky member and asset 3 (the mean farthest from it), asset
+      // 3's weight was what is left of the others', the rounding of 0.82:
+      // 1.54788321e+98 at point 26 without asset 4. The pair is now the two
+      // members of the largest weights. Worked at 60 digits by the
+      // portfolio oracle; assets 1 and 2 (variances 1.2e-23 and 2e+13, mean
+      // 21) tie beside terms of 1e+196.
+      {"weights of 1e-38 and 1e-53 beside 0.82 and 0.18", {"21", "21", "37", "9.98", "35.199"}, {"1.2e-23", "2e+13", "1e+271", "1e+300", "1e+198"}, {"-.479", "-.8", ".2", ".7", ".02", ".2", "-.8", "-.6", "-.47", ".24"}, "", true, false,
+       {{26, {"23.490", "1.54514279e+98", "0.8246|0.0000", "0.0000|0.8246", "0.0000", "0.0000", "0.1754"}}, {31, {"26.192", "3.22183990e+98", "0.6343|0.0000", "0.0000|0.6343", "0.0000", "0.0000", "0.3657"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) expectCase(c);
 }
