@@ -319,7 +319,16 @@ int ExactFrontier::eliminatedCandidates(Support& s, const PreciseValues& offset,
   }
   std::optional<Candidate> found[2];
   const int again = mixCandidates(s, *pair, offset, found, x);
-  if (!found[0] && !found[1]) return count;
+  // The pair's candidates where one has less variance than any before.
+  const auto least = [](const std::optional<Candidate> (&c)[2]) {
+    std::optional<long double> v;
+    for (const std::optional<Candidate>& one : c) {
+      if (one && (!v || one->variance < *v)) v = one->variance;
+    }
+    return v;
+  };
+  const std::optional<long double> before = least(out), after = least(found);
+  if (!after || (before && !(*after < *before))) return count;
   out[0] = found[0];
   out[1] = found[1];
   return again;
