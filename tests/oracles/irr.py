@@ -81,7 +81,7 @@ SEARCH = [
     ("amounts of 1e+30 that cancel to fourth order near 0%",
      [(1e30, 1), (-4e30, 2), (6e30, 3), (-4e30, 4), (1e30, 5)], 1000),
     ("amounts of 1e+20 that cancel to the 19th order at 0%",
-     [(float("%de20" % (comb(19, k) * (-1) ** k)), k + 1) for k in range(20)], 1),
+     [(float("%de20" % (comb(19, k) * (-1) ** k)), k + 1) for k in range(20)], 1, "binomial(19, 20)"),
 ]
 
 
@@ -223,13 +223,23 @@ def main():
             typed = ", ".join('{%d, "%s", "%s"}' % b for b in boxes)
             print('{{%s}, %s, "%s", %s},' % (typed, '"%s"' % price if price else "nullptr", heading(rates), figures))
         print("// the search's roots, percent")
-        for name, amounts, price in SEARCH:
+        for name, amounts, price, *typed in SEARCH:
             flows = [(Decimal(repr(float(c))), Decimal(repr(float(t)))) for c, t in amounts]
             rates = roots(flows, Decimal(repr(float(price))))
-            pairs = ", ".join("{%s, %s}" % (short(Decimal(repr(float(c)))), short(Decimal(repr(float(t)))))
-                              for c, t in amounts)
-            print('{"%s", {%s}, %s, {%s}},' % (name, pairs, short(Decimal(repr(float(price)))),
-                                               ", ".join(short(Decimal(decimal_text(100 * Fraction(r), 4))) for r in rates)))
+            # The test's own helper where it writes the amounts by one.
+            pairs = typed[0] if typed else "{%s}" % ", ".join(
+                "{%s, %s}" % (short(Decimal(repr(float(c)))), short(Decimal(repr(float(t))))) for c, t in amounts)
+            print('{"%s", %s, %s, {%s}},' % (name, pairs, short(Decimal(repr(float(price)))),
+                                             ", ".join(root_text(r) for r in rates)))
+
+
+def root_text(r):
+    """A root in percent to 4 decimals, or to 3 significant digits where
+    those would round it to 0."""
+    text = short(Decimal(decimal_text(100 * Fraction(r), 4)))
+    if text == "0" and r != 0:
+        return short(Decimal("%.3g" % (100 * Fraction(r))))
+    return text
 
 
 if __name__ == "__main__":
