@@ -275,6 +275,12 @@ int ExactFrontier::mixCandidates(const Support& s, const PairMixes& pair, const 
     // the members) is left to the hedges' own search, as the singular
     // system was: its rounding is no variance to choose by.
     if (out[which] && !holdsItsDigits(*out[which])) out[which].reset();
+    if (out[which]) {
+      long double largest = 0;
+      for (int r = 0; r < s.size; ++r) largest = std::max(largest, std::abs(x[r]));
+      const long double held = std::min(std::abs(out[which]->weights(pair.first)), std::abs(out[which]->weights(pair.second)));
+      out[which]->pairRounded = !(held > 0x1p-32L * largest);
+    }
   }
   return pair.count;
 }
@@ -391,9 +397,19 @@ bool ExactFrontier::meetsConstraints(const PreciseWeights& w, const PreciseValue
   return missed.budget <= kConstraintNoise && missed.target <= kConstraintNoise;
 }
 
-bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c) {
+bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c,
+                           bool eliminated) {
   const int k = s.size;
   if (s.constantMean || k == 1) return false;  // the mean's multiplier is free
+  // A portfolio found with the constraints eliminated has no multipliers
+  // of its own: its members' gradients stand in for them, as for two
+  // members, where the pair that held the constraints holds weights beyond
+  // the rounding of the largest (a weight of rounding there leaves the
+  // gradients rounding too), and a reduced gradient at or above 0 counts
+  // only beyond 2^-20 of its terms; else the search goes on over every
+  // support.
+  if (eliminated && c.pairRounded) return false;
+  const bool fromGradients = k == 2 || eliminated;
   // The multipliers l1 (the budget's) and l2 (the mean's, as a height above
   // the lowest member's mean): from the system where one was solved, from
   // the two members' rows g - l1 - l2 height = 0 for two means (where the
@@ -401,8 +417,8 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
   long double l1 = 0, l2 = 0;
   Int64 higher = 0;
   Gradient atLower, atHigher;
-  if (k == 2) {
-    higher = s.assets[0] == s.lowest ? s.assets[1] : s.assets[0];
+  if (fromGradients) {
+    higher = s.highest;
     atLower = gradientOf(table_, c.weights, s.lowest - 1, n_);
     atHigher = gradientOf(table_, c.weights, higher - 1, n_);
     l1 = atLower.value;
@@ -434,7 +450,7 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     }
     const Gradient g = twin ? gradientDifference(table_, c.weights, j, *twin, n_) : gradientOf(table_, c.weights, j, n_);
     long double reduced = g.value, scale = g.size;
-    if (k == 2 && !twin) {
+    if (fromGradients && !twin) {
       // The multipliers' terms interpolate the two members' gradients at
       // the asset's mean, each member's share of the mix of the two that
       // has it taken from the typed means' differences: formed as l1 + l2 h
@@ -455,6 +471,7 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
       gain += *most;
       continue;
     }
+    if (eliminated && !(reduced > kEliminatedMargin * scale)) return false;
     if (notNegative(-reduced, scale)) doubtful |= 1U << j;
   }
   // Measured against a variance long double holds to its last digits: one
@@ -575,17 +592,20 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::verified(unsigned m, cons
   Support& s = supports_[m];
   if (!reaches(s, offset)) return std::nullopt;
   solve(s);
+  std::optional<Candidate> found[2];
+  bool missed = false, eliminated = false;
+  const int count = candidates(s, offset, found, &missed, &eliminated);
   std::optional<Candidate> best;
   int bestWhich = 0;
-  for (int which = 0; which < s.solutions; ++which) {
-    std::optional<Candidate> c = candidate(s, which, offset);
+  for (int which = 0; which < count; ++which) {
+    const std::optional<Candidate>& c = found[which];
     if (c && (!best || c->variance < best->variance) && feasible(s, *c)) {
       best = c;
       bestWhich = which;
     }
   }
   if (!best) return std::nullopt;
-  if (best->zero || optimal(s, bestWhich, offset, *best)) return best;
+  if (best->zero || optimal(s, bestWhich, offset, *best, eliminated)) return best;
   return std::nullopt;
 }
 
@@ -674,10 +694,8 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       if (!best) continue;
       // No variance: nothing can have less, only a rounding of zero. Where
       // the support meets the optimality conditions, nothing has less either.
-      // (A portfolio found with the constraints eliminated only competes:
-      // its gradients are not taken for the optimality conditions.)
-      if ((usable && c->zero) || (which + 1 == worked.count && last_ == static_cast<int>(m) && !worked.eliminated &&
-                                  optimal(s, bestWhich, offset, *best))) {
+      if ((usable && c->zero) || (which + 1 == worked.count && last_ == static_cast<int>(m) &&
+                                  optimal(s, bestWhich, offset, *best, worked.eliminated))) {
         if (usable && c->zero && !wins && referee_ == nullptr) hedge_ = c->weights;
         return best->weights;
       }

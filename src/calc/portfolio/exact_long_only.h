@@ -132,6 +132,9 @@ class ExactFrontier {
     long double size = 0;       // of the variance's terms
     bool zero = false;          // no variance, up to rounding
     bool doubtfulMean = false;  // its mean's miss beyond rounding, unless a tiny weight lost its digits
+    // Found with the constraints eliminated, where the pair holding them
+    // holds a weight within the rounding of the largest.
+    bool pairRounded = false;
   };
   // No long-only mix of the support reaches a target outside its means (a
   // support of one mean serves that mean alone), told by the signs of the
@@ -213,7 +216,10 @@ class ExactFrontier {
   // Whether the candidate of solution `which` of s is optimal: no asset
   // outside s has a reduced gradient at or below the margin (those within
   // rounding of zero the referee's to decide).
-  bool optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c);
+  // `eliminated`: the candidate was found with the constraints eliminated
+  // (see the definition).
+  static constexpr long double kEliminatedMargin = 0x1p-20L;
+  bool optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c, bool eliminated = false);
   // Whether weights the referee worked out meet the budget and the target,
   // each to long double's noise against the size of its terms: a weight it
   // took for the rounding of 0 and that was cut to 0 can be a negative one
