@@ -203,19 +203,20 @@ std::optional<ExactFrontier::Candidate> ExactFrontier::candidate(const Support& 
   return judged(s, x, offset, missed);
 }
 
+long double ExactFrontier::memberAbove(const Support& s, int r, int q) const {
+  return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
+}
+
 ExactFrontier::PairMixes ExactFrontier::pairMixes(const Support& s, int first, int second) const {
   EliminatedSupport e;
   e.size = s.size;
   std::copy(s.assets, s.assets + 8, e.assets.begin());
   e.first = first;
   e.second = second;
-  const auto above = [this, &s](int r, int q) {
-    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
-  };
-  const long double spread = above(first, second);
+  const long double spread = memberAbove(s, first, second);
   for (int r = 0; r < s.size; ++r) {
-    e.firstShare[r] = above(r, second) / spread;
-    e.secondShare[r] = above(first, r) / spread;
+    e.firstShare[r] = memberAbove(s, r, second) / spread;
+    e.secondShare[r] = memberAbove(s, first, r) / spread;
   }
   PairMixes out;
   out.first = s.assets[first];
@@ -231,9 +232,7 @@ void ExactFrontier::eliminate(Support& s) {
   const auto variance = [this, &s](int r) {
     return table_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[r] - 1)];
   };
-  const auto distance = [this, &s](int r, int q) {
-    return std::abs(above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)]);
-  };
+  const auto distance = [this, &s](int r, int q) { return std::abs(memberAbove(s, r, q)); };
   // The pair that holds the constraints: the member of least variance,
   // which mostly holds much of the wealth, and of the members whose mean
   // lies farthest from its own, again the one of least variance. The other
@@ -256,7 +255,6 @@ void ExactFrontier::eliminate(Support& s) {
   }
   Eliminated& out = eliminated_[static_cast<std::size_t>(index_[s.mask])];
   out.byLeastRisk = pairMixes(s, first, second);
-  out.others.clear();
   s.eliminations = out.byLeastRisk.count;
 }
 
@@ -275,14 +273,19 @@ int ExactFrontier::mixCandidates(const Support& s, const PairMixes& pair, const 
     // the members) is left to the hedges' own search, as the singular
     // system was: its rounding is no variance to choose by.
     if (out[which] && !holdsItsDigits(*out[which])) out[which].reset();
-    if (out[which]) {
-      long double largest = 0;
-      for (int r = 0; r < s.size; ++r) largest = std::max(largest, std::abs(x[r]));
-      const long double held = std::min(std::abs(out[which]->weights(pair.first)), std::abs(out[which]->weights(pair.second)));
-      out[which]->pairRounded = !(held > 0x1p-32L * largest);
-    }
+    if (out[which]) out[which]->pairRounded = pairRounded(s, pair, x);
   }
   return pair.count;
+}
+
+bool ExactFrontier::pairRounded(const Support& s, const PairMixes& pair, const long double (&x)[8]) {
+  long double largest = 0;
+  for (int r = 0; r < s.size; ++r) largest = std::max(largest, std::abs(x[r]));
+  for (int r = 0; r < s.size; ++r) {
+    const bool held = s.assets[r] == pair.first || s.assets[r] == pair.second;
+    if (held && !(std::abs(x[r]) > 0x1p-32L * largest)) return true;
+  }
+  return false;
 }
 
 int ExactFrontier::eliminatedCandidates(Support& s, const PreciseValues& offset, std::optional<Candidate> (&out)[2]) {
@@ -296,23 +299,15 @@ int ExactFrontier::eliminatedCandidates(Support& s, const PreciseValues& offset,
   // mean of 37 beside 0.82 on one of 21): the pair is then the member of
   // the largest weight and, of those of another mean, the one of the
   // largest weight, each worked out once a support.
+  if (!pairRounded(s, eliminated.byLeastRisk, x)) return count;
   int first = 0;
   for (int r = 1; r < s.size; ++r) {
     if (std::abs(x[r]) > std::abs(x[first])) first = r;
   }
   const long double rounding = 0x1p-32L * std::abs(x[first]);
-  bool rounded = false;
-  for (int r = 0; r < s.size; ++r) {
-    const bool held = s.assets[r] == eliminated.byLeastRisk.first || s.assets[r] == eliminated.byLeastRisk.second;
-    rounded = rounded || (held && std::abs(x[r]) < rounding);
-  }
-  if (!rounded) return count;
-  const auto above = [this, &s](int r, int q) {
-    return above_[static_cast<std::size_t>(s.assets[r] - 1)][static_cast<std::size_t>(s.assets[q] - 1)];
-  };
   int second = -1;
   for (int r = 0; r < s.size; ++r) {
-    if (above(r, first) != 0 && (second < 0 || std::abs(x[r]) > std::abs(x[second]))) second = r;
+    if (memberAbove(s, r, first) != 0 && (second < 0 || std::abs(x[r]) > std::abs(x[second]))) second = r;
   }
   if (second < 0 || std::abs(x[second]) < rounding) return count;
   const PairMixes* pair = nullptr;

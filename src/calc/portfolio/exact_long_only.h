@@ -192,8 +192,13 @@ class ExactFrontier {
     Int64 first = 0, second = 0;
     int count = 0;
   };
+  // Member r's mean above member q's (positions in s), exactly rounded.
+  long double memberAbove(const Support& s, int r, int q) const;
   PairMixes pairMixes(const Support& s, int first, int second) const;
   void eliminate(Support& s);
+  // Whether a member of the pair holds a weight of x (by member) within
+  // 2^-32 of the largest, which is then what is left of the others'.
+  static bool pairRounded(const Support& s, const PairMixes& pair, const long double (&x)[8]);
   // The candidates of a pair's mixes at the target, and the weights of the
   // first mix into x.
   int mixCandidates(const Support& s, const PairMixes& pair, const PreciseValues& offset,
