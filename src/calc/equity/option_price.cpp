@@ -54,7 +54,14 @@ CallPricer::CallPricer(const OptionTerms& t) {
   const WideNumber discount = std::fabs(u) < 0.5L ? wide(1) + wide(std::expm1(-u)) : wide(std::exp(-u));
   const WideNumber discountedPair = typedWide(t.strike) * discount;
   discounted_ = value(discountedPair);
-  stockLessDiscounted_ = value(typedWide(t.stock) - discountedPair);
+  // Near rt = 0, S - K' is (S - K) + K (1 - e^(-rt)), each part whole: the
+  // pair's K' keeps 38 digits, and at the money an rt of 2e-45 (1e-48% over
+  // 203,548 years) moves K' below them, where S - K' came out 0 for
+  // K (1 - e^(-rt)) = 7.5e+213.
+  stockLessDiscounted_ =
+      std::fabs(u) < 0.5L
+          ? value((typedWide(t.stock) - typedWide(t.strike)) + typedWide(t.strike) * wide(-std::expm1(-u)))
+          : value(typedWide(t.stock) - discountedPair);
 
   // The put by parity, K/D + C - S: K/D - S where the call is 0, and the
   // parity gap of simple and continuous discounting, K/D (1 - D e^(-rt)),
