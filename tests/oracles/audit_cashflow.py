@@ -44,7 +44,7 @@ from decimal import Decimal, Overflow, getcontext, localcontext
 from fractions import Fraction
 
 import audit
-from exact import direct, fifteen, number, significant
+from exact import fifteen, neighbour_texts, number, significant
 
 BOUNDARY = Fraction(1, 10**15)
 DOUBLE_INFINITY = Fraction(2**1024 - 2**970)  # the least value a double rounds to infinity
@@ -77,10 +77,7 @@ class Judge:
         """`text(q)` gives the figure's text for a value q."""
         self.figures += 1
         exact = small_as_zero(exact)
-        # The value moved by 1e-15 of itself either way, by the rule and also
-        # rounded directly (see exact.direct).
-        moved = (exact * (1 - BOUNDARY), exact * (1 + BOUNDARY))
-        near = sorted({text(m) for m in moved} | {direct(text, m) for m in moved})
+        near = sorted(set(neighbour_texts(text, exact)))
         if len(near) == 1:
             if shown != near[0]:
                 self.mismatches.append("%s: shows %r, exact %s gives %r" % (what, shown, decimal_of(exact), near[0]))

@@ -34,7 +34,7 @@ from fractions import Fraction
 from multiprocessing import Pool
 
 import audit
-from exact import decimal_text, direct, significant
+from exact import decimal_text, neighbour_texts, significant
 from screen_text import dollars, percent, scientific, shown
 
 PREC = 80
@@ -70,10 +70,7 @@ def texts_near(q, fmt):
     """The texts of q and of its neighbours 1e-15 away: several where q lies
     that close to a rounding boundary; the neighbours by the rule and also
     rounded directly (see exact.direct)."""
-    q = Fraction(q)
-    eps = abs(q) / 10**15
-    moved = (q - eps, q + eps)
-    return [fmt(q)] + [fmt(m) for m in moved] + [direct(fmt, m) for m in moved]
+    return [fmt(q)] + neighbour_texts(fmt, q)
 
 
 class Tally:

@@ -50,6 +50,20 @@ def direct(fmt, q):
         FIRST_15 = True
 
 
+# A value within this (relative) of a rounding boundary may be shown as
+# either neighbour.
+BOUNDARY = Fraction(1, 10**15)
+
+
+def neighbour_texts(fmt, q):
+    """fmt of q moved by 1e-15 of itself either way, by the rule and also
+    rounded directly (see `direct`): with q's own text, every text the
+    boundary rule accepts, in that order."""
+    q = Fraction(q)
+    moved = (q * (1 - BOUNDARY), q * (1 + BOUNDARY))
+    return [fmt(m) for m in moved] + [direct(fmt, m) for m in moved]
+
+
 def fifteen(q):
     """q to 15 significant digits as a Fraction, or q itself under `direct`."""
     return Fraction(significant(q, 15)) if FIRST_15 else Fraction(q)

@@ -11,10 +11,9 @@ Standard library only; values are Fractions (or anything Fraction takes).
 from fractions import Fraction
 
 import exact
-from exact import direct, round_half_away
+from exact import BOUNDARY, direct, neighbour_texts, round_half_away
 
 SCIENTIFIC_ABOVE = 10**12
-BOUNDARY = Fraction(1, 10**15)
 
 
 def exponent10(q):
@@ -69,8 +68,7 @@ def accepted(q, fmt=number_text):
     also rounded directly (see exact.direct)."""
     q = Fraction(q)
     texts = [fmt(q)]
-    moved = (q * (1 - BOUNDARY), q * (1 + BOUNDARY))
-    for t in [fmt(m) for m in moved] + [direct(fmt, m) for m in moved]:
+    for t in neighbour_texts(fmt, q):
         if t not in texts:
             texts.append(t)
     return texts

@@ -13,7 +13,7 @@ from decimal import MAX_EMAX, MIN_EMIN, ROUND_FLOOR, ROUND_HALF_UP, Context, Dec
 from fractions import Fraction
 
 import exact
-from exact import decimal_text, direct
+from exact import decimal_text, neighbour_texts
 
 # Powers far beyond the range of doubles stay numbers.
 getcontext().Emax = MAX_EMAX
@@ -74,15 +74,13 @@ def shown_money(q):
     return shown_number(cents(q))
 
 
-EDGE = Fraction(1, 10**15)
+EDGE = exact.BOUNDARY
 
 
 def either_side(q, fn):
     """fn of q moved by 1e-15 of itself either way, by the rule and rounded
-    directly (see exact.direct)."""
-    q = Fraction(q)
-    moved = (q * (1 - EDGE), q * (1 + EDGE))
-    return {fn(m) for m in moved} | {direct(fn, m) for m in moved}
+    directly (see exact.neighbour_texts)."""
+    return set(neighbour_texts(fn, q))
 
 
 def accepted(q, shown=shown_number):
