@@ -141,6 +141,8 @@ CASES = [
     ("a weight of 9e-23 on a variance of 1e+198 hedging one of 2e+155 of the same mean",
      ["9999188", "9999459", "7146506", "7146506", "9999376"], ["1e-187", "1e-242", "1e+198", "2e+155", "9e-6"],
      [".05", ".1288", "-.26", ".1", ".1", ".8", ".1", "-.228", ".8539", "0"], None, True, False, [6, 26, 46]),
+    ("a whole hedge of deviations 1e+295 and 1e+300 departed from to hedge a third asset",
+     ["5", "28.59", "8.662"], ["1e+295", "1e+300", "8e+100"], ["-1", ".9", "-.9"], None, False, False, [2, 6, 8, 9]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

@@ -48,6 +48,8 @@ WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetC
   }
   uncorrelated_.assign(hedges_.size() * hedges_.size(), -1);
   apart_.assign(hedges_.size() * kMaxAssets, -1);
+  mixKnown_.assign(hedges_.size() * kMaxAssets, 0);
+  mixes_.resize(hedges_.size() * kMaxAssets);
 }
 
 const ExactDecimal& WholeHedges::pairOf(Int64 i, Int64 j) const {
@@ -188,6 +190,84 @@ bool WholeHedges::noCovariance(Int64 x, const Hedge& h) const {
       .isZero();
 }
 
+const WholeHedges::Mix& WholeHedges::mixOf(Int64 x, std::size_t hedge) const {
+  const std::size_t at = hedge * kMaxAssets + slot(x);
+  if (mixKnown_[at] == 0) {
+    mixes_[at] = workMix(x, hedges_[hedge]);
+    mixKnown_[at] = 1;
+  }
+  return mixes_[at];
+}
+
+WholeHedges::Mix WholeHedges::workMix(Int64 x, const Hedge& h) const {
+  const Int64 a = h.first, b = h.second;
+  Mix m;
+  if (!typed_.correlations && !typed_.deviations) return m;
+  const long double deviation = roots_[slot(a)];
+  const ExactDecimal spread = means_[slot(a)] - means_[slot(b)];
+  m.spread = spread.value();
+  // The hedge's gap at x's mean, (mean_a - mean_x) dev_b + (mean_b - mean_x) dev_a.
+  const long double gap = gapAt(h, means_[slot(x)], meanValues_[slot(x)]).value;
+  if (typed_.correlations) {
+    // lean = corr dev_x and own = var_x (1 - corr) (1 + corr), the last two
+    // from the typed decimal: no term cancels.
+    const double corr = x < a ? typed_.pairs(x, a) : typed_.pairs(a, x);
+    m.lean = static_cast<long double>(corr) * roots_[slot(x)];
+    m.own = roots_[slot(x)] * roots_[slot(x)] * decimalDifference(1, corr) * decimalSum(1, corr);
+  } else {
+    const ExactDecimal covariance = covarianceOf(x, a);
+    m.lean = covariance.value() / deviation;
+    m.own = variances_[slot(x)].value() - m.lean * m.lean;
+    if (!(m.own >= variances_[slot(x)].value() * 0x1p-8L)) {
+      m.own = (variances_[slot(a)] * variances_[slot(x)] - covariance * covariance).value() / variances_[slot(a)].value();
+    }
+  }
+  m.tilt = gap + m.lean * m.spread;
+  if (!(std::abs(m.tilt) >= (std::abs(gap) + std::abs(m.lean * m.spread)) * 0x1p-8L)) {
+    // Worked exactly where the two cancel: tilt dev_a is a sum of decimals.
+    const ExactDecimal hedgeGap = (means_[slot(a)] - means_[slot(x)]) * deviations_[slot(b)] +
+                                  (means_[slot(b)] - means_[slot(x)]) * deviations_[slot(a)];
+    m.tilt = (deviations_[slot(a)] * hedgeGap + covarianceOf(x, a) * spread).value() / deviation;
+  }
+  m.usable = m.own > 0 && std::isfinite(m.lean) && std::isfinite(m.own) && std::isfinite(m.tilt) &&
+             std::isfinite(m.spread);
+  return m;
+}
+
+std::optional<WholeHedges::Portfolio> WholeHedges::pairBeside(Int64 x, std::size_t hedge, const Gap& gap) const {
+  const Mix& m = mixOf(x, hedge);
+  if (!m.usable) return std::nullopt;
+  const Hedge& h = hedges_[hedge];
+  // With the budget and the mean met, the exposure is (w_x tilt - gap) /
+  // spread, gap the hedge's at the target (times its members' deviations'
+  // sum, as the tilt's): the least of its square plus w_x^2 own has
+  //   w_x = gap tilt / d, variance = gap^2 own / d, d = tilt^2 + own spread^2,
+  // and the members' weights w_a dev_a - w_b dev_b = exposure - w_x lean =
+  //   -gap (own spread + tilt lean) / d,
+  // each a product or a sum of terms of one sign but that last.
+  const long double d = m.tilt * m.tilt + m.own * m.spread * m.spread;
+  if (!(d > 0) || !std::isfinite(d)) return std::nullopt;
+  const long double share = gap.value * m.tilt / d;
+  const long double differenceTerms = std::abs(gap.value) * (std::abs(m.own * m.spread) + std::abs(m.tilt * m.lean)) / d;
+  const long double difference = -gap.value * (m.own * m.spread + m.tilt * m.lean) / d;
+  const long double da = roots_[slot(h.first)], db = roots_[slot(h.second)];
+  // w_a + w_b = 1 - w_x and w_a dev_a - w_b dev_b = exposure - w_x lean.
+  const long double first = (1 - share) * db + difference, second = (1 - share) * da - difference;
+  const long double rounding = 0x1p-40L;
+  if (!(share > 0) || !(first > ((1 + share) * db + differenceTerms) * rounding) ||
+      !(second > ((1 + share) * da + differenceTerms) * rounding)) {
+    return std::nullopt;
+  }
+  Portfolio p;
+  p.weights.fill(0.0L);
+  p.weights(x) = share;
+  p.weights(h.first) = first / (da + db);
+  p.weights(h.second) = second / (da + db);
+  p.deviation = std::abs(gap.value) * std::sqrt(m.own) / std::sqrt(d);
+  if (!std::isfinite(p.deviation)) return std::nullopt;
+  return p;
+}
+
 std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>& gaps, const ExactDecimal& target,
                                                          long double t, long double deviation) const {
   // Each asset's mean less the target: the gap of the asset held alone.
@@ -201,8 +281,18 @@ std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>
     // x holds |hedge's| / (|hedge's| + |x's|) of the wealth.
     const long double fromHedge = std::abs(gap.value / hedges_[h].total);
     for (Int64 x = 1; x <= n_; ++x) {
-      if (!(roots_[slot(x)] > 0)) continue;
-      if (offsets[slot(x)].side * gap.side >= 0 || !apart(x, h)) continue;
+      if (!(roots_[slot(x)] > 0) || !apart(x, h)) continue;
+      if (hedges_[h].second != 0) {
+        // A pair: the least over it and x, which departs from the hedge
+        // where x's risk shares the pair's direction.
+        const std::optional<Portfolio> p = pairBeside(x, h, gap);
+        if (p && p->deviation < least * (1 - 0x1p-40L)) {
+          least = p->deviation;
+          best = p;
+        }
+        continue;
+      }
+      if (offsets[slot(x)].side * gap.side >= 0) continue;
       const long double fromAsset = std::abs(offsets[slot(x)].value);
       const long double weight = fromHedge / (fromHedge + fromAsset);
       const long double spread = weight * roots_[slot(x)];

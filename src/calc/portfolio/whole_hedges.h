@@ -24,13 +24,12 @@ class WholeHedges {
   // A long-only portfolio of mean `target` (`value` its value, rounded)
   // and deviation below `deviation`, where the whole hedges hold one: one
   // of no variance, or else one asset beside a whole hedge of no covariance
-  // with it, the least deviation (the asset's weight times its own) such
-  // mixes reach. An asset of deviation 1e-6 beside two of 8e+300 and
-  // 3e+300 correlated -1, whose mean the target lies between, holds a
-  // deviation below 1e-6 where a support's solve that the hedge leaves
-  // below rounding held 2.7e+300. None otherwise. With variances and
-  // covariances typed, no mix of two hedges: whether their covariance is
-  // 0 turns on roots there.
+  // with it, the least deviation such mixes reach. An asset of deviation
+  // 1e-6 beside two of 8e+300 and 3e+300 correlated -1, whose mean the
+  // target lies between, holds a deviation below 1e-6 where a support's
+  // solve that the hedge leaves below rounding held 2.7e+300. None
+  // otherwise. With variances and covariances typed, no mix of two
+  // hedges: whether their covariance is 0 turns on roots there.
   struct Portfolio {
     PreciseWeights weights;
     long double deviation = 0;
@@ -86,6 +85,25 @@ class WholeHedges {
   // worked out when first asked.
   bool apart(Int64 x, std::size_t hedge) const;
   bool noCovariance(Int64 x, const Hedge& h) const;
+  // Asset x beside the pair of a whole hedge h, as one direction of risk
+  // (the pair's, each member's deviation times it, of opposite signs) and
+  // x's own: a portfolio's variance is its exposure to that direction,
+  // squared, plus x's weight squared times x's own variance. The budget
+  // and the mean leave one weight free, and it takes the exposure where
+  // the two terms' sum is least. For that: x's covariance with the first
+  // member over the member's deviation (`lean`), x's variance less its
+  // square (`own`), the members' means' difference (`spread`), and the
+  // hedge's gap at x's mean plus lean times spread (`tilt`), each within
+  // a few units of long double's rounding. Worked out when first asked.
+  struct Mix {
+    bool usable = false;
+    long double lean = 0, own = 0, spread = 0, tilt = 0;
+  };
+  const Mix& mixOf(Int64 x, std::size_t hedge) const;
+  Mix workMix(Int64 x, const Hedge& h) const;
+  // The least of x beside hedge h's pair at the target (`gap` the hedge's
+  // gap there), where long-only beyond rounding.
+  std::optional<Portfolio> pairBeside(Int64 x, std::size_t hedge, const Gap& gap) const;
   // Weights `scale` times hedge h's shares, added into w.
   static void addShares(const Hedge& h, long double scale, PreciseWeights& w);
 
@@ -99,4 +117,6 @@ class WholeHedges {
   // -1 not yet, 0 no, 1 yes.
   mutable std::vector<signed char> uncorrelated_;
   mutable std::vector<signed char> apart_;  // by hedge, then asset, the same way
+  mutable std::vector<signed char> mixKnown_;  // by hedge, then asset: whether mixes_ holds it
+  mutable std::vector<Mix> mixes_;
 };
