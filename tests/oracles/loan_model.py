@@ -361,9 +361,9 @@ def search_bracket(value, step, lo, hi, start, tolerance, max_steps, max_own_run
     flo, fhi = value(lo), value(hi)
     if flo.is_nan() or fhi.is_nan():
         return None
-    if flo == 0:
+    if flo == 0 or abs(flo) <= tolerance:
         return lo
-    if fhi == 0:
+    if fhi == 0 or abs(fhi) <= tolerance:
         return hi
     if sign(flo) == sign(fhi):
         return None

@@ -36,8 +36,8 @@ BracketedRoot searchBracket(const BracketedSearch& s, Interval bracket, double s
   const double flo = s.value(lo);
   const double fhi = s.value(hi);
   if (std::isnan(flo) || std::isnan(fhi)) return r;
-  if (flo == 0) return {true, lo, 0};
-  if (fhi == 0) return {true, hi, 0};
+  if (flo == 0 || (s.accepted && s.accepted(lo, flo))) return {true, lo, 0};
+  if (fhi == 0 || (s.accepted && s.accepted(hi, fhi))) return {true, hi, 0};
   if (signOf(flo) == signOf(fhi)) return r;
   const int loSign = signOf(flo);
   double fLo = flo, fHi = fhi;

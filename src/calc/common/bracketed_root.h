@@ -69,7 +69,10 @@ struct BracketedRoot {
 // an iterate is not a finite number, or maxSteps steps have not settled.
 BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps = kDefaultRootSteps);
 
-// The search inside s.bracket. Starts at `start` (the midpoint when it lies
+// The search inside s.bracket. An end of it that is an exact zero or that
+// the stop test accepts is the root, with no step: an end whose value is 0
+// exactly but a few units of rounding in the calculator's arithmetic ends
+// there either way. Else it starts at `start` (the midpoint when it lies
 // outside the open bracket). Each step evaluates the function at x (ending
 // there when `accepted` says so), narrows the bracket with its sign, and
 // moves to the calculator's next iterate when that lies strictly inside the

@@ -39,6 +39,14 @@ TEST(BracketedRoot, EndsAtTheFirstIterateTheCallerAccepts) {
   EXPECT_EQ(r.steps, 3);
   // A start that already passes ends at once.
   EXPECT_DOUBLE_EQ(bracketedRoot(s, 1.415).x, 1.415);
+  // So does an end of the bracket that passes (f(1.415) = 0.002225), with
+  // no step: an end whose value is 0 only in exact arithmetic, and a few
+  // units of rounding beside it, ends there either way.
+  s.bracket = {1.415, 3};
+  const BracketedRoot end = bracketedRoot(s, 2);
+  ASSERT_TRUE(end.found);
+  EXPECT_DOUBLE_EQ(end.x, 1.415);
+  EXPECT_EQ(end.steps, 0);
 }
 
 TEST(BracketedRoot, BisectsWhereNewtonLeavesTheBracket) {
