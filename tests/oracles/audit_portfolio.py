@@ -14,7 +14,10 @@ the sums), under the rule: rounded half away from zero, where the exact
 value lies within 1e-15 (relative) of a rounding boundary either neighbour. Where the
 calculator's own decisions can go either way at the program's precision
 (see portfolio_exact.py) every branch is accepted, and the cases that
-needed one are listed. Drawn entries that the checks refuse are kept in a
+needed one are listed; where the safe asset's procedure turns on the sign
+of a weight within rounding of zero, so is the steepest long-only mix over
+every support, which the program shows where it cannot confirm the
+procedure's end. Drawn entries that the checks refuse are kept in a
 tenth of the sessions, and the refusal (box and message) is compared too.
 
     python3 tests/oracles/audit_portfolio.py [--cases N] [--seed S] [--jobs J]
@@ -280,7 +283,7 @@ def expected_rows(e, lines):
         if lines.get(y) != [heading]:
             return "safe heading %r, expected %r" % (lines.get(y), heading)
         outcomes = [(lambda o=o: px.row_texts(e, px.mean_of(e, o.weights), o.weights), o.notes)
-                    for o in px.safe_outcomes(e, f)]
+                    for o in px.safe_outcomes(e, f, doubtful_steepest=True)]
         rows.append(("safe asset", lines.get(y + 15, []), outcomes))
     return rows
 

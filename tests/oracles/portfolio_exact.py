@@ -56,6 +56,7 @@ def singular(margin):
 NEAR_SINGULAR = Decimal("1e-12") # below this the program may find the system singular or not
 BAND = Decimal("1e-6")           # relative: a risky part of wealth this close to 1e-12 goes either way
 ZERO = Decimal("1e-30")          # relative: a weight this close to zero has no sign to trust
+DOUBTFUL = "a weight within rounding of zero taken as not negative"
 TIE = Decimal("1e-12")           # relative: weights or variances this close tie
 NO_RISKY = Decimal("1e-12")      # a risky part of wealth below this is not rescaled
 
@@ -376,7 +377,7 @@ def active_set(n, matrix, solve, size_rule):
         # Every set of doubtful weights the program may see below zero.
         choices = [(negative, notes)]
         if doubtful:
-            choices = [(negative, notes + ["a weight within rounding of zero taken as not negative"])]
+            choices = [(negative, notes + [DOUBTFUL])]
             for i in doubtful:
                 choices.append((negative + [i], notes + ["a weight within rounding of zero taken as negative"]))
         for neg, nts in choices:
@@ -681,9 +682,12 @@ def ties(e, found):
     return picks
 
 
-def safe_outcomes(e, f):
+def safe_outcomes(e, f, doubtful_steepest=False):
     """The risky portfolios to combine with the safe asset the calculator can
-    end on: Outcome with weights adding up to 1."""
+    end on: Outcome with weights adding up to 1. With `doubtful_steepest`,
+    also the steepest mix over every support where the procedure's path
+    turns on a weight within rounding of zero (the randomized audit; the
+    tables keep the procedure's own outcomes)."""
     n = e.n
     count = len(f.targets)
     if count == 1:
@@ -741,6 +745,14 @@ def safe_outcomes(e, f):
         if best and any(ties_ratio(e, o.weights, best[0]) for o in results):
             for w in best:
                 results.append(Outcome(w, ["a mix whose excess per deviation ties the procedure's"]))
+        # Where the procedure's path turns on the sign of a weight within
+        # rounding of zero, its end may hold such a weight short (beside
+        # variances 1e+400 times the mix's, enough to move its deviation) or
+        # be a long-only mix the wide solve does not confirm: the program
+        # may show the steepest long-only mix over every support instead.
+        elif doubtful_steepest and best and any(DOUBTFUL in o.notes for o in results):
+            for w in best:
+                results.append(Outcome(w, ["steepest mix over every support, the procedure's path doubtful"]))
     return distinct(results)
 
 
