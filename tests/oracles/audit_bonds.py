@@ -304,12 +304,16 @@ def yield_session(rng):
 
 
 def yield_range(text, m):
-    """The periodic yields that show as `text` (a percentage a year)."""
+    """The periodic yields that show as `text` (a percentage a year), with
+    the boundary rule's 1e-15 of the value beyond each end: a root at
+    -3,681,499,963.185% + 1e-50 (a coupon over the yield that is the face
+    value to 58 digits, beside a discount factor of 1e+58) shows either way."""
     v = parse(text)
     if "e" in text:
         half = Decimal(5).scaleb(v.adjusted() - 9)
     else:
         half = Decimal("0.005")
+    half += abs(v) * Decimal("1e-15")
     return (v - half) / (100 * m), (v + half) / (100 * m)
 
 
