@@ -21,11 +21,15 @@ does not stop within its step bound, the program's bracketed fallback
 decides, and only the figures other than the rate are compared (counted as
 "fallback").
 
-    python3 tests/oracles/audit_planning.py [cases per calculator] [codes...]
+    python3 tests/oracles/audit_planning.py [cases per calculator] [codes...] [--seed N]
+
+The seed (34 by default) draws the same entries for the same count; another
+seed draws others.
 
 Exits with 1 on any mismatch.
 """
 
+import argparse
 import math
 import random
 import sys
@@ -1183,11 +1187,15 @@ def audit_code(code, count, seed=34):
 
 
 def main():
-    count = int(sys.argv[1]) if len(sys.argv) > 1 else 10000
-    codes = [int(a) for a in sys.argv[2:]] or sorted(CALCULATORS)
+    parser = argparse.ArgumentParser(description="Randomized audit of the planning calculators.")
+    parser.add_argument("count", nargs="?", type=int, default=10000, help="entries drawn a calculator")
+    parser.add_argument("codes", nargs="*", type=int, help="calculators audited (all by default)")
+    parser.add_argument("--seed", type=int, default=34, help="seed of the drawing")
+    args = parser.parse_args()
+    codes = args.codes or sorted(CALCULATORS)
     bad = 0
     for code in codes:
-        t = audit_code(code, count)
+        t = audit_code(code, args.count, args.seed)
         print("%s (code %d): %d sessions, %d figures compared, %d refused, %d rates left to the fallback, "
               "%d refused where no double rate fits, %d mismatches, %d within the boundary rule"
               % (t.name, code, t.sessions, t.figures, t.refused, t.fallback, len(t.no_double), len(t.mismatches),
