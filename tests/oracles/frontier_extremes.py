@@ -143,6 +143,9 @@ CASES = [
      [".05", ".1288", "-.26", ".1", ".1", ".8", ".1", "-.228", ".8539", "0"], None, True, False, [6, 26, 46]),
     ("a whole hedge of deviations 1e+295 and 1e+300 departed from to hedge a third asset",
      ["5", "28.59", "8.662"], ["1e+295", "1e+300", "8e+100"], ["-1", ".9", "-.9"], None, False, False, [2, 6, 8, 9]),
+    ("two assets of the highest mean correlated 1, hedged wholly by two of lower means",
+     ["1e+100", "1e+300", "1e+300", "1e+259"], ["8e-300", "1e+46", "3e-4", "1e+99"], ["-1", "-1", "1", "1", "-1", "-1"],
+     None, False, False, [51]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

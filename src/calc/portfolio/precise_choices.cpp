@@ -41,6 +41,7 @@ int PreciseFrontier::choiceLimbs(long double absSum, unsigned assets) const {
 
 void PreciseFrontier::aimAt(const ExactDecimal& target) {
   target_ = target;
+  for (Int64 i = 0; i < n_; ++i) offsets_[static_cast<std::size_t>(i)] = (means_[static_cast<std::size_t>(i)] - target).value();
   variances_.clear();
   heights_.clear();
 }
@@ -130,7 +131,8 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
   // weight's part of the deviation, weight times deviation, is right to the
   // precision of the largest part. Beyond it the support's portfolio is not
   // long-only, be it by 3e-290 (a mean of -3e+300 making up for a target
-  // missed by 1e+11).
+  // missed by 1e+11). Nor is it where a weight below zero holds its part of
+  // the mean beyond that part's rounding.
   BigFloat w[kMaxAssets];
   const std::int64_t part = weightsAt(support, s, h, d, w);
   const std::int64_t noise = part - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
@@ -139,6 +141,7 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
       return std::nullopt;
     }
   }
+  if (holdsMeanShort(support, w, limbs)) return std::nullopt;
   return s.variance(h);
 }
 
@@ -162,6 +165,29 @@ bool PreciseFrontier::longOnly(unsigned support, long double absSum) {
   const int limbs = widestChoiceLimbs(absSum);
   if (!afford(support, limbs)) return true;
   return varianceAt(support, limbs).has_value();
+}
+
+bool PreciseFrontier::holdsMeanShort(unsigned support, const BigFloat* w, int limbs) const {
+  // Each weight's part of the mean's miss, weight times offset, as a power
+  // of two; the same precision as the deviation's parts.
+  std::int64_t parts[kMaxAssets] = {};
+  bool part[kMaxAssets] = {};
+  std::int64_t largest = 0;
+  bool any = false;
+  for (Int64 i = 0; i < n_; ++i) {
+    if (!((support >> i) & 1u) || w[i].isZero()) continue;
+    const long double offset = offsets_[static_cast<std::size_t>(i)];
+    if (!(offset != 0) || !std::isfinite(offset)) continue;
+    parts[i] = w[i].magnitude() + std::ilogb(offset);
+    part[i] = true;
+    largest = any ? std::max(largest, parts[i]) : parts[i];
+    any = true;
+  }
+  const std::int64_t noise = largest - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+  for (Int64 i = 0; i < n_; ++i) {
+    if (part[i] && w[i].sign() < 0 && parts[i] > noise) return true;
+  }
+  return false;
 }
 
 std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned second, long double absSum) {

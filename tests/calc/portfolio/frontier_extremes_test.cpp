@@ -348,6 +348,15 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"a whole hedge of deviations 1e+295 and 1e+300 departed from to hedge a third asset", {"5", "28.59", "8.662"}, {"1e+295", "1e+300", "8e+100"}, {"-1", ".9", "-.9"}, "", false, false,
        {{2, {"5.472", "4.49073225e+99", "0.8712", "0.0000", "0.1288"}}, {6, {"7.359", "2.24626471e+100", "0.3558", "0.0000", "0.6442"}}, {8, {"8.303", "3.14486045e+100", "0.0981", "0.0000", "0.9019"}}, {9, {"8.774", "5.64030510e+297", "0.0000", "0.0056", "0.9944"}}},
        {}},
+      // At the highest mean only assets 2 and 3 can be held, and asset 3
+      // alone is the least (3e-4). Assets 1 and 4 hedge asset 2 wholly only
+      // at -1e-53 and 1e-53 of the wealth, the first held short to make up
+      // the mean: that portfolio, taken for long-only because the short
+      // weight's part of the deviation is below rounding, showed
+      // 1.00000000e+46 on asset 2.
+      {"two assets of the highest mean correlated 1, hedged wholly by two of lower means", {"1e+100", "1e+300", "1e+300", "1e+259"}, {"8e-300", "1e+46", "3e-4", "1e+99"}, {"-1", "-1", "1", "1", "-1", "-1"}, "", false, false,
+       {{51, {"1.00000000e+300", "0.000", "0.0000", "0.0000", "1.0000", "0.0000"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) expectCase(c);
 }
