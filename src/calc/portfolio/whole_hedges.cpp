@@ -224,7 +224,9 @@ WholeHedges::Mix WholeHedges::workMix(Int64 x, const Hedge& h) const {
   }
   m.tilt = gap + m.lean * m.spread;
   if (!(std::abs(m.tilt) >= (std::abs(gap) + std::abs(m.lean * m.spread)) * 0x1p-8L)) {
-    // Worked exactly where the two cancel: tilt dev_a is a sum of decimals.
+    // Worked exactly where the two cancel: tilt dev_a is a sum of decimals
+    // where deviations are typed (typed variances have roots instead).
+    if (!typed_.deviations) return m;
     const ExactDecimal hedgeGap = (means_[slot(a)] - means_[slot(x)]) * deviations_[slot(b)] +
                                   (means_[slot(b)] - means_[slot(x)]) * deviations_[slot(a)];
     m.tilt = (deviations_[slot(a)] * hedgeGap + covarianceOf(x, a) * spread).value() / deviation;
