@@ -184,10 +184,20 @@ bool PreciseFrontier::holdsMeanShort(unsigned support, const BigFloat* w, int li
     any = true;
   }
   const std::int64_t noise = largest - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
+  long double miss = 0, terms = 0;
   for (Int64 i = 0; i < n_; ++i) {
-    if (part[i] && w[i].sign() < 0 && parts[i] > noise) return true;
+    if (!part[i]) continue;
+    if (w[i].sign() < 0 && parts[i] > noise) return true;
+    const long double term = w[i].value() * offsets_[static_cast<std::size_t>(i)];
+    miss += term;
+    terms += std::abs(term);
   }
-  return false;
+  // Weights that miss the mean by far more than its rounding are no
+  // solution of the support: the mean's row, of offsets of 1e+300 beside
+  // weights of 1e-99, outran the solve's precision, and the weights' signs
+  // mean nothing (1.9e-77 on a mean 1e+300 below the target, where the
+  // exact weight is -3e-99).
+  return !(std::abs(miss) <= 0x1p-32L * terms);
 }
 
 std::optional<PreciseWeights> PreciseFrontier::lesser(unsigned first, unsigned second, long double absSum) {

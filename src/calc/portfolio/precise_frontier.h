@@ -210,11 +210,12 @@ class PreciseFrontier : public SupportReferee {
   // deviation they hold, weight times deviation, as a power of two.
   std::int64_t weightsAt(unsigned support, const Solved& s, const BigFloat& h, const Data& d, BigFloat* w) const;
   // Whether the support's wide weights w (at `limbs`) hold a weight below
-  // zero beyond the rounding of the mean's parts, weight times offset. A
-  // weight whose part of the deviation lies within the solve's rounding can
-  // still hold the mean: -1e-53 on a mean of 1e+100 beside 1e-53 on one of
-  // 1e+259, both making up for a target of 1e+300 that the rest of the
-  // wealth meets, at a deviation part of 1e-352 beside 1e+46.
+  // zero beyond the rounding of the mean's parts, weight times offset, or
+  // miss the mean beyond its rounding. A weight whose part of the deviation
+  // lies within the solve's rounding can still hold the mean: -1e-53 on a
+  // mean of 1e+100 beside 1e-53 on one of 1e+259, both making up for a
+  // target of 1e+300 that the rest of the wealth meets, at a deviation part
+  // of 1e-352 beside 1e+46.
   bool holdsMeanShort(unsigned support, const BigFloat* w, int limbs) const;
   // The support's wide weights (by asset, from 0) rounded, by asset from 1,
   // none below 0.

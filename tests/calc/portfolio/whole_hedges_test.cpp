@@ -147,3 +147,23 @@ TEST(WholeHedges, AreThePointOfTheProceduresFirstSolveWhereLongOnly) {
 }
 
 }  // namespace
+
+// Means 1e+100, 1e+300, 1e+300 and 1e+259, deviations 8e-300, 1e+46, d and
+// 1e+99, correlations -1, -1, 1, 1, -1, -1: one direction of risk. At the
+// highest mean only assets 2 and 3 can be held, and of their mixes (of
+// correlation 1) asset 3 alone has the least deviation, d. Asset 4 hedges
+// asset 3 wholly at d / 1e+99 of the wealth, and assets 1 and 4 hedge asset
+// 2 at -1e-53 and 1e-53, the first held short: neither meets the mean
+// (each misses it by d 1e+201 and more), and both were taken for portfolios
+// of no variance there: 1e+46 showed on asset 2 for d = 3e-4 and 0 for 3.
+TEST(WholeHedges, MeetTheHighestMeanOnlyWithItsOwnAssets) {
+  for (const double d3 : {3e-4, 3.0}) {
+    SCOPED_TRACE(d3);
+    const MeanVarFrontier f = frontierOf({{1e+100, 1e+300, 1e+300, 1e+259}, {8e-300, 1e+46, d3, 1e+99}, {-1, -1, 1, 1, -1, -1}});
+    ASSERT_EQ(f.points, 51);
+    EXPECT_EQ(f.frontier(51).mean, 1e+300);
+    EXPECT_NEAR(f.frontier(51).deviation, d3, d3 * 1e-15);
+    EXPECT_EQ(f.frontier(51).weights(3), 1);
+    EXPECT_EQ(f.frontier(51).weights(1) + f.frontier(51).weights(2) + f.frontier(51).weights(4), 0);
+  }
+}
