@@ -41,7 +41,7 @@ int PreciseFrontier::choiceLimbs(long double absSum, unsigned assets) const {
 
 void PreciseFrontier::aimAt(const ExactDecimal& target) {
   target_ = target;
-  for (Int64 i = 0; i < n_; ++i) offsets_[static_cast<std::size_t>(i)] = (means_[static_cast<std::size_t>(i)] - target).value();
+  offsetsKnown_ = false;
   variances_.clear();
   heights_.clear();
 }
@@ -167,7 +167,15 @@ bool PreciseFrontier::longOnly(unsigned support, long double absSum) {
   return varianceAt(support, limbs).has_value();
 }
 
-bool PreciseFrontier::holdsMeanShort(unsigned support, const BigFloat* w, int limbs) const {
+bool PreciseFrontier::holdsMeanShort(unsigned support, const BigFloat* w, int limbs) {
+  // Each mean less the target, once a target (a difference of decimals
+  // 1e+300 apart is worth working out only where a wide solve asks).
+  if (!offsetsKnown_) {
+    for (Int64 i = 0; i < n_; ++i) {
+      offsets_[static_cast<std::size_t>(i)] = (means_[static_cast<std::size_t>(i)] - target_).value();
+    }
+    offsetsKnown_ = true;
+  }
   // Each weight's part of the mean's miss, weight times offset, as a power
   // of two; the same precision as the deviation's parts.
   std::int64_t parts[kMaxAssets] = {};

@@ -216,7 +216,7 @@ class PreciseFrontier : public SupportReferee {
   // mean of 1e+100 beside 1e-53 on one of 1e+259, both making up for a
   // target of 1e+300 that the rest of the wealth meets, at a deviation part
   // of 1e-352 beside 1e+46.
-  bool holdsMeanShort(unsigned support, const BigFloat* w, int limbs) const;
+  bool holdsMeanShort(unsigned support, const BigFloat* w, int limbs);
   // The support's wide weights (by asset, from 0) rounded, by asset from 1,
   // none below 0.
   PreciseWeights rounded(unsigned support, const BigFloat* wide) const;
@@ -282,6 +282,7 @@ class PreciseFrontier : public SupportReferee {
   bool exhausted_ = false;
   ExactDecimal target_;
   std::array<long double, kMaxAssets> offsets_{};  // each mean less the target, rounded
+  bool offsetsKnown_ = false;                       // offsets_ worked out for target_
   std::vector<Variance> variances_;
   std::deque<Height> heights_;  // references to them stay valid as they grow
 };
