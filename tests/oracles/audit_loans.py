@@ -365,15 +365,36 @@ def audit_shop(rng, count, tally):
             if len(shown) != len(rows):
                 tally.mismatches.append((texts, "rows", len(shown), len(rows), 0))
                 continue
-            for k, (cells, row) in enumerate(zip(shown, rows), 1):
-                tally.rows += 1
-                tally.check("row %d years" % k, cells[0], row["years"], shown_number, texts)
-                tally.check("row %d annual payment" % k, cells[1], row["annual"], shown_number, texts)
-                tally.check("row %d balance" % k, cells[2], row["balance"], shown_number, texts)
-                if row["rate"] is NotComparable:
-                    tally.skipped += 1
-                else:
-                    tally.check("row %d rate" % k, cells[3], row["rate"], shown_number, texts)
+            # Where the level payment's exact value lies within 1e-15 of a
+            # rounding boundary and the program kept its other cent, every
+            # row follows that cent.
+            mine = Tally(tally.name)
+            shop_rows(mine, texts, shown, rows)
+            if mine.mismatches:
+                other = loan_shop(texts, other_cent=True)
+                if other is not None and len(other) == len(rows):
+                    again = Tally(tally.name)
+                    shop_rows(again, texts, shown, other)
+                    if not again.mismatches:
+                        mine = again
+                        mine.boundary.append((texts, "rows from the payment's other cent, within 1e-15"))
+            tally.rows += len(rows)
+            tally.figures += mine.figures
+            tally.skipped += mine.skipped
+            tally.boundary += mine.boundary
+            tally.mismatches += mine.mismatches
+
+
+def shop_rows(tally, texts, shown, rows):
+    """The Loan Shopper's rows shown against their exact values."""
+    for k, (cells, row) in enumerate(zip(shown, rows), 1):
+        tally.check("row %d years" % k, cells[0], row["years"], shown_number, texts)
+        tally.check("row %d annual payment" % k, cells[1], row["annual"], shown_number, texts)
+        tally.check("row %d balance" % k, cells[2], row["balance"], shown_number, texts)
+        if row["rate"] is NotComparable:
+            tally.skipped += 1
+        else:
+            tally.check("row %d rate" % k, cells[3], row["rate"], shown_number, texts)
 
 
 def report(t, show):

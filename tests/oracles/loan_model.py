@@ -17,7 +17,7 @@ import sys
 from decimal import Decimal, localcontext
 from fractions import Fraction
 
-from loan_exact import annuity, cents, dec, duration_periods, floor_int, frac, log1p, weighted, work
+from loan_exact import annuity, cents, dec, duration_periods, either_side, floor_int, frac, log1p, weighted, work
 
 with localcontext() as _ctx:
     _ctx.prec = 100
@@ -438,7 +438,10 @@ def horizons(m, n):
     return out[:20]
 
 
-def loan_shop(texts):
+def loan_shop(texts, other_cent=False):
+    """The Loan Shopper's rows. With `other_cent`, those of the payment's
+    other cent where its exact value lies within 1e-15 of a rounding
+    boundary (the program may keep either), else None."""
     A, R, Y, mv, F, Pen = (typed(t) for t in texts)
     m = int(mv)  # toward zero
     if A <= 0:
@@ -461,7 +464,13 @@ def loan_shop(texts):
     i = R / (100 * m)
     with localcontext() as ctx:
         ctx.prec = work(n, i)
-        P = cents(A / n) if i == 0 else cents(dec(A) / annuity(n, i))
+        exact_payment = A / n if i == 0 else dec(A) / annuity(n, i)
+        P = cents(exact_payment)
+    if other_cent:
+        others = [c for c in either_side(Fraction(exact_payment), cents) if c != P] if P is not None else []
+        if not others:
+            return None
+        P = others[0]
     if P is None or frac(dec(m * P)) is None:
         raise Refused(1, "payments too large")
     target = A - F
