@@ -4,7 +4,10 @@ Loan Shopper (code 10: every row of its table), for random accepted entries
 drawn over the boxes' full ranges and weighted to their extremes, each shown
 figure compared with its exact value (loan_exact.py) by the rule: the exact
 value taken to 15 significant digits, then to the figure's decimals; within
-1e-15 (relative) of a rounding boundary either neighbour is accepted.
+1e-15 (relative) of a rounding boundary either neighbour is accepted. Where
+a level payment that the program rounds to the cent lies so near a
+boundary, the figures that follow from it (a schedule, the Loan Shopper's
+rows) may follow either cent.
 
     python3 tests/oracles/audit_loans.py [--count N] [--seed S] [--only 10|14] [--show N]
 
