@@ -38,7 +38,16 @@ class NotComparable(Exception):
 
 
 def typed(text):
-    return Fraction(Decimal(text)) if text.strip() else Fraction(0)
+    """The decimal a typed text stands for, as the box holds it: below the
+    doubles' normal range (2.2e-308) a double keeps fewer digits than were
+    typed, and the box holds the decimal of its double (4.941e-324 is
+    5e-324), as the other audits read every text."""
+    if not text.strip():
+        return Fraction(0)
+    held = float(text)
+    if held != 0 and abs(held) < sys.float_info.min:
+        return Fraction(Decimal(repr(held)))
+    return Fraction(Decimal(text))
 
 
 # --- Amortized Loans ---------------------------------------------------------
