@@ -826,7 +826,12 @@ def root_near(flows, price, percent):
                 if v == 0 or d == 0:
                     break
                 g -= v / d
+                # A step to -100% or below leaves the rates there are.
+                if not g > -1:
+                    break
             eps = Decimal(10) ** -25 * max(1, abs(g))
+            if not g - eps > -1:
+                continue
             below, above = exact_value(exact, price_d, g - eps)[0], exact_value(exact, price_d, g + eps)[0]
             if lo <= g <= hi and (below == 0 or above == 0 or (below > 0) != (above > 0)):
                 found.append(g)
