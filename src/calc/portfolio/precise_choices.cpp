@@ -141,7 +141,7 @@ std::optional<BigFloat> PreciseFrontier::longOnlyVariance(unsigned support, int 
       return std::nullopt;
     }
   }
-  if (holdsMeanShort(support, w, limbs)) return std::nullopt;
+  if (missesMean(support, w, limbs)) return std::nullopt;
   return s.variance(h);
 }
 
@@ -167,7 +167,7 @@ bool PreciseFrontier::longOnly(unsigned support, long double absSum) {
   return varianceAt(support, limbs).has_value();
 }
 
-bool PreciseFrontier::holdsMeanShort(unsigned support, const BigFloat* w, int limbs) {
+bool PreciseFrontier::missesMean(unsigned support, const BigFloat* w, int limbs) {
   // Each mean less the target, once a target (a difference of decimals
   // 1e+300 apart is worth working out only where a wide solve asks).
   if (!offsetsKnown_) {
@@ -180,16 +180,14 @@ bool PreciseFrontier::holdsMeanShort(unsigned support, const BigFloat* w, int li
   // of two; the same precision as the deviation's parts.
   std::int64_t parts[kMaxAssets] = {};
   bool part[kMaxAssets] = {};
-  std::int64_t largest = 0;
-  bool any = false;
+  std::int64_t largest = BigFloat::kZeroMagnitude;
   for (Int64 i = 0; i < n_; ++i) {
     if (!((support >> i) & 1u) || w[i].isZero()) continue;
     const long double offset = offsets_[static_cast<std::size_t>(i)];
     if (!(offset != 0) || !std::isfinite(offset)) continue;
     parts[i] = w[i].magnitude() + std::ilogb(offset);
     part[i] = true;
-    largest = any ? std::max(largest, parts[i]) : parts[i];
-    any = true;
+    largest = std::max(largest, parts[i]);
   }
   const std::int64_t noise = largest - (64 * static_cast<std::int64_t>(limbs) - 2 * kSpareBits);
   long double miss = 0, terms = 0;

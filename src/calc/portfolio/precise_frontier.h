@@ -209,14 +209,14 @@ class PreciseFrontier : public SupportReferee {
   // base + h slope, into w (by asset, from 0), and the largest part of the
   // deviation they hold, weight times deviation, as a power of two.
   std::int64_t weightsAt(unsigned support, const Solved& s, const BigFloat& h, const Data& d, BigFloat* w) const;
-  // Whether the support's wide weights w (at `limbs`) hold a weight below
-  // zero beyond the rounding of the mean's parts, weight times offset, or
-  // miss the mean beyond its rounding. A weight whose part of the deviation
+  // Whether the support's wide weights w (at `limbs`) fail the mean: hold a
+  // weight below zero beyond the rounding of the mean's parts, weight times
+  // offset, or miss the mean beyond its rounding. A weight whose part of the deviation
   // lies within the solve's rounding can still hold the mean: -1e-53 on a
   // mean of 1e+100 beside 1e-53 on one of 1e+259, both making up for a
   // target of 1e+300 that the rest of the wealth meets, at a deviation part
   // of 1e-352 beside 1e+46.
-  bool holdsMeanShort(unsigned support, const BigFloat* w, int limbs);
+  bool missesMean(unsigned support, const BigFloat* w, int limbs);
   // The support's wide weights (by asset, from 0) rounded, by asset from 1,
   // none below 0.
   PreciseWeights rounded(unsigned support, const BigFloat* wide) const;

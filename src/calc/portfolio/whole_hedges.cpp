@@ -48,7 +48,6 @@ WholeHedges::WholeHedges(const MeanVarEntries& typed) : typed_(typed), n_(assetC
   }
   uncorrelated_.assign(hedges_.size() * hedges_.size(), -1);
   apart_.assign(hedges_.size() * kMaxAssets, -1);
-  mixKnown_.assign(hedges_.size() * kMaxAssets, 0);
   mixes_.resize(hedges_.size() * kMaxAssets);
 }
 
@@ -191,12 +190,9 @@ bool WholeHedges::noCovariance(Int64 x, const Hedge& h) const {
 }
 
 const WholeHedges::Mix& WholeHedges::mixOf(Int64 x, std::size_t hedge) const {
-  const std::size_t at = hedge * kMaxAssets + slot(x);
-  if (mixKnown_[at] == 0) {
-    mixes_[at] = workMix(x, hedges_[hedge]);
-    mixKnown_[at] = 1;
-  }
-  return mixes_[at];
+  std::optional<Mix>& known = mixes_[hedge * kMaxAssets + slot(x)];
+  if (!known) known = workMix(x, hedges_[hedge]);
+  return *known;
 }
 
 WholeHedges::Mix WholeHedges::workMix(Int64 x, const Hedge& h) const {
@@ -270,6 +266,22 @@ std::optional<WholeHedges::Portfolio> WholeHedges::pairBeside(Int64 x, std::size
   return p;
 }
 
+std::optional<WholeHedges::Portfolio> WholeHedges::soleBeside(Int64 x, std::size_t hedge, const Gap& gap,
+                                                             const Gap& offset) const {
+  // The hedge's mean less the target, and asset x's: of opposite signs,
+  // x holds |hedge's| / (|hedge's| + |x's|) of the wealth.
+  if (offset.side * gap.side >= 0) return std::nullopt;
+  const Hedge& h = hedges_[hedge];
+  const long double fromHedge = std::abs(gap.value / h.total);
+  const long double fromAsset = std::abs(offset.value);
+  Portfolio p;
+  p.weights.fill(0.0L);
+  p.weights(x) = fromHedge / (fromHedge + fromAsset);
+  addShares(h, fromAsset / (fromHedge + fromAsset) / h.total, p.weights);
+  p.deviation = p.weights(x) * roots_[slot(x)];
+  return p;
+}
+
 std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>& gaps, const ExactDecimal& target,
                                                          long double t, long double deviation) const {
   // Each asset's mean less the target: the gap of the asset held alone.
@@ -278,35 +290,17 @@ std::optional<WholeHedges::Portfolio> WholeHedges::beside(const std::vector<Gap>
   std::optional<Portfolio> best;
   long double least = deviation;
   for (std::size_t h = 0; h < hedges_.size(); ++h) {
-    const Gap& gap = gaps[h];
-    // The hedge's mean less the target, and asset x's: of opposite signs,
-    // x holds |hedge's| / (|hedge's| + |x's|) of the wealth.
-    const long double fromHedge = std::abs(gap.value / hedges_[h].total);
     for (Int64 x = 1; x <= n_; ++x) {
       if (!(roots_[slot(x)] > 0) || !apart(x, h)) continue;
-      if (hedges_[h].second != 0) {
-        // A pair: the least over it and x, which departs from the hedge
-        // where x's risk shares the pair's direction.
-        const std::optional<Portfolio> p = pairBeside(x, h, gap);
-        if (p && p->deviation < least * (1 - 0x1p-40L)) {
-          least = p->deviation;
-          best = p;
-        }
-        continue;
-      }
-      if (offsets[slot(x)].side * gap.side >= 0) continue;
-      const long double fromAsset = std::abs(offsets[slot(x)].value);
-      const long double weight = fromHedge / (fromHedge + fromAsset);
-      const long double spread = weight * roots_[slot(x)];
+      // Beside a pair, the least over it and x, which departs from the
+      // hedge where x's risk shares the pair's direction.
+      const std::optional<Portfolio> p =
+          hedges_[h].second != 0 ? pairBeside(x, h, gaps[h]) : soleBeside(x, h, gaps[h], offsets[slot(x)]);
       // Below what is shown beyond rounding: a tie keeps the search's weights.
-      if (!(spread < least * (1 - 0x1p-40L))) continue;
-      Portfolio b;
-      b.weights.fill(0.0L);
-      b.weights(x) = weight;
-      addShares(hedges_[h], fromAsset / (fromHedge + fromAsset) / hedges_[h].total, b.weights);
-      b.deviation = spread;
-      least = spread;
-      best = b;
+      if (p && p->deviation < least * (1 - 0x1p-40L)) {
+        least = p->deviation;
+        best = p;
+      }
     }
   }
   return best;

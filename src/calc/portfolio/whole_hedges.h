@@ -104,6 +104,10 @@ class WholeHedges {
   // The least of x beside hedge h's pair at the target (`gap` the hedge's
   // gap there), where long-only beyond rounding.
   std::optional<Portfolio> pairBeside(Int64 x, std::size_t hedge, const Gap& gap) const;
+  // The same beside a hedge of one asset (of no variance), from x's gap at
+  // the target (`offset`): x's weight times its deviation, where the
+  // target lies between the two means.
+  std::optional<Portfolio> soleBeside(Int64 x, std::size_t hedge, const Gap& gap, const Gap& offset) const;
   // Weights `scale` times hedge h's shares, added into w.
   static void addShares(const Hedge& h, long double scale, PreciseWeights& w);
 
@@ -117,6 +121,5 @@ class WholeHedges {
   // -1 not yet, 0 no, 1 yes.
   mutable std::vector<signed char> uncorrelated_;
   mutable std::vector<signed char> apart_;  // by hedge, then asset, the same way
-  mutable std::vector<signed char> mixKnown_;  // by hedge, then asset: whether mixes_ holds it
-  mutable std::vector<Mix> mixes_;
+  mutable std::vector<std::optional<Mix>> mixes_;  // by hedge, then asset, the same way
 };
