@@ -146,6 +146,9 @@ CASES = [
     ("two assets of the highest mean correlated 1, hedged wholly by two of lower means",
      ["1e+100", "1e+300", "1e+300", "1e+259"], ["8e-300", "1e+46", "3e-4", "1e+99"], ["-1", "-1", "1", "1", "-1", "-1"],
      None, False, False, [51]),
+    ("an asset of variance 6e-300 holding the budget and the mean beside variances of 1377 and 8e+251",
+     ["-.60651", ".16779", "-.60651", ".47771"], ["1377.89", "6e-300", "8e+251", "958.522"],
+     ["-.1285", "-.87", "-.8", ".15", ".4062", ".8068"], None, True, False, [6, 26, 36]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a

@@ -16,7 +16,8 @@ bool termsShow(long double absSum) { return absSum >= 1e-26L; }
 
 bool varianceCancels(long double sum, long double absSum) { return termsShow(absSum) && absSum > 1024.0L * std::abs(sum); }
 
-PreciseFrontier::PreciseFrontier(const MeanVarEntries& typed) : typed_(typed), n_(assetCount(typed.assets)) {
+PreciseFrontier::PreciseFrontier(const MeanVarEntries& typed)
+    : typed_(typed), groups_(typed), n_(assetCount(typed.assets)) {
   for (Int64 i = 1; i <= n_; ++i) {
     means_[static_cast<std::size_t>(i - 1)] = ExactDecimal::typed(typed.means(i));
     const long double spread = typed.spreads(i);

@@ -22,6 +22,7 @@
 #include "calc/common/exact_decimal.h"
 #include "calc/portfolio/exact_long_only.h"
 #include "calc/portfolio/mean_var_results.h"
+#include "calc/portfolio/whole_hedge_groups.h"
 #include "core/big_float.h"
 
 // Whether a variance's terms, adding up in size to `absSum`, are large
@@ -150,8 +151,9 @@ class PreciseFrontier : public SupportReferee {
   // unsolved, as singular.
   const Solved& solvedAt(unsigned support, int solveLimbs, int varianceLimbs, bool metered = false);
   // How a solve reaches the typed decimals and the budget (see the
-  // definition); the solve itself, none where the budget cannot hold it or
-  // a solve aside finds decimals it needs not at hand.
+  // definition); the solve itself, none where the budget cannot hold it, or
+  // a solve aside finds decimals it needs not at hand or a pivot it would
+  // widen for.
   struct SolveAccess;
   std::unique_ptr<Solved> solveSupport(unsigned support, int solveLimbs, int varianceLimbs, bool metered,
                                        SolveAccess& access);
@@ -238,6 +240,12 @@ class PreciseFrontier : public SupportReferee {
   const BigFloat& heightAt(Int64 lowest, int limbs);
 
   MeanVarEntries typed_;
+  // What whole hedges make singular is so at any precision: not solved.
+  WholeHedgeGroups groups_;
+  // The work of the wider precisions the solves took for a pivot (see
+  // solveSupport), and what takes it out of a choice's count.
+  std::uint64_t pivotWidening_ = 0;
+  class PivotWidening;
   Int64 n_;
   std::array<ExactDecimal, kMaxAssets> means_;
   // Each asset's variance as a power of two (its spread's, doubled for a

@@ -19,6 +19,10 @@ namespace {
 // compare, a choice between supports, would hide the decimals' one).
 bool equal(const ExactDecimal& a, const ExactDecimal& b) { return compare(a, b) == 0; }
 
+// The bits beyond the span of a support's variances at which a pivot that
+// cancelled within rounding is a zero's: the factoring's margin, and a limb.
+constexpr std::int64_t kSpanSpareBits = 96 + 64;
+
 // x at `limbs` limbs (at least its own), exactly.
 BigFloat widened(const BigFloat& x, int limbs) { return x.atLimbs(std::max(x.limbs(), limbs)); }
 
@@ -91,6 +95,24 @@ const PreciseFrontier::Solved& PreciseFrontier::unsolved() {
   return *unsolved_;
 }
 
+// Takes the work done while it lives out of the choice under way's count.
+class PreciseFrontier::PivotWidening {
+ public:
+  PivotWidening(PreciseFrontier& p, bool uncounted) : p_(p), uncounted_(uncounted && p.choiceDepth_ > 0) {
+    if (uncounted_) start_ = BigFloat::work();
+  }
+  ~PivotWidening() {
+    if (uncounted_) p_.choiceStart_ += BigFloat::work() - start_;
+  }
+  PivotWidening(const PivotWidening&) = delete;
+  PivotWidening& operator=(const PivotWidening&) = delete;
+
+ private:
+  PreciseFrontier& p_;
+  bool uncounted_;
+  std::uint64_t start_ = 0;
+};
+
 std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned support, int solveLimbs,
                                                                       int varianceLimbs, bool metered,
                                                                       SolveAccess& access) {
@@ -126,6 +148,12 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
     sameMeans = sameMeans && equal(means_[static_cast<std::size_t>(member[r])], means_[static_cast<std::size_t>(lowest)]);
   }
   out->sameMeans = sameMeans;
+  FixedAssets outside;
+  for (Int64 i = 0; i < n_; ++i) outside(i + 1) = (support >> i) & 1u ? 0 : 1;
+  if (groups_.singular(outside, sameMeans ? 1 : 2)) {
+    out->singular = true;
+    return out;
+  }
   // Rows 2 C w - l 1 - g h = 0, 1'w = 1 and h'w = the target's height
   // (without the last row and g where the support has one mean): the
   // budget's and the height's right-hand sides. Solved, then refined from
@@ -160,26 +188,61 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
     b[static_cast<std::size_t>(row)] = BigFloat(1.0L, limbs);
     return b;
   };
-  // Each member's deviation and the largest height, as powers of two.
+  // Each member's deviation and the largest height, as powers of two, and
+  // how far apart the members' variances lie (those above 0).
   std::int64_t deviationBits[kMaxAssets] = {}, heightBits = 0;
+  std::int64_t leastVariance = 0, mostVariance = 0;
+  bool anyVariance = false;
   {
     Data* d = dataFor(solveLimbs);
     if (d == nullptr) return nullptr;
     for (int r = 0; r < s; ++r) {
-      deviationBits[r] = d->cov[member[r]][member[r]].magnitude() / 2;
+      const BigFloat& variance = d->cov[member[r]][member[r]];
+      deviationBits[r] = variance.magnitude() / 2;
+      if (!variance.isZero()) {
+        leastVariance = anyVariance ? std::min(leastVariance, variance.magnitude()) : variance.magnitude();
+        mostVariance = anyVariance ? std::max(mostVariance, variance.magnitude()) : variance.magnitude();
+        anyVariance = true;
+      }
       const BigFloat h = decimal(*d, means_[static_cast<std::size_t>(member[r])] - means_[static_cast<std::size_t>(lowest)]);
       if (!h.isZero()) heightBits = std::max(heightBits, h.magnitude() + 1);
     }
   }
   std::vector<BigFloat> x[2];
   out->singular = true;
+  bool forPivot = false;  // widening for a pivot, not for a refinement that did not settle
   for (int limbs = solveLimbs; limbs <= BigFloat::kMaxLimbs; limbs = limbs == BigFloat::kMaxLimbs ? limbs + 1 : std::min(2 * limbs, BigFloat::kMaxLimbs)) {
-    if (limbs != solveLimbs && !afford(solveWork(m, limbs))) return nullptr;
+    // The solves of a press widen for a pivot only as far as a budget of
+    // their own, the choices' size, holds them (beyond, the system is taken
+    // for singular, as it was at the first precision), and that work is not
+    // the choices': a choice that widens runs out of its budget no sooner
+    // than one that took the pivot for a zero. A solve aside leaves such a
+    // widening to its choice.
+    PivotWidening widening(*this, forPivot && metered);
+    if (limbs != solveLimbs) {
+      const std::uint64_t work = solveWork(m, limbs);
+      if (forPivot) {
+        if (access.aside) return nullptr;
+        if (pivotWidening_ + work > kChoiceBudget) break;
+        pivotWidening_ += work;
+      } else if (!afford(work)) {
+        return nullptr;
+      }
+    }
     Data* at = dataFor(limbs);
     if (at == nullptr) return nullptr;
     PreciseSystem f;
     const PreciseSystem::Outcome factored = f.factor(system(*at), m, limbs);
-    if (factored == PreciseSystem::Outcome::kSingular) break;  // however wide
+    // A pivot that cancelled within the rounding of its terms is a zero's
+    // where nothing else can make it so; variances far apart can, where
+    // terms of their sizes meet. A pivot within rounding is taken for a
+    // zero only at the precision their span asks for.
+    if (factored == PreciseSystem::Outcome::kSingular &&
+        64 * static_cast<std::int64_t>(limbs) >= mostVariance - leastVariance + kSpanSpareBits) {
+      break;  // however wide
+    }
+    forPivot = factored == PreciseSystem::Outcome::kSingular || factored == PreciseSystem::Outcome::kTooSmall;
+    if (forPivot) continue;
     const int steps = factored == PreciseSystem::Outcome::kTooNarrow ? 6 : 2;
     const int wide = std::min(BigFloat::kMaxLimbs, limbs + 2);
     Data* wider = dataFor(wide);

@@ -3,8 +3,9 @@
 // powers of two, every row and then every column to a largest entry in
 // [1, 2), and factored with the largest pivot of each column, so that the
 // assets' scales (variances of 1e+600 beside a budget of ones) do not
-// decide which pivots count as zero. Solved for any number of right-hand
-// sides with one factorization.
+// decide which pivots count as zero, and each pivot weighed against the
+// rounding of the terms it was formed from. Solved for any number of
+// right-hand sides with one factorization.
 
 #include <cstdint>
 #include <vector>
@@ -15,8 +16,11 @@ class PreciseSystem {
  public:
   enum class Outcome {
     kFactored,
-    kSingular,   // a scaled pivot is zero or within rounding of zero (32 bits of the last)
-    kTooNarrow,  // a scaled pivot lies above rounding but within 96 bits of the last
+    kSingular,   // a pivot is zero or within rounding of the terms it was formed from
+                 // (32 bits of their last)
+    kTooNarrow,  // a pivot lies above that rounding but within 96 bits of their last
+    kTooSmall,   // a pivot lies above that rounding but within 32 bits of the
+                 // precision's last: a wider precision may solve the system
   };
   // Factors the m x m matrix a (row major) at `limbs`.
   Outcome factor(std::vector<BigFloat> a, int m, int limbs);

@@ -224,29 +224,27 @@ std::optional<Mix> procedureMix(const AssetData& a, const MeanVarFrontier& f, co
   const long double searchRatio = squaredRatio(*e, unit, a.assets), procedureRatio = squaredRatio(*p, unit, a.assets);
   if (!ratiosTie(searchRatio, procedureRatio)) {
     if (!(searchRatio > procedureRatio)) return p;
-    // The search's mix steeper in long double. Where the procedure's
-    // support has a long-only tangency of its own, worked wide, the
-    // procedure ended where its steps lead and its mix stands: the search
-    // can find a steeper support it never reaches (0.0224 on an asset it
-    // dropped). Where the wide solve confirms none (not long-only, or
-    // singular at the precision of its terms), the procedure's systems may
-    // have failed it: they can end on a whole weight on an asset of excess
-    // 1e+99 and deviation 1e+99 (5e-202 beside it on one of 1e+300), where
-    // an asset of excess 12.4 and deviation 8e-9 alone is a billion times
-    // as steep. The two are then told apart wide, the procedure's mix as it
-    // stands against the search's support's tangency, and where the latter
-    // is steeper by a factor of 2 or more in the squared ratio, its wide
-    // weights are shown. Below that factor the procedure's mix stands: its
-    // steps can end beside 2.08e-9 on an asset, exactly their support's
-    // tangency, where the search finds 0.0021 on an asset they dropped
-    // steeper by 5.6e-10 of the ratio. Long double's ratios alone cannot
-    // tell the mixes apart (the search's mix of a ratio of 3.8e+237 is the
-    // flatter, wide, of one of 2.0e+414), and its weights can be the
-    // rounding of the wide tangency's.
+    // The search's mix steeper in long double. The procedure ends where
+    // its steps lead, and the search can find a steeper support it never
+    // reaches (0.0224 on an asset it dropped: 7.157 in the squared ratio
+    // against 7.140). But long double's systems may have failed the
+    // procedure: they can end on a whole weight on an asset of excess
+    // 1e+99 and deviation 1e+99 (5e-202 beside it on one of 1e+300, that
+    // support's own tangency), where exact steps keep an asset of excess
+    // 12.4 and deviation 8e-9, alone a billion times as steep. The two are
+    // then told apart wide, the procedure's mix as it stands against the
+    // search's support's tangency, and where the latter is steeper by a
+    // factor of 2 or more in the squared ratio, its wide weights are shown.
+    // Below that factor the procedure's mix stands: its steps can end
+    // beside 2.08e-9 on an asset, exactly their support's tangency, where
+    // the search finds 0.0021 on an asset they dropped steeper by 5.6e-10
+    // of the ratio. Long double's ratios alone cannot tell the mixes apart
+    // (the search's mix of a ratio of 3.8e+237 is the flatter, wide, of one
+    // of 2.0e+414), and its weights can be the rounding of the wide
+    // tangency's.
     // Each wide look only where the last left the search's mix in the
     // running, long double first (asking for less than the factor).
     if (!(searchRatio > kLikelySteeper * procedureRatio)) return p;
-    if (wide.tangency(p->weights, p->varianceSize)) return p;
     const std::optional<PreciseFrontier::Point> wideE = wide.tangency(e->weights, e->varianceSize);
     if (!wideE) return p;
     const PreciseFrontier::Point stands = wide.asItStands(p->weights, p->varianceSize);

@@ -357,6 +357,16 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"two assets of the highest mean correlated 1, hedged wholly by two of lower means", {"1e+100", "1e+300", "1e+300", "1e+259"}, {"8e-300", "1e+46", "3e-4", "1e+99"}, {"-1", "-1", "1", "1", "-1", "-1"}, "", false, false,
        {{51, {"1.00000000e+300", "0.000", "0.0000", "0.0000", "1.0000", "0.0000"}}},
        {}},
+      // Beside variances of 1377.89 and 958.522, asset 2's variance of
+      // 6e-300 holds both the budget row and the mean row, and what tells
+      // them apart lies at 1e-151 of their entries: long double finds every
+      // system that holds it singular, and so did the wide solve, at the
+      // precision the variance's terms ask for. The least variance holds
+      // asset 3 (8e+251) at 1e-125 of the wealth; without it the frontier
+      // showed 9.821 at point 26.
+      {"an asset of variance 6e-300 holding the budget and the mean beside variances of 1377 and 8e+251", {"-.60651", ".16779", "-.60651", ".47771"}, {"1377.89", "6e-300", "8e+251", "958.522"}, {"-.1285", "-.87", "-.8", ".15", ".4062", ".8068"}, "", true, false,
+       {{6, {"-0.498", "15.739", "0.8600", "0.1400", "0.0000", "0.0000"}}, {26, {"-0.064", "5.488", "0.2999", "0.7001", "0.0000", "0.0000"}}, {36, {"0.152", "0.363", "0.0198", "0.9802", "0.0000", "0.0000"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) expectCase(c);
 }
