@@ -394,7 +394,6 @@ bool ExactFrontier::meetsConstraints(const PreciseWeights& w, const PreciseValue
 
 bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& offset, const Candidate& c,
                            bool eliminated) {
-  lowered_ = false;
   const int k = s.size;
   if (s.constantMean || k == 1) return false;  // the mean's multiplier is free
   // A portfolio found with the constraints eliminated has no multipliers
@@ -463,10 +462,7 @@ bool ExactFrontier::optimal(const Support& s, int which, const PreciseValues& of
     }
     if (!notNegative(reduced, scale)) {
       const std::optional<long double> most = isolatedGain(j, reduced);
-      if (!most) {
-        lowered_ = true;
-        return false;
-      }
+      if (!most) return false;
       gain += *most;
       continue;
     }
@@ -665,7 +661,6 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
     });
   }
   int longOnlyCandidates = 0;
-  bool bestLowered = false;
   for (unsigned at = 0; at < count_; ++at) {
     if (ahead) {
       if (at % kWorkedBlock == 0) ahead->await(at / kWorkedBlock);
@@ -699,22 +694,19 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
         if (usable && c->zero && !wins && referee_ == nullptr) hedge_ = c->weights;
         return best->weights;
       }
-      if (which + 1 == worked.count && last_ == static_cast<int>(m)) bestLowered = lowered_;
     }
   }
   ahead.reset();
   heavy_ = longOnlyCandidates > kHeavySearch;
   if (!best) return std::nullopt;
   // No support that long double could solve met the optimality conditions,
-  // and either the referee found one it took for optimal not to be, an
-  // asset lowers the best one's variance beyond rounding (where the
-  // least lies on a support long double solves, it meets them there), or
-  // the choice turns on digits long double does not keep: the least variance
+  // and either the referee found one it took for optimal not to be or the
+  // choice turns on digits long double does not keep: the least variance
   // may lie on a support whose system long double finds singular (a hedge
   // at 1e-10 of a weight beside a variance of 9e+230; three assets of one
   // direction of risk whose means lie 8e-300 apart) or solves too roughly
   // to meet its constraints, for the referee to solve wider.
-  if (referee_ != nullptr && (overturned_ || bestLowered || beyondDigits((1U << n_) - 1U, best->size))) {
+  if (referee_ != nullptr && (overturned_ || beyondDigits((1U << n_) - 1U, best->size))) {
     unsigned winner = supports_[bestSupport].mask;
     std::array<unsigned, 255> singular{};
     std::size_t count = 0;

@@ -298,8 +298,5 @@ class ExactFrontier {
   std::optional<long double> rescuedAt_;
   SupportReferee* referee_ = nullptr;  // for the target being searched
   bool overturned_ = false;            // the referee found a support long double took for optimal not to be
-  // The last candidate asked whether it is optimal is not, as an asset
-  // outside its support lowers its variance beyond rounding.
-  bool lowered_ = false;
   std::optional<PreciseWeights> hedge_;  // see unweighedHedge
 };
