@@ -218,11 +218,11 @@ std::unique_ptr<PreciseFrontier::Solved> PreciseFrontier::solveSupport(unsigned 
     // the choices': a choice that widens runs out of its budget no sooner
     // than one that took the pivot for a zero. A solve aside leaves such a
     // widening to its choice.
-    PivotWidening widening(*this, forPivot && metered && !access.aside);
+    if (forPivot && access.aside) return nullptr;
+    PivotWidening widening(*this, forPivot && metered);
     if (limbs != solveLimbs) {
       const std::uint64_t work = solveWork(m, limbs);
       if (forPivot) {
-        if (access.aside) return nullptr;
         if (pivotWidening_ + work > kChoiceBudget) break;
         pivotWidening_ += work;
       } else if (!afford(work)) {
