@@ -71,6 +71,7 @@ SHOWN = [
     ("amounts past 10^12", "1e+15", "0", "12", "360", "7e+12", "1e+14"),
     ("a negative immediate payment", "25000", "-5000", "2", "10", "1500", "8000"),
     ("a negative residual", "25000", "1000", "12", "36", "900", "-2000"),
+    ("a root nearer than the next double", "65476", "-5492.04", "26859655", "49", "62", "-97.78"),
 ]
 
 WORDS = {1: "annual ", 2: "semi-annual ", 4: "quarterly ", 12: "monthly "}

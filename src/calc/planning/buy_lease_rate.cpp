@@ -82,6 +82,17 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
     return static_cast<double>(r - (w.value - financed) / w.slope);
   };
   s.accepted = [&](double r, double) { return std::abs(leaseWorth(t, r).value - financed) <= tolerance; };
+  // A step that no longer moves the rate, its worth and slope finite: the
+  // root lies nearer than the next double, where the worth moves by more
+  // than the tolerance (a slope of 4e+23 against a tolerance of 7, 49
+  // payments at -63% a period). That double is the root to a double's
+  // digits; stepping on would only repeat it.
+  s.settled = [&](double r, double next) {
+    if (next != r) return false;
+    const LeaseWorth w = leaseWorth(t, r);
+    const long double spacing = std::nextafter(std::abs(r), INFINITY) - std::abs(r);
+    return std::isfinite(w.value) && std::isfinite(w.slope) && std::abs(w.value - financed) <= std::abs(w.slope) * spacing;
+  };
   s.domain = {-1, kHighestRate};
 
   // Where Newton's own steps leave -100% or do not settle, the bracket. The

@@ -188,6 +188,11 @@ TEST_F(BuyLeaseScreens, RateIsExactAtTheExtremes) {
       {"amounts past 10^12", "1e+15", "0", "12", "360", "7e+12", "1e+14", "7.62%"},
       {"a negative immediate payment", "25000", "-5000", "2", "10", "1500", "8000", "-7.20%"},
       {"a negative residual", "25000", "1000", "12", "36", "900", "-2000", "17.12%"},
+      // Newton's steps climb from -98% a period to a root at -63.4% where
+      // the worth's slope is 3.8e+23: no double's worth lies within the
+      // tolerance of 7.1, and the step stops moving the rate one double
+      // from the root (not the second root, at -9.4%, of a bracket).
+      {"a root nearer than the next double", "65476", "-5492.04", "26859655", "49", "62", "-97.78", "-1,703,107,598.69%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
