@@ -66,6 +66,9 @@ CALLS = [
     # A deep in-the-money put of 1e-18 of the stock, its parity gap alone.
     ("2e+20", "1e+20", 365, "0", "10"),
     ("99999999", ".0000001", 99999999, "99999999", "99999999"),
+    # At the money, a drift of 1.5e-74 beside a spread of 1.5e-43: d1 is
+    # 1e-31, and d1 less d2 keeps only eight digits of the spread.
+    ("8e+79", "8e+79", 90, "6e-72", "3e-41"),
 ]
 # (choice, S, K, days, rate, deviation or call price) as typed: the texts of
 # the deviation, the hedge ratio, the call and the put. Choice 2 values the

@@ -60,13 +60,14 @@ long double exactBetweenNear(long double m, long double w) {
   return 2 * sum * kInverseSqrt2Pi * std::exp(-m2 / 2);
 }
 
-// Q(a) - Q(b) of the asymptotic formula for 6.8 < a <= b, as
+// Q(a) - Q(b) of the asymptotic formula for 6.8 < a <= b = a + h, as
 // Q(a) (1 - Q(b) / Q(a)) with the log of the ratio taken piece by piece:
 // -(b - a)(b + a)/2 for the exponentials, -ln(b / a) for the division,
-// ln(G(b) / G(a)) for the brackets G = 1 - 1/H.
-long double asymptoticBetween(long double a, long double b) {
-  const long double h = b - a;
-  const long double squares = h * (a + b);  // b^2 - a^2
+// ln(G(b) / G(a)) for the brackets G = 1 - 1/H. The width h is taken as
+// given: a width far below the ends' rounding keeps its digits.
+long double asymptoticBetween(long double a, long double h) {
+  const long double b = a + h;
+  const long double squares = h * (a + a + h);  // b^2 - a^2
   const long double ha = bracketDenominator(a);
   const long double dh = squares * (1 + 0.22L / (innerDenominator(a) * innerDenominator(b)));  // H(b) - H(a)
   const long double logRatio = -squares / 2 - std::log1p(h / a) + std::log1p(dh / (ha - 1)) - std::log1p(dh / ha);
@@ -94,7 +95,7 @@ long double normalCentral(long double x) {
 long double normalBetween(long double a, long double b) {
   if (std::isnan(a) || std::isnan(b)) return a + b;
   if (!(a < b)) return 0;
-  if (a > kSeriesLimit) return asymptoticBetween(a, b);
+  if (a > kSeriesLimit) return asymptoticBetween(a, b - a);
   if (b <= kSeriesLimit) {
     const long double w = (b - a) / 2;
     const long double m = a + w;
@@ -123,9 +124,11 @@ long double cumulativeBetween(long double d2, long double d1) {
 long double cumulativeBelow(long double d1, long double width) {
   if (std::isnan(d1) || std::isnan(width)) return d1 + width;
   if (!(width > 0)) return 0;
-  // From the two points while their difference keeps the width's digits.
+  // From the two points while their difference is the width to a long
+  // double's digits; a difference off by 3e-8 of a width of 1.5e-43 beside
+  // a d1 of 1e-31 moved the ninth digit of a call.
   const long double d2 = d1 - width;
-  if (std::fabs((d1 - d2) - width) <= 1e-6L * width) return cumulativeBetween(d2, d1);
+  if (std::fabs((d1 - d2) - width) <= 1e-17L * width) return cumulativeBetween(d2, d1);
   // The probability between m - w and m + w is the same about -m.
   const long double w = width / 2;
   const long double m = std::fabs(d1 - w);
@@ -133,5 +136,8 @@ long double cumulativeBelow(long double d1, long double width) {
     const long double p = exactBetweenNear(m, w);
     return p + kDensityExcess * p;
   }
-  return cumulativeBetween(d1 - width, d1);
+  // In the asymptotic tail, from the width itself too.
+  if (d2 > kSeriesLimit) return asymptoticBetween(d2, width);
+  if (-d1 > kSeriesLimit) return asymptoticBetween(-d1, width);
+  return cumulativeBetween(d2, d1);
 }

@@ -40,6 +40,9 @@ TEST(OptionPrice, CallHedgeRatioAndPutAreTheFormulasExactValues) {
       // discounting with the Black-Scholes put, nothing left by parity.
       {{2e+20, 1e+20, 365, 0}, 10, 1.0000000000000408318e20L, 0.99999999999853947072L, 4083179.82050863208848L},
       {{99999999, .0000001, 99999999, 99999999}, 99999999, 99999999.0L, 1.0L, 3.65000007298667859447e-19L},
+      // d1 of 1e-31 beside a spread of 1.5e-43: the probability between d2
+      // and d1 from the spread, not from their difference (eight digits).
+      {{8e+79, 8e+79, 90, 6e-72}, 3e-41, 4.754404518806631596e36L, 0.5L, 4.754404518806631596e36L},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.terms.stock);
