@@ -90,7 +90,7 @@ class Tally:
         if shown in texts:
             return
         value = _parse(shown)
-        if value is None or not (_parse(texts[0]) <= value <= _parse(texts[1])):
+        if value is None or not (_parse_or_zero(texts[0]) <= value <= _parse_or_zero(texts[1])):
             self.failures.append("%s: %s shows %r, outside [%s, %s] (%s .. %s)" %
                                  (entries, label, shown, texts[0], texts[1], _dec(lo), _dec(hi)))
 

@@ -852,7 +852,12 @@ def retirement_rows(c):
         a = int(age)
         big = Decimal("1e400")
         while a <= int(death):
-            if int(retire) > a:
+            if int(retire) > a and a == int(age):
+                # The first year's amounts as typed: divided by their growth
+                # and grown again at 80 digits they would leave a wealth of
+                # 1e-72 where income and spending are typed alike.
+                income, spending = D(i0), D(s0)
+            elif int(retire) > a:
                 income, spending = income * (1 + gi_), spending * (1 + gb_)
             else:
                 income, spending = Decimal(0), spending * (1 + ga_)
@@ -922,30 +927,41 @@ def axis_labels(lo, hi):
         top = base + n * step
         values = [Fraction((top - base) * t, n) + base for t in range(n + 1)] if n else [Fraction(base)]
         return [axis_text(v) for v in values]
-    # Beyond whole numbers, the program's doubles.
+    # Beyond whole numbers, the program's doubles, the top and a span beyond
+    # the largest double (-9e+307 to 9e+307) taken in halves.
     base, mx = float(math.trunc(float(bottom))), float(hi)
     if not mx > base:
         return None
     step = max(1.0, float(math.trunc(start)))
+
+    def top_at(n):
+        return (base / 2 + n * (step / 2)) * 2
+
     while math.isfinite(step):
-        est = math.ceil((mx - base) / step)
+        est = math.ceil((mx / 2 - base / 2) / step * 2)
         if est <= 9:
             n = max(1.0, est)
-            while n > 1 and not mx > base + (n - 1) * step:
+            while n > 1 and not mx > top_at(n - 1):
                 n -= 1
-            while n <= 8 and mx > base + n * step:
+            while n <= 8 and mx > top_at(n):
                 n += 1
-            top = base + n * step
+            top = top_at(n)
             if n <= 8 and math.isfinite(top):
-                out = []
-                for t in range(int(n) + 1):
-                    v = (top - base) * t / n + base
-                    if abs(v) < 1e-12 * abs(top - base):
-                        v = 0.0
-                    out.append(axis_text(v))
-                return out
+                return [axis_text(tick_value(base, top, t, n)) for t in range(int(n) + 1)]
         step *= 2
     return None
+
+
+def tick_value(lo, hi, t, n):
+    """The program's value at tick t of n, in doubles: within a trillionth
+    of the span of 0 it is 0."""
+    span = hi - lo
+    if math.isinf(span):
+        half = hi / 2 - lo / 2
+        v = half / n * t + lo / 2
+        return 0.0 if abs(v) < 1e-12 * half else v * 2
+    v = span * t / n + lo
+    return 0.0 if abs(v) < 1e-12 * abs(span) else v
 
 
 def floor_options(q, up):
