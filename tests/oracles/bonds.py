@@ -57,7 +57,8 @@ YIELDS = [("worked example", 2, 20, 50, 1000, "986.75"), ("zero-coupon", 2, 20, 
           ("about 100 C / P", 1, 10, 100, 1000, "1.5"), ("deep negative", 2, 20, 0, 1000, "100000"),
           ("huge compounding", 12, 1000, 10, 100, "50"), ("huger compounding", 12, 1000, 10, 100, "5"),
           ("start value 0", 2, 10, 10, 1000, "1200"), ("start divisor 0", 1, 5, 100, -50, "50"),
-          ("two yields", 1, 2, 100, -150, "40")]
+          ("two yields", 1, 2, 100, -150, "40"),
+          ("a yield within 1e-14 of -100%", 1, 1, 0, "3.6e+258", "5.1e+272")]
 # (m, n, C, F, price): Newton's last iterate in doubles, yield %.
 NEWTON = [(4, 31, "140.24", 1000, "186.22"), (12, 33, "188.12", 1000, "341.77")]
 # Typed m, n, C, F, yield %: the price and duration shown, at counts up to

@@ -85,6 +85,7 @@ Outcome<BondValuation> solveYield(BondValuation v) {
     switch (s.outcome) {
       case YieldOutcome::Found:
         y = s.y;
+        x = s.logGrowth;
         break;
       case YieldOutcome::NoYield:
         return Refusal{kPriceBox, "No yield to maturity above -100% gives this price."};
@@ -95,7 +96,6 @@ Outcome<BondValuation> solveYield(BondValuation v) {
       case YieldOutcome::NotSettled:
         return Refusal{kPriceBox, "The yield to maturity could not be found for this price."};
     }
-    x = std::log1p(static_cast<long double>(y));
   }
 
   // The search's yield as it stands: its duration and 100 y m, each

@@ -141,5 +141,8 @@ YieldSearch solveBondYield(const BondTerms& b, double price, int maxSteps) {
                                      .bracketed = {.maxSteps = maxSteps, .maxOwnRun = kNewtonRunLimit, .upperOnTie = true},
                                      .totalSteps = maxSteps});
   if (!root.found) return {failure, 0, root.steps};
-  return {YieldOutcome::Found, root.stage == RootStage::Own ? root.x : std::expm1(root.x), root.steps};
+  if (root.stage == RootStage::Own) {
+    return {YieldOutcome::Found, root.x, root.steps, std::log1p(static_cast<long double>(root.x))};
+  }
+  return {YieldOutcome::Found, std::expm1(root.x), root.steps, root.x};
 }

@@ -28,6 +28,10 @@ struct YieldSearch {
   YieldOutcome outcome = YieldOutcome::NotSettled;
   double y = 0;
   int steps = 0;
+  // ln(1 + y) as the search found it: where the search ran over x, x itself,
+  // which near -100% keeps digits that 1 + y as a double does not (1 + y of
+  // 7e-15 lies within 64 steps of a double's).
+  long double logGrowth = 0;
 };
 
 inline constexpr int kMaxYieldSteps = 500;

@@ -105,6 +105,9 @@ TEST(BondResults, SolvesTheYieldAboveMinus100WithDuration) {
       {"start divisor 0", {1, 5, 100, -50, 0, 50}, 198.314000701146, 1.46810975781},
       // Two yields (-30.90% and 80.90%): the one nearer the start value.
       {"two yields", {1, 2, 100, -150, 0, 40}, -30.9016994374947, -1.61803398875},
+      // 1 + y = 7e-15, some 64 steps of a double there: the duration from
+      // the search's ln(1 + y), not from the double y (0.99 years).
+      {"a yield within 1e-14 of -100%", {1, 1, 0, 3.6e+258, 0, 5.1e+272}, -99.9999999999993, 1.0},
   };
   for (const YieldCase& c : cases) {
     SCOPED_TRACE(c.what);
