@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
@@ -75,24 +76,27 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
   // Where the worth or its slope lies beyond the range of doubles the step is
   // the one those infinities give (none, or no move), so that the bracket's
   // halving, not a long walk of small steps, brings the rate back into range.
+  // A step that no longer moves the rate moves it never again: where the
+  // worth and slope are finite and the root lies nearer than the next double
+  // (the worth moving by more than the tolerance between doubles: a slope of
+  // 4e+23 against a tolerance of 7, 49 payments at -63% a period), that
+  // double is the root to a double's digits and the search settles there;
+  // otherwise Newton's steps give up at once rather than repeat it.
   s.next = [&](double r) {
     const LeaseWorth w = leaseWorth(t, r);
     const double v = static_cast<double>(w.value), d = static_cast<double>(w.slope);
-    if (!std::isfinite(v) || !std::isfinite(d)) return r - (v - static_cast<double>(financed)) / d;
-    return static_cast<double>(r - (w.value - financed) / w.slope);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(v) || !std::isfinite(d)) {
+      const double next = r - (v - static_cast<double>(financed)) / d;
+      return next == r ? none : next;
+    }
+    const double next = static_cast<double>(r - (w.value - financed) / w.slope);
+    if (next != r) return next;
+    const long double spacing = std::nextafter(std::abs(r), INFINITY) - std::abs(r);
+    return std::abs(w.value - financed) <= std::abs(w.slope) * spacing ? r : none;
   };
   s.accepted = [&](double r, double) { return std::abs(leaseWorth(t, r).value - financed) <= tolerance; };
-  // A step that no longer moves the rate, its worth and slope finite: the
-  // root lies nearer than the next double, where the worth moves by more
-  // than the tolerance (a slope of 4e+23 against a tolerance of 7, 49
-  // payments at -63% a period). That double is the root to a double's
-  // digits; stepping on would only repeat it.
-  s.settled = [&](double r, double next) {
-    if (next != r) return false;
-    const LeaseWorth w = leaseWorth(t, r);
-    const long double spacing = std::nextafter(std::abs(r), INFINITY) - std::abs(r);
-    return std::isfinite(w.value) && std::isfinite(w.slope) && std::abs(w.value - financed) <= std::abs(w.slope) * spacing;
-  };
+  s.settled = [](double r, double next) { return next == r; };
   s.domain = {-1, kHighestRate};
 
   // Where Newton's own steps leave -100% or do not settle, the bracket. The
