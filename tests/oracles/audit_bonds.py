@@ -25,7 +25,7 @@ import math
 import random
 import re
 import sys
-from decimal import Decimal
+from decimal import ROUND_DOWN, Decimal
 from fractions import Fraction
 
 import audit
@@ -58,6 +58,16 @@ def fit(value, width=WIDTH):
             if best is None or err < best_err:
                 best, best_err = t, err
             break
+    if best is None and math.isfinite(value):
+        # Rounded to nearest, the few digits that fit pass the largest
+        # double (1.79e+308 as "2e+308"): cut toward zero instead.
+        d = Decimal(value)
+        e = d.adjusted()
+        for k in range(width, -1, -1):
+            mant = d.scaleb(-e).quantize(Decimal(1).scaleb(-k), rounding=ROUND_DOWN)
+            t = "%se%s%d" % (mant, "-" if e < 0 else "+", abs(e))
+            if len(t) <= width and float(t) != 0 and math.isfinite(float(t)):
+                return t
     return best
 
 
