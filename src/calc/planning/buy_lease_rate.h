@@ -35,9 +35,11 @@ struct LeaseRate {
 
 // The periodic rate r > -1 with V(r) = financed (financed > 0). Newton's
 // method from (Res / n + X) / financed, stopping at the first rate whose
-// worth lies within 0.0001 x financed of the amount. Its own steps are kept
-// while they stay above -100% and settle within the step bound; otherwise
-// the search runs again inside a bracket of a root, where a step that would
-// leave the bracket bisects it instead. NoRate: no rate above -100% gives
-// the amount (to the tolerance, among the rates a double holds).
+// worth lies within 0.0001 x financed of the amount, or at a rate its step
+// no longer moves where the root lies within a double of it (no double's
+// worth meets the tolerance there). Its own steps are kept while they stay
+// above -100% and settle within the step bound; otherwise the search runs
+// again inside a bracket of a root, where a step that would leave the
+// bracket bisects it instead. NoRate: no rate above -100% gives the amount
+// (to the tolerance, among the rates a double holds).
 LeaseRate leaseRate(const LeaseTerms& t, long double financed);
