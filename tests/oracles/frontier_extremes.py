@@ -149,6 +149,11 @@ CASES = [
     ("an asset of variance 6e-300 holding the budget and the mean beside variances of 1377 and 8e+251",
      ["-.60651", ".16779", "-.60651", ".47771"], ["1377.89", "6e-300", "8e+251", "958.522"],
      ["-.1285", "-.87", "-.8", ".15", ".4062", ".8068"], None, True, False, [6, 26, 36]),
+    ("two means of 1000 whose least holds 2.5e-298 of a mean of -4e+300 beside a set long double solves in doubt",
+     ["1e+3", "1e+3", "2000", "-4e+300", "1e+3", "4e+300", "1e-300", "-3e-300"],
+     ["1e+100", "2e+100", "1e+300", "1e+192", "4e+300", "1e+100", "1e+243", "1e+288"],
+     ["5e+199", "0", "-1e+291", "0", "2e+199", "0", "0", "0", "1e+292", "0", "1e+199", "0", "0", "0", "0", "0", "0",
+      "0", "0", "-2e+290", "0", "0", "0", "0", "0", "0", "0", "0"], None, False, True, [26]),
 ]
 
 # Cases whose safe row may show either of the procedure's outcomes: a
@@ -160,7 +165,13 @@ EITHER_OUTCOME = {"2.9e+11 of the wealth borrowed",
                   # to trust: fixing them or not moves the deviation
                   # shown (the steepest mix is 8.60630435e+206), not the
                   # weights or the mean.
-                  "a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300"}
+                  "a tangency of 1.7e-94 on an excess of 8.8e+7 beside excesses of 2e-300",
+                  # Weights of -5.4e-94 on means of -4e+300 and 4e+300 are
+                  # rounding beside the means' 1000s, yet they hedge: the
+                  # procedure's end (9.67204152e+99) or the least long-only
+                  # point (9.68245837e+99), not asset 1 alone hedged by
+                  # 1e-93 of asset 4 (9.94987437e+99).
+                  "two means of 1000 whose least holds 2.5e-298 of a mean of -4e+300 beside a set long double solves in doubt"}
 
 
 def figure_text(accepted):
@@ -182,6 +193,8 @@ def case_rows(name, e, points):
         if any(t != texts for t in others):
             print("a doubtful decision in %s, point %d: %s" % (name, k, [o.notes for o in outcomes]),
                   file=sys.stderr)
+            if name in EITHER_OUTCOME:
+                texts = [set().union(*column) for column in zip(texts, *others)]
         rows.append("{%d, {%s}}" % (k, ", ".join('"%s"' % figure_text(t) for t in texts)))
     safe_row = ""
     if e.safe is not None:

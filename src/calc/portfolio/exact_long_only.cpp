@@ -613,12 +613,45 @@ std::optional<PreciseWeights> ExactFrontier::minimumVariance(const PreciseValues
     // double solves it, else from the start.
     last_ = last >= 0 && supports_[last].solutions != 0 ? last : -1;
     w = search(offset, nullptr);
+  } else if (referee != nullptr && doubtfulBest_ && w) {
+    // The portfolio kept meets its mean only in doubt in long double, on
+    // the referee's word that it is long-only, and no set the referee
+    // could solve has less. A set long double finds singular, weighed with
+    // the constraints eliminated, can have far less (at the mean 0, 0.875
+    // and 0.125 on two means of 1000 beside 2.5e-298 on one of -4e+300,
+    // where the kept one holds the first alone hedged by 1e-93 of it): long
+    // double's own search is taken where its variance lies below by far
+    // more than rounding.
+    const int kept = last_;
+    const std::optional<PreciseWeights> hedge = hedge_;
+    const std::optional<PreciseWeights> plain = search(offset, nullptr);
+    if (plain && lessByFar(*plain, *w)) {
+      w = plain;
+    } else {
+      last_ = kept;
+      hedge_ = hedge;
+    }
   }
   return w;
 }
 
+bool ExactFrontier::lessByFar(const PreciseWeights& a, const PreciseWeights& b) const {
+  long double va = 0, vb = 0, size = 0;
+  for (Int64 i = 0; i < n_; ++i) {
+    for (Int64 j = 0; j < n_; ++j) {
+      const long double c = table_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      const long double ta = c * a(i + 1) * a(j + 1), tb = c * b(i + 1) * b(j + 1);
+      va += ta;
+      vb += tb;
+      size = std::max({size, std::abs(ta), std::abs(tb)});
+    }
+  }
+  return std::isfinite(va) && std::isfinite(vb) && va < vb - 0x1p-40L * static_cast<long double>(n_ * n_) * size;
+}
+
 std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset, SupportReferee* referee) {
   referee_ = referee;
+  doubtfulBest_ = false;
   if (referee_ == nullptr && eliminated_.empty()) eliminated_.resize(count_);
   overturned_ = false;
   hedge_.reset();
@@ -692,6 +725,7 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       if ((usable && c->zero) || (which + 1 == worked.count && last_ == static_cast<int>(m) &&
                                   optimal(s, bestWhich, offset, *best, worked.eliminated))) {
         if (usable && c->zero && !wins && referee_ == nullptr) hedge_ = c->weights;
+        doubtfulBest_ = best->doubtfulMean;
         return best->weights;
       }
     }
@@ -737,6 +771,7 @@ std::optional<PreciseWeights> ExactFrontier::search(const PreciseValues& offset,
       return rescued;
     }
   }
+  doubtfulBest_ = best->doubtfulMean;
   return best->weights;
 }
 

@@ -102,6 +102,8 @@ class ExactFrontier {
   const std::optional<PreciseWeights>& unweighedHedge() const { return hedge_; }
 
  private:
+  // Whether a's variance lies below b's by far more than long double's rounding.
+  bool lessByFar(const PreciseWeights& a, const PreciseWeights& b) const;
   // A support's weights and multipliers (of the budget and of the mean):
   // base + (target - lowest mean) * slope.
   struct Solution {
@@ -298,5 +300,6 @@ class ExactFrontier {
   std::optional<long double> rescuedAt_;
   SupportReferee* referee_ = nullptr;  // for the target being searched
   bool overturned_ = false;            // the referee found a support long double took for optimal not to be
+  bool doubtfulBest_ = false;          // the last search ended on a portfolio whose mean long double doubts
   std::optional<PreciseWeights> hedge_;  // see unweighedHedge
 };

@@ -367,6 +367,14 @@ TEST(FrontierExtremes, ShowsTheExactFiguresOfTypedEntries) {
       {"an asset of variance 6e-300 holding the budget and the mean beside variances of 1377 and 8e+251", {"-.60651", ".16779", "-.60651", ".47771"}, {"1377.89", "6e-300", "8e+251", "958.522"}, {"-.1285", "-.87", "-.8", ".15", ".4062", ".8068"}, "", true, false,
        {{6, {"-0.498", "15.739", "0.8600", "0.1400", "0.0000", "0.0000"}}, {26, {"-0.064", "5.488", "0.2999", "0.7001", "0.0000", "0.0000"}}, {36, {"0.152", "0.363", "0.0198", "0.9802", "0.0000", "0.0000"}}},
        {}},
+      // The set holding the least (0.875 and 0.125 on two means of 1000,
+      // 2.5e-298 on a mean of -4e+300) is one long double solves only with
+      // its constraints eliminated; the set kept beside the referee, asset 1
+      // hedged by 1e-93 of asset 4, meets its mean only in doubt
+      // (9.94987437e+99).
+      {"two means of 1000 whose least holds 2.5e-298 of a mean of -4e+300 beside a set long double solves in doubt", {"1e+3", "1e+3", "2000", "-4e+300", "1e+3", "4e+300", "1e-300", "-3e-300"}, {"1e+100", "2e+100", "1e+300", "1e+192", "4e+300", "1e+100", "1e+243", "1e+288"}, {"5e+199", "0", "-1e+291", "0", "2e+199", "0", "0", "0", "1e+292", "0", "1e+199", "0", "0", "0", "0", "0", "0", "0", "0", "-2e+290", "0", "0", "0", "0", "0", "0", "0", "0"}, "", false, true,
+       {{26, {"0.000", "1.00000000e+243|1.00000000e+288|2.50000000e+287|9.67204152e+99|9.68245837e+99", "0.0000|0.8602|0.8750", "0.0000|0.1250|0.1398", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000|0.7500|1.0000", "0.0000|0.2500|1.0000"}}},
+       {}},
   };
   for (const ExtremeCase& c : cases) expectCase(c);
 }
