@@ -156,8 +156,8 @@ CASES = [
       "0", "0", "-2e+290", "0", "0", "0", "0", "0", "0", "0", "0"], None, False, True, [26]),
 ]
 
-# Cases whose safe row may show either of the procedure's outcomes: a
-# weight of -5.8e-103 beside weights of 2.9e+11 is zero to any precision the
+# Cases whose safe row, or whose points' rows, may show any of the
+# procedure's outcomes: a weight of -5.8e-103 beside weights of 2.9e+11 is zero to any precision the
 # program keeps, and fixing it at zero or not moves the mean shown (the
 # steepest mix over every support, 7.58310478e+288, is neither).
 EITHER_OUTCOME = {"2.9e+11 of the wealth borrowed",
@@ -178,10 +178,16 @@ def figure_text(accepted):
     return "|".join(sorted(accepted))
 
 
+def any_outcome(rows):
+    """The texts of several outcomes' rows, each column any of them."""
+    return [set().union(*column) for column in zip(*rows)]
+
+
 def case_rows(name, e, points):
     """The texts of the points' rows and of the safe portfolio's row (the
-    procedure's own outcome); a decision that the program's precision can
-    take either way and that changes what a row shows is listed."""
+    procedure's own outcome, or any outcome for the cases in
+    EITHER_OUTCOME); a decision that the program's precision can take
+    either way and that changes what a row shows is listed."""
     f = px.Frontier(e)
     rows = []
     for k in points:
@@ -194,7 +200,7 @@ def case_rows(name, e, points):
             print("a doubtful decision in %s, point %d: %s" % (name, k, [o.notes for o in outcomes]),
                   file=sys.stderr)
             if name in EITHER_OUTCOME:
-                texts = [set().union(*column) for column in zip(texts, *others)]
+                texts = any_outcome([texts] + others)
         rows.append("{%d, {%s}}" % (k, ", ".join('"%s"' % figure_text(t) for t in texts)))
     safe_row = ""
     if e.safe is not None:
@@ -203,7 +209,7 @@ def case_rows(name, e, points):
         if any(t != texts[0] for t in texts[1:]):
             print("a doubtful decision in %s, safe asset: %s" % (name, [o.notes for o in outcomes]), file=sys.stderr)
             if name in EITHER_OUTCOME:
-                texts[0] = [set().union(*column) for column in zip(*texts)]
+                texts[0] = any_outcome(texts)
         safe_row = ", ".join('"%s"' % figure_text(t) for t in texts[0])
     return rows, safe_row
 
