@@ -86,7 +86,7 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   }
   s.growthPercent(1) = 20;  // 20% a period for 99,999,999 periods, discounted at 10%
   s.finalPercent = 5;
-  const StageValue grown = stageValue(s, typedWide(10));
+  const StageValue grown = StageSums(s).atTyped(10);
   EXPECT_EQ(grown.value, INFINITY);
   EXPECT_EQ(grown.weighted, INFINITY);
 
@@ -95,7 +95,7 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   // is taken in one piece, neither 0 nor NaN.
   s.growthPercent(1) = -90;
   s.growthPercent(2) = 99999999;
-  const StageValue mixed = stageValue(s, typedWide(10));
+  const StageValue mixed = StageSums(s).atTyped(10);
   EXPECT_EQ(mixed.value, INFINITY);
   EXPECT_EQ(mixed.weighted, INFINITY);
 
@@ -104,14 +104,14 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   // is X/1.1 times 1/(1 - q) and the weighted sum X/1.1 times 1/(1 - q)^2.
   s.growthPercent(1) = -99.99999;
   s.growthPercent(2) = -99.99999;
-  const StageValue shrunk = stageValue(s, typedWide(10));
+  const StageValue shrunk = StageSums(s).atTyped(10);
   const long double q = 1e-7L / 1.1L;
   EXPECT_NEAR(static_cast<double>(shrunk.value), static_cast<double>(99999999 / 1.1L / (1 - q)), 1e-6);
   EXPECT_NEAR(static_cast<double>(shrunk.weighted), static_cast<double>(99999999 / 1.1L / ((1 - q) * (1 - q))), 1e-6);
 
   // At or below the final rate the perpetuity is worth infinity.
-  EXPECT_EQ(stageValue(s, typedWide(5)).value, INFINITY);
-  EXPECT_EQ(stageValue(s, typedWide(4.99)).value, INFINITY);
+  EXPECT_EQ(StageSums(s).atTyped(5).value, INFINITY);
+  EXPECT_EQ(StageSums(s).atTyped(4.99).value, INFINITY);
 }
 
 }  // namespace
