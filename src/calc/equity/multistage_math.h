@@ -60,7 +60,9 @@ class StageSums {
   // rate next to the return) exact before it is rounded.
   StageValue atTyped(double returnPercent) const;
   // At a rate of the search, R = annualPercent(s, r): each typed rate less
-  // R to its last digit.
+  // R to its last digit and 2^-128 of the rate (nearestWithRest). The sums
+  // read q_j through n_j ln q_j, n_j below 10^8, which leaves that far below
+  // the digits shown.
   StageValue at(long double returnPercent) const;
 
  private:

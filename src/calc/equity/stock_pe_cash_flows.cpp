@@ -137,7 +137,9 @@ IndexValue PeValuation::operator()(double r) const {
   const long double part = part_;
   const int growthSign = growthSign_;
   // ln q for q = (1 + gd)/(1 + r) > 0: by log1p of q - 1 = (gd - r)/(1 + r),
-  // with gd - r to its last digit however close the rate comes to gd.
+  // with gd - r to its last digit however close the rate comes to gd. The
+  // sums read x through H x (H below 10^8 years), where what the split of gd
+  // leaves of it, 2^-128 of gd, stays far below the digits shown.
   long double x = 0;
   if (growthSign > 0) {
     const long double excess = differenceFrom(growthRate_, r) / v;

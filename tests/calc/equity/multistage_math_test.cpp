@@ -114,4 +114,29 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   EXPECT_EQ(StageSums(s).atTyped(4.99).value, INFINITY);
 }
 
+TEST(MultiStageSums, ASearchRateGivesTheSumsOfTheSameTypedRate) {
+  // 12.5% is a binary number: the search's long double and the typed decimal
+  // are the same rate. A growth rate typed 1e-7 below it over 99,999,999
+  // years reads its difference from the return through n ln q: the rates'
+  // split must keep it whole (the long double nearest 12.4999999 alone
+  // moves the sums by 1e-13 of themselves), and the final rate beside it.
+  DividendStages s;
+  s.dividend = 2;
+  s.length(1) = 99999999;
+  s.growthPercent(1) = 12.4999999;
+  s.length(2) = 7;
+  s.growthPercent(2) = -99.9999;
+  s.length(3) = 0;
+  s.growthPercent(3) = 3;
+  s.length(4) = 2;
+  s.growthPercent(4) = 0.1;
+  s.finalPercent = 12.49999999;
+  const StageSums sums(s);
+  const StageValue search = sums.at(annualPercent(s, 0.125));
+  const StageValue typed = sums.atTyped(12.5);
+  ASSERT_TRUE(std::isfinite(typed.value) && std::isfinite(typed.weighted));
+  EXPECT_LE(std::fabs(search.value - typed.value), 1e-17L * typed.value);
+  EXPECT_LE(std::fabs(search.weighted - typed.weighted), 1e-17L * typed.weighted);
+}
+
 }  // namespace
