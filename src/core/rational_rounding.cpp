@@ -42,6 +42,21 @@ mpq_class exactRational(long double x) {
   return q;
 }
 
+mpz_class flooredWhole(const mpq_class& q) {
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return whole;
+}
+
+mpz_class roundedWhole(const mpq_class& q) {
+  // (2 |q| + 1) / 2 truncated, with the sign of q.
+  const mpz_class twice = 2 * q.get_num() + sgn(q) * q.get_den();
+  const mpz_class denominator = 2 * q.get_den();
+  mpz_class whole;
+  mpz_tdiv_q(whole.get_mpz_t(), twice.get_mpz_t(), denominator.get_mpz_t());
+  return whole;
+}
+
 long double typedSum(double a, double b) { return nearestLongDouble(typedRational(a) + typedRational(b)); }
 
 long double typedDifference(double a, double b) { return nearestLongDouble(typedRational(a) - typedRational(b)); }

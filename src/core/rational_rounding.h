@@ -14,6 +14,11 @@ long double nearestLongDouble(const mpq_class& q);
 // The exact value of a finite long double.
 mpq_class exactRational(long double x);
 
+// The largest whole number not above q, and the whole number nearest q with
+// halves away from zero.
+mpz_class flooredWhole(const mpq_class& q);
+mpz_class roundedWhole(const mpq_class& q);
+
 // a + b and a - b of the decimals typed for a and b (typedRational), exact
 // before they are rounded once: 100 + -99.9999 is 0.0001 to its last digit,
 // where the binary values would leave a remainder of their last bits.

@@ -39,6 +39,25 @@ TEST(RationalRounding, ALongDoubleIsItsExactValue) {
   EXPECT_NE(exactRational(0.1L), mpq_class(1, 10));
 }
 
+TEST(RationalRounding, WholeNumbersBelowAndNearest) {
+  struct Case {
+    const char* q;
+    long floored, rounded;
+  };
+  const Case cases[] = {{"5/2", 2, 3},   {"-5/2", -3, -3}, {"12/5", 2, 2},   {"-12/5", -3, -2},
+                        {"13/5", 2, 3},  {"-13/5", -3, -3}, {"0", 0, 0},     {"7", 7, 7},
+                        {"-7", -7, -7},  {"1/3", 0, 0},     {"-1/3", -1, 0}, {"2083912320", 2083912320, 2083912320}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.q);
+    const mpq_class q(c.q);
+    EXPECT_EQ(flooredWhole(q), c.floored);
+    EXPECT_EQ(roundedWhole(q), c.rounded);
+  }
+  // 93,031,800 payments a year for the typed 22.4 years, where the doubles'
+  // product falls short of the whole number.
+  EXPECT_EQ(flooredWhole(93031800 * typedRational(22.4)), 2083912320);
+}
+
 TEST(RationalRounding, SumsOfTypedDecimalsAreExactBeforeTheyAreRounded) {
   EXPECT_EQ(typedSum(100, -99.9999), 0.0001L);
   EXPECT_EQ(typedDifference(2.4300001, 2.43), 1e-7L);

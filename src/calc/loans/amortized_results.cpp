@@ -81,14 +81,6 @@ long double periodicRate(double annualPercent, Int64 perYear) {
 
 mpq_class sumOfPayments(Int64 n, double payment) { return mpz_class(n) * typedRational(payment); }
 
-// The whole number nearest q, halves away from zero.
-mpz_class roundedWhole(const mpq_class& q) {
-  mpz_class twice = 2 * q.get_num() + sgn(q) * q.get_den();
-  mpz_class whole;
-  mpz_tdiv_q(whole.get_mpz_t(), twice.get_mpz_t(), mpz_class(2 * q.get_den()).get_mpz_t());
-  return whole;
-}
-
 // The tests of the chosen solve all run; a later one that fires replaces the
 // refusal of an earlier one. Sums and products of the entries are compared
 // by their decimals, exactly.
@@ -216,9 +208,7 @@ double countAtNoInterest(const LoanTerms& t) {
   // The whole number of payments that do not exceed the amount, and what
   // they leave owed.
   const mpq_class pv = typedRational(t.amount), x = typedRational(t.payment);
-  const mpq_class payments = pv / x;
-  mpz_class whole;
-  mpz_fdiv_q(whole.get_mpz_t(), payments.get_num_mpz_t(), payments.get_den_mpz_t());
+  const mpz_class whole = flooredWhole(pv / x);
   const mpq_class owed = pv - whole * x;
   if (sgn(owed) == 0 || (whole >= 1 && owed < kHalfCent)) return whole.get_d();
   return mpz_class(whole + 1).get_d();

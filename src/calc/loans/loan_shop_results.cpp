@@ -118,9 +118,7 @@ RowRate horizonRate(long double payment, long double last, double j, long double
 // the decimal typed for the years: the product's floor, 0 beyond
 // kMaxPayments.
 Int64 paymentCount(Int64 perYear, double years) {
-  const mpq_class payments = mpz_class(perYear) * typedRational(years);
-  mpz_class whole;
-  mpz_fdiv_q(whole.get_mpz_t(), payments.get_num_mpz_t(), payments.get_den_mpz_t());
+  const mpz_class whole = flooredWhole(mpz_class(perYear) * typedRational(years));
   if (sgn(whole) < 0 || whole > kMaxPayments) return 0;
   return whole.get_si();
 }
