@@ -1,6 +1,7 @@
 #include "calc/equity/option_price.h"
 
 #include <cmath>
+#include <limits>
 
 #include "calc/equity/normal_distribution.h"
 #include "core/rational_rounding.h"
@@ -11,21 +12,15 @@ namespace {
 
 constexpr long kDaysAYear = 365;
 
-// The put's discount factor D = 1 + r t = (36500 + rate days) / 36500,
-// exactly: it is near 0 for a rate near -100% over a year.
-mpq_class putDiscountFactor(const OptionTerms& t) {
-  return 1 + typedRational(t.ratePercent) * t.days / (100 * kDaysAYear);
-}
+// r t = rate days / 36500, the rate over the option's life, exactly: the
+// put's discount factor D = 1 + r t is near 0 for a rate near -100% over a
+// year.
+mpq_class rateTerm(const OptionTerms& t) { return typedRational(t.ratePercent) * t.days / (100 * kDaysAYear); }
 
-// r t, the rate as a continuous rate over the option's life.
-long double rateTerm(const OptionTerms& t) {
-  return nearestLongDouble(typedRational(t.ratePercent) * t.days / (100 * kDaysAYear));
-}
-
-// ln(S/K), from the typed decimals: by log1p of S/K - 1, exact before it
-// is rounded, where the ratio is 1/2 or more.
-long double logMoneyness(const OptionTerms& t) {
-  const mpq_class ratio = typedRational(t.stock) / typedRational(t.strike);
+// ln(S/K) for the typed decimals S and K: by log1p of S/K - 1, exact before
+// it is rounded, where the ratio is 1/2 or more.
+long double logMoneyness(const mpq_class& stock, const mpq_class& strike) {
+  const mpq_class ratio = stock / strike;
   const long double excess = nearestLongDouble(ratio - 1);
   return excess > -0.5L ? std::log1p(excess) : std::log(nearestLongDouble(ratio));
 }
@@ -47,16 +42,18 @@ long double logOnePlusLessItself(long double u, long double logOnePlus) {
 }  // namespace
 
 CallPricer::CallPricer(const OptionTerms& t) {
-  const mpq_class factor = putDiscountFactor(t);
+  const mpq_class rt = rateTerm(t);
+  const mpq_class factor = 1 + rt;
   if (sgn(factor) <= 0) {
     // Refused before any valuation: no figure is a number.
     stock_ = sqrtYears_ = drift_ = discounted_ = stockLessDiscounted_ = putWithoutCall_ = parityGap_ = std::nanl("");
     return;
   }
-  stock_ = typedValue(t.stock);
-  const long double u = rateTerm(t);
+  const mpq_class stock = typedRational(t.stock), strike = typedRational(t.strike);
+  stock_ = nearestLongDouble(stock);
+  const long double u = nearestLongDouble(rt);
   sqrtYears_ = std::sqrt(static_cast<long double>(t.days) / kDaysAYear);
-  drift_ = logMoneyness(t) + u;
+  drift_ = logMoneyness(stock, strike) + u;
 
   // K' = K e^(-rt) and S - K' from the typed decimals, exact but for the
   // factor e^(-rt) (below e, as D = 1 + rt is positive): S - K whole where
@@ -64,7 +61,6 @@ CallPricer::CallPricer(const OptionTerms& t) {
   // factor is 1 + (e^(-rt) - 1), and S - K' is (S - K) + K (1 - e^(-rt)):
   // at the money an rt of 2e-45 (1e-48% over 203,548 years) leaves
   // K (1 - e^(-rt)) = 7.5e+213 beside S - K = 0. Further out e^(-rt) itself.
-  const mpq_class stock = typedRational(t.stock), strike = typedRational(t.strike);
   mpq_class discounted, stockLessDiscounted;
   if (std::fabs(u) < 0.5L) {
     const mpq_class factorLessOne = exactRational(std::expm1(-u));
@@ -123,16 +119,17 @@ CallValue CallPricer::operator()(double sdPercent) const {
 CallValue blackScholesCall(const OptionTerms& t, double sdPercent) { return CallPricer(t)(sdPercent); }
 
 double hedgeRatioWithoutDeviation(const OptionTerms& t) {
-  const long double drift = logMoneyness(t) + rateTerm(t);
+  const long double drift =
+      logMoneyness(typedRational(t.stock), typedRational(t.strike)) + nearestLongDouble(rateTerm(t));
   if (drift > 0) return 1;
   if (drift < 0) return 0;
   return 0.5;
 }
 
-bool putDiscountFactorPositive(const OptionTerms& t) { return sgn(putDiscountFactor(t)) > 0; }
+bool putDiscountFactorPositive(const OptionTerms& t) { return sgn(1 + rateTerm(t)) > 0; }
 
 long double putValue(const OptionTerms& t, double callPrice) {
-  const mpq_class factor = putDiscountFactor(t);
+  const mpq_class factor = 1 + rateTerm(t);
   if (sgn(factor) <= 0) return std::nanl("");
   // Exact: a price typed as the stock's own leaves K / D.
   const long double put =
@@ -142,8 +139,16 @@ long double putValue(const OptionTerms& t, double callPrice) {
 
 int compareWithIntrinsicValue(const OptionTerms& t, double callPrice) {
   if (!(t.stock > t.strike)) return callPrice > 0 ? 1 : (callPrice < 0 ? -1 : 0);
-  // C - (S - K) from the typed decimals, exactly: a price typed as 796.6247
+  // C - (S - K) from the typed decimals. In long double each of the three is
+  // within half a unit in its last place, and each of the two sums adds as
+  // much of its result: where the sum lies beyond those roundings its sign
+  // stands. Otherwise it is decided exactly: a price typed as 796.6247
   // against 796.624 and 0.0007 leaves 0, where the nearest binary values
   // leave a remainder.
+  const long double c = typedValue(callPrice), s = typedValue(t.stock), k = typedValue(t.strike);
+  const long double excess = (c - s) + k;
+  const long double doubt = 2 * std::numeric_limits<long double>::epsilon() * (std::fabs(c) + std::fabs(s) + std::fabs(k));
+  if (excess > doubt) return 1;
+  if (excess < -doubt) return -1;
   return sgn(typedRational(callPrice) - typedRational(t.stock) + typedRational(t.strike));
 }
