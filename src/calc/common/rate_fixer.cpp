@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 long double annualLogFactor(double rate) {
@@ -18,7 +19,8 @@ long double logRatioOfRates(double a, double b) {
   if (a == b) return 0;
   // (1 + a/100) / (1 + b/100) = 1 + d with d = (a - b) / (100 + b), both
   // sums exact.
-  const long double d = typedDifference(a, b) / typedSum(100, b);
+  const mpq_class typedB = typedRational(b);
+  const long double d = nearestLongDouble(typedRational(a) - typedB) / nearestLongDouble(100 + typedB);
   if (d >= -0.5L) return std::log1p(d);
   return annualLogFactor(a) - annualLogFactor(b);
 }
