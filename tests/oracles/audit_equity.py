@@ -815,7 +815,9 @@ def option_refusal_ok(choice, e, warning):
         call, hedge, put = option_figures(S, K, days, R, sd)
         return max(abs(call), abs(put)) > DOUBLE_MAX
     price = typed(e["price"])
-    if price <= 0 or price > S or price < max(S - K, 0):
+    # A price at the stock's own is refused too: only an endless deviation
+    # values the call at S.
+    if price <= 0 or price >= S or price < max(S - K, 0):
         return True
     if warning == "No standard deviation gives this price of the option.":
         return replay_deviation(S, K, days, R, price)[0] in ("cap", "boundary")
