@@ -16,9 +16,7 @@
 #include <random>
 #include <string>
 
-#include "app/heap_tuning.h"
 #include "calc/all_calculators.h"
-#include "calc/common/parallel_for.h"
 #include "flow/okay_button.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -217,9 +215,6 @@ class GoalReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the program does at start: the presses measured are the user's.
-  keepFreedMemory();
-  startParallelWorkers();
   benchmark::Initialize(&argc, argv);
   registerAllCalculators();
   for (Int64 code : registeredCodes()) {

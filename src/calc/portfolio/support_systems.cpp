@@ -1,0 +1,328 @@
+#include "calc/portfolio/support_systems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/portfolio/exact_system.h"
+
+namespace {
+
+// A sum of two products of doubles, each factor within 2 units of roundoff
+// of its exact value (a truncated quotient), lies within 6.2 units of the
+// sum of the products' sizes of the exact sum: 16 leaves room for the
+// rounding of the bound itself.
+constexpr double kEstimateError = 16 * 0x1p-53;
+// Products below this may have lost digits to underflow.
+constexpr double kUnderflow = 1e-290;
+
+template <class Values>
+mpz_class commonDenominator(const Values& values) {
+  mpz_class l = 1;
+  for (const mpq_class& v : values) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v.get_den_mpz_t());
+  return l;
+}
+
+mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_num() * (scale / v.get_den()); }
+
+}  // namespace
+
+double quotient(const mpz_class& top, const mpz_class& bottom) {
+  // A fraction that only reads the two numbers in place: the conversion
+  // needs no reduced fraction, and nothing is copied or freed.
+  mpq_t q;
+  *mpq_numref(q) = *top.get_mpz_t();
+  *mpq_denref(q) = *bottom.get_mpz_t();
+  return mpq_get_d(q);
+}
+
+namespace {
+
+}  // namespace
+
+struct SupportSystems::Solved {
+  mpz_class determinant;
+  // Per unit right-hand side r: the members' weights and the reduced
+  // gradients of the assets outside (one array, as assets do not repeat),
+  // times the determinant, and as doubles (divided by it); the multipliers.
+  std::array<Array1<mpz_class, kMaxAssets>, kMaxConstraints> value;
+  std::array<Array1<double, kMaxAssets>, kMaxConstraints> approx{};
+  std::array<std::array<mpz_class, kMaxConstraints>, kMaxConstraints> multiplier;
+};
+
+SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count)
+    : n_(a.assets) {
+  std::vector<mpq_class> entries;
+  for (Int64 i = 1; i <= n_; ++i) {
+    for (Int64 j = 1; j <= n_; ++j) entries.push_back(a.covariance(i, j));
+  }
+  covarianceScale_ = commonDenominator(entries);
+  for (Int64 i = 1; i <= n_; ++i) {
+    for (Int64 j = 1; j <= n_; ++j) doubled_(i, j) = 2 * wholeTimes(a.covariance(i, j), covarianceScale_);
+  }
+  for (std::size_t r = 0; r < kMaxConstraints; ++r) {
+    rowScale_[r] = 1;
+    if (static_cast<int>(r) >= count) continue;
+    std::vector<mpq_class> row;
+    for (Int64 i = 1; i <= n_; ++i) row.push_back(rows[r](i));
+    rowScale_[r] = commonDenominator(row);
+    for (Int64 i = 1; i <= n_; ++i) rows_[r](i) = wholeTimes(rows[r](i), rowScale_[r]);
+  }
+  for (Int64 j = 2; j <= n_; ++j) {
+    for (Int64 i = 1; i < j && !holds(repeats_, j); ++i) {
+      bool same = true;
+      for (Int64 k = 1; k <= n_ && same; ++k) same = doubled_(i, k) == doubled_(j, k);
+      for (int r = 0; r < count && same; ++r) same = rows_[r](i) == rows_[r](j);
+      if (same) repeats_ |= 1u << (j - 1);
+    }
+  }
+}
+
+SupportSystems::~SupportSystems() = default;
+
+bool SupportSystems::fullRank(const Int64* members, int k, int constraints) const {
+  // One row: not all zero. Two (the budget and another): the other not
+  // alike on every member.
+  const auto& row = rows_[static_cast<std::size_t>(constraints - 1)];
+  for (int p = 0; p < k; ++p) {
+    if (constraints == 1 ? sgn(row(members[p])) != 0 : row(members[p]) != row(members[0])) return true;
+  }
+  return false;
+}
+
+void SupportSystems::aim(const RightSide& h) {
+  aimedDenominator_ = h.denominator;
+  for (std::size_t r = 0; r < kMaxConstraints; ++r) {
+    aimed_[r] = h.numerators[r] * rowScale_[r];
+    aimedApprox_[r] = quotient(aimed_[r], aimedDenominator_);
+  }
+}
+
+const SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
+  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+  if (singular_[key]) return nullptr;
+  if (solved_[key]) return solved_[key].get();
+  for (unsigned core : singularCores_) {
+    if ((support & core) == core) {
+      singular_[key] = true;
+      return nullptr;
+    }
+  }
+  // Unknowns: the members' weights in asset order, then the multipliers.
+  Int64 members[kMaxAssets];
+  int k = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i)) members[k++] = i;
+  }
+  IntegerSystem s;
+  s.order = k + constraints;
+  s.rightSides = constraints;
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
+    for (int r = 0; r < constraints; ++r) s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+  }
+  for (int r = 0; r < constraints; ++r) s.rows[k + r][s.order + r] = 1;
+  const std::optional<IntegerSolution> x = solveExactly(s);
+  if (!x) {
+    singular_[key] = true;
+    // With rows of full rank, the system is singular because some change of
+    // the weights d that keeps the constraints has C d = 0 (C is positive
+    // semi-definite): the same d makes every support around this one
+    // singular too.
+    if (fullRank(members, k, constraints)) singularCores_.push_back(support);
+    return nullptr;
+  }
+  auto out = std::make_unique<Solved>();
+  out->determinant = x->determinant;
+  const mpz_class size = abs(x->determinant);
+  for (int r = 0; r < constraints; ++r) {
+    const auto& column = x->numerators[static_cast<std::size_t>(r)];
+    for (int p = 0; p < k; ++p) out->value[r](members[p]) = column[p];
+    for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = column[k + q];
+    for (Int64 j = 1; j <= n_; ++j) {
+      if (holds(support, j)) continue;
+      mpz_class& g = out->value[r](j);
+      g = 0;
+      for (int p = 0; p < k; ++p) mpz_addmul(g.get_mpz_t(), doubled_(j, members[p]).get_mpz_t(), column[p].get_mpz_t());
+      for (int q = 0; q < constraints; ++q) mpz_addmul(g.get_mpz_t(), rows_[q](j).get_mpz_t(), column[k + q].get_mpz_t());
+    }
+    for (Int64 i = 1; i <= n_; ++i) {
+      const double v = quotient(out->value[r](i), size);
+      out->approx[r](i) = sgn(x->determinant) < 0 ? -v : v;
+    }
+  }
+  solved_[key] = std::move(out);
+  return solved_[key].get();
+}
+
+mpz_class SupportSystems::combination(const Solved& s, bool constraintsBoth, Int64 i) const {
+  mpz_class sum = aimed_[0] * s.value[0](i);
+  if (constraintsBoth) sum += aimed_[1] * s.value[1](i);
+  if (sgn(s.determinant) < 0) sum = -sum;
+  return sum;
+}
+
+double SupportSystems::estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const {
+  const double first = aimedApprox_[0] * s.approx[0](i);
+  const double second = constraintsBoth ? aimedApprox_[1] * s.approx[1](i) : 0.0;
+  bound = kEstimateError * (std::abs(first) + std::abs(second)) + kUnderflow;
+  return first + second;
+}
+
+int SupportSystems::sign(const Solved& s, bool constraintsBoth, Int64 i) const {
+  double bound = 0;
+  const double v = estimate(s, constraintsBoth, i, bound);
+  if (v > bound) return 1;
+  if (v < -bound) return -1;
+  return sgn(combination(s, constraintsBoth, i));
+}
+
+Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  if (s == nullptr) return 0;
+  const bool both = constraints == 2;
+  // The negative weights, and the least of their estimates.
+  Int64 most = 0;
+  double mostValue = 0, mostBound = 0;
+  unsigned negative = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(support, i) || sign(*s, both, i) >= 0) continue;
+    negative |= 1u << (i - 1);
+    double bound = 0;
+    const double v = estimate(*s, both, i, bound);
+    if (most == 0 || v < mostValue) {
+      most = i;
+      mostValue = v;
+      mostBound = bound;
+    }
+  }
+  // Where the estimates tell the least apart from every other, it stands.
+  bool apart = true;
+  for (Int64 j = 1; j <= n_ && apart; ++j) {
+    if (j == most || !holds(negative, j)) continue;
+    double bound = 0;
+    const double v = estimate(*s, both, j, bound);
+    apart = mostValue + mostBound < v - bound;
+  }
+  if (apart) return most;
+  most = 0;
+  mpz_class least;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(negative, i)) continue;
+    mpz_class v = combination(*s, both, i);
+    if (most == 0 || v < least) {
+      most = i;
+      least = std::move(v);
+    }
+  }
+  return most;
+}
+
+Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned among) {
+  const Solved* s = solved(support, constraints);
+  Int64 most = 0;
+  double mostValue = 0;
+  for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
+    if (holds(support, j) || !holds(among, j) || sign(*s, constraints == 2, j) >= 0) continue;
+    double bound = 0;
+    const double v = estimate(*s, constraints == 2, j, bound);
+    if (most == 0 || v < mostValue) {
+      most = j;
+      mostValue = v;
+    }
+  }
+  return most;
+}
+
+bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool freeLast) {
+  const Solved* s = solved(support, constraints);
+  if (s == nullptr) return false;
+  const bool both = constraints == 2;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i) && sign(*s, both, i) < 0) return false;
+  }
+  if (!freeLast) {
+    for (Int64 j = 1; j <= n_; ++j) {
+      if (!holds(support, j) && sign(*s, both, j) < 0) return false;
+    }
+    return true;
+  }
+  // The gradients at a free multiplier v of the row left out are
+  // g_j + v (row_j - the members' common value): v must lie within
+  // [lower, upper], each bound a fraction (numerator, positive denominator).
+  const auto& last = rows_[static_cast<std::size_t>(constraints)];
+  mpz_class common = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i)) common = last(i);
+  }
+  std::optional<std::pair<mpz_class, mpz_class>> lower, upper;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (holds(support, j)) continue;
+    const mpz_class g = combination(*s, both, j);
+    const mpz_class slope = last(j) - common;
+    if (sgn(slope) == 0) {
+      if (sgn(g) < 0) return false;
+    } else if (sgn(slope) > 0) {  // v >= -g / slope
+      if (!lower || -g * lower->second > lower->first * slope) lower = std::pair{mpz_class(-g), slope};
+    } else {  // v <= g / -slope
+      if (!upper || g * upper->second < upper->first * -slope) upper = std::pair{g, mpz_class(-slope)};
+    }
+  }
+  return !lower || !upper || lower->first * upper->second <= upper->first * lower->second;
+}
+
+unsigned SupportSystems::held(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  unsigned above = 0;
+  for (Int64 i = 1; i <= n_ && s != nullptr; ++i) {
+    if (holds(support, i) && sign(*s, constraints == 2, i) > 0) above |= 1u << (i - 1);
+  }
+  return above;
+}
+
+unsigned SupportSystems::levelOutside(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  unsigned level = 0;
+  for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
+    if (!holds(support, j) && sign(*s, constraints == 2, j) == 0) level |= 1u << (j - 1);
+  }
+  return level;
+}
+
+SupportPoint SupportSystems::point(unsigned support, int constraints) {
+  SupportPoint p;
+  p.support = support;
+  p.constraints = constraints;
+  const Solved* s = solved(support, constraints);
+  if (s == nullptr) return p;
+  p.denominator = abs(s->determinant) * aimedDenominator_;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i)) p.weight(i) = combination(*s, constraints == 2, i);
+  }
+  return p;
+}
+
+Fraction SupportSystems::variance(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  Fraction v{0, 1};
+  if (s == nullptr) return v;
+  // On the support 2 C x = -G' m, so x'C x = -h'm / 2.
+  for (int r = 0; r < constraints; ++r) {
+    for (int q = 0; q < constraints; ++q) v.top -= aimed_[r] * aimed_[q] * s->multiplier[q][r];
+  }
+  v.bottom = 2 * covarianceScale_ * s->determinant * aimedDenominator_ * aimedDenominator_;
+  if (sgn(v.bottom) < 0) {
+    v.top = -v.top;
+    v.bottom = -v.bottom;
+  }
+  return v;
+}
+
+AssetWeights SupportSystems::weights(const SupportPoint& p) const {
+  AssetWeights w;
+  w.fill(0.0);
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(p.support, i)) w(i) = quotient(p.weight(i), p.denominator);
+  }
+  return w;
+}
