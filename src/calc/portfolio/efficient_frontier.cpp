@@ -68,7 +68,7 @@ class TwoAssets {
 
   FrontierPortfolio point(const ScaledTargets& s, const Fraction& target) const {
     // w1 = first / whole, w2 = second / whole.
-    mpz_class first, second, whole;
+    mpz_class first, second, whole = 1;
     if (a_.mean(1) == a_.mean(2)) {
       if (c_[2] >= c_[1]) {
         first = 0;
@@ -76,13 +76,18 @@ class TwoAssets {
         first = 1;
       } else {
         first = c_[1] - c_[2];
+        whole = c_[1] + c_[0] - 2 * c_[2];
       }
-      whole = sgn(first) == 0 || first == 1 ? mpz_class(1) : mpz_class(c_[1] + c_[0] - 2 * c_[2]);
       second = whole - first;
     } else {
       first = target.top - target.bottom * s.mean(2);
       second = target.bottom * s.mean(1) - target.top;
       whole = target.bottom * (s.mean(1) - s.mean(2));
+      if (sgn(whole) < 0) {
+        first = -first;
+        second = -second;
+        whole = -whole;
+      }
     }
     FrontierPortfolio p;
     p.weights.fill(0.0);

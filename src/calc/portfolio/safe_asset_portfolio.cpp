@@ -23,7 +23,7 @@ FrontierPortfolio mixOf(const AssetData& a, SupportSystems& s, unsigned support)
     mean += a.mean(i) * p.weight(i);
   }
   mean /= total;
-  mix.mean = mean.get_d();
+  mix.mean = quotient(mean.get_num(), mean.get_den());
   Fraction variance = s.variance(support, 1);
   variance.top *= p.denominator * p.denominator;
   variance.bottom *= total * total;

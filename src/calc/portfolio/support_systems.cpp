@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <mpfr.h>
 #include <vector>
 
 #include "calc/portfolio/exact_system.h"
 
 namespace {
 
-// A sum of two products of doubles, each factor within 2 units of roundoff
-// of its exact value (a truncated quotient), lies within 6.2 units of the
-// sum of the products' sizes of the exact sum: 16 leaves room for the
-// rounding of the bound itself.
+// A sum of two products of doubles, each factor within a unit of roundoff of
+// its exact value (a rounded quotient), lies within 4.1 units of the sum of
+// the products' sizes of the exact sum: 16 leaves room for the rounding of
+// the bound itself.
 constexpr double kEstimateError = 16 * 0x1p-53;
 // Products below this may have lost digits to underflow.
 constexpr double kUnderflow = 1e-290;
@@ -28,12 +31,17 @@ mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
-  // A fraction that only reads the two numbers in place: the conversion
-  // needs no reduced fraction, and nothing is copied or freed.
+  // A fraction that only reads the two numbers in place (the rounding needs
+  // no reduced fraction, and nothing is copied or freed), rounded once to
+  // the nearest double.
   mpq_t q;
   *mpq_numref(q) = *top.get_mpz_t();
   *mpq_denref(q) = *bottom.get_mpz_t();
-  return mpq_get_d(q);
+  static mpfr_t nearest;
+  static const bool made = (mpfr_init2(nearest, std::numeric_limits<double>::digits), true);
+  (void)made;
+  mpfr_set_q(nearest, q, MPFR_RNDN);
+  return mpfr_get_d(nearest, MPFR_RNDN);
 }
 
 namespace {

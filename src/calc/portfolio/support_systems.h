@@ -24,7 +24,7 @@
 
 inline constexpr int kMaxConstraints = 2;
 
-// top / bottom (bottom positive) as a double, truncated toward 0.
+// top / bottom (bottom positive) as the nearest double.
 double quotient(const mpz_class& top, const mpz_class& bottom);
 
 // A fraction top / bottom, bottom positive, not reduced.
