@@ -118,6 +118,8 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   ExactCovariances tested;
   for (Int64 i = 1; i <= n; ++i) {
     deviation(i) = e.deviations ? typedRational(e.spreads(i)) : deviationOfVariance(variance(i));
+    a.unit(i) = 1;
+    if (e.correlations && deviation(i) * deviation(i) != variance(i)) a.unit(i) = 1 / deviation(i);
     a.covariance(i, i) = e.correlations ? mpq_class(deviation(i) * deviation(i)) : variance(i);
     tested(i, i) = e.correlations ? mpq_class(1) : variance(i);
   }

@@ -15,6 +15,11 @@ struct AssetData {
   // (variances on the diagonal): the frontier's arithmetic.
   ExactValues mean;
   ExactCovariances covariance;
+  // The unit each asset's weight is solved in: 1, or where a typed variance
+  // has a root that is no fraction, one over that root, so that the
+  // covariances the solves hold are the correlations, not products of roots
+  // of 128 binary places.
+  ExactValues unit;
 };
 
 // The entries' assets, checked in box order: every asset's deviation or

@@ -16,11 +16,12 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s) {
     if (pivot == n) return std::nullopt;
     if (pivot != p) std::swap(a[pivot], a[p]);
     for (int i = p + 1; i < n; ++i) {
+      const bool below = sgn(a[i][p]) != 0;
       for (int j = p + 1; j < width; ++j) {
         mpz_ptr x = a[i][j].get_mpz_t();
         mpz_mul(x, x, a[p][p].get_mpz_t());
-        mpz_submul(x, a[i][p].get_mpz_t(), a[p][j].get_mpz_t());
-        mpz_divexact(x, x, previous.get_mpz_t());
+        if (below) mpz_submul(x, a[i][p].get_mpz_t(), a[p][j].get_mpz_t());
+        if (p > 0) mpz_divexact(x, x, previous.get_mpz_t());
       }
       a[i][p] = 0;
     }

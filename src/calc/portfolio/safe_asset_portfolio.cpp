@@ -10,23 +10,27 @@ namespace {
 // up to 1: the weights, mean and variance over the sum of the weights.
 FrontierPortfolio mixOf(const AssetData& a, SupportSystems& s, unsigned support) {
   const SupportPoint p = s.point(support, 1);
-  mpz_class total = 0;
+  mpq_class total = 0, mean = 0;
+  ExactValues w;
   for (Int64 i = 1; i <= a.assets; ++i) {
-    if (holds(support, i)) total += p.weight(i);
+    w(i) = s.weight(p, i);
+    total += w(i);
+    mean += a.mean(i) * w(i);
   }
   FrontierPortfolio mix;
   mix.weights.fill(0.0);
-  mpq_class mean = 0;
   for (Int64 i = 1; i <= a.assets; ++i) {
-    if (!holds(support, i)) continue;
-    mix.weights(i) = quotient(p.weight(i), total);
-    mean += a.mean(i) * p.weight(i);
+    const mpq_class share = w(i) / total;
+    mix.weights(i) = quotient(share.get_num(), share.get_den());
   }
   mean /= total;
   mix.mean = quotient(mean.get_num(), mean.get_den());
+  // The variance over the square of the weights' sum; `variance` counts
+  // the weights over the point's denominator.
   Fraction variance = s.variance(support, 1);
-  variance.top *= p.denominator * p.denominator;
-  variance.bottom *= total * total;
+  mpq_class scale = total * total;
+  variance.bottom *= scale.get_num();
+  variance.top *= scale.get_den();
   mix.deviation = deviationOf(variance);
   return mix;
 }

@@ -1,6 +1,7 @@
 #include "calc/portfolio/support_systems.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -11,11 +12,11 @@
 
 namespace {
 
-// A sum of two products of doubles, each factor within a unit of roundoff of
-// its exact value (a rounded quotient), lies within 4.1 units of the sum of
-// the products' sizes of the exact sum: 16 leaves room for the rounding of
+// A sum of two products of doubles, each factor within 5 units of roundoff
+// of its exact value (see approximately), lies within 12 units of the sum of
+// the products' sizes of the exact sum: 32 leaves room for the rounding of
 // the bound itself.
-constexpr double kEstimateError = 16 * 0x1p-53;
+constexpr double kEstimateError = 32 * 0x1p-53;
 // Products below this may have lost digits to underflow.
 constexpr double kUnderflow = 1e-290;
 
@@ -28,19 +29,32 @@ mpz_class commonDenominator(const Values& values) {
 
 mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_num() * (scale / v.get_den()); }
 
+// A fraction that only reads the two numbers in place: the conversions need
+// no reduced fraction, and nothing is copied or freed.
+struct InPlace {
+  InPlace(const mpz_class& top, const mpz_class& bottom) {
+    *mpq_numref(q) = *top.get_mpz_t();
+    *mpq_denref(q) = *bottom.get_mpz_t();
+  }
+  mpq_t q;
+};
+
+// top / bottom (bottom positive) as a double: each cut to a double's digits
+// toward 0, then divided, within 5 units of roundoff.
+double approximately(const mpz_class& top, const mpz_class& bottom) {
+  long topPower = 0, bottomPower = 0;
+  const double t = mpz_get_d_2exp(&topPower, top.get_mpz_t());
+  const double b = mpz_get_d_2exp(&bottomPower, bottom.get_mpz_t());
+  return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
+}
+
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
-  // A fraction that only reads the two numbers in place (the rounding needs
-  // no reduced fraction, and nothing is copied or freed), rounded once to
-  // the nearest double.
-  mpq_t q;
-  *mpq_numref(q) = *top.get_mpz_t();
-  *mpq_denref(q) = *bottom.get_mpz_t();
   static mpfr_t nearest;
   static const bool made = (mpfr_init2(nearest, std::numeric_limits<double>::digits), true);
   (void)made;
-  mpfr_set_q(nearest, q, MPFR_RNDN);
+  mpfr_set_q(nearest, InPlace(top, bottom).q, MPFR_RNDN);
   return mpfr_get_d(nearest, MPFR_RNDN);
 }
 
@@ -49,10 +63,14 @@ namespace {
 }  // namespace
 
 struct SupportSystems::Solved {
+  unsigned support = 0;
+  int constraints = 0;
+  bool gradientsKnown = false;
   mpz_class determinant;
-  // Per unit right-hand side r: the members' weights and the reduced
-  // gradients of the assets outside (one array, as assets do not repeat),
-  // times the determinant, and as doubles (divided by it); the multipliers.
+  // Per unit right-hand side r: the members' weights and (once asked for)
+  // the reduced gradients of the assets outside, in one array as the two
+  // sets do not meet, times the determinant, and as doubles (divided by
+  // it); the multipliers.
   std::array<Array1<mpz_class, kMaxAssets>, kMaxConstraints> value;
   std::array<Array1<double, kMaxAssets>, kMaxConstraints> approx{};
   std::array<std::array<mpz_class, kMaxConstraints>, kMaxConstraints> multiplier;
@@ -60,21 +78,39 @@ struct SupportSystems::Solved {
 
 SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count)
     : n_(a.assets) {
+  // Weights are solved in each asset's unit: the covariances u_i C u_j, the
+  // constraints' coefficients g u_i.
+  ExactCovariances covariance;
   std::vector<mpq_class> entries;
   for (Int64 i = 1; i <= n_; ++i) {
-    for (Int64 j = 1; j <= n_; ++j) entries.push_back(a.covariance(i, j));
+    unit_(i) = Fraction{a.unit(i).get_num(), a.unit(i).get_den()};
+    unitless_ = unitless_ && a.unit(i) == 1;
+    for (Int64 j = 1; j <= n_; ++j) {
+      covariance(i, j) = a.covariance(i, j) * a.unit(i) * a.unit(j);
+      entries.push_back(covariance(i, j));
+    }
   }
-  covarianceScale_ = commonDenominator(entries);
+  // 2 C in whole numbers, over their greatest common divisor: any positive
+  // scale leaves the weights as they are, and the numbers small.
+  const mpz_class scale = commonDenominator(entries);
+  mpz_class divisor = 0;
   for (Int64 i = 1; i <= n_; ++i) {
-    for (Int64 j = 1; j <= n_; ++j) doubled_(i, j) = 2 * wholeTimes(a.covariance(i, j), covarianceScale_);
+    for (Int64 j = 1; j <= n_; ++j) {
+      doubled_(i, j) = 2 * wholeTimes(covariance(i, j), scale);
+      mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), doubled_(i, j).get_mpz_t());
+    }
   }
+  for (Int64 i = 1; i <= n_; ++i) {
+    for (Int64 j = 1; j <= n_; ++j) mpz_divexact(doubled_(i, j).get_mpz_t(), doubled_(i, j).get_mpz_t(), divisor.get_mpz_t());
+  }
+  doubledUnit_ = Fraction{divisor, scale};
   for (std::size_t r = 0; r < kMaxConstraints; ++r) {
     rowScale_[r] = 1;
     if (static_cast<int>(r) >= count) continue;
     std::vector<mpq_class> row;
-    for (Int64 i = 1; i <= n_; ++i) row.push_back(rows[r](i));
+    for (Int64 i = 1; i <= n_; ++i) row.push_back(rows[r](i) * a.unit(i));
     rowScale_[r] = commonDenominator(row);
-    for (Int64 i = 1; i <= n_; ++i) rows_[r](i) = wholeTimes(rows[r](i), rowScale_[r]);
+    for (Int64 i = 1; i <= n_; ++i) rows_[r](i) = wholeTimes(row[static_cast<std::size_t>(i - 1)], rowScale_[r]);
   }
   for (Int64 j = 2; j <= n_; ++j) {
     for (Int64 i = 1; i < j && !holds(repeats_, j); ++i) {
@@ -87,6 +123,30 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
 }
 
 SupportSystems::~SupportSystems() = default;
+
+const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved) {
+  Solved& s = *solved_[solved.support | static_cast<unsigned>(solved.constraints - 1) << kMaxAssets];
+  if (s.gradientsKnown) return s;
+  s.gradientsKnown = true;
+  const mpz_class size = abs(s.determinant);
+  for (int r = 0; r < s.constraints; ++r) {
+    // 2 (C x)_j + (G' m)_j for each asset j outside the support.
+    for (Int64 j = 1; j <= n_; ++j) {
+      if (holds(s.support, j)) continue;
+      mpz_class& g = s.value[r](j);
+      g = 0;
+      for (Int64 i = 1; i <= n_; ++i) {
+        if (holds(s.support, i)) mpz_addmul(g.get_mpz_t(), doubled_(j, i).get_mpz_t(), s.value[r](i).get_mpz_t());
+      }
+      for (int q = 0; q < s.constraints; ++q) {
+        mpz_addmul(g.get_mpz_t(), rows_[q](j).get_mpz_t(), s.multiplier[r][q].get_mpz_t());
+      }
+      const double v = approximately(g, size);
+      s.approx[r](j) = sgn(s.determinant) < 0 ? -v : v;
+    }
+  }
+  return s;
+}
 
 bool SupportSystems::fullRank(const Int64* members, int k, int constraints) const {
   // One row: not all zero. Two (the budget and another): the other not
@@ -102,7 +162,7 @@ void SupportSystems::aim(const RightSide& h) {
   aimedDenominator_ = h.denominator;
   for (std::size_t r = 0; r < kMaxConstraints; ++r) {
     aimed_[r] = h.numerators[r] * rowScale_[r];
-    aimedApprox_[r] = quotient(aimed_[r], aimedDenominator_);
+    aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
   }
 }
 
@@ -122,15 +182,21 @@ const SupportSystems::Solved* SupportSystems::solved(unsigned support, int const
   for (Int64 i = 1; i <= n_; ++i) {
     if (holds(support, i)) members[k++] = i;
   }
-  IntegerSystem s;
+  IntegerSystem& s = workspace_;
   s.order = k + constraints;
   s.rightSides = constraints;
   for (int p = 0; p < k; ++p) {
     for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
     for (int r = 0; r < constraints; ++r) s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
   }
-  for (int r = 0; r < constraints; ++r) s.rows[k + r][s.order + r] = 1;
-  const std::optional<IntegerSolution> x = solveExactly(s);
+  for (int r = 0; r < constraints; ++r) {
+    for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
+    for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
+  }
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < constraints; ++q) s.rows[p][s.order + q] = 0;
+  }
+  std::optional<IntegerSolution> x = solveExactly(s);
   if (!x) {
     singular_[key] = true;
     // With rows of full rank, the system is singular because some change of
@@ -141,23 +207,19 @@ const SupportSystems::Solved* SupportSystems::solved(unsigned support, int const
     return nullptr;
   }
   auto out = std::make_unique<Solved>();
-  out->determinant = x->determinant;
-  const mpz_class size = abs(x->determinant);
+  out->support = support;
+  out->constraints = constraints;
+  out->determinant = std::move(x->determinant);
+  const mpz_class size = abs(out->determinant);
+  const bool negative = sgn(out->determinant) < 0;
   for (int r = 0; r < constraints; ++r) {
-    const auto& column = x->numerators[static_cast<std::size_t>(r)];
-    for (int p = 0; p < k; ++p) out->value[r](members[p]) = column[p];
-    for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = column[k + q];
-    for (Int64 j = 1; j <= n_; ++j) {
-      if (holds(support, j)) continue;
-      mpz_class& g = out->value[r](j);
-      g = 0;
-      for (int p = 0; p < k; ++p) mpz_addmul(g.get_mpz_t(), doubled_(j, members[p]).get_mpz_t(), column[p].get_mpz_t());
-      for (int q = 0; q < constraints; ++q) mpz_addmul(g.get_mpz_t(), rows_[q](j).get_mpz_t(), column[k + q].get_mpz_t());
+    auto& column = x->numerators[static_cast<std::size_t>(r)];
+    for (int p = 0; p < k; ++p) {
+      const double v = approximately(column[p], size);
+      out->approx[r](members[p]) = negative ? -v : v;
+      out->value[r](members[p]) = std::move(column[p]);
     }
-    for (Int64 i = 1; i <= n_; ++i) {
-      const double v = quotient(out->value[r](i), size);
-      out->approx[r](i) = sgn(x->determinant) < 0 ? -v : v;
-    }
+    for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = std::move(column[k + q]);
   }
   solved_[key] = std::move(out);
   return solved_[key].get();
@@ -189,7 +251,8 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   if (s == nullptr) return 0;
   const bool both = constraints == 2;
-  // The negative weights, and the least of their estimates.
+  // The negative weights, and the least of their estimates in the assets'
+  // units (each a unit's multiple of the solve's).
   Int64 most = 0;
   double mostValue = 0, mostBound = 0;
   unsigned negative = 0;
@@ -197,7 +260,12 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
     if (!holds(support, i) || sign(*s, both, i) >= 0) continue;
     negative |= 1u << (i - 1);
     double bound = 0;
-    const double v = estimate(*s, both, i, bound);
+    double v = estimate(*s, both, i, bound);
+    if (!unitless_) {
+      const double u = approximately(unit_(i).top, unit_(i).bottom);
+      bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
+      v *= u;
+    }
     if (most == 0 || v < mostValue) {
       most = i;
       mostValue = v;
@@ -209,15 +277,21 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
   for (Int64 j = 1; j <= n_ && apart; ++j) {
     if (j == most || !holds(negative, j)) continue;
     double bound = 0;
-    const double v = estimate(*s, both, j, bound);
+    double v = estimate(*s, both, j, bound);
+    if (!unitless_) {
+      const double u = approximately(unit_(j).top, unit_(j).bottom);
+      bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
+      v *= u;
+    }
     apart = mostValue + mostBound < v - bound;
   }
   if (apart) return most;
   most = 0;
-  mpz_class least;
+  mpq_class least;
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(negative, i)) continue;
-    mpz_class v = combination(*s, both, i);
+    mpq_class v(combination(*s, both, i) * unit_(i).top, unit_(i).bottom);
+    v.canonicalize();
     if (most == 0 || v < least) {
       most = i;
       least = std::move(v);
@@ -228,6 +302,7 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
 
 Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned among) {
   const Solved* s = solved(support, constraints);
+  if (s != nullptr) s = &withGradients(*s);
   Int64 most = 0;
   double mostValue = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
@@ -249,6 +324,7 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   for (Int64 i = 1; i <= n_; ++i) {
     if (holds(support, i) && sign(*s, both, i) < 0) return false;
   }
+  s = &withGradients(*s);
   if (!freeLast) {
     for (Int64 j = 1; j <= n_; ++j) {
       if (!holds(support, j) && sign(*s, both, j) < 0) return false;
@@ -256,27 +332,34 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
     return true;
   }
   // The gradients at a free multiplier v of the row left out are
-  // g_j + v (row_j - the members' common value): v must lie within
-  // [lower, upper], each bound a fraction (numerator, positive denominator).
+  // g_j + v u_j (row_j - the members' common value), the row taken in the
+  // assets' own units: v must lie within [lower, upper].
   const auto& last = rows_[static_cast<std::size_t>(constraints)];
-  mpz_class common = 0;
+  const auto own = [this, &last](Int64 i) {
+    mpq_class v(last(i) * unit_(i).bottom, unit_(i).top);
+    v.canonicalize();
+    return v;
+  };
+  mpq_class common = 0;
   for (Int64 i = 1; i <= n_; ++i) {
-    if (holds(support, i)) common = last(i);
+    if (holds(support, i)) common = own(i);
   }
-  std::optional<std::pair<mpz_class, mpz_class>> lower, upper;
+  std::optional<mpq_class> lower, upper;
   for (Int64 j = 1; j <= n_; ++j) {
     if (holds(support, j)) continue;
     const mpz_class g = combination(*s, both, j);
-    const mpz_class slope = last(j) - common;
+    const mpq_class slope = (own(j) - common) * mpq_class(unit_(j).top, unit_(j).bottom);
     if (sgn(slope) == 0) {
       if (sgn(g) < 0) return false;
-    } else if (sgn(slope) > 0) {  // v >= -g / slope
-      if (!lower || -g * lower->second > lower->first * slope) lower = std::pair{mpz_class(-g), slope};
-    } else {  // v <= g / -slope
-      if (!upper || g * upper->second < upper->first * -slope) upper = std::pair{g, mpz_class(-slope)};
+    } else if (sgn(slope) > 0) {
+      const mpq_class bound = -g / slope;
+      if (!lower || bound > *lower) lower = bound;
+    } else {
+      const mpq_class bound = g / -slope;
+      if (!upper || bound < *upper) upper = bound;
     }
   }
-  return !lower || !upper || lower->first * upper->second <= upper->first * lower->second;
+  return !lower || !upper || *lower <= *upper;
 }
 
 unsigned SupportSystems::held(unsigned support, int constraints) {
@@ -290,6 +373,7 @@ unsigned SupportSystems::held(unsigned support, int constraints) {
 
 unsigned SupportSystems::levelOutside(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
+  if (s != nullptr) s = &withGradients(*s);
   unsigned level = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
     if (!holds(support, j) && sign(*s, constraints == 2, j) == 0) level |= 1u << (j - 1);
@@ -314,11 +398,13 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   Fraction v{0, 1};
   if (s == nullptr) return v;
-  // On the support 2 C x = -G' m, so x'C x = -h'm / 2.
+  // On the support D x = -G' m, D being 2 C in the unit doubledUnit_, so
+  // x'C x = -h'm times that unit / 2.
   for (int r = 0; r < constraints; ++r) {
     for (int q = 0; q < constraints; ++q) v.top -= aimed_[r] * aimed_[q] * s->multiplier[q][r];
   }
-  v.bottom = 2 * covarianceScale_ * s->determinant * aimedDenominator_ * aimedDenominator_;
+  v.top *= doubledUnit_.top;
+  v.bottom = 2 * doubledUnit_.bottom * s->determinant * aimedDenominator_ * aimedDenominator_;
   if (sgn(v.bottom) < 0) {
     v.top = -v.top;
     v.bottom = -v.bottom;
@@ -330,7 +416,16 @@ AssetWeights SupportSystems::weights(const SupportPoint& p) const {
   AssetWeights w;
   w.fill(0.0);
   for (Int64 i = 1; i <= n_; ++i) {
-    if (holds(p.support, i)) w(i) = quotient(p.weight(i), p.denominator);
+    if (!holds(p.support, i)) continue;
+    w(i) = unitless_ ? quotient(p.weight(i), p.denominator)
+                     : quotient(p.weight(i) * unit_(i).top, p.denominator * unit_(i).bottom);
   }
+  return w;
+}
+
+mpq_class SupportSystems::weight(const SupportPoint& p, Int64 i) const {
+  if (!holds(p.support, i)) return 0;
+  mpq_class w(p.weight(i) * unit_(i).top, p.denominator * unit_(i).bottom);
+  w.canonicalize();
   return w;
 }

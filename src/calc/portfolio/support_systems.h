@@ -6,7 +6,8 @@
 //
 //   2 C x + G' m = 0,   G x = h
 //
-// (m the constraints' multipliers). Every coefficient is made a whole number
+// (m the constraints' multipliers), the weights taken in each asset's unit
+// (see AssetData). Every coefficient is made a whole number
 // (the covariances times one common factor, each constraint's row times its
 // own) and the system is solved exactly once per support and number of
 // constraints, for a unit right-hand side of each: the solution at any h is
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "calc/portfolio/asset_data.h"
+#include "calc/portfolio/exact_system.h"
 
 inline constexpr int kMaxConstraints = 2;
 
@@ -39,8 +41,9 @@ struct RightSide {
   mpz_class denominator = 1;
 };
 
-// A support's solution at one right-hand side: its weights are
-// weight(i) / denominator (0 outside the support), the denominator positive.
+// A support's solution at one right-hand side: its weights, in the units
+// they are solved in, are weight(i) / denominator (0 outside the support),
+// the denominator positive.
 struct SupportPoint {
   unsigned support = 0;
   int constraints = 0;
@@ -89,10 +92,14 @@ class SupportSystems {
   SupportPoint point(unsigned support, int constraints);
   Fraction variance(unsigned support, int constraints);
   AssetWeights weights(const SupportPoint& p) const;
+  // Weight i of a point, exactly.
+  mpq_class weight(const SupportPoint& p, Int64 i) const;
 
  private:
   struct Solved;
   const Solved* solved(unsigned support, int constraints);
+  // The solve with the reduced gradients of the assets outside worked out.
+  const Solved& withGradients(const Solved& solved);
   // Entry i (a member's weight, or an outsider's reduced gradient) of the
   // solution at the aimed h, times |determinant| and h's denominator, with
   // the first or both right-hand sides: exactly, as a double with the bound
@@ -105,8 +112,10 @@ class SupportSystems {
   // Whether the members' first `constraints` rows are independent.
   bool fullRank(const Int64* members, int k, int constraints) const;
 
-  Array2<mpz_class, kMaxAssets, kMaxAssets> doubled_;  // 2 C times covarianceScale_
-  mpz_class covarianceScale_;
+  Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
+  bool unitless_ = true;               // every unit 1
+  Array2<mpz_class, kMaxAssets, kMaxAssets> doubled_;  // 2 C over doubledUnit_
+  Fraction doubledUnit_;
   std::array<Array1<mpz_class, kMaxAssets>, kMaxConstraints> rows_;  // whole numbers
   std::array<mpz_class, kMaxConstraints> rowScale_;
   // The aimed right-hand side with each row's scale: numerators, the common
@@ -119,6 +128,8 @@ class SupportSystems {
   std::array<bool, 2 << kMaxAssets> singular_{};
   // Supports singular by their covariances: so is every support around one.
   std::vector<unsigned> singularCores_;
+  // The space each solve works in, kept so that its numbers keep their room.
+  IntegerSystem workspace_;
   unsigned repeats_ = 0;
 };
 
