@@ -18,17 +18,15 @@ const std::array<unsigned, (1u << kMaxAssets) - 1>& supportsInOrder() {
 }
 
 // The first support within `within`, in order and before `before` (all
-// where 0), whose weights are long-only and optimal, and which holds some
-// asset of `needed` (any where 0).
+// where 0), whose weights are long-only and optimal, and which `admits`.
 std::optional<unsigned> firstOptimal(SupportSystems& s, const SupportRule& rule, unsigned within, unsigned before = 0,
-                                     unsigned needed = 0) {
+                                     const std::function<bool(unsigned)>& admits = {}) {
   for (unsigned support : supportsInOrder()) {
     if (support == before) break;
-    if ((support & ~within) != 0 || (needed != 0 && (support & needed) == 0)) continue;
+    if ((support & ~within) != 0) continue;
     const SupportConstraints c = rule(support);
-    if (c.count != 0 && s.regular(support, c.count) && s.longOnlyOptimal(support, c.count, c.lastLeftOut)) {
-      return support;
-    }
+    if (c.count == 0 || (admits && !admits(support))) continue;
+    if (s.regular(support, c.count) && s.longOnlyOptimal(support, c.count, c.lastLeftOut)) return support;
   }
   return std::nullopt;
 }
@@ -79,22 +77,43 @@ std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule
     if (c.count == 0 || c.lastLeftOut || !s.regular(support, c.count)) break;
     if (const Int64 most = s.mostNegative(support, c.count); most != 0) {
       support &= ~(1u << (most - 1));
-    } else if (const Int64 lowering = s.mostLowering(support, c.count, candidates); lowering != 0) {
+      continue;
+    }
+    // The asset that lowers the variance most and leaves a regular system.
+    unsigned among = candidates;
+    Int64 lowering = 0;
+    while ((lowering = s.mostLowering(support, c.count, among)) != 0) {
+      const unsigned next = support | 1u << (lowering - 1);
+      const SupportConstraints grown = rule(next);
+      if (grown.count != 0 && !grown.lastLeftOut && s.regular(next, grown.count)) break;
+      among &= ~(1u << (lowering - 1));
+    }
+    if (lowering != 0) {
       support |= 1u << (lowering - 1);
-    } else {
+    } else if (s.mostLowering(support, c.count, candidates) == 0) {
       optimal = true;
+    } else {
+      break;
     }
   }
   if (!optimal) return firstOptimal(s, rule, candidates);
   // The support is optimal; the members it holds above 0 are a support of
   // the same portfolio, whose system is regular too. Every least-variance
-  // portfolio holds only assets of the support or whose gradients are 0 at
-  // it (its multipliers serve every such portfolio alike), and one that
-  // differs from this one holds some of the latter (else the difference
-  // would make the support's system singular): only supports holding one
-  // can come before it.
+  // portfolio holds only those assets, members held at 0 and assets whose
+  // gradients are 0 here (the multipliers serve every such portfolio
+  // alike). Two such portfolios differ by weights d with C d = 0 that keep
+  // the constraints, so a support can hold another portfolio only where
+  // the system of the held members with its other assets is singular: only
+  // such supports, before the held members, are tried.
   const unsigned held = s.held(support, c.count);
-  const unsigned level = s.levelOutside(support, c.count) & candidates;
-  if (level == 0) return held;
-  return firstOptimal(s, rule, support | level, held, level).value_or(held);
+  const unsigned open = ((support & ~held) | s.levelOutside(support, c.count)) & candidates;
+  if (open == 0) return held;
+  std::array<signed char, 1u << kMaxAssets> tied{};  // 0 not known, 1 tied, -1 not
+  const auto admits = [&](unsigned t) {
+    const unsigned part = t & open;
+    if (part == 0) return false;
+    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count) ? -1 : 1;
+    return tied[part] > 0;
+  };
+  return firstOptimal(s, rule, held | open, held, admits).value_or(held);
 }
