@@ -4,16 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "calc/portfolio/error_bounds.h"
 #include "core/typed_rational.h"
 
 namespace {
-
-// Typed variances with correlations give covariances that are roots (the
-// correlation times the root of the product of two variances), which no
-// rational holds: such a root is cut after this many binary places, 1e-38
-// of a deviation of 1, far below any digit shown (the only value of the
-// frontier's arithmetic that is not exactly the typed decimals').
-constexpr unsigned long kRootBits = 128;
 
 // The grid's boxes take at most 7 characters: 0, or a size from 0.000001 to
 // 9,999,999. Values beyond (typed with an exponent where the grid allowed

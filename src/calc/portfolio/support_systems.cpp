@@ -8,17 +8,10 @@
 #include <mpfr.h>
 #include <vector>
 
+#include "calc/portfolio/error_bounds.h"
 #include "calc/portfolio/exact_system.h"
 
 namespace {
-
-// A sum of two products of doubles, each factor within 5 units of roundoff
-// of its exact value (see approximately), lies within 12 units of the sum of
-// the products' sizes of the exact sum: 32 leaves room for the rounding of
-// the bound itself.
-constexpr double kEstimateError = 32 * 0x1p-53;
-// Products below this may have lost digits to underflow.
-constexpr double kUnderflow = 1e-290;
 
 template <class Values>
 mpz_class commonDenominator(const Values& values) {
