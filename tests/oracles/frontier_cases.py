@@ -62,6 +62,14 @@ CASES = [
     # 1, which was taken for the whole weight on the first.
     ("two assets of one mean, variances of .000002 uncorrelated", ["-.03177", "-.03177"], [".000002", ".000002"],
      ["-0"], None, True, True, [1]),
+    # Least variances that hold an asset of little weight beside two others
+    # (the conditions of optimality met only at a long-only least variance).
+    ("means 1, 2 and 3, deviations 1, 1 and 10, uncorrelated", ["1", "2", "3"], ["1", "1", "10"], ["0", "0", "0"],
+     ".5", False, False, [1, 11, 26, 41, 51]),
+    # Portfolios of no variance from pairs correlated -1 whose typed
+    # variances have roots in the ratio 1 to 2 that are no fractions.
+    ("variances 2, 8, 3 and 12 hedged in pairs", ["1", "4", "5", "8"], ["2", "8", "3", "12"],
+     ["-1", ".5", "-.5", "-.5", ".5", "-1"], ".5", True, False, [1, 11, 26, 41, 51]),
     ("four assets correlated 1 and -1 in one group", ["7292824", "7818917", "7292824", "-776252"],
      ["9999560", ".27838", "934827", "10.3"], ["1", "-1", "1", "-1", "1", "-1"], None, False, False,
      [1, 2, 6, 26, 46, 51]),

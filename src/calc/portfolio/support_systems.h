@@ -7,9 +7,9 @@
 //   2 C x + G' m = 0,   G x = h
 //
 // (m the constraints' multipliers), the weights taken in each asset's unit
-// (see AssetData). Every coefficient is made a whole number
-// (the covariances times one common factor, each constraint's row times its
-// own) and the system is solved exactly once per support and number of
+// (see AssetData). Every coefficient is made a whole number (the
+// covariances times one common factor, each constraint's row times its own)
+// and the system is solved exactly once per support and number of
 // constraints, for a unit right-hand side of each: the solution at any h is
 // their combination, so one solve serves every target mean.
 //
