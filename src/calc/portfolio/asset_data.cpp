@@ -9,34 +9,22 @@
 
 namespace {
 
-// The grid's boxes take at most 7 characters: 0, or a size from 0.000001 to
-// 9,999,999. Values beyond (typed with an exponent where the grid allowed
-// it) are refused rather than worked out exactly at any size.
-constexpr double kSmallestEntry = 0.000001;
-constexpr double kLargestEntry = 9999999;
-
-std::optional<Refusal> outOfRange(Int64 box, double value) {
-  if (const std::optional<Refusal> r = refuseNotFinite(box, value)) return r;
-  const double size = std::abs(value);
-  if (size == 0 || (size >= kSmallestEntry && size <= kLargestEntry)) return std::nullopt;
-  return Refusal{box, "Please enter a value between 0.000001 and 9,999,999 in size."};
-}
-
-// The first box, in box order, whose value lies beyond the grid's range.
-std::optional<Refusal> entryOutOfRange(const MeanVarEntries& e) {
+// The first box, in box order, whose value is not a finite number (the
+// boxes take none; a computation given one refuses it).
+std::optional<Refusal> entryNotFinite(const MeanVarEntries& e) {
   const Int64 n = e.assets;
   for (Int64 i = 1; i <= n; ++i) {
-    if (auto r = outOfRange(i, e.means(i))) return r;
+    if (auto r = refuseNotFinite(i, e.means(i))) return r;
   }
   for (Int64 i = 1; i <= n; ++i) {
-    if (auto r = outOfRange(n + i, e.spreads(i))) return r;
+    if (auto r = refuseNotFinite(n + i, e.spreads(i))) return r;
   }
   for (Int64 i = 1; i < n; ++i) {
     for (Int64 j = i + 1; j <= n; ++j) {
-      if (auto r = outOfRange(pairBox(n, i, j), e.pairs(i, j))) return r;
+      if (auto r = refuseNotFinite(pairBox(n, i, j), e.pairs(i, j))) return r;
     }
   }
-  if (e.safeAsset) return outOfRange(safeReturnBox(n), e.safeReturn);
+  if (e.safeAsset) return refuseNotFinite(safeReturnBox(n), e.safeReturn);
   return std::nullopt;
 }
 
@@ -89,7 +77,7 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   AssetData a;
   const Int64 n = assetCount(e.assets);
   a.assets = n;
-  if (const std::optional<Refusal> r = entryOutOfRange(e)) return *r;
+  if (const std::optional<Refusal> r = entryNotFinite(e)) return *r;
 
   ExactValues variance, deviation;
   std::optional<Refusal> refusal;

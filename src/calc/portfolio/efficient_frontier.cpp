@@ -191,7 +191,7 @@ class FrontierSystems {
 }  // namespace
 
 double deviationOf(const Fraction& variance) {
-  return sgn(variance.top) > 0 ? std::sqrt(quotient(variance.top, variance.bottom)) : 0.0;
+  return sgn(variance.top) > 0 ? rootOf(variance.top, variance.bottom) : 0.0;
 }
 
 FrontierSpacing frontierSpacing(double range) {

@@ -74,7 +74,7 @@ struct MeanVarFrontier {
 Int64 tableRowCount(const MeanVarFrontier& f);
 const FrontierPortfolio& tableRow(const MeanVarFrontier& f, Int64 r);
 
-// Checks the grid: a value beyond the boxes' 7 characters first (refused at
+// Checks the grid: a value that is not a finite number first (refused at
 // its box), then in box order every asset's deviation or variance, then the
 // pairs, then that the covariance matrix is one some set of assets can have
 // (refused at the first pair box). Accepted data give the frontier and,

@@ -51,6 +51,19 @@ double quotient(const mpz_class& top, const mpz_class& bottom) {
   return mpfr_get_d(nearest, MPFR_RNDN);
 }
 
+double rootOf(const mpz_class& top, const mpz_class& bottom) {
+  // The quotient to twice a double's digits, then its root to the nearest
+  // double: within a unit in the last place, whatever the size (a variance
+  // beyond the doubles' range has a root within it).
+  static mpfr_t wide, root;
+  static const bool made =
+      (mpfr_init2(wide, 2 * std::numeric_limits<double>::digits), mpfr_init2(root, std::numeric_limits<double>::digits), true);
+  (void)made;
+  mpfr_set_q(wide, InPlace(top, bottom).q, MPFR_RNDN);
+  mpfr_sqrt(root, wide, MPFR_RNDN);
+  return mpfr_get_d(root, MPFR_RNDN);
+}
+
 namespace {
 
 }  // namespace

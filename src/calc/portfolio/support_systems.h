@@ -26,8 +26,10 @@
 
 inline constexpr int kMaxConstraints = 2;
 
-// top / bottom (bottom positive) as the nearest double.
+// top / bottom (bottom positive) as the nearest double, and the root of it
+// (top at least 0).
 double quotient(const mpz_class& top, const mpz_class& bottom);
+double rootOf(const mpz_class& top, const mpz_class& bottom);
 
 // A fraction top / bottom, bottom positive, not reduced.
 struct Fraction {
