@@ -41,27 +41,36 @@ double approximately(const mpz_class& top, const mpz_class& bottom) {
   return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
 }
 
+// An MPFR variable of its own for each call (calls from two windows on two
+// threads share nothing), freed at the end of the call.
+class MpfrVariable {
+ public:
+  explicit MpfrVariable(int bits) { mpfr_init2(x_, bits); }
+  ~MpfrVariable() { mpfr_clear(x_); }
+  MpfrVariable(const MpfrVariable&) = delete;
+  MpfrVariable& operator=(const MpfrVariable&) = delete;
+  mpfr_ptr get() { return x_; }
+
+ private:
+  mpfr_t x_;
+};
+
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
-  static mpfr_t nearest;
-  static const bool made = (mpfr_init2(nearest, std::numeric_limits<double>::digits), true);
-  (void)made;
-  mpfr_set_q(nearest, InPlace(top, bottom).q, MPFR_RNDN);
-  return mpfr_get_d(nearest, MPFR_RNDN);
+  MpfrVariable nearest(std::numeric_limits<double>::digits);
+  mpfr_set_q(nearest.get(), InPlace(top, bottom).q, MPFR_RNDN);
+  return mpfr_get_d(nearest.get(), MPFR_RNDN);
 }
 
 double rootOf(const mpz_class& top, const mpz_class& bottom) {
   // The quotient to twice a double's digits, then its root to the nearest
   // double: within a unit in the last place, whatever the size (a variance
   // beyond the doubles' range has a root within it).
-  static mpfr_t wide, root;
-  static const bool made =
-      (mpfr_init2(wide, 2 * std::numeric_limits<double>::digits), mpfr_init2(root, std::numeric_limits<double>::digits), true);
-  (void)made;
-  mpfr_set_q(wide, InPlace(top, bottom).q, MPFR_RNDN);
-  mpfr_sqrt(root, wide, MPFR_RNDN);
-  return mpfr_get_d(root, MPFR_RNDN);
+  MpfrVariable wide(2 * std::numeric_limits<double>::digits), root(std::numeric_limits<double>::digits);
+  mpfr_set_q(wide.get(), InPlace(top, bottom).q, MPFR_RNDN);
+  mpfr_sqrt(root.get(), wide.get(), MPFR_RNDN);
+  return mpfr_get_d(root.get(), MPFR_RNDN);
 }
 
 namespace {
