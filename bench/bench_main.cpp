@@ -9,16 +9,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "app/heap_tuning.h"
 #include "calc/all_calculators.h"
-#include "calc/common/parallel_for.h"
 #include "flow/okay_button.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -91,6 +91,102 @@ void consider(Slowest& s, const std::shared_ptr<SessionDriver>& d, const MainWin
   const double paint = timePaint(*d);
   Saved& r = s.repaint[screen];
   if (paint > r.seconds) r = {d, d->w(), paint, how};
+}
+
+// Mean-Variance Analysis: random grids of what its boxes accept (7
+// characters: 0, or a size from 0.000001 to 9,999,999), most of them of eight
+// assets, in each kind of data, and most of them degenerate, where the
+// procedure meets singular systems and ties: correlations of 1 and -1,
+// assets repeated, means equal, variances 10^26 apart.
+constexpr Int64 kMeanVariance = 21;
+
+std::string gridValue(std::mt19937_64& random, bool positive) {
+  static const char* const kValues[] = {"9999999", "9999998", ".000001", ".000002", "1234567", "12.3456", "20", "10",
+                                        "7.5",     "3",       "1",       ".5",      ".123456", "6543210", "99999.9"};
+  std::string v = kValues[random() % (sizeof kValues / sizeof kValues[0])];
+  return positive || random() % 3 != 0 ? v : "-" + v;
+}
+
+std::vector<TypicalAction> degenerateGrid(std::mt19937_64& random) {
+  const Int64 n = random() % 4 == 0 ? 3 + static_cast<Int64>(random() % 5) : 8;
+  const bool safe = random() % 2 == 0, variances = random() % 3 == 0, covariances = random() % 3 == 0;
+  std::vector<std::string> means, spreads;
+  for (Int64 i = 0; i < n; ++i) {
+    means.push_back(gridValue(random, false));
+    spreads.push_back(gridValue(random, true));
+  }
+  // Correlations of 1 and -1 in pairs or one group, .3 or 0 elsewhere;
+  // assets repeated; means equal.
+  const std::string background = random() % 2 == 0 ? ".3" : "0";
+  const std::uint64_t shape = random() % 4;
+  std::vector<std::vector<std::string>> rho(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(n), background));
+  for (Int64 i = 0; i < n; ++i) {
+    for (Int64 j = i + 1; j < n; ++j) {
+      const bool pair = i % 2 == 0 && j == i + 1;
+      std::string& r = rho[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      if (shape == 0 && pair) r = "1";
+      if (shape == 1 && pair) r = "-1";
+      if (shape == 2 && j == 1) {  // asset 2 repeats asset 1
+        r = "1";
+        means[1] = means[0];
+        spreads[1] = spreads[0];
+      }
+    }
+  }
+  if (shape == 3) {
+    for (Int64 i = 1; i < n; i += 2) means[static_cast<std::size_t>(i)] = means[0];
+  }
+  std::vector<TypicalAction> a;
+  if (!safe) a.push_back(radio(1));
+  if (variances) a.push_back(radio(3));
+  if (covariances) a.push_back(radio(5));
+  a.push_back({TypicalAction::Field, 0, std::to_string(n)});
+  a.push_back(press());
+  Int64 k = 0;
+  for (const std::string& m : means) a.push_back({TypicalAction::Box, ++k, m});
+  for (Int64 i = 0; i < n; ++i) {
+    const double sd = std::stod(spreads[static_cast<std::size_t>(i)]);
+    // A variance as typed: the deviation's square where it fits, else the deviation.
+    const std::string v = variances && sd * sd <= 9999999 && sd * sd >= .000001 ? std::to_string(sd * sd) : spreads[static_cast<std::size_t>(i)];
+    a.push_back({TypicalAction::Box, ++k, v.substr(0, 7)});
+  }
+  for (Int64 i = 0; i < n; ++i) {
+    for (Int64 j = i + 1; j < n; ++j) {
+      const std::string& r = rho[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      std::string c = r;
+      if (covariances) {
+        const double product = std::stod(spreads[static_cast<std::size_t>(i)]) * std::stod(spreads[static_cast<std::size_t>(j)]);
+        const double cov = std::stod(r) * product;
+        c = std::abs(cov) <= 9999999 && std::abs(cov) >= .000001 ? std::to_string(cov).substr(0, 7) : "0";
+      }
+      a.push_back({TypicalAction::Box, ++k, c});
+    }
+  }
+  if (safe) a.push_back({TypicalAction::Box, ++k, random() % 2 == 0 ? means[0] : "2"});
+  return a;
+}
+
+Slowest searchMeanVariance() {
+  Slowest s;
+  std::mt19937_64 random(kMeanVariance);
+  for (int trial = 0; trial < 400; ++trial) {
+    auto d = std::make_shared<SessionDriver>(kMeanVariance);
+    for (const TypicalAction& a : degenerateGrid(random)) {
+      if (a.kind == TypicalAction::Press) {
+        OkayButton_Action(d->w());
+      } else {
+        enterTypical(d->w(), a);
+      }
+    }
+    if (!canPress(*d)) continue;
+    const MainWindow before = d->w();
+    // The least of two presses: a single one is at the mercy of the machine.
+    double seconds = timePressAndPaint(*d);
+    d->w() = before;
+    seconds = std::min(seconds, timePressAndPaint(*d));
+    consider(s, d, before, seconds, "degenerate grid, trial " + std::to_string(trial));
+  }
+  return s;
 }
 
 Slowest searchSlowest(Int64 code) {
@@ -218,29 +314,32 @@ class GoalReporter : public benchmark::ConsoleReporter {
   std::string slowest_;
 };
 
+// Registers the press and the repaints a search found slowest.
+void registerSlowest(Int64 code, const Slowest& s) {
+  if (s.press.driver) {
+    const std::string name = "press " + calculatorName(code) + ": slowest found (" + s.press.how + ")";
+    benchmark::RegisterBenchmark(name.c_str(), benchPress, s.press)->Unit(benchmark::kMicrosecond);
+    const std::string restore = "restore state only " + calculatorName(code) + " (" + s.press.how + ")";
+    benchmark::RegisterBenchmark(restore.c_str(), benchRestore, s.press)->Unit(benchmark::kMicrosecond);
+  }
+  for (const auto& [screen, saved] : s.repaint) {
+    const std::string name = "repaint " + calculatorName(code) + ": screen " + std::to_string(screen) +
+                             ", slowest found (" + saved.how + ")";
+    benchmark::RegisterBenchmark(name.c_str(), benchRepaint, saved)->Unit(benchmark::kMicrosecond);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the program does at start: the presses measured are the user's.
-  keepFreedMemory();
-  startParallelWorkers();
   benchmark::Initialize(&argc, argv);
   registerAllCalculators();
   for (Int64 code : registeredCodes()) {
     for (const TypicalInput& t : typicalInputs())
       if (t.code == code) registerTypical(t);
-    const Slowest s = searchSlowest(code);
-    if (s.press.driver) {
-      const std::string name = "press " + calculatorName(code) + ": slowest found (" + s.press.how + ")";
-      benchmark::RegisterBenchmark(name.c_str(), benchPress, s.press)->Unit(benchmark::kMicrosecond);
-      const std::string restore = "restore state only " + calculatorName(code);
-      benchmark::RegisterBenchmark(restore.c_str(), benchRestore, s.press)->Unit(benchmark::kMicrosecond);
-    }
-    for (const auto& [screen, saved] : s.repaint) {
-      const std::string name =
-          "repaint " + calculatorName(code) + ": screen " + std::to_string(screen) + ", slowest found";
-      benchmark::RegisterBenchmark(name.c_str(), benchRepaint, saved)->Unit(benchmark::kMicrosecond);
-    }
+    std::vector<Slowest> searches = {searchSlowest(code)};
+    if (code == kMeanVariance) searches.push_back(searchMeanVariance());
+    for (const Slowest& s : searches) registerSlowest(code, s);
   }
   GoalReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

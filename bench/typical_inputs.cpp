@@ -15,15 +15,14 @@ namespace {
 // Means, then deviations, of eight assets whose first two are the same.
 constexpr const char* kTwiceTheSame[16] = {"10", "10", "6", "7", "8", "9", "11", "12",
                                            "20", "20", "10", "12", "14", "16", "22", "25"};
-// The same with deviations far from 1 and from one another: every system is
-// solved both ways.
-constexpr const char* kTwiceTheSameFar[16] = {"10",    "10",     "6",    "7",     "8",    "9",    "11",   "12",
-                                              "1e150", "1e150", "1e-150", "1e100", "1e-100", "1e120", "1e140", "1e-140"};
+// The same with deviations at both ends of the boxes' range.
+constexpr const char* kTwiceTheSameFar[16] = {"10",      "10",      "6",       "7",       "8",      "9",       "11",      "12",
+                                              "9999999", "9999999", ".000001", "1234567", ".00012", "5000000", "7654321", ".0345"};
 
-// The same with means far apart too: every offset from a target is worked
-// out in the general decimal.
-constexpr const char* kTwiceTheSameFarMeans[16] = {"1e300", "1e300", "-1e300", "7e-300", "8e200", "-9e-200", "1e100", "12",
-                                                   "1e150", "1e150", "1e-150", "1e100", "1e-100", "1e120", "1e140", "1e-140"};
+// The same with means at both ends of the range too.
+constexpr const char* kTwiceTheSameFarMeans[16] = {
+    "9999999", "9999999", "-9999999", ".000007", "8000000", "-.000009", "1000000", "12",
+    "9999999", "9999999", ".000001",  "1234567", ".00012",  "5000000",  "7654321", ".0345"};
 
 std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[16]) {
   std::vector<TypicalAction> a = {field("8"), press()};
@@ -55,11 +54,9 @@ std::vector<TypicalAction> cancellingTwentyFlows(int power) {
 }
 
 // Eight assets in four pairs correlated `pair` within and 0 across, and a
-// safe asset. With deviations of 1e+300 and a correlation of -1 the pairs
-// hedge themselves exactly: the portfolios' variances are sums of terms of
-// 1e+600 that cancel, each worked again at the precision it needs. With a
-// correlation of 1 and deviations of 1e+299 to 3e+300 every system of the
-// procedure is singular, at every point.
+// safe asset. With a correlation of -1 and equal deviations each pair holds
+// a portfolio of no variance; with a correlation of 1 the systems of the
+// procedure that hold a pair are singular.
 std::vector<TypicalAction> eightAssetsInPairs(const char* const (&deviations)[8], const char* pair) {
   std::vector<TypicalAction> a = {field("8"), press()};
   const char* means[8] = {"1", "2.5", "3", "4.75", "5", "6.125", "7", "8"};
@@ -89,33 +86,19 @@ std::vector<TypicalAction> eightAssetsOfVariances(const char* const (&means)[8],
   a.push_back(press());
   return a;
 }
-// Variances from 1e+200 to 8e+300 with one covariance: the least variance
-// holds weights of some 1e-64 on the six assets uncorrelated with all
-// else, which long double gets negative, so that no support it solves
-// meets the optimality conditions unless such an asset's gain is weighed
-// (and every point is searched over every support).
+// Variances from .000001 to 9,999,999 with one covariance, the other assets
+// uncorrelated with all else.
 constexpr const char* kFarMeans[8] = {"9999010", "724805", "8052324", "8052324", "9999329", "-284810", "6150855",
                                       "7375735"};
-constexpr const char* kFarVariances[8] = {"6e+237", "1e+240", "1e+300", "3e+300", "1e+300", "1e+200", "8e+300",
-                                          "1e+300"};
-constexpr const char* kFarCovariances[28] = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-5e+219", "0", "0", "0",
+constexpr const char* kFarVariances[8] = {"6", "1000", "9999999", "3000000", "9999999", ".000001", "8000000",
+                                          "9999999"};
+constexpr const char* kFarCovariances[28] = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "-.03", "0", "0", "0",
                                              "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
-// Variances from 4e-300 to 1e+198 and covariances from 1e-295 to 1e+159:
-// the procedure gives no point and long double finds no support that meets
-// the optimality conditions: some 3.5 ms a press on one core, 1.7 ms with
-// the points and the supports' systems solved on eight.
-constexpr const char* kSlowMeans[8] = {"3156188", "3156187", "7864477", "-999848", "603119", "9999933", "9999782",
-                                       "5594087"};
-constexpr const char* kSlowVariances[8] = {"4e-300", "7e-300", "1e+16", "1e+10", "9e-260", "1e+198", "1e+122",
-                                           "2e-300"};
-constexpr const char* kSlowCovariances[28] = {"0",      "7e-293",  "-1e-295", "0",      "-3e-201", "4e-239",  "0",
-                                              "-3e-292", "-8e-296", "0",      "-9e-202", "-1e-241", "0",       "-1e+11",
-                                              "2e-123",  "-3e+106", "3.1e+68", "-1e-292", "2e-125", "1e+103", "-9e+64",
-                                              "1e-295",  "1.2e-31", "-2e-70",  "0",      "-2e+159", "1e-202", "2e-241"};
-
-constexpr const char* kPairsAlike[8] = {"1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300", "1e300"};
-constexpr const char* kPairsApart[8] = {"1e300", "1e300", "2e299", "2e299", "3e300", "3e300", "1e299", "1e299"};
+constexpr const char* kPairsAlike[8] = {"9999999", "9999999", "9999999", "9999999",
+                                        "9999999", "9999999", "9999999", "9999999"};
+constexpr const char* kPairsApart[8] = {"9999999", "9999999", "2000000", "2000000",
+                                        "3000000", "3000000", "1000000", "1000000"};
 
 }  // namespace
 
@@ -199,14 +182,13 @@ const std::vector<TypicalInput>& typicalInputs() {
        {field("3"), press(), box(1, "5"), box(2, "10"), box(3, "15"), box(4, "10"), box(5, "20"), box(6, "30"),
         box(7, ".2"), box(8, "0"), box(9, "-.1"), box(10, "2"), press(), press(), press()}},
       {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame(kTwiceTheSame)},
-      {21, "the same, deviations 1e-150 to 1e+150", eightAssetsTwiceTheSame(kTwiceTheSameFar)},
-      {21, "the same, means -1e+300 to 1e+300 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
-      {21, "eight assets of deviation 1e+300 hedged in pairs", eightAssetsInPairs(kPairsAlike, "-1")},
+      {21, "the same, deviations .000001 to 9,999,999", eightAssetsTwiceTheSame(kTwiceTheSameFar)},
+      {21, "the same, means -9,999,999 to 9,999,999 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
+      {21, "eight assets of deviation 9,999,999 hedged in pairs", eightAssetsInPairs(kPairsAlike, "-1")},
       {21, "eight assets correlated 1 in pairs", eightAssetsInPairs(kPairsApart, "1")},
-      {21, "eight assets of variances 1e+200 to 8e+300, six uncorrelated with all else",
-       eightAssetsOfVariances(kFarMeans, kFarVariances, kFarCovariances, "1.5e+7")},
-      {21, "eight assets of variances 4e-300 to 1e+198 and covariances to 1e+159, searched over every support",
-       eightAssetsOfVariances(kSlowMeans, kSlowVariances, kSlowCovariances, nullptr)},
+      {21, "eight assets of variances .000001 to 9,999,999, six uncorrelated with all else",
+       eightAssetsOfVariances(kFarMeans, kFarVariances, kFarCovariances, "2500000")},
+      {21, "the same without a safe asset", eightAssetsOfVariances(kFarMeans, kFarVariances, kFarCovariances, nullptr)},
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},

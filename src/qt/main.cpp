@@ -3,13 +3,9 @@
 #include <QApplication>
 
 #include "app/app.h"
-#include "app/heap_tuning.h"
-#include "calc/common/parallel_for.h"
 #include "qt/qt_main_window.h"
 
 int main(int argc, char* argv[]) {
-  keepFreedMemory();
-  startParallelWorkers();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Torva's Financial Package");
   QApplication::setApplicationVersion(App::kVersion);

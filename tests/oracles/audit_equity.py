@@ -90,7 +90,8 @@ class Tally:
                  max(fmt(above), direct(fmt, above), key=_parse_or_zero)]
         if shown in texts:
             return
-        value = _parse(shown)
+        # A solved figure that rounds to 0 shows as an empty box.
+        value = 0 if shown == "" else _parse(shown)
         if value is None or not (_parse_or_zero(texts[0]) <= value <= _parse_or_zero(texts[1])):
             self.failures.append("%s: %s shows %r, outside [%s, %s] (%s .. %s)" %
                                  (entries, label, shown, texts[0], texts[1], _dec(lo), _dec(hi)))
@@ -815,8 +816,8 @@ def option_refusal_ok(choice, e, warning):
         call, hedge, put = option_figures(S, K, days, R, sd)
         return max(abs(call), abs(put)) > DOUBLE_MAX
     price = typed(e["price"])
-    # A price at the stock's own is refused too: only an endless deviation
-    # values the call at S.
+    # No deviation gives a price of S: the call only nears it as the
+    # deviation grows without end.
     if price <= 0 or price >= S or price < max(S - K, 0):
         return True
     if warning == "No standard deviation gives this price of the option.":

@@ -1,145 +1,149 @@
 #include "calc/portfolio/asset_data.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "core/typed_value.h"
+#include "calc/portfolio/error_bounds.h"
+#include "core/typed_rational.h"
 
 namespace {
 
-constexpr long double kDefinitenessNoise = 1e-12L;
-constexpr long double kBoundNoise = 1e-17L;
+// The first box, in box order, whose value is not a finite number (the
+// boxes take none; a computation given one refuses it).
+std::optional<Refusal> entryNotFinite(const MeanVarEntries& e) {
+  const Int64 n = e.assets;
+  for (Int64 i = 1; i <= n; ++i) {
+    if (auto r = refuseNotFinite(i, e.means(i))) return r;
+  }
+  for (Int64 i = 1; i <= n; ++i) {
+    if (auto r = refuseNotFinite(n + i, e.spreads(i))) return r;
+  }
+  for (Int64 i = 1; i < n; ++i) {
+    for (Int64 j = i + 1; j <= n; ++j) {
+      if (auto r = refuseNotFinite(pairBox(n, i, j), e.pairs(i, j))) return r;
+    }
+  }
+  if (e.safeAsset) return refuseNotFinite(safeReturnBox(n), e.safeReturn);
+  return std::nullopt;
+}
 
 // The first failed check of asset i's deviation or variance.
-std::optional<Refusal> assetRefusal(const MeanVarEntries& e, const AssetData& a, Int64 i) {
+std::optional<Refusal> assetRefusal(const MeanVarEntries& e, Int64 i) {
   const Int64 box = e.assets + i;
-  const double deviation = a.deviations(i);
+  const double spread = e.spreads(i);
   if (e.deviations) {
-    if (deviation < 0) return Refusal{box, "A standard deviation cannot be negative!"};
-    if (deviation == 0) return Refusal{box, "A risky asset cannot have a zero standard deviation."};
+    if (spread < 0) return Refusal{box, "A standard deviation cannot be negative!"};
+    if (spread == 0) return Refusal{box, "A risky asset cannot have a zero standard deviation."};
   } else {
-    if (e.spreads(i) < 0) return Refusal{box, "A variance cannot be negative!"};
-    if (deviation == 0) return Refusal{box, "A risky asset cannot have a zero variance."};
+    if (spread < 0) return Refusal{box, "A variance cannot be negative!"};
+    if (spread == 0) return Refusal{box, "A risky asset cannot have a zero variance."};
   }
   return std::nullopt;
 }
 
-// Whether c lies beyond the bound b (both long double from typed decimals):
-// by more than their last bits. Products of typed decimals of up to 7 digits
-// that differ at all differ by far more, so a covariance typed as the exact
-// product of the deviations (20 x 37.8 = 756) stays within it.
-bool beyond(long double c, long double b) { return c > b && c - b > kBoundNoise * std::abs(b); }
-
-// The first failed bound of the pair in box k, whose covariance is c,
-// against the product of the deviations, compared as typed.
-std::optional<Refusal> pairRefusal(const MeanVarEntries& e, long double bound, Int64 k, long double c) {
-  const char* covarianceBound =
-      "A covariance's absolute value cannot be greater than the product of the standard deviations.";
-  if (beyond(c, bound)) {
-    return Refusal{k, e.correlations ? "A correlation coefficient cannot be greater than 1" : covarianceBound};
+// The first failed bound of pair (i, j): a correlation within -1..1, a
+// covariance's square at most the product of the two variances.
+std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const ExactValues& variance, Int64 i, Int64 j) {
+  const Int64 box = pairBox(e.assets, i, j);
+  const mpq_class typed = typedRational(e.pairs(i, j));
+  if (e.correlations) {
+    if (typed > 1) return Refusal{box, "A correlation coefficient cannot be greater than 1"};
+    if (typed < -1) return Refusal{box, "A correlation coefficient cannot be less than -1."};
+    return std::nullopt;
   }
-  if (beyond(-c, bound)) {
-    return Refusal{k, e.correlations ? "A correlation coefficient cannot be less than -1." : covarianceBound};
+  if (typed * typed > variance(i) * variance(j)) {
+    return Refusal{box, "A covariance's absolute value cannot be greater than the product of the standard deviations."};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
+mpq_class deviationOfVariance(const mpq_class& variance) {
+  const mpz_class& top = variance.get_num();
+  const mpz_class& bottom = variance.get_den();
+  if (mpz_perfect_square_p(top.get_mpz_t()) != 0 && mpz_perfect_square_p(bottom.get_mpz_t()) != 0) {
+    return mpq_class(sqrt(top), sqrt(bottom));
+  }
+  // floor(sqrt(v) 2^k) = floor(sqrt(floor(v 2^2k))).
+  mpz_class scaled = (top << (2 * kRootBits)) / bottom;
+  mpq_class root(sqrt(scaled), mpz_class(1) << kRootBits);
+  root.canonicalize();
+  return root;
+}
+
 Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   AssetData a;
   const Int64 n = assetCount(e.assets);
   a.assets = n;
-  a.entries = e;
-  std::optional<Refusal> refusal;
+  if (const std::optional<Refusal> r = entryNotFinite(e)) return *r;
 
-  // The typed deviations (or the roots of the typed variances) at long double
-  // precision, for the covariances.
-  PreciseValues deviation;
+  ExactValues variance, deviation;
+  std::optional<Refusal> refusal;
   for (Int64 i = 1; i <= n; ++i) {
     a.means(i) = e.means(i);
-    a.typedMeans(i) = typedValue(e.means(i));
-    const long double spread = typedValue(e.spreads(i));
-    if (e.deviations) {
-      a.deviations(i) = e.spreads(i);
-      deviation(i) = spread;
-      a.covariances(i, i) = spread * spread;
-    } else {
-      // A negative variance has no root; it is refused below (or after an
-      // earlier refusal never read).
-      a.deviations(i) = e.spreads(i) >= 0 ? std::sqrt(e.spreads(i)) : 0.0;
-      deviation(i) = spread >= 0 ? std::sqrt(spread) : 0.0L;
-      a.covariances(i, i) = spread;
-    }
-    if (!refusal) refusal = assetRefusal(e, a, i);
+    a.mean(i) = typedRational(e.means(i));
+    const mpq_class spread = typedRational(e.spreads(i));
+    a.deviations(i) = e.deviations ? e.spreads(i) : (e.spreads(i) > 0 ? std::sqrt(e.spreads(i)) : 0.0);
+    variance(i) = e.deviations ? mpq_class(spread * spread) : spread;
+    if (!refusal) refusal = assetRefusal(e, i);
+  }
+  if (refusal) return *refusal;
+  for (Int64 i = 1; i < n && !refusal; ++i) {
+    for (Int64 j = i + 1; j <= n && !refusal; ++j) refusal = pairRefusal(e, variance, i, j);
   }
   if (refusal) return *refusal;
 
-  for (Int64 i = 1; i <= n - 1; ++i) {
+  // Correlations: the matrix is semi-definite as the correlations are (the
+  // deviations only scale it), and those are typed exactly.
+  ExactCovariances tested;
+  for (Int64 i = 1; i <= n; ++i) {
+    deviation(i) = e.deviations ? typedRational(e.spreads(i)) : deviationOfVariance(variance(i));
+    a.unit(i) = 1;
+    if (e.correlations && deviation(i) * deviation(i) != variance(i)) a.unit(i) = 1 / deviation(i);
+    a.covariance(i, i) = e.correlations ? mpq_class(deviation(i) * deviation(i)) : variance(i);
+    tested(i, i) = e.correlations ? mpq_class(1) : variance(i);
+  }
+  for (Int64 i = 1; i < n; ++i) {
     for (Int64 j = i + 1; j <= n; ++j) {
-      const long double typed = typedValue(e.pairs(i, j));
-      // With variances typed, the product of the deviations as the root of
-      // the product of the variances: two equal variances then give a
-      // covariance equal to them at a correlation of 1, as they are.
-      const long double product =
-          e.deviations ? deviation(i) * deviation(j) : std::sqrt(a.covariances(i, i) * a.covariances(j, j));
-      a.covariances(i, j) = e.correlations ? typed * product : typed;
-      a.covariances(j, i) = a.covariances(i, j);
-      if (!refusal) refusal = pairRefusal(e, product, pairBox(n, i, j), a.covariances(i, j));
+      const mpq_class typed = typedRational(e.pairs(i, j));
+      tested(i, j) = tested(j, i) = typed;
+      a.covariance(i, j) = a.covariance(j, i) = e.correlations ? mpq_class(typed * deviation(i) * deviation(j)) : typed;
     }
   }
-  if (refusal) return *refusal;
-
-  if (!positiveSemiDefinite(a.covariances, n)) {
+  if (!positiveSemiDefinite(tested, n)) {
     return Refusal{2 * n + 1, e.correlations ? "These correlation coefficients are not consistent with one another."
                                              : "These covariances are not consistent with one another."};
   }
   return a;
 }
 
-bool positiveSemiDefinite(const PreciseCovariances& c, Int64 n) {
-  n = std::clamp<Int64>(n, 0, kMaxAssets);
-  // The correlation matrix (unit diagonal) is tested, so that the noise
-  // does not depend on the assets' scales, which may lie 1e200 apart.
-  long double a[kMaxAssets][kMaxAssets];
-  long double root[kMaxAssets];
-  for (Int64 i = 0; i < n; ++i) {
-    const long double d = c(i + 1, i + 1);
-    if (!(d > 0)) return false;
-    root[i] = std::sqrt(d);
-  }
-  for (Int64 i = 0; i < n; ++i) {
-    for (Int64 j = 0; j < n; ++j) a[i][j] = i == j ? 1.0L : c(i + 1, j + 1) / root[i] / root[j];
-  }
-  const long double noise = kDefinitenessNoise;
-  Int64 order[kMaxAssets];
-  for (Int64 i = 0; i < n; ++i) order[i] = i;
-
-  for (Int64 p = 0; p < n; ++p) {
-    // The largest remaining diagonal entry is the pivot.
-    Int64 best = p;
-    for (Int64 r = p + 1; r < n; ++r) {
-      if (a[order[r]][order[r]] > a[order[best]][order[best]]) best = r;
+bool positiveSemiDefinite(ExactCovariances m, Int64 n) {
+  // Symmetric elimination, any positive diagonal entry as pivot: the matrix
+  // is semi-definite where every pivot is positive and what is left when no
+  // diagonal entry is positive is all zero.
+  unsigned left = (1u << n) - 1;
+  while (left != 0) {
+    Int64 p = 0;
+    for (Int64 i = 1; i <= n; ++i) {
+      if ((left >> (i - 1) & 1u) != 0 && sgn(m(i, i)) > 0) p = i;
     }
-    std::swap(order[p], order[best]);
-    const Int64 q = order[p];
-    const long double d = a[q][q];
-    if (!(d > noise)) {
-      // What remains must be zero up to rounding: a negative diagonal entry
-      // or an off-diagonal entry beside a zero diagonal is an indefinite matrix.
-      for (Int64 r = p; r < n; ++r) {
-        for (Int64 s = p; s < n; ++s) {
-          if (!(std::abs(a[order[r]][order[s]]) <= noise)) return false;
+    if (p == 0) {
+      for (Int64 i = 1; i <= n; ++i) {
+        for (Int64 j = 1; j <= n; ++j) {
+          if ((left >> (i - 1) & (left >> (j - 1)) & 1u) != 0 && sgn(m(i, j)) != 0) return false;
         }
       }
       return true;
     }
-    for (Int64 r = p + 1; r < n; ++r) {
-      const Int64 u = order[r];
-      const long double l = a[u][q] / d;
-      for (Int64 s = p + 1; s < n; ++s) a[u][order[s]] -= l * a[q][order[s]];
+    left &= ~(1u << (p - 1));
+    for (Int64 i = 1; i <= n; ++i) {
+      if ((left >> (i - 1) & 1u) == 0 || sgn(m(i, p)) == 0) continue;
+      const mpq_class factor = m(i, p) / m(p, p);
+      for (Int64 j = 1; j <= n; ++j) {
+        if ((left >> (j - 1) & 1u) != 0) m(i, j) -= factor * m(p, j);
+      }
     }
   }
   return true;

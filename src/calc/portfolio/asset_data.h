@@ -1,20 +1,25 @@
 #pragma once
 // The data grid read and checked: means, standard deviations or variances,
-// correlations or covariances, and the covariance matrix.
+// correlations or covariances, and the covariance matrix, exactly from the
+// typed decimals.
 
 #include "calc/portfolio/mean_var_results.h"
 
 struct AssetData {
   Int64 assets = kMinAssets;
-  // As the boxes hold them: the checks, the comparisons of means and the chart.
+  // As the boxes hold them: the order of the means, the number of frontier
+  // points and the chart.
   AssetMeans means;
   AssetValues deviations;
-  // The typed decimals, and the covariances made from them (variances on the
-  // diagonal): the frontier's arithmetic.
-  PreciseValues typedMeans;
-  PreciseCovariances covariances;
-  // The entries themselves, for the sums that need more digits than these.
-  MeanVarEntries entries;
+  // The typed means, and the covariances made from the typed decimals
+  // (variances on the diagonal): the frontier's arithmetic.
+  ExactValues mean;
+  ExactCovariances covariance;
+  // The unit each asset's weight is solved in: 1, or where a typed variance
+  // has a root that is no fraction, one over that root, so that the
+  // covariances the solves hold are the correlations, not products of roots
+  // of 128 binary places.
+  ExactValues unit;
 };
 
 // The entries' assets, checked in box order: every asset's deviation or
@@ -23,7 +28,10 @@ struct AssetData {
 // set of assets can have it) is then refused at the first pair box.
 Outcome<AssetData> readAssetData(const MeanVarEntries& e);
 
-// Whether the n x n symmetric matrix with a positive diagonal is positive
-// semi-definite, up to rounding of 1e-12 in its correlations (a pivoted LDL'
-// factorisation of the matrix scaled to a unit diagonal).
-bool positiveSemiDefinite(const PreciseCovariances& c, Int64 n);
+// Whether the n x n symmetric matrix is positive semi-definite, exactly.
+bool positiveSemiDefinite(ExactCovariances m, Int64 n);
+
+// The standard deviation of a typed variance as the frontier takes it: its
+// root where that is a rational, else the root cut after kRootBits binary
+// places (see asset_data.cpp).
+mpq_class deviationOfVariance(const mpq_class& variance);

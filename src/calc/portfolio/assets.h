@@ -1,10 +1,10 @@
 #pragma once
 // The risky assets of a mean-variance calculation: how many there may be, and
-// the arrays that hold one value an asset (indexed 1..n) and one a pair.
-// The frontier is worked out in long double from the typed decimals: its
-// range holds products of deviations up to 1e308, and its digits the
-// weights of systems that nearly parallel means or correlations near 1 make
-// sensitive; the figures become doubles once, at the end.
+// the arrays that hold one value an asset (indexed 1..n) and one a pair. The
+// doubles are the boxes' values (the checks' order of means, the chart); the
+// rationals the typed decimals and what follows from them exactly.
+
+#include <gmpxx.h>
 
 #include "window/array1.h"
 
@@ -19,6 +19,5 @@ using AssetMeans = AssetValues;
 using AssetWeights = AssetValues;
 using AssetCovariances = Array2<double, kMaxAssets, kMaxAssets>;
 
-using PreciseValues = Array1<long double, kMaxAssets>;
-using PreciseWeights = PreciseValues;
-using PreciseCovariances = Array2<long double, kMaxAssets, kMaxAssets>;
+using ExactValues = Array1<mpq_class, kMaxAssets>;
+using ExactCovariances = Array2<mpq_class, kMaxAssets, kMaxAssets>;

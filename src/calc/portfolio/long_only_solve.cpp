@@ -1,35 +1,119 @@
 #include "calc/portfolio/long_only_solve.h"
 
-LongOnlyEnd longOnlySolve(LinearSystem& s, Int64 n, FixedAssets& fixedAtZero, const LongOnlyRules& rules) {
-  for (Int64 i = 1; i <= n; ++i) fixedAtZero(i) = 0;
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+// Every support of up to 8 assets, fewest assets first, then by their bits.
+const std::array<unsigned, (1u << kMaxAssets) - 1>& supportsInOrder() {
+  static const auto order = [] {
+    std::array<unsigned, (1u << kMaxAssets) - 1> o{};
+    for (unsigned s = 1; s < (1u << kMaxAssets); ++s) o[s - 1] = s;
+    std::stable_sort(o.begin(), o.end(), [](unsigned a, unsigned b) { return std::popcount(a) < std::popcount(b); });
+    return o;
+  }();
+  return order;
+}
+
+// The first support within `within`, in order and before `before` (all
+// where 0), whose weights are long-only and optimal, and which `admits`.
+std::optional<unsigned> firstOptimal(SupportSystems& s, const SupportRule& rule, unsigned within, unsigned before = 0,
+                                     const std::function<bool(unsigned)>& admits = {}) {
+  for (unsigned support : supportsInOrder()) {
+    if (support == before) break;
+    if ((support & ~within) != 0) continue;
+    const SupportConstraints c = rule(support);
+    if (c.count == 0 || (admits && !admits(support))) continue;
+    if (s.regular(support, c.count) && s.longOnlyOptimal(support, c.count, c.lastLeftOut)) return support;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LongOnlyRun longOnlySolve(SupportSystems& s, const ConstraintRule& rule) {
+  const Int64 n = s.assets();
+  unsigned free = (1u << n) - 1;
+  LongOnlyRun run;
   for (;;) {
-    Int64 fixedCount = 0;
-    Int64 found = 0;
-    long double most = 0.0L;
-    for (Int64 i = 1; i <= n; ++i) {
-      if (fixedAtZero(i) == 1) {
-        ++fixedCount;
-      } else if (s.solution(i) < most) {
-        most = s.solution(i);
-        found = i;
-      }
+    run.constraints = rule(free);
+    if (run.constraints == 0 || !s.regular(free, run.constraints)) return run;
+    const Int64 most = s.mostNegative(free, run.constraints);
+    if (most == 0) {
+      run.end = LongOnlyEnd::Solved;
+      run.support = free;
+      return run;
     }
-    if (found == 0) return LongOnlyEnd::Solved;
-
-    if (fixedCount > n - 3) {
-      for (Int64 i = 1; i <= n; ++i) s.solution(i) = (fixedAtZero(i) == 1 || i == found) ? 0.0L : 1.0L;
-      return LongOnlyEnd::EarlyStop;
-    }
-
-    for (Int64 c = 1; c <= n + 2; ++c) s.matrix(found, c) = 0.0L;
-    s.matrix(found, found) = 1.0L;
-    fixedAtZero(found) = 1;
-    if (rules.singular && rules.singular(fixedAtZero)) return LongOnlyEnd::Singular;
-    if (!rules.solve(s, rules.size(fixedAtZero))) return LongOnlyEnd::Singular;
-    // The unit rows solve to 0: write it exactly, as elimination may leave a
-    // last bit where a larger pivot of the same column was taken.
-    for (Int64 i = 1; i <= n; ++i) {
-      if (fixedAtZero(i) == 1) s.solution(i) = 0.0L;
+    const Int64 fixed = n - std::popcount(free);
+    free &= ~(1u << (most - 1));
+    if (fixed > n - 3) {
+      run.end = LongOnlyEnd::EarlyStop;
+      run.kept = std::countr_zero(free) + 1;
+      return run;
     }
   }
+}
+
+std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule, unsigned start) {
+  const Int64 n = s.assets();
+  // An asset that repeats an earlier one (the same covariances and
+  // constraints) is left to that one: a support holding it has the same
+  // portfolio as the one holding the earlier asset instead, which comes
+  // first, and one holding both is singular.
+  const unsigned candidates = ((1u << n) - 1) & ~s.repeats();
+  // From the start, drop the most negative weight or take in the asset of
+  // the most negative gradient until a support is optimal: a few steps
+  // where the systems on the way are regular (each step is checked exactly,
+  // so the walk only saves work; where it meets a singular system, a
+  // support that cannot meet the constraints or one whose last row is left
+  // out, or takes too long, every support is tried in order instead).
+  unsigned support = start & candidates;
+  SupportConstraints c;
+  bool optimal = false;
+  for (Int64 step = 0; step < 4 * n && !optimal; ++step) {
+    c = support != 0 ? rule(support) : SupportConstraints{};
+    if (c.count == 0 || c.lastLeftOut || !s.regular(support, c.count)) break;
+    if (const Int64 most = s.mostNegative(support, c.count); most != 0) {
+      support &= ~(1u << (most - 1));
+      continue;
+    }
+    // The asset that lowers the variance most and leaves a regular system.
+    unsigned among = candidates;
+    Int64 lowering = 0;
+    while ((lowering = s.mostLowering(support, c.count, among)) != 0) {
+      const unsigned next = support | 1u << (lowering - 1);
+      const SupportConstraints grown = rule(next);
+      if (grown.count != 0 && !grown.lastLeftOut && s.regular(next, grown.count)) break;
+      among &= ~(1u << (lowering - 1));
+    }
+    if (lowering != 0) {
+      support |= 1u << (lowering - 1);
+    } else if (s.mostLowering(support, c.count, candidates) == 0) {
+      optimal = true;
+    } else {
+      break;
+    }
+  }
+  if (!optimal) return firstOptimal(s, rule, candidates);
+  // The support is optimal; the members it holds above 0 are a support of
+  // the same portfolio, whose system is regular too. Every least-variance
+  // portfolio holds only those assets, members held at 0 and assets whose
+  // gradients are 0 here (the multipliers serve every such portfolio
+  // alike). Two such portfolios differ by weights d with C d = 0 that keep
+  // the constraints, so a support can hold another portfolio only where
+  // the system of the held members with its other assets is singular: only
+  // such supports, before the held members, are tried.
+  const unsigned held = s.held(support, c.count);
+  const unsigned open = ((support & ~held) | s.levelOutside(support, c.count)) & candidates;
+  if (open == 0) return held;
+  std::array<signed char, 1u << kMaxAssets> tied{};  // 0 not known, 1 tied, -1 not
+  const auto admits = [&](unsigned t) {
+    const unsigned part = t & open;
+    if (part == 0) return false;
+    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count) ? -1 : 1;
+    return tied[part] > 0;
+  };
+  return firstOptimal(s, rule, held | open, held, admits).value_or(held);
 }

@@ -1,38 +1,52 @@
 #pragma once
 // The long-only active-set procedure shared by the frontier and the
-// safe-asset portfolio. The caller has filled a system of order n to n + 2
-// whose unknowns 1..n are the asset weights (rows 1..n with right-hand side
-// 0) and solved it once. While a free weight is negative, the most
-// negative one (the lowest asset number among equals) is fixed at zero by
-// turning its row into a unit row, and the system is solved again at the
-// order the caller's rule gives. An asset once fixed stays fixed.
+// safe-asset portfolio, and the least-variance long-only portfolio that
+// stands in where the procedure cannot be trusted. The right-hand side is
+// the one the systems are aimed at.
 
 #include <functional>
+#include <optional>
 
-#include "calc/portfolio/matrix_inversion.h"
+#include "calc/portfolio/support_systems.h"
 
-// Which assets the procedure has fixed at zero (1) and which are free (0).
-using FixedAssets = Array1<Int64, 8>;
-
+// Every asset starts free and the least-variance system of the free assets
+// is solved; while a free weight is negative, the most negative one (the
+// lowest asset number among equals) is fixed at zero and the rest solved
+// again. An asset once fixed stays fixed. Where only two assets are left
+// free and one of them is negative, the procedure stops early and gives the
+// whole weight to the other.
 enum class LongOnlyEnd {
-  Solved,     // no free weight is negative: solution(1..n) are the weights
-  EarlyStop,  // only two assets were free: the fixed ones and the negative one
-              // get 0, the other one 1
-  Singular,   // a solve found no pivot in some column
+  Solved,     // no free weight is negative: the weights of `support`
+  EarlyStop,  // two assets were free, one negative: `kept` takes the whole weight
+  Untrusted,  // a system was singular, or the rule had none to solve
 };
 
-struct LongOnlyRules {
-  // The order of every solve after the first, read after each fixing.
-  std::function<Int64(const FixedAssets& fixedAtZero)> size;
-  // The solver of every solve after the first.
-  bool (*solve)(LinearSystem&, Int64) = matrixInversion;
-  // Where given, whether the system after a fixing is singular by what
-  // the caller knows of it, whatever the solver would find: the procedure
-  // then ends as at a singular system.
-  std::function<bool(const FixedAssets& fixedAtZero)> singular;
+struct LongOnlyRun {
+  LongOnlyEnd end = LongOnlyEnd::Untrusted;
+  unsigned support = 0;
+  int constraints = 0;
+  Int64 kept = 0;
 };
 
-// Runs the procedure for n assets (2..8) on the solved system s, with
-// fixedAtZero cleared first; at most n - 1 solves in all, counting the
-// caller's first.
-LongOnlyEnd longOnlySolve(LinearSystem& s, Int64 n, FixedAssets& fixedAtZero, const LongOnlyRules& rules);
+// How many of the constraints the free assets are solved with; 0 where
+// there is no system worth solving.
+using ConstraintRule = std::function<int(unsigned free)>;
+
+LongOnlyRun longOnlySolve(SupportSystems& s, const ConstraintRule& rule);
+
+// A support's constraints: none where it cannot meet them (without a solve),
+// and whether its last row was left out because every member meets it alike.
+struct SupportConstraints {
+  int count = 0;
+  bool lastLeftOut = false;
+};
+using SupportRule = std::function<SupportConstraints(unsigned support)>;
+
+// The support of the least-variance long-only portfolio: the first, fewest
+// assets first and then by its bits, whose solved weights are long-only and
+// which no asset outside would improve (the problem is convex, so these
+// conditions make the least variance); where several portfolios have it, the
+// one held by the fewest assets. The search walks from `start` (a support
+// likely optimal or near it) and tries every support in order only where
+// that walk fails, or within the assets that may share the least variance.
+std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule, unsigned start);

@@ -24,21 +24,6 @@ const char* countRefusal(double count) {
   return nullptr;
 }
 
-bool finite(const FrontierPortfolio& p, Int64 n) {
-  for (Int64 i = 1; i <= n; ++i) {
-    if (!std::isfinite(p.weights(i))) return false;
-  }
-  return std::isfinite(p.mean) && std::isfinite(p.deviation);
-}
-
-// Every number the table and the charts would show is finite.
-bool portfoliosFinite(const MeanVarFrontier& f) {
-  for (Int64 k = 1; k <= f.points; ++k) {
-    if (!finite(f.frontier(k), f.assets)) return false;
-  }
-  return !f.safeAsset || finite(f.tangency, f.assets);
-}
-
 // Every fifth point where there are more than the table's rows.
 Int64 tableStep(const MeanVarFrontier& f) { return f.points > kMaxTableRows ? 5 : 1; }
 
@@ -84,7 +69,7 @@ Outcome<MeanVarFrontier> computeFrontier(const MeanVarEntries& e) {
   MeanVarFrontier f;
   f.safeAsset = e.safeAsset;
   f.safeReturn = e.safeReturn;
-  if (!traceFrontier(a, f) || (f.safeAsset && !findSafeAssetPortfolio(a, f)) || !portfoliosFinite(f)) {
+  if (!traceFrontier(a, f) || (f.safeAsset && !findSafeAssetPortfolio(a, f))) {
     return Refusal{1, kNoFrontier};
   }
   return f;

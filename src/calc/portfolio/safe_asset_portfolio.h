@@ -7,11 +7,10 @@
 
 // Fills f.tangency from the traced frontier f and its safe return: a copy of
 // point 1 for a single frontier point, of the last point when the safe
-// return is at or above every mean, else the solved mix rescaled to the
-// risky part of wealth. Where the active-set procedure meets a singular
-// system, stops early, leaves (almost) nothing in the risky assets or misses
-// its constraints, or ends on a support whose own tangency the wide solve
-// does not confirm where the search's is twice as steep (in the squared
-// ratio), the mix is the exact long-only tangency portfolio. False
-// when none exists (not reached with finite data).
+// return is at or above every mean, else the active-set procedure's mix
+// rescaled to the risky part of wealth. Where the procedure meets a singular
+// system, stops early or leaves nothing in the risky assets, the mix is the
+// steepest long-only one (the greatest excess mean per unit of deviation).
+// False when none exists (not reached: some asset's mean lies above the safe
+// return).
 bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f);

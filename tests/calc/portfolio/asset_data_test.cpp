@@ -1,4 +1,5 @@
 #include "calc/portfolio/asset_data.h"
+#include "core/typed_rational.h"
 
 #include <gtest/gtest.h>
 
@@ -84,17 +85,17 @@ TEST(AssetData, ReadsDeviationsOrVariancesAndBuildsTheMatrix) {
   EXPECT_EQ(a.means(2), -3);
   EXPECT_EQ(a.deviations(1), 20);
   EXPECT_EQ(a.deviations(3), 15);
-  EXPECT_EQ(a.covariances(1, 1), 400);
-  EXPECT_EQ(a.covariances(1, 2), 100);  // 20 x 0.5 x 10
-  EXPECT_EQ(a.covariances(2, 1), 100);
-  EXPECT_EQ(a.covariances(1, 3), -60);
-  EXPECT_EQ(a.covariances(2, 3), 0);
+  EXPECT_EQ(a.covariance(1, 1), 400);
+  EXPECT_EQ(a.covariance(1, 2), 100);  // 20 x 0.5 x 10
+  EXPECT_EQ(a.covariance(2, 1), 100);
+  EXPECT_EQ(a.covariance(1, 3), -60);
+  EXPECT_EQ(a.covariance(2, 3), 0);
 
   // Deviations are squared onto the diagonal; covariances are taken as typed.
   const Outcome<AssetData> typed = readAssetData(entriesOf({{9.5, -3}, {20, 10}, {-150}, {}, 1, 2}));
   ASSERT_FALSE(typed.refused());
-  EXPECT_EQ(typed.result().covariances(2, 2), 100);
-  EXPECT_EQ(typed.result().covariances(2, 1), -150);
+  EXPECT_EQ(typed.result().covariance(2, 2), 100);
+  EXPECT_EQ(typed.result().covariance(2, 1), -150);
 }
 
 TEST(AssetData, SemiDefiniteTest) {
@@ -115,10 +116,10 @@ TEST(AssetData, SemiDefiniteTest) {
       {{{1e-300, 0.5}, {0.5, 1e300}}, true},                 // correlation 0.5 at scales 1e-150 and 1e150
   };
   for (const Case& c : cases) {
-    PreciseCovariances m;
+    ExactCovariances m;
     const auto n = static_cast<Int64>(c.c.size());
     for (Int64 i = 1; i <= n; ++i) {
-      for (Int64 j = 1; j <= n; ++j) m(i, j) = c.c[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+      for (Int64 j = 1; j <= n; ++j) m(i, j) = typedRational(c.c[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]);
     }
     EXPECT_EQ(positiveSemiDefinite(m, n), c.psd) << c.c[0][1];
   }

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "calc/portfolio/asset_data.h"
-#include "calc/portfolio/exact_long_only.h"
-#include "calc/portfolio/exact_tangency.h"
 #include "portfolio_data.h"
 
 namespace {
@@ -57,7 +55,7 @@ class Frontier : public ::testing::Test {
         EXPECT_GE(wi, 0.0) << "point " << k;
         sum += wi;
         mean += wi * a.means(i);
-        for (Int64 j = 1; j <= n; ++j) variance += static_cast<double>(a.covariances(i, j)) * wi * p.weights(j);
+        for (Int64 j = 1; j <= n; ++j) variance += a.covariance(i, j).get_d() * wi * p.weights(j);
       }
       EXPECT_NEAR(sum, 1.0, 1e-9) << "point " << k;
       EXPECT_NEAR(mean, p.mean, 1e-9) << "point " << k;
@@ -133,27 +131,6 @@ TEST_F(Frontier, SingularSystemsAreSolvedOverSupports) {
   expectRealPortfolios();
 }
 
-TEST_F(Frontier, AnAssetOfTheSameMeanAsAMemberIsWeighedByTheirGradients) {
-  // At mean 0 only asset 1 (mean -1e+300, deviation 1e+300) lies below the
-  // target, and the least long-only weight on it, 1e-186, goes with the
-  // rest on the assets of the least mean above, 1e+114: asset 2 (deviation
-  // 1e+135) or asset 3 (9e+100). Asset 3 has less variance, by 1e+270 of
-  // it (worked by hand). Beside the support {1, 2} asset 3's reduced
-  // gradient is 2e+414 less 2e+414 plus their difference, 6e+235 - 2e+270,
-  // which long double lost to rounding, and {1, 2} passed for optimal.
-  trace({{-1e300, 1e114, 1e114, 1e300, 1e300, 1e288, 1e300, 1e300},
-         {1e300, 1e135, 9e100, 1e300, 1e300, 1e300, 1e300, 7e153},
-         {0, 0, 0, 0, 0, 0, 0, 3e235, 0, 0, 0, 0, 3e288, 0, 0, 0, 0, 6e254, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         5.32,
-         kEnterDeviations,
-         2});  // covariances
-  ASSERT_EQ(f.points, 51);
-  EXPECT_EQ(at(26, 9), 0.0);  // the mean
-  EXPECT_EQ(at(26, 2), 0.0);
-  EXPECT_NEAR(at(26, 3), 1.0, 1e-15);
-  EXPECT_LT(at(26, 10), 1e115);  // the deviation: some 1e+114 from asset 1, not asset 2's 1e+135
-}
-
 TEST_F(Frontier, PointCountsFollowTheRangeInDouble) {
   struct Case {
     double high;
@@ -174,43 +151,27 @@ TEST_F(Frontier, PointCountsFollowTheRangeInDouble) {
   }
 }
 
-TEST_F(Frontier, FixedAssetsStayFixedWhileTheExactSolveFindsTheOptimum) {
+TEST_F(Frontier, FixedAssetsStayFixedWhereTheProcedureEndsLongOnly) {
   // Point 36 (target 1.5): the procedure fixes asset 2, then asset 1 ... and
-  // ends on a long-only mix that is not of least variance; it is kept. The
-  // exact solve over supports finds the better one.
+  // ends on a long-only mix that is not of least variance (0.2853, 0.6412,
+  // 0, 0.0734 has less); it is kept.
   trace({{-2, 3, 2, 2}, {20, 10, 20, 5}, {-0.9, -0.3, 0.3, 0.6, 0, 0}});
   const std::vector<double> kept = {0.3, 0.7, 0, 0, 1.5, 3.0659419434};
   for (Int64 col = 1; col <= 6; ++col) EXPECT_NEAR(at(36, col), kept[col - 1], 1e-9) << col;
 
-  ExactFrontier exact(a.covariances, a.means, 4);
-  // Each mean less the target.
-  const auto offsetsFrom = [this](double target) {
-    PreciseValues d;
-    for (Int64 i = 1; i <= 4; ++i) d(i) = a.means(i) - target;
-    return d;
-  };
-  const auto best = exact.minimumVariance(offsetsFrom(1.5));
-  ASSERT_TRUE(best.has_value());
-  const double optimum[] = {0.2853107345, 0.6412429379, 0, 0.0734463277};
-  for (Int64 i = 1; i <= 4; ++i) EXPECT_NEAR(static_cast<double>((*best)(i)), optimum[i - 1], 1e-9) << i;
-  EXPECT_FALSE(exact.minimumVariance(offsetsFrom(3.5)).has_value());  // above every mean
 }
 
-TEST_F(Frontier, ExactTangencyOfAZeroDeviationMix) {
+TEST_F(Frontier, TangencyOfAZeroDeviationMix) {
   // Correlation -1: a third in asset 1 and two thirds in asset 2 carry no
   // risk at a mean of 22/3, the steepest line of all.
   trace({{10, 6}, {20, 10}, {-1}});
-  // The means less the safe return: 2 first, then 10.
-  const auto excessOver = [this](long double r) {
-    PreciseValues e;
-    for (Int64 i = 1; i <= 2; ++i) e(i) = a.typedMeans(i) - r;
-    return e;
-  };
-  const auto mix = exactTangency(a.covariances, excessOver(2), 2);
-  ASSERT_TRUE(mix.has_value());
-  EXPECT_NEAR(static_cast<double>((*mix)(1)), 1.0 / 3, 1e-12);
-  EXPECT_NEAR(static_cast<double>((*mix)(2)), 2.0 / 3, 1e-12);
-  EXPECT_FALSE(exactTangency(a.covariances, excessOver(10), 2).has_value());  // no mean above the safe return
+  PortfolioData d{{10, 6}, {20, 10}, {-1}};
+  d.safeReturn = 2;
+  const MeanVarFrontier safe = frontierOf(d);
+  EXPECT_NEAR(safe.tangency.weights(1), 1.0 / 3, 1e-15);
+  EXPECT_NEAR(safe.tangency.weights(2), 2.0 / 3, 1e-15);
+  EXPECT_EQ(safe.tangency.deviation, 0);
+  EXPECT_NEAR(safe.tangency.mean, 22.0 / 3, 1e-14);
 }
 
 }  // namespace

@@ -345,13 +345,14 @@ TEST_F(MeanVarScreens, PrintedGridTableAndChart) {
   expectAxesAt(paint(), 80, 420, 60, 560);
 }
 
-// The widest means and deviations the grid takes: no row's mean runs into
-// its deviation, on screen or on paper, while every text starts inside the
+// Deviations of 7 digits with their separators and decimals are wider than
+// their column: the means end further left, and no row's mean runs into its
+// deviation, on screen or on paper, while every text starts inside the
 // window.
 TEST_F(MeanVarScreens, WideDeviationsLeaveTheMeansRoom) {
   p.app.choose("MeanVariance");
-  answer("3", {1, 3, 5});  // no safe asset; variances and covariances
-  enterGrid({"-9999999", "-9999998", "-9999997", "9999999", "9999998", "9999997", "0", "0", "0"});
+  answer("3", {1, 5});  // no safe asset; covariances
+  enterGrid({"15.1", "15.2", "15", "9999999", "9999998", "9999997", "0", "0", "0"});
   ASSERT_EQ(w().gCheck, -1) << w().gWarning;
   for (const bool onPaper : {false, true}) {
     SCOPED_TRACE(onPaper ? "paper" : "screen");

@@ -1,0 +1,446 @@
+#include "calc/portfolio/support_systems.h"
+
+#include <algorithm>
+#include <utility>
+#include <cmath>
+#include <limits>
+
+#include <mpfr.h>
+#include <vector>
+
+#include "calc/portfolio/error_bounds.h"
+#include "calc/portfolio/exact_system.h"
+
+namespace {
+
+template <class Values>
+mpz_class commonDenominator(const Values& values) {
+  mpz_class l = 1;
+  for (const mpq_class& v : values) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v.get_den_mpz_t());
+  return l;
+}
+
+mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_num() * (scale / v.get_den()); }
+
+// A fraction that only reads the two numbers in place: the conversions need
+// no reduced fraction, and nothing is copied or freed.
+struct InPlace {
+  InPlace(const mpz_class& top, const mpz_class& bottom) {
+    *mpq_numref(q) = *top.get_mpz_t();
+    *mpq_denref(q) = *bottom.get_mpz_t();
+  }
+  mpq_t q;
+};
+
+// top / bottom (bottom positive) as a double: each cut to a double's digits
+// toward 0, then divided, within 5 units of roundoff.
+double approximately(const mpz_class& top, const mpz_class& bottom) {
+  long topPower = 0, bottomPower = 0;
+  const double t = mpz_get_d_2exp(&topPower, top.get_mpz_t());
+  const double b = mpz_get_d_2exp(&bottomPower, bottom.get_mpz_t());
+  return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
+}
+
+// An MPFR variable of its own for each call (calls from two windows on two
+// threads share nothing), freed at the end of the call.
+class MpfrVariable {
+ public:
+  explicit MpfrVariable(int bits) { mpfr_init2(x_, bits); }
+  ~MpfrVariable() { mpfr_clear(x_); }
+  MpfrVariable(const MpfrVariable&) = delete;
+  MpfrVariable& operator=(const MpfrVariable&) = delete;
+  mpfr_ptr get() { return x_; }
+
+ private:
+  mpfr_t x_;
+};
+
+}  // namespace
+
+double quotient(const mpz_class& top, const mpz_class& bottom) {
+  MpfrVariable nearest(std::numeric_limits<double>::digits);
+  mpfr_set_q(nearest.get(), InPlace(top, bottom).q, MPFR_RNDN);
+  return mpfr_get_d(nearest.get(), MPFR_RNDN);
+}
+
+double rootOf(const mpz_class& top, const mpz_class& bottom) {
+  // The quotient to twice a double's digits, then its root to the nearest
+  // double: within a unit in the last place, whatever the size (a variance
+  // beyond the doubles' range has a root within it).
+  MpfrVariable wide(2 * std::numeric_limits<double>::digits), root(std::numeric_limits<double>::digits);
+  mpfr_set_q(wide.get(), InPlace(top, bottom).q, MPFR_RNDN);
+  mpfr_sqrt(root.get(), wide.get(), MPFR_RNDN);
+  return mpfr_get_d(root.get(), MPFR_RNDN);
+}
+
+namespace {
+
+}  // namespace
+
+struct SupportSystems::Solved {
+  unsigned support = 0;
+  int constraints = 0;
+  bool gradientsKnown = false;
+  mpz_class determinant;
+  // Per unit right-hand side r: the members' weights and (once asked for)
+  // the reduced gradients of the assets outside, in one array as the two
+  // sets do not meet, times the determinant, and as doubles (divided by
+  // it); the multipliers.
+  std::array<Array1<mpz_class, kMaxAssets>, kMaxConstraints> value;
+  std::array<Array1<double, kMaxAssets>, kMaxConstraints> approx{};
+  std::array<std::array<mpz_class, kMaxConstraints>, kMaxConstraints> multiplier;
+};
+
+SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count)
+    : n_(a.assets) {
+  // Weights are solved in each asset's unit: the covariances u_i C u_j, the
+  // constraints' coefficients g u_i.
+  ExactCovariances covariance;
+  std::vector<mpq_class> entries;
+  for (Int64 i = 1; i <= n_; ++i) {
+    unit_(i) = Fraction{a.unit(i).get_num(), a.unit(i).get_den()};
+    unitless_ = unitless_ && a.unit(i) == 1;
+    for (Int64 j = 1; j <= n_; ++j) {
+      covariance(i, j) = a.covariance(i, j) * a.unit(i) * a.unit(j);
+      entries.push_back(covariance(i, j));
+    }
+  }
+  // 2 C in whole numbers, over their greatest common divisor: any positive
+  // scale leaves the weights as they are, and the numbers small.
+  const mpz_class scale = commonDenominator(entries);
+  mpz_class divisor = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    for (Int64 j = 1; j <= n_; ++j) {
+      doubled_(i, j) = 2 * wholeTimes(covariance(i, j), scale);
+      mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), doubled_(i, j).get_mpz_t());
+    }
+  }
+  for (Int64 i = 1; i <= n_; ++i) {
+    for (Int64 j = 1; j <= n_; ++j) mpz_divexact(doubled_(i, j).get_mpz_t(), doubled_(i, j).get_mpz_t(), divisor.get_mpz_t());
+  }
+  doubledUnit_ = Fraction{divisor, scale};
+  for (std::size_t r = 0; r < kMaxConstraints; ++r) {
+    rowScale_[r] = 1;
+    if (static_cast<int>(r) >= count) continue;
+    std::vector<mpq_class> row;
+    for (Int64 i = 1; i <= n_; ++i) row.push_back(rows[r](i) * a.unit(i));
+    rowScale_[r] = commonDenominator(row);
+    for (Int64 i = 1; i <= n_; ++i) rows_[r](i) = wholeTimes(row[static_cast<std::size_t>(i - 1)], rowScale_[r]);
+  }
+  for (Int64 j = 2; j <= n_; ++j) {
+    for (Int64 i = 1; i < j && !holds(repeats_, j); ++i) {
+      bool same = true;
+      for (Int64 k = 1; k <= n_ && same; ++k) same = doubled_(i, k) == doubled_(j, k);
+      for (int r = 0; r < count && same; ++r) same = rows_[r](i) == rows_[r](j);
+      if (same) repeats_ |= 1u << (j - 1);
+    }
+  }
+}
+
+SupportSystems::~SupportSystems() = default;
+
+const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved) {
+  Solved& s = *solved_[solved.support | static_cast<unsigned>(solved.constraints - 1) << kMaxAssets];
+  if (s.gradientsKnown) return s;
+  s.gradientsKnown = true;
+  const mpz_class size = abs(s.determinant);
+  for (int r = 0; r < s.constraints; ++r) {
+    // 2 (C x)_j + (G' m)_j for each asset j outside the support.
+    for (Int64 j = 1; j <= n_; ++j) {
+      if (holds(s.support, j)) continue;
+      mpz_class& g = s.value[r](j);
+      g = 0;
+      for (Int64 i = 1; i <= n_; ++i) {
+        if (holds(s.support, i)) mpz_addmul(g.get_mpz_t(), doubled_(j, i).get_mpz_t(), s.value[r](i).get_mpz_t());
+      }
+      for (int q = 0; q < s.constraints; ++q) {
+        mpz_addmul(g.get_mpz_t(), rows_[q](j).get_mpz_t(), s.multiplier[r][q].get_mpz_t());
+      }
+      const double v = approximately(g, size);
+      s.approx[r](j) = sgn(s.determinant) < 0 ? -v : v;
+    }
+  }
+  return s;
+}
+
+bool SupportSystems::fullRank(const Int64* members, int k, int constraints) const {
+  // One row: not all zero. Two (the budget and another): the other not
+  // alike on every member.
+  const auto& row = rows_[static_cast<std::size_t>(constraints - 1)];
+  for (int p = 0; p < k; ++p) {
+    if (constraints == 1 ? sgn(row(members[p])) != 0 : row(members[p]) != row(members[0])) return true;
+  }
+  return false;
+}
+
+void SupportSystems::aim(const RightSide& h) {
+  aimedDenominator_ = h.denominator;
+  for (std::size_t r = 0; r < kMaxConstraints; ++r) {
+    aimed_[r] = h.numerators[r] * rowScale_[r];
+    aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
+  }
+}
+
+const SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
+  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+  if (singular_[key]) return nullptr;
+  if (solved_[key]) return solved_[key].get();
+  for (unsigned core : singularCores_) {
+    if ((support & core) == core) {
+      singular_[key] = true;
+      return nullptr;
+    }
+  }
+  // Unknowns: the members' weights in asset order, then the multipliers.
+  Int64 members[kMaxAssets];
+  int k = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i)) members[k++] = i;
+  }
+  IntegerSystem& s = workspace_;
+  s.order = k + constraints;
+  s.rightSides = constraints;
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
+    for (int r = 0; r < constraints; ++r) s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+  }
+  for (int r = 0; r < constraints; ++r) {
+    for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
+    for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
+  }
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < constraints; ++q) s.rows[p][s.order + q] = 0;
+  }
+  std::optional<IntegerSolution> x = solveExactly(s);
+  if (!x) {
+    singular_[key] = true;
+    // With rows of full rank, the system is singular because some change of
+    // the weights d that keeps the constraints has C d = 0 (C is positive
+    // semi-definite): the same d makes every support around this one
+    // singular too.
+    if (fullRank(members, k, constraints)) singularCores_.push_back(support);
+    return nullptr;
+  }
+  auto out = std::make_unique<Solved>();
+  out->support = support;
+  out->constraints = constraints;
+  out->determinant = std::move(x->determinant);
+  const mpz_class size = abs(out->determinant);
+  const bool negative = sgn(out->determinant) < 0;
+  for (int r = 0; r < constraints; ++r) {
+    auto& column = x->numerators[static_cast<std::size_t>(r)];
+    for (int p = 0; p < k; ++p) {
+      const double v = approximately(column[p], size);
+      out->approx[r](members[p]) = negative ? -v : v;
+      out->value[r](members[p]) = std::move(column[p]);
+    }
+    for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = std::move(column[k + q]);
+  }
+  solved_[key] = std::move(out);
+  return solved_[key].get();
+}
+
+mpz_class SupportSystems::combination(const Solved& s, bool constraintsBoth, Int64 i) const {
+  mpz_class sum = aimed_[0] * s.value[0](i);
+  if (constraintsBoth) sum += aimed_[1] * s.value[1](i);
+  if (sgn(s.determinant) < 0) sum = -sum;
+  return sum;
+}
+
+double SupportSystems::estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const {
+  const double first = aimedApprox_[0] * s.approx[0](i);
+  const double second = constraintsBoth ? aimedApprox_[1] * s.approx[1](i) : 0.0;
+  bound = kEstimateError * (std::abs(first) + std::abs(second)) + kUnderflow;
+  return first + second;
+}
+
+int SupportSystems::sign(const Solved& s, bool constraintsBoth, Int64 i) const {
+  double bound = 0;
+  const double v = estimate(s, constraintsBoth, i, bound);
+  if (v > bound) return 1;
+  if (v < -bound) return -1;
+  return sgn(combination(s, constraintsBoth, i));
+}
+
+Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  if (s == nullptr) return 0;
+  const bool both = constraints == 2;
+  // The negative weights, and the least of their estimates in the assets'
+  // units (each a unit's multiple of the solve's).
+  Int64 most = 0;
+  double mostValue = 0, mostBound = 0;
+  unsigned negative = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(support, i) || sign(*s, both, i) >= 0) continue;
+    negative |= 1u << (i - 1);
+    double bound = 0;
+    double v = estimate(*s, both, i, bound);
+    if (!unitless_) {
+      const double u = approximately(unit_(i).top, unit_(i).bottom);
+      bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
+      v *= u;
+    }
+    if (most == 0 || v < mostValue) {
+      most = i;
+      mostValue = v;
+      mostBound = bound;
+    }
+  }
+  // Where the estimates tell the least apart from every other, it stands.
+  bool apart = true;
+  for (Int64 j = 1; j <= n_ && apart; ++j) {
+    if (j == most || !holds(negative, j)) continue;
+    double bound = 0;
+    double v = estimate(*s, both, j, bound);
+    if (!unitless_) {
+      const double u = approximately(unit_(j).top, unit_(j).bottom);
+      bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
+      v *= u;
+    }
+    apart = mostValue + mostBound < v - bound;
+  }
+  if (apart) return most;
+  most = 0;
+  mpq_class least;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(negative, i)) continue;
+    mpq_class v(combination(*s, both, i) * unit_(i).top, unit_(i).bottom);
+    v.canonicalize();
+    if (most == 0 || v < least) {
+      most = i;
+      least = std::move(v);
+    }
+  }
+  return most;
+}
+
+Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned among) {
+  const Solved* s = solved(support, constraints);
+  if (s != nullptr) s = &withGradients(*s);
+  Int64 most = 0;
+  double mostValue = 0;
+  for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
+    if (holds(support, j) || !holds(among, j) || sign(*s, constraints == 2, j) >= 0) continue;
+    double bound = 0;
+    const double v = estimate(*s, constraints == 2, j, bound);
+    if (most == 0 || v < mostValue) {
+      most = j;
+      mostValue = v;
+    }
+  }
+  return most;
+}
+
+bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool freeLast) {
+  const Solved* s = solved(support, constraints);
+  if (s == nullptr) return false;
+  const bool both = constraints == 2;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i) && sign(*s, both, i) < 0) return false;
+  }
+  s = &withGradients(*s);
+  if (!freeLast) {
+    for (Int64 j = 1; j <= n_; ++j) {
+      if (!holds(support, j) && sign(*s, both, j) < 0) return false;
+    }
+    return true;
+  }
+  // The gradients at a free multiplier v of the row left out are
+  // g_j + v u_j (row_j - the members' common value), the row taken in the
+  // assets' own units: v must lie within [lower, upper].
+  const auto& last = rows_[static_cast<std::size_t>(constraints)];
+  const auto own = [this, &last](Int64 i) {
+    mpq_class v(last(i) * unit_(i).bottom, unit_(i).top);
+    v.canonicalize();
+    return v;
+  };
+  mpq_class common = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i)) common = own(i);
+  }
+  std::optional<mpq_class> lower, upper;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (holds(support, j)) continue;
+    const mpz_class g = combination(*s, both, j);
+    const mpq_class slope = (own(j) - common) * mpq_class(unit_(j).top, unit_(j).bottom);
+    if (sgn(slope) == 0) {
+      if (sgn(g) < 0) return false;
+    } else if (sgn(slope) > 0) {
+      const mpq_class bound = -g / slope;
+      if (!lower || bound > *lower) lower = bound;
+    } else {
+      const mpq_class bound = g / -slope;
+      if (!upper || bound < *upper) upper = bound;
+    }
+  }
+  return !lower || !upper || *lower <= *upper;
+}
+
+unsigned SupportSystems::held(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  unsigned above = 0;
+  for (Int64 i = 1; i <= n_ && s != nullptr; ++i) {
+    if (holds(support, i) && sign(*s, constraints == 2, i) > 0) above |= 1u << (i - 1);
+  }
+  return above;
+}
+
+unsigned SupportSystems::levelOutside(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  if (s != nullptr) s = &withGradients(*s);
+  unsigned level = 0;
+  for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
+    if (!holds(support, j) && sign(*s, constraints == 2, j) == 0) level |= 1u << (j - 1);
+  }
+  return level;
+}
+
+SupportPoint SupportSystems::point(unsigned support, int constraints) {
+  SupportPoint p;
+  p.support = support;
+  p.constraints = constraints;
+  const Solved* s = solved(support, constraints);
+  if (s == nullptr) return p;
+  p.denominator = abs(s->determinant) * aimedDenominator_;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (holds(support, i)) p.weight(i) = combination(*s, constraints == 2, i);
+  }
+  return p;
+}
+
+Fraction SupportSystems::variance(unsigned support, int constraints) {
+  const Solved* s = solved(support, constraints);
+  Fraction v{0, 1};
+  if (s == nullptr) return v;
+  // On the support D x = -G' m, D being 2 C in the unit doubledUnit_, so
+  // x'C x = -h'm times that unit / 2.
+  for (int r = 0; r < constraints; ++r) {
+    for (int q = 0; q < constraints; ++q) v.top -= aimed_[r] * aimed_[q] * s->multiplier[q][r];
+  }
+  v.top *= doubledUnit_.top;
+  v.bottom = 2 * doubledUnit_.bottom * s->determinant * aimedDenominator_ * aimedDenominator_;
+  if (sgn(v.bottom) < 0) {
+    v.top = -v.top;
+    v.bottom = -v.bottom;
+  }
+  return v;
+}
+
+AssetWeights SupportSystems::weights(const SupportPoint& p) const {
+  AssetWeights w;
+  w.fill(0.0);
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(p.support, i)) continue;
+    w(i) = unitless_ ? quotient(p.weight(i), p.denominator)
+                     : quotient(p.weight(i) * unit_(i).top, p.denominator * unit_(i).bottom);
+  }
+  return w;
+}
+
+mpq_class SupportSystems::weight(const SupportPoint& p, Int64 i) const {
+  if (!holds(p.support, i)) return 0;
+  mpq_class w(p.weight(i) * unit_(i).top, p.denominator * unit_(i).bottom);
+  w.canonicalize();
+  return w;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The least variance x'Cx of weights x held by a support (a set of assets,
+// as bits: asset i at bit i - 1), subject to one or two linear constraints
+// G x = h: the frontier's budget and target mean, or the safe asset's excess
+// mean. On its support the least variance solves
+//
+//   2 C x + G' m = 0,   G x = h
+//
+// (m the constraints' multipliers), the weights taken in each asset's unit
+// (see AssetData). Every coefficient is made a whole number (the
+// covariances times one common factor, each constraint's row times its own)
+// and the system is solved exactly once per support and number of
+// constraints, for a unit right-hand side of each: the solution at any h is
+// their combination, so one solve serves every target mean.
+//
+// Signs are read from doubles where a proven bound on their error shows
+// them, and from the whole numbers where it does not.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calc/portfolio/asset_data.h"
+#include "calc/portfolio/exact_system.h"
+
+inline constexpr int kMaxConstraints = 2;
+
+// top / bottom (bottom positive) as the nearest double, and the root of it
+// (top at least 0).
+double quotient(const mpz_class& top, const mpz_class& bottom);
+double rootOf(const mpz_class& top, const mpz_class& bottom);
+
+// A fraction top / bottom, bottom positive, not reduced.
+struct Fraction {
+  mpz_class top;
+  mpz_class bottom;
+};
+
+// A right-hand side h = numerators / denominator (the denominator positive).
+struct RightSide {
+  std::array<mpz_class, kMaxConstraints> numerators;
+  mpz_class denominator = 1;
+};
+
+// A support's solution at one right-hand side: its weights, in the units
+// they are solved in, are weight(i) / denominator (0 outside the support),
+// the denominator positive.
+struct SupportPoint {
+  unsigned support = 0;
+  int constraints = 0;
+  Array1<mpz_class, kMaxAssets> weight;
+  mpz_class denominator;
+};
+
+class SupportSystems {
+ public:
+  // The constraints' rows over the assets; the first `count` of them
+  // constrain a support's solve, or fewer where the caller says.
+  SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count);
+  ~SupportSystems();
+  SupportSystems(const SupportSystems&) = delete;
+  SupportSystems& operator=(const SupportSystems&) = delete;
+
+  Int64 assets() const { return n_; }
+  // The right-hand side of the calls that follow.
+  void aim(const RightSide& h);
+
+  // Whether the support's system with its first `constraints` rows is
+  // regular (solved once, then remembered).
+  bool regular(unsigned support, int constraints) { return solved(support, constraints) != nullptr; }
+  // The most negative weight of a regular support (the lowest asset number
+  // among equals), or 0 where none is negative.
+  Int64 mostNegative(unsigned support, int constraints);
+  // The asset outside a regular support whose reduced gradient is the most
+  // negative by the doubles (any negative one where they cannot tell), or 0
+  // where none is negative: the one that would lower its variance most.
+  Int64 mostLowering(unsigned support, int constraints, unsigned among);
+  // Whether a regular support's weights are long-only and no asset outside
+  // would lower its variance: every reduced gradient 2 (C x)_j + (G' m)_j
+  // is at least 0. With `freeLast` the support left its last row out (every
+  // member meets it alike): that row's multiplier is free, and is chosen to
+  // make the gradients so where one does.
+  bool longOnlyOptimal(unsigned support, int constraints, bool freeLast);
+  // For a regular support, long-only and optimal: the members whose weights
+  // are above 0, and the assets outside whose gradients are exactly 0.
+  unsigned held(unsigned support, int constraints);
+  unsigned levelOutside(unsigned support, int constraints);
+  // The assets that repeat an earlier one: the same covariances with every
+  // asset and the same constraint rows.
+  unsigned repeats() const { return repeats_; }
+
+  // A regular support's solution, its variance x'Cx and its weights as doubles.
+  SupportPoint point(unsigned support, int constraints);
+  Fraction variance(unsigned support, int constraints);
+  AssetWeights weights(const SupportPoint& p) const;
+  // Weight i of a point, exactly.
+  mpq_class weight(const SupportPoint& p, Int64 i) const;
+
+ private:
+  struct Solved;
+  const Solved* solved(unsigned support, int constraints);
+  // The solve with the reduced gradients of the assets outside worked out.
+  const Solved& withGradients(const Solved& solved);
+  // Entry i (a member's weight, or an outsider's reduced gradient) of the
+  // solution at the aimed h, times |determinant| and h's denominator, with
+  // the first or both right-hand sides: exactly, as a double with the bound
+  // of its error, and its sign (exactly where the double does not show it).
+  mpz_class combination(const Solved& s, bool constraintsBoth, Int64 i) const;
+  double estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
+  int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
+
+  Int64 n_;
+  // Whether the members' first `constraints` rows are independent.
+  bool fullRank(const Int64* members, int k, int constraints) const;
+
+  Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
+  bool unitless_ = true;               // every unit 1
+  Array2<mpz_class, kMaxAssets, kMaxAssets> doubled_;  // 2 C over doubledUnit_
+  Fraction doubledUnit_;
+  std::array<Array1<mpz_class, kMaxAssets>, kMaxConstraints> rows_;  // whole numbers
+  std::array<mpz_class, kMaxConstraints> rowScale_;
+  // The aimed right-hand side with each row's scale: numerators, the common
+  // denominator, and each h_r as a double.
+  std::array<mpz_class, kMaxConstraints> aimed_;
+  mpz_class aimedDenominator_;
+  std::array<double, kMaxConstraints> aimedApprox_{};
+  // By support and number of constraints: solved once, or found singular.
+  std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
+  std::array<bool, 2 << kMaxAssets> singular_{};
+  // Supports singular by their covariances: so is every support around one.
+  std::vector<unsigned> singularCores_;
+  // The space each solve works in, kept so that its numbers keep their room.
+  IntegerSystem workspace_;
+  unsigned repeats_ = 0;
+};
+
+// Whether asset i belongs to the support.
+inline bool holds(unsigned support, Int64 i) { return (support >> (i - 1) & 1u) != 0; }

@@ -1,0 +1,59 @@
+// The exact solver against solutions worked out by hand.
+
+#include "calc/portfolio/exact_system.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+IntegerSystem systemOf(const std::vector<std::vector<long>>& rows, int rightSides) {
+  IntegerSystem s;
+  s.order = static_cast<int>(rows.size());
+  s.rightSides = rightSides;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) s.rows[r][c] = rows[r][c];
+  }
+  return s;
+}
+
+// x = numerators / determinant, compared as fractions.
+void expectSolution(const IntegerSolution& x, int side, const std::vector<mpq_class>& expected) {
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    mpq_class got(x.numerators[static_cast<std::size_t>(side)][i], x.determinant);
+    got.canonicalize();
+    EXPECT_EQ(got, expected[i]) << "unknown " << i + 1;
+  }
+}
+
+TEST(ExactSystem, SolvesWithInterchangesAndTwoRightHandSides) {
+  // ((0, 1), (1, 0)) with (3, 7): the zero pivot takes row 2 first.
+  IntegerSystem swap = systemOf({{0, 1, 3}, {1, 0, 7}}, 1);
+  const auto a = solveExactly(swap);
+  ASSERT_TRUE(a.has_value());
+  expectSolution(*a, 0, {7, 3});
+  // ((2, 1), (1, 3)) with (5, 10) and (1, 0): (1, 3) and (3/5, -1/5).
+  IntegerSystem two = systemOf({{2, 1, 5, 1}, {1, 3, 10, 0}}, 2);
+  const auto b = solveExactly(two);
+  ASSERT_TRUE(b.has_value());
+  expectSolution(*b, 0, {1, 3});
+  expectSolution(*b, 1, {mpq_class(3, 5), mpq_class(-1, 5)});
+}
+
+TEST(ExactSystem, FindsSingularSystems) {
+  // Rows (1, 2) and (2, 4); and a zero row below a regular one.
+  IntegerSystem dependent = systemOf({{1, 2, 1}, {2, 4, 1}}, 1);
+  EXPECT_FALSE(solveExactly(dependent).has_value());
+  IntegerSystem zero = systemOf({{1, 2, 0, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}}, 1);
+  EXPECT_FALSE(solveExactly(zero).has_value());
+  // A pivot of 1 beside entries of 10^30 is a pivot: nothing is rounded.
+  IntegerSystem wide = systemOf({{1, 1, 1}, {1, 1, 2}}, 1);
+  wide.rows[1][1] = mpz_class("1000000000000000000000000000001");
+  const auto x = solveExactly(wide);
+  ASSERT_TRUE(x.has_value());
+  expectSolution(*x, 0, {mpq_class(mpz_class("999999999999999999999999999999"), mpz_class("1000000000000000000000000000000")),
+                         mpq_class(mpz_class(1), mpz_class("1000000000000000000000000000000"))});
+}
+
+}  // namespace
