@@ -1,15 +1,12 @@
 #pragma once
-// GMP's exact rationals beside long doubles: an exact result rounded once to
-// the long double nearest it, the exact value of a long double, and the sums
-// of typed decimals that need both (100 plus a rate near -100%, a price less
-// a payment typed beside it).
+// GMP's exact rationals beside long doubles: the exact value of a long
+// double, a rational's whole numbers, the sums of typed decimals rounded
+// once (100 plus a rate near -100%, a price less a payment typed beside it),
+// and a typed rate split for searches that subtract it from many rates.
 
 #include <gmpxx.h>
 
-// The long double nearest q, a halfway case to the even one: an exact
-// result kept at long double precision with one rounding. +-infinity beyond
-// the long double range.
-long double nearestLongDouble(const mpq_class& q);
+#include "core/rational_value.h"  // nearestLongDouble: an exact result rounded once
 
 // The exact value of a finite long double.
 mpq_class exactRational(long double x);
