@@ -2,8 +2,9 @@
 
 #include <limits>
 
-#include "calc/common/exact_decimal.h"
 #include "calc/common/geometric_series.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 namespace {
@@ -17,8 +18,9 @@ BondPayments typedPayments(const BondTerms& b) {
 }
 
 long double undiscountedExcess(const BondTerms& b, double price) {
-  const ExactDecimal payments = ExactDecimal(b.coupons) * ExactDecimal::typed(b.coupon) + ExactDecimal::typed(b.face);
-  return (payments - ExactDecimal::typed(price)).value();
+  const mpq_class excess =
+      mpq_class(mpz_class(b.coupons)) * typedRational(b.coupon) + typedRational(b.face) - typedRational(price);
+  return nearestLongDouble(excess);
 }
 
 long double bondValue(const BondPayments& p, long double x) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/common/exact_decimal.h"
 #include "calc/common/rate_fixer.h"
+#include "core/rational_rounding.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
 
@@ -41,7 +41,7 @@ std::optional<double> impliedForwardRate(double t1, double r1, double t2, double
   // g = ln(1 + rl/100) + ts ln((100 + rl) / (100 + rs)) / (tl - ts).
   // Written so, g cancels nothing where the maturities or the rates lie
   // close together: the gap tl - ts and the differences of the rates are
-  // taken from the typed decimals (decimalDifference, logRatioOfRates), and
+  // taken from the typed decimals (typedDifference, logRatioOfRates), and
   // the logs from log1p of the small quotients.
   const bool firstLonger = t1 > t2;
   const double tl = firstLonger ? t1 : t2;
@@ -49,7 +49,7 @@ std::optional<double> impliedForwardRate(double t1, double r1, double t2, double
   const double ts = firstLonger ? t2 : t1;
   const double rs = firstLonger ? r2 : r1;
   const long double g =
-      annualLogFactor(rl) + typedValue(ts) * logRatioOfRates(rl, rs) / decimalDifference(tl, ts);
+      annualLogFactor(rl) + typedValue(ts) * logRatioOfRates(rl, rs) / typedDifference(tl, ts);
   const double rate = static_cast<double>(100 * std::expm1(g));
   if (!std::isfinite(rate)) return std::nullopt;
   return rate;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/common/exact_decimal.h"
+#include "core/rational_rounding.h"
 #include "core/typed_value.h"
 
 PeriodRate nominalPeriodRate(double percent, double m) {
@@ -10,6 +10,6 @@ PeriodRate nominalPeriodRate(double percent, double m) {
   PeriodRate r;
   r.rate = typedValue(percent) / periodsPercent;
   r.logGrowth = r.rate >= -0.5L ? std::log1p(r.rate)
-                                : std::log(decimalSum(percent, 100.0 * m) / periodsPercent);
+                                : std::log(typedSum(percent, 100.0 * m) / periodsPercent);
   return r;
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "calc/common/exact_decimal.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 long double annualLogFactor(double rate) {
@@ -11,14 +12,15 @@ long double annualLogFactor(double rate) {
   // more; below that the few roundings in u would grow by 1/(1 + u), so the
   // factor is formed from the decimals: (100 + rate) / 100.
   if (u >= -0.5L) return std::log1p(u);
-  return std::log(decimalSum(100, rate) / 100.0L);
+  return std::log(typedSum(100, rate) / 100.0L);
 }
 
 long double logRatioOfRates(double a, double b) {
   if (a == b) return 0;
   // (1 + a/100) / (1 + b/100) = 1 + d with d = (a - b) / (100 + b), both
   // sums exact.
-  const long double d = decimalDifference(a, b) / decimalSum(100, b);
+  const mpq_class typedB = typedRational(b);
+  const long double d = nearestLongDouble(typedRational(a) - typedB) / nearestLongDouble(100 + typedB);
   if (d >= -0.5L) return std::log1p(d);
   return annualLogFactor(a) - annualLogFactor(b);
 }

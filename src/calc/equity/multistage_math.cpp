@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/common/geometric_series.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 namespace {
@@ -19,6 +20,12 @@ struct StageSeries {
 };
 
 StageSeries stageSeries(long double x, long double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
+
+// ln q of a positive ratio q, given q - 1 and q: by log1p of q - 1 while q
+// is 1/2 or more, where a q next to 1 keeps every digit in its log.
+long double logOfRatio(long double excess, long double ratio) {
+  return excess > -0.5L ? std::log1p(excess) : std::log(ratio);
+}
 
 }  // namespace
 
@@ -35,22 +42,62 @@ double derivativeSum(double a, double r, Int64 k, Int64 n) {
 
 double finalRate(const DividendStages& s) { return 0.01 * s.finalPercent / static_cast<double>(s.perYear); }
 
-WideNumber annualPercent(const DividendStages& s, double rate) {
-  return wide(static_cast<long double>(100 * s.perYear) * static_cast<long double>(rate));
+long double annualPercent(const DividendStages& s, double rate) {
+  return static_cast<long double>(100 * s.perYear) * static_cast<long double>(rate);
 }
 
-StageValue stageValue(const DividendStages& s, WideNumber returnPercent) {
-  // With n dividends a year and annual percentages G and R, one period's
-  // growth factor is 1 + G / (100 n) = (100 n + G) / (100 n): the ratio
-  // q = (1 + a)/(1 + r) of a stage is (100 n + G)/(100 n + R), and the
-  // perpetuity's (1 + f)/(r - f) is (100 n + F)/(R - F). Each is formed from
-  // the typed decimals, so a growth rate next to the return keeps the digits
-  // it differs in.
-  const WideNumber hundredN = wide(static_cast<long double>(100 * s.perYear));
-  const WideNumber onePlusR = hundredN + returnPercent;
-  const WideNumber finalPercent = typedWide(s.finalPercent);
-  const WideNumber spread = returnPercent - finalPercent;
-  if (sign(spread) <= 0) return {kInfinity, kInfinity};
+// With n dividends a year and annual percentages G and R, one period's
+// growth factor is 1 + G / (100 n) = (100 n + G) / (100 n): the ratio
+// q = (1 + a)/(1 + r) of a stage is (100 n + G)/(100 n + R), so q - 1 is
+// (G - R)/(100 n + R), and the perpetuity's (1 + f)/(r - f) is
+// (100 n + F)/(R - F). Each difference is formed from the typed decimals,
+// so a growth rate next to the return keeps the digits it differs in.
+StageSums::StageSums(const DividendStages& s) : stages_(s) {
+  const mpz_class hundredN = 100 * mpz_class(s.perYear);
+  const mpq_class finalPercent = typedRational(s.finalPercent);
+  mpq_class base = finalPercent;  // the first stage with periods sets the first dividend
+  bool based = false;
+  for (Int64 j = 1; j <= 4; ++j) {
+    const mpq_class growth = typedRational(s.growthPercent(j));
+    growth_(j) = nearestWithRest(growth);
+    onePlusGrowth_(j) = nearestLongDouble(hundredN + growth);
+    if (!based && s.length(j) > 0) {
+      base = growth;
+      based = true;
+    }
+  }
+  final_ = nearestWithRest(finalPercent);
+  onePlusFinal_ = nearestLongDouble(hundredN + finalPercent);
+  // The first dividend is X: the stream is scaled by X / (1 + b), whose
+  // ratio 100 n / (100 n + B) is 1 less B / (100 n + B). Growth rates are
+  // above -100%, so 100 n + B is positive.
+  const mpq_class onePlusBase = hundredN + base;
+  logScale_ = sgn(onePlusBase) <= 0 ? std::nanl("")
+                                    : std::log(typedValue(s.dividend)) +
+                                          logOfRatio(nearestLongDouble(-base / onePlusBase),
+                                                     nearestLongDouble(hundredN / onePlusBase));
+}
+
+StageValue StageSums::atTyped(double returnPercent) const {
+  const mpz_class hundredN = 100 * mpz_class(stages_.perYear);
+  const mpq_class r = typedRational(returnPercent);
+  ReturnGaps g;
+  g.onePlusReturn = nearestLongDouble(hundredN + r);
+  g.aboveFinal = nearestLongDouble(r - typedRational(stages_.finalPercent));
+  for (Int64 j = 1; j <= 4; ++j) g.growthLess(j) = nearestLongDouble(typedRational(stages_.growthPercent(j)) - r);
+  return sums(g);
+}
+
+StageValue StageSums::at(long double returnPercent) const {
+  ReturnGaps g;
+  g.onePlusReturn = static_cast<long double>(100 * stages_.perYear) + returnPercent;
+  g.aboveFinal = -differenceFrom(final_, returnPercent);
+  for (Int64 j = 1; j <= 4; ++j) g.growthLess(j) = differenceFrom(growth_(j), returnPercent);
+  return sums(g);
+}
+
+StageValue StageSums::sums(const ReturnGaps& g) const {
+  if (!(g.aboveFinal > 0)) return {kInfinity, kInfinity};
 
   // Term i: its logarithm and the mean period of its dividends counted from
   // today. Terms 1..4 are the finite stages (discounted by the stages before
@@ -60,15 +107,10 @@ StageValue stageValue(const DividendStages& s, WideNumber returnPercent) {
   int terms = 0;
   long double logDiscount = 0;  // log of the product of q_j^n_j over the stages so far
   long double before = 0;       // periods before the current stage
-  WideNumber baseGrowth = finalPercent;  // the first stage with periods sets the first dividend
-  bool based = false;
   for (Int64 j = 1; j <= 4; ++j) {
-    const long double n = static_cast<long double>(s.length(j));
+    const long double n = static_cast<long double>(stages_.length(j));
     if (!(n > 0)) continue;
-    const WideNumber growth = typedWide(s.growthPercent(j));
-    if (!based) baseGrowth = growth;
-    based = true;
-    const long double x = logOfRatio((hundredN + growth) / onePlusR);
+    const long double x = logOfRatio(g.growthLess(j) / g.onePlusReturn, onePlusGrowth_(j) / g.onePlusReturn);
     const StageSeries series = stageSeries(x, n);
     logTerm[terms] = logDiscount + series.logSum;
     period[terms] = before + series.meanPeriod;
@@ -76,8 +118,8 @@ StageValue stageValue(const DividendStages& s, WideNumber returnPercent) {
     logDiscount += n * x;
     before += n;
   }
-  logTerm[terms] = logDiscount + std::log(value((hundredN + finalPercent) / spread));
-  period[terms] = before + value(onePlusR / spread);
+  logTerm[terms] = logDiscount + std::log(onePlusFinal_ / g.aboveFinal);
+  period[terms] = before + g.onePlusReturn / g.aboveFinal;
   ++terms;
 
   long double top = -kInfinity;
@@ -93,8 +135,6 @@ StageValue stageValue(const DividendStages& s, WideNumber returnPercent) {
     sum += share;
     weightedSum += share * period[i];
   }
-  // The first dividend is X: the stream is scaled by X / (1 + b).
-  const long double scale =
-      std::log(typedValue(s.dividend)) + logOfRatio(hundredN / (hundredN + baseGrowth)) + top;
+  const long double scale = logScale_ + top;
   return {std::exp(scale + std::log(sum)), std::exp(scale + std::log(weightedSum))};
 }

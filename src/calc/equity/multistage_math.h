@@ -10,8 +10,8 @@
 // double: a value too large for a double comes out above the double range,
 // never as a NaN.
 
-#include "calc/common/wide_number.h"
 #include "core/int64.h"
+#include "core/rational_rounding.h"
 #include "window/array1.h"
 
 // Sum over t = 1..n of q^t with q = (1 + a)/(1 + r); 0 when n <= 0. a and r
@@ -41,15 +41,44 @@ double finalRate(const DividendStages& s);
 // The discount rate r a period as the annual percentage 100 n r, exactly:
 // for a rate of the search, whose doubles times 100 n (at most 1,200 a year)
 // keep every digit in a long double.
-WideNumber annualPercent(const DividendStages& s, double rate);
+long double annualPercent(const DividendStages& s, double rate);
 
 struct StageValue {
   long double value = 0;     // present value of every dividend
   long double weighted = 0;  // sum of each dividend's present value times its period
 };
 
-// Both sums at the discount rate of `returnPercent` a year (typedWide of a
-// typed rate, or annualPercent of a rate a period), from the typed decimals.
-// At or below the final rate they are infinite; above the long double range
-// they are infinite too, never NaN.
-StageValue stageValue(const DividendStages& s, WideNumber returnPercent);
+// Both sums of one dividend stream at many discount rates R (percent a
+// year): what depends on the stream alone is taken from its typed decimals
+// once. At or below the final rate the sums are infinite; above the long
+// double range they are infinite too, never NaN.
+class StageSums {
+ public:
+  explicit StageSums(const DividendStages& s);
+
+  // At a typed required return: each difference of typed rates (a growth
+  // rate next to the return) exact before it is rounded.
+  StageValue atTyped(double returnPercent) const;
+  // At a rate of the search, R = annualPercent(s, r): each typed rate less
+  // R to its last digit and 2^-128 of the rate (nearestWithRest). The sums
+  // read q_j through n_j ln q_j, n_j below 10^8, which leaves that far below
+  // the digits shown.
+  StageValue at(long double returnPercent) const;
+
+ private:
+  // What the sums need of R: 100 n + R, R less the final rate, and each
+  // stage's growth rate less R.
+  struct ReturnGaps {
+    long double onePlusReturn = 0;
+    long double aboveFinal = 0;
+    Array1<long double, 4> growthLess;
+  };
+  StageValue sums(const ReturnGaps& g) const;
+
+  DividendStages stages_;
+  Array1<NearestWithRest, 4> growth_;        // G_j
+  Array1<long double, 4> onePlusGrowth_;     // 100 n + G_j
+  NearestWithRest final_;                    // F
+  long double onePlusFinal_ = 0;             // 100 n + F
+  long double logScale_ = 0;                 // ln(X / (1 + b)), X the first dividend, b its growth
+};

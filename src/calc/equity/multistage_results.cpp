@@ -108,7 +108,7 @@ double shown(long double x) { return static_cast<double>(x); }
 
 // The valuation with the required return typed: v.returnPercent is set.
 Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendStages& s) {
-  const StageValue value = stageValue(s, typedWide(v.returnPercent));
+  const StageValue value = StageSums(s).atTyped(v.returnPercent);
   const double price = shown(value.value);
   if (!std::isfinite(price)) return Refusal{kReturnBox, kPriceTooLarge};
   const double duration = shown(value.weighted / value.value / static_cast<long double>(s.perYear));
@@ -129,7 +129,7 @@ Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendSt
   const double annual = 100 * solved.rate * static_cast<double>(s.perYear);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kReturnTooLarge};
   // The duration at the rate the search ends at, over the typed price.
-  const long double weighted = stageValue(s, annualPercent(s, solved.rate)).weighted;
+  const long double weighted = StageSums(s).at(annualPercent(s, solved.rate)).weighted;
   const double duration = shown(weighted / typedValue(v.price) / static_cast<long double>(s.perYear));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
   v.returnPercent = annual;

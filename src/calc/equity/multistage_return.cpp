@@ -26,7 +26,7 @@ constexpr int kLogScaleSteps = 200;
 class ReturnSearch {
  public:
   ReturnSearch(const DividendStages& s, double price)
-      : s_(s), price_(price), f_(finalRate(s)), dividend_(s.dividend), lo_(f_) {}
+      : s_(s), sums_(s), price_(price), f_(finalRate(s)), dividend_(s.dividend), lo_(f_) {}
 
   ReturnSolve run() {
     const double f = f_;
@@ -54,7 +54,7 @@ class ReturnSearch {
   // Both sums at r, computed once per rate from r's exact annual percentage.
   const StageValue& at(double r) {
     if (r != cachedRate_) {
-      cached_ = stageValue(s_, annualPercent(s_, r));
+      cached_ = sums_.at(annualPercent(s_, r));
       cachedRate_ = r;
     }
     return cached_;
@@ -122,6 +122,7 @@ class ReturnSearch {
   }
 
   const DividendStages& s_;
+  StageSums sums_;
   double price_;
   double f_;
   double dividend_;

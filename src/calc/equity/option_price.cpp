@@ -1,29 +1,29 @@
 #include "calc/equity/option_price.h"
 
 #include <cmath>
+#include <limits>
 
-#include "calc/common/exact_decimal.h"
-#include "calc/common/wide_number.h"
 #include "calc/equity/normal_distribution.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 namespace {
 
-constexpr long double kDaysAYear = 365;
+constexpr long kDaysAYear = 365;
 
-WideNumber days(const OptionTerms& t) { return wide(static_cast<long double>(t.days)); }
+// r t = rate days / 36500, the rate over the option's life, exactly: the
+// put's discount factor D = 1 + r t is near 0 for a rate near -100% over a
+// year.
+mpq_class rateTerm(const OptionTerms& t) { return typedRational(t.ratePercent) * t.days / (100 * kDaysAYear); }
 
-// The put's discount factor D = 1 + r t = (36500 + rate days) / 36500, to
-// the pair's digits: it is near 0 for a rate near -100% over a year.
-WideNumber putDiscountFactor(const OptionTerms& t) {
-  return (wide(100 * kDaysAYear) + typedWide(t.ratePercent) * days(t)) / wide(100 * kDaysAYear);
+// ln(S/K) for the typed decimals S and K: by log1p of S/K - 1, exact before
+// it is rounded, where the ratio is 1/2 or more.
+long double logMoneyness(const mpq_class& stock, const mpq_class& strike) {
+  const mpq_class ratio = stock / strike;
+  const long double excess = nearestLongDouble(ratio - 1);
+  return excess > -0.5L ? std::log1p(excess) : std::log(nearestLongDouble(ratio));
 }
-
-// r t, the rate as a continuous rate over the option's life.
-long double rateTerm(const OptionTerms& t) { return value(putDiscountFactor(t) - wide(1)); }
-
-// ln(S/K), from the typed decimals: by S/K - 1 where the two are close.
-long double logMoneyness(const OptionTerms& t) { return logOfRatio(typedWide(t.stock) / typedWide(t.strike)); }
 
 // ln(1 + u) - u: by its power series near 0, where the difference cancels.
 long double logOnePlusLessItself(long double u, long double logOnePlus) {
@@ -42,34 +42,44 @@ long double logOnePlusLessItself(long double u, long double logOnePlus) {
 }  // namespace
 
 CallPricer::CallPricer(const OptionTerms& t) {
-  stock_ = typedValue(t.stock);
-  const long double u = rateTerm(t);
+  const mpq_class rt = rateTerm(t);
+  const mpq_class factor = 1 + rt;
+  if (sgn(factor) <= 0) {
+    // Refused before any valuation: no figure is a number.
+    stock_ = sqrtYears_ = drift_ = discounted_ = stockLessDiscounted_ = putWithoutCall_ = parityGap_ = std::nanl("");
+    return;
+  }
+  const mpq_class stock = typedRational(t.stock), strike = typedRational(t.strike);
+  stock_ = nearestLongDouble(stock);
+  const long double u = nearestLongDouble(rt);
   sqrtYears_ = std::sqrt(static_cast<long double>(t.days) / kDaysAYear);
-  drift_ = logMoneyness(t) + u;
+  drift_ = logMoneyness(stock, strike) + u;
 
-  // K' = K e^(-rt) and S - K', from the typed decimals to the pair's
-  // digits: S - K whole where rt is 0, and S whole beside a K' that is all
-  // but 0. Near rt = 0 the factor is 1 + (e^(-rt) - 1), which keeps the
-  // digits of a small rt; further out e^(-rt) itself.
-  const WideNumber discount = std::fabs(u) < 0.5L ? wide(1) + wide(std::expm1(-u)) : wide(std::exp(-u));
-  const WideNumber discountedPair = typedWide(t.strike) * discount;
-  discounted_ = value(discountedPair);
-  // Near rt = 0, S - K' is (S - K) + K (1 - e^(-rt)), each part whole: the
-  // pair's K' keeps 38 digits, and at the money an rt of 2e-45 (1e-48% over
-  // 203,548 years) moves K' below them, where S - K' came out 0 for
-  // K (1 - e^(-rt)) = 7.5e+213.
-  stockLessDiscounted_ =
-      std::fabs(u) < 0.5L
-          ? value((typedWide(t.stock) - typedWide(t.strike)) + typedWide(t.strike) * wide(-std::expm1(-u)))
-          : value(typedWide(t.stock) - discountedPair);
+  // K' = K e^(-rt) and S - K' from the typed decimals, exact but for the
+  // factor e^(-rt) (below e, as D = 1 + rt is positive): S - K whole where
+  // rt is 0, and S whole beside a K' that is all but 0. Near rt = 0 the
+  // factor is 1 + (e^(-rt) - 1), and S - K' is (S - K) + K (1 - e^(-rt)):
+  // at the money an rt of 2e-45 (1e-48% over 203,548 years) leaves
+  // K (1 - e^(-rt)) = 7.5e+213 beside S - K = 0. Further out e^(-rt) itself.
+  mpq_class discounted, stockLessDiscounted;
+  if (std::fabs(u) < 0.5L) {
+    const mpq_class factorLessOne = exactRational(std::expm1(-u));
+    discounted = strike + strike * factorLessOne;
+    stockLessDiscounted = (stock - strike) - strike * factorLessOne;
+  } else {
+    discounted = strike * exactRational(std::exp(-u));
+    stockLessDiscounted = stock - discounted;
+  }
+  discounted_ = nearestLongDouble(discounted);
+  stockLessDiscounted_ = nearestLongDouble(stockLessDiscounted);
 
   // The put by parity, K/D + C - S: K/D - S where the call is 0, and the
   // parity gap of simple and continuous discounting, K/D (1 - D e^(-rt)),
   // beside the Black-Scholes put otherwise.
-  const WideNumber strikeOverFactor = typedWide(t.strike) / putDiscountFactor(t);
-  putWithoutCall_ = value(strikeOverFactor - typedWide(t.stock));
-  const long double d = value(putDiscountFactor(t));
-  parityGap_ = value(strikeOverFactor) * -std::expm1(logOnePlusLessItself(u, std::log(d)));
+  const mpq_class strikeOverFactor = strike / factor;
+  putWithoutCall_ = nearestLongDouble(strikeOverFactor - stock);
+  const long double d = nearestLongDouble(factor);
+  parityGap_ = nearestLongDouble(strikeOverFactor) * -std::expm1(logOnePlusLessItself(u, std::log(d)));
 }
 
 CallValue CallPricer::operator()(double sdPercent) const {
@@ -109,30 +119,36 @@ CallValue CallPricer::operator()(double sdPercent) const {
 CallValue blackScholesCall(const OptionTerms& t, double sdPercent) { return CallPricer(t)(sdPercent); }
 
 double hedgeRatioWithoutDeviation(const OptionTerms& t) {
-  const long double drift = logMoneyness(t) + rateTerm(t);
+  const long double drift =
+      logMoneyness(typedRational(t.stock), typedRational(t.strike)) + nearestLongDouble(rateTerm(t));
   if (drift > 0) return 1;
   if (drift < 0) return 0;
   return 0.5;
 }
 
-bool putDiscountFactorPositive(const OptionTerms& t) { return sign(putDiscountFactor(t)) > 0; }
+bool putDiscountFactorPositive(const OptionTerms& t) { return sgn(1 + rateTerm(t)) > 0; }
 
 long double putValue(const OptionTerms& t, double callPrice) {
-  // C - S first: a price typed as the stock's own leaves exactly K / D.
+  const mpq_class factor = 1 + rateTerm(t);
+  if (sgn(factor) <= 0) return std::nanl("");
+  // Exact: a price typed as the stock's own leaves K / D.
   const long double put =
-      value((typedWide(callPrice) - typedWide(t.stock)) + typedWide(t.strike) / putDiscountFactor(t));
+      nearestLongDouble(typedRational(callPrice) - typedRational(t.stock) + typedRational(t.strike) / factor);
   return put < 0 ? 0 : put;
 }
 
 int compareWithIntrinsicValue(const OptionTerms& t, double callPrice) {
   if (!(t.stock > t.strike)) return callPrice > 0 ? 1 : (callPrice < 0 ? -1 : 0);
-  // C - (S - K) digit by digit from the typed decimals: a price typed as
-  // 796.6247 against 796.624 and 0.0007 leaves exactly 0, where the nearest
-  // binary values leave a remainder.
-  const ExactDecimal excess =
-      ExactDecimal::typed(callPrice) - ExactDecimal::typed(t.stock) + ExactDecimal::typed(t.strike);
-  if (excess.isZero()) return 0;
-  // A nonzero sum of doubles' decimals lies far inside the long double range,
-  // so its nearest long double keeps its sign.
-  return excess.value() > 0 ? 1 : -1;
+  // C - (S - K) from the typed decimals. In long double each of the three is
+  // within half a unit in its last place, and each of the two sums adds as
+  // much of its result: where the sum lies beyond those roundings its sign
+  // stands. Otherwise it is decided exactly: a price typed as 796.6247
+  // against 796.624 and 0.0007 leaves 0, where the nearest binary values
+  // leave a remainder.
+  const long double c = typedValue(callPrice), s = typedValue(t.stock), k = typedValue(t.strike);
+  const long double excess = (c - s) + k;
+  const long double doubt = 2 * std::numeric_limits<long double>::epsilon() * (std::fabs(c) + std::fabs(s) + std::fabs(k));
+  if (excess > doubt) return 1;
+  if (excess < -doubt) return -1;
+  return sgn(typedRational(callPrice) - typedRational(t.stock) + typedRational(t.strike));
 }

@@ -29,7 +29,8 @@ struct CallValue {
 // s = 0.01 sd, t = days / 365, d1 = (ln(S/K) + r t + s^2 t / 2) / (s sqrt t),
 // d2 = d1 - s sqrt t, call = S N(d1) - K N(d2) e^(-rt), raised to 0 when
 // negative, with N of normal_distribution.h; the put by parity with that
-// call. Beyond the range of long doubles the figures are not finite.
+// call. Beyond the range of long doubles the figures are not finite, and
+// they are NaN where D = 1 + r t is not positive (refused before).
 CallValue blackScholesCall(const OptionTerms& t, double sdPercent);
 
 // blackScholesCall for one option at many standard deviations: what does not
@@ -58,7 +59,7 @@ double hedgeRatioWithoutDeviation(const OptionTerms& t);
 bool putDiscountFactorPositive(const OptionTerms& t);
 
 // The put with the call's exercise price and expiry by parity for a typed
-// call price C: K / D + C - S, 0 when negative.
+// call price C: K / D + C - S, 0 when negative; NaN where D is not positive.
 long double putValue(const OptionTerms& t, double callPrice);
 
 // The sign of C - max(S - K, 0) for a typed call price C: how the price

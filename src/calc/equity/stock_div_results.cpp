@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/common/wide_number.h"
 #include "core/numeric.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "window/main_window.h"
 
 namespace {
@@ -45,7 +46,8 @@ std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
       return Refusal{kReturnBox, "Please choose a required return that is larger than -100%."};
     }
   }
-  if (e.solve == kSolvePrice && e.growthPercent >= e.returnPercent) return Refusal{kReturnBox, kInfiniteValue};
+  const bool priceSolved = e.solve != kSolveGrowth && e.solve != kSolveReturn;
+  if (priceSolved && e.growthPercent >= e.returnPercent) return Refusal{kReturnBox, kInfiniteValue};
   if (e.solve != kSolvePrice) {
     if (auto r = refuseNotFinite(kPriceBox, e.price)) return r;
     if (e.price <= 0) return Refusal{kPriceBox, "The stock's price must be a positive number."};
@@ -59,10 +61,10 @@ std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
 //   price P = D / (r - g) = 100 n D / (R - G),
 //   growth G = R - 100 n D / P, required return R = 100 n D / P + G,
 //   duration (1 + r) / (r - g) / n = (100 n + R) / ((R - G) n) years,
-// where R - G is 100 n D / P when a rate is solved. Each difference is taken
-// between the typed decimals to the pair's 38 digits, so a growth rate typed
-// beside the required return (9.9999995 and 10) prices the share by the
-// digits it differs in, not by the last binary digits of the two.
+// where R - G is 100 n D / P when a rate is solved. Each is worked out from
+// the typed decimals exactly and rounded once, so a growth rate typed beside
+// the required return (9.9999995 and 10) prices the share by the digits it
+// differs in, not by the last binary digits of the two.
 struct Figures {
   long double growthPercent = 0;
   long double returnPercent = 0;
@@ -70,15 +72,17 @@ struct Figures {
   long double durationYears = 0;
 };
 
+// The checks leave a positive price and dividend, and a growth rate below
+// the return: no divisor is 0.
 Figures figures(const DividendGrowthEntries& e, Int64 perYear) {
-  const WideNumber n = wide(static_cast<long double>(perYear));
-  const WideNumber hundredN = wide(100) * n;
-  const WideNumber dividend = typedWide(e.dividend);
-  WideNumber growth = typedWide(e.growthPercent);
-  WideNumber required = typedWide(e.returnPercent);
-  WideNumber price = typedWide(e.price);
+  const mpz_class n(perYear);
+  const mpq_class hundredN = 100 * n;
+  const mpq_class dividend = typedRational(e.dividend);
+  mpq_class growth = typedRational(e.growthPercent);
+  mpq_class required = typedRational(e.returnPercent);
+  mpq_class price = typedRational(e.price);
   // R - G: the dividend yield in percent a year times 100 n.
-  WideNumber spread;
+  mpq_class spread;
   if (e.solve == kSolveGrowth || e.solve == kSolveReturn) {
     spread = hundredN * dividend / price;
     if (e.solve == kSolveGrowth) {
@@ -90,10 +94,10 @@ Figures figures(const DividendGrowthEntries& e, Int64 perYear) {
     spread = required - growth;
     price = hundredN * dividend / spread;
   }
-  return {.growthPercent = value(growth),
-          .returnPercent = value(required),
-          .price = value(price),
-          .durationYears = value((hundredN + required) / (spread * n))};
+  return {.growthPercent = nearestLongDouble(growth),
+          .returnPercent = nearestLongDouble(required),
+          .price = nearestLongDouble(price),
+          .durationYears = nearestLongDouble((hundredN + required) / (spread * n))};
 }
 
 bool finiteDouble(long double x) { return std::isfinite(static_cast<double>(x)); }

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "calc/common/geometric_series.h"
-#include "calc/common/wide_number.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 namespace {
@@ -25,16 +26,17 @@ long double expOrLimit(long double x) {
   return std::exp(x);
 }
 
-// 1 + p / 100 for a typed percentage p, to the pair's digits.
-WideNumber growthFactor(double percent) { return wide(1) + typedWide(percent) / wide(100); }
+// p / 100 and 1 + p / 100 for a typed percentage p, exactly.
+mpq_class typedRate(double percent) { return typedRational(percent) / 100; }
+mpq_class growthFactor(double percent) { return 1 + typedRate(percent); }
 
 // ln |g| for a growth factor g = 1 + p / 100 (g != 0), from the typed
 // percentage: by log1p of p / 100 near 1, where ln g keeps every digit of a
 // small rate.
 long double logGrowth(double percent) {
-  const long double rate = value(typedWide(percent) / wide(100));
+  const long double rate = nearestLongDouble(typedRate(percent));
   if (rate > -0.5L && rate < 1) return std::log1p(rate);
-  return std::log(std::fabs(value(growthFactor(percent))));
+  return std::log(std::fabs(nearestLongDouble(growthFactor(percent))));
 }
 
 // The sign and log of 1 - s e^L for s = 1 or -1: 1 - |q|^n or 1 + |q|^n
@@ -117,10 +119,10 @@ PeValuation::PeValuation(const PeCashFlows& f)
       part_(horizon_ - whole_),
       logHorizon_(std::log(horizon_)),
       logLastShare_(std::log(part_ * d_)) {
-  const WideNumber onePlusGrowth = growthFactor(f.dividendGrowthPercent);
-  onePlusGrowthHi_ = onePlusGrowth.hi;
-  onePlusGrowthLo_ = onePlusGrowth.lo;
-  growthSign_ = sign(onePlusGrowth);
+  const mpq_class onePlusGrowth = growthFactor(f.dividendGrowthPercent);
+  growthRate_ = nearestWithRest(typedRate(f.dividendGrowthPercent));
+  onePlusGrowth_ = nearestLongDouble(onePlusGrowth);
+  growthSign_ = sgn(onePlusGrowth);
   if (growthSign_ < 0) logGrowth_ = logGrowth(f.dividendGrowthPercent);
 }
 
@@ -133,11 +135,16 @@ IndexValue PeValuation::operator()(double r) const {
   const long double horizon = horizon_;
   const long double whole = whole_;
   const long double part = part_;
-  const WideNumber onePlusGrowth{onePlusGrowthHi_, onePlusGrowthLo_};
   const int growthSign = growthSign_;
-  // ln q for q = (1 + gd)/(1 + r) > 0, from gd - r to the pair's digits.
+  // ln q for q = (1 + gd)/(1 + r) > 0: by log1p of q - 1 = (gd - r)/(1 + r),
+  // with gd - r to its last digit however close the rate comes to gd. The
+  // sums read x through H x (H below 10^8 years), where what the split of gd
+  // leaves of it, 2^-128 of gd, stays far below the digits shown.
   long double x = 0;
-  if (growthSign > 0) x = logOfRatio(onePlusGrowth / (wide(1) + wide(r)));
+  if (growthSign > 0) {
+    const long double excess = differenceFrom(growthRate_, r) / v;
+    x = excess > -0.5L ? std::log1p(excess) : std::log(onePlusGrowth_ / v);
+  }
 
   LogSum present;
   LogSum falling;  // -dV/dr
@@ -152,7 +159,7 @@ IndexValue PeValuation::operator()(double r) const {
       present.add(1, logD - logV);
       falling.add(1, logD - 2 * logV);
     } else {
-      const long double q = value(onePlusGrowth) / v;
+      const long double q = onePlusGrowth_ / v;
       const AlternatingSums s = alternatingSums(q, logGrowth_ - logV, whole);
       present.add(s.level.sign, logD - logV + s.level.log);
       falling.add(s.weighted.sign, logD - 2 * logV + s.weighted.log);
@@ -175,7 +182,7 @@ IndexValue PeValuation::operator()(double r) const {
 std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
                                   double endRatio) {
   if (endRatio == 0) return SignedLog{};
-  const int growthSign = sign(growthFactor(benchmarkGrowthPercent));
+  const int growthSign = sgn(growthFactor(benchmarkGrowthPercent));
   if (growthSign == 0) return SignedLog{};  // 0^H for H > 0
   const long double h = typedValue(horizon);
   const bool whole = h == std::floor(h);

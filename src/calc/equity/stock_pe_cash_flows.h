@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "core/rational_rounding.h"
+
 // A value as its sign and the log of its magnitude: the end price of a long
 // horizon can lie far beyond the long double range either way while its
 // present value does not (a tiny price discounted at a rate near -100%).
@@ -52,8 +54,8 @@ class PeValuation {
   long double part_ = 0;        // H - Floor(H)
   long double logHorizon_ = 0;  // ln H
   long double logLastShare_ = 0;  // ln((H - Floor(H)) d), for a fractional H
-  long double onePlusGrowthHi_ = 0;  // 1 + gd, to the digits of a pair of long doubles
-  long double onePlusGrowthLo_ = 0;
+  NearestWithRest growthRate_;   // gd, for gd - r at a rate r near it
+  long double onePlusGrowth_ = 0;  // 1 + gd
   int growthSign_ = 0;          // the sign of 1 + gd
   long double logGrowth_ = 0;   // ln |1 + gd|, where 1 + gd < 0
 };

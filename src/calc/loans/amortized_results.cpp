@@ -3,11 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/common/exact_decimal.h"
 #include "calc/common/period_word.h"
 #include "calc/loans/loan_math.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
 
@@ -22,8 +23,10 @@ constexpr Int64 kPaymentBox = 5;
 const char* const kRateTooLarge = "The annual interest rate is larger than 10,000%!";
 
 // Half a cent as the long double nearest it, as an owed balance worked out
-// from decimals is: a balance of exactly half a cent is not less.
+// in long double is: a balance of exactly half a cent is not less.
 constexpr long double kHalfCentOwed = 0.005L;
+// Half a cent exactly, for a balance worked out from the typed decimals.
+const mpq_class kHalfCent(1, 200);
 
 using Check = std::optional<Refusal>;
 
@@ -76,25 +79,23 @@ long double periodicRate(double annualPercent, Int64 perYear) {
   return typedValue(annualPercent) / (100.0L * static_cast<long double>(perYear));
 }
 
-ExactDecimal sumOfPayments(Int64 n, double payment) {
-  return ExactDecimal(n) * ExactDecimal::typed(payment);
-}
+mpq_class sumOfPayments(Int64 n, double payment) { return mpz_class(n) * typedRational(payment); }
 
 // The tests of the chosen solve all run; a later one that fires replaces the
 // refusal of an earlier one. Sums and products of the entries are compared
 // by their decimals, exactly.
 Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
-  const ExactDecimal pv = ExactDecimal::typed(t.amount), x = ExactDecimal::typed(t.payment);
-  const ExactDecimal rate = ExactDecimal::typed(t.rate);
+  const mpq_class pv = typedRational(t.amount), x = typedRational(t.payment);
+  const mpq_class rate = typedRational(t.rate);
   const long double count = static_cast<long double>(n);
   Check last;
   switch (c) {
     case kSolveRate: {
       // The amount lies below what the payments are worth at 10,000% a year:
       // ln(a - pv) > ln(a) - n ln(1 + 100 / k), a = k x / 100.
-      const ExactDecimal a = (ExactDecimal(t.perYear) * x).scaled(-2);
-      if (compare(a, pv) > 0 &&
-          std::log((a - pv).value() / a.value()) > -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
+      const mpq_class a = mpz_class(t.perYear) * x / 100;
+      if (a > pv && std::log(nearestLongDouble(a - pv) / nearestLongDouble(a)) >
+                        -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
         last = refuse(kPaymentBox, kRateTooLarge);
       }
       break;
@@ -108,29 +109,29 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
     }
     case kSolveCount:
       // 0.01 rate pv >= k x
-      if (compare(rate * pv, (ExactDecimal(t.perYear) * x).scaled(2)) >= 0) {
+      if (rate * pv >= 100 * mpz_class(t.perYear) * x) {
         last = refuse(kPaymentBox,
                       "These payments don't cover the interest and thus are not large enough to ever pay off this loan!");
       }
       break;
     case kSolvePerYear: {
-      const ExactDecimal sum = sumOfPayments(n, t.payment);
-      if (rate.sign() >= 0 && compare(pv, sum) > 0) {
+      const mpq_class sum = sumOfPayments(n, t.payment);
+      if (sgn(rate) >= 0 && pv > sum) {
         last = refuse(kCountBox,
                       "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!");
       }
-      if (rate.sign() >= 0 && compare(sum, pv) == 0) {
+      if (sgn(rate) >= 0 && sum == pv) {
         last = refuse(kCountBox,
                       "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!");
       }
-      if (rate.sign() == 0 && compare(pv.roundedWhole(), sum.roundedWhole()) != 0) {
+      if (sgn(rate) == 0 && roundedWhole(pv) != roundedWhole(sum)) {
         last = refuse(kCountBox, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!");
       }
       // The rate itself as the periodic rate of one payment in 100 years:
       // ln(1 - rate pv / x) > -n ln(1 + rate), where x > rate pv.
-      const ExactDecimal interest = rate * pv;
-      if (1 + t.rate > 0 && compare(x, interest) > 0 &&
-          std::log((x - interest).value() / x.value()) > -count * periodLog(typedValue(t.rate))) {
+      const mpq_class interest = rate * pv;
+      if (1 + t.rate > 0 && x > interest &&
+          std::log(nearestLongDouble(x - interest) / nearestLongDouble(x)) > -count * periodLog(typedValue(t.rate))) {
         last = refuse(kCountBox,
                       "The payments are so large relative to the amount borrowed that you must wait more than 100 years "
                       "between payments!");
@@ -147,7 +148,7 @@ Check solveAmount(LoanTerms& t) {
   const long double n = static_cast<long double>(t.payments);
   const double pv =
       t.rate == 0
-          ? static_cast<double>(sumOfPayments(t.payments, t.payment).value())
+          ? static_cast<double>(nearestLongDouble(sumOfPayments(t.payments, t.payment)))
           : toCents(static_cast<double>(typedValue(t.payment) *
                                         annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
   if (!std::isfinite(pv)) return refuse(kPaymentBox, "The amount borrowed is too large to compute.");
@@ -202,17 +203,15 @@ Check solvePerYear(LoanTerms& t) {
 // or down where the payments before the last then leave less than half a
 // cent. In decimals, exactly.
 double countAtNoInterest(const LoanTerms& t) {
-  const ExactDecimal pv = ExactDecimal::typed(t.amount);
   const long double v = typedValue(t.amount) / typedValue(t.payment);
   if (!(v < kMaxLoanCount + 2)) return static_cast<double>(v);
-  // The whole number of payments that do not exceed the amount, from its
-  // estimate.
-  Int64 whole = floorToInt64(static_cast<double>(v));
-  while (whole > 0 && compare(sumOfPayments(whole, t.payment), pv) > 0) --whole;
-  while (compare(sumOfPayments(whole + 1, t.payment), pv) <= 0) ++whole;
-  const long double owed = (pv - sumOfPayments(whole, t.payment)).value();
-  if (owed == 0 || (whole >= 1 && owed < kHalfCentOwed)) return static_cast<double>(whole);
-  return static_cast<double>(whole + 1);
+  // The whole number of payments that do not exceed the amount, and what
+  // they leave owed.
+  const mpq_class pv = typedRational(t.amount), x = typedRational(t.payment);
+  const mpz_class whole = flooredWhole(pv / x);
+  const mpq_class owed = pv - whole * x;
+  if (sgn(owed) == 0 || (whole >= 1 && owed < kHalfCent)) return whole.get_d();
+  return mpz_class(whole + 1).get_d();
 }
 
 // The whole number of payments that repay the loan: v = ln(x / (x - pv i)) /

@@ -4,8 +4,9 @@
 #include <limits>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/exact_decimal.h"
 #include "calc/common/geometric_series.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 namespace {
@@ -49,20 +50,20 @@ long double timeWeightedAnnuity(long double n, long double d) {
 }
 
 LevelLoan levelLoan(double amount, double payment, Int64 count) {
-  const ExactDecimal lent = ExactDecimal::typed(amount), each = ExactDecimal::typed(payment);
+  const mpq_class lent = typedRational(amount), each = typedRational(payment);
   return {.amount = typedValue(amount),
           .payment = typedValue(payment),
           .count = static_cast<long double>(count),
-          .excess = (ExactDecimal(count) * each - lent).value(),
-          .excessBeforeLast = (ExactDecimal(count - 1) * each - lent).value()};
+          .excess = nearestLongDouble(mpz_class(count) * each - lent),
+          .excessBeforeLast = nearestLongDouble(mpz_class(count - 1) * each - lent)};
 }
 
 long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear) {
-  // (100 perYear payment - amount annualPercent) / (100 perYear)
-  const ExactDecimal periods = ExactDecimal(perYear).scaled(2);
-  const ExactDecimal paid = periods * ExactDecimal::typed(payment);
-  const ExactDecimal interest = ExactDecimal::typed(amount) * ExactDecimal::typed(annualPercent);
-  return (paid - interest).value() / periods.value();
+  // (100 perYear payment - amount annualPercent) / (100 perYear): the
+  // difference exact, and 100 perYear a whole number a long double holds.
+  const mpz_class periods = 100 * mpz_class(perYear);
+  const mpq_class beyond = periods * typedRational(payment) - typedRational(amount) * typedRational(annualPercent);
+  return nearestLongDouble(beyond) / (100.0L * static_cast<long double>(perYear));
 }
 
 long double repaidBeyond(const LevelLoan& loan, long double d) {

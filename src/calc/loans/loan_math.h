@@ -9,7 +9,7 @@
 //
 // The differences of entries that cancel (n payments less the amount, a
 // payment less the first period's interest) come from the decimals typed,
-// exactly (ExactDecimal), and are rounded once: LevelLoan holds them.
+// exactly (GMP's rationals), and are rounded once: LevelLoan holds them.
 
 #include <cmath>
 #include <functional>

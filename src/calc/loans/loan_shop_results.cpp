@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/exact_decimal.h"
 #include "calc/loans/loan_math.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
+#include "core/rational_rounding.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
 
@@ -113,6 +114,15 @@ RowRate horizonRate(long double payment, long double last, double j, long double
   return {root.found, root.x};
 }
 
+// The whole number of payments in `years` at `perYear` payments a year, from
+// the decimal typed for the years: the product's floor, 0 beyond
+// kMaxPayments.
+Int64 paymentCount(Int64 perYear, double years) {
+  const mpz_class whole = flooredWhole(mpz_class(perYear) * typedRational(years));
+  if (sgn(whole) < 0 || whole > kMaxPayments) return 0;
+  return whole.get_si();
+}
+
 }  // namespace
 
 LoanShopEntries loanShopEntries(const MainWindow& w) {
@@ -150,8 +160,7 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
   // m times the years as typed, exactly: 93,031,800 a year for 22.4 years
   // are 2,083,912,320 payments, though the doubles' product falls short.
   // The checks above keep it within kMaxPayments.
-  const Int64 n =
-      (ExactDecimal(perYear) * ExactDecimal::typed(e.years)).flooredWhole().whole(kMaxPayments).value_or(0);
+  const Int64 n = paymentCount(perYear, e.years);
   if (n < 1) return Refusal{kYearsBox, "Please choose a loan that lasts at least one payment period."};
   // The amount received must be positive.
   if (e.fees >= e.amount) return Refusal{kFeesBox, "The fees must be smaller than the amount borrowed."};
@@ -180,7 +189,7 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
         balance = payment == 0 ? 0 : payment * annuityFactor(static_cast<long double>(n - j), d);
       } else {
         // The amount less j payments, from their decimals.
-        balance = (ExactDecimal::typed(e.amount) - ExactDecimal(j) * ExactDecimal::typed(payment)).value();
+        balance = nearestLongDouble(typedRational(e.amount) - mpz_class(j) * typedRational(payment));
       }
       last = balance + penalty;
     }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/common/exact_decimal.h"
 #include "calc/common/period_word.h"
 #include "calc/planning/buy_lease_rate.h"
 #include "core/numeric.h"
+#include "core/rational_rounding.h"
 #include "window/main_window.h"
 
 namespace {
@@ -53,7 +53,7 @@ Outcome<LeaseAnalysis> analyzeLease(const LeaseEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
 
   const LeaseRate r =
-      leaseRate({.payment = e.payment, .residual = e.residual, .count = e.count}, decimalSum(e.price, -e.immediate));
+      leaseRate({.payment = e.payment, .residual = e.residual, .count = e.count}, typedSum(e.price, -e.immediate));
   if (r.outcome == LeaseRateOutcome::NoRate) return Refusal{kPaymentBox, kNoLeaseRate};
   const double annual = static_cast<double>(100.0L * e.perYear * r.rate);
   if (r.outcome != LeaseRateOutcome::Found || !std::isfinite(annual)) return Refusal{kPaymentBox, kLeaseRateNotFound};

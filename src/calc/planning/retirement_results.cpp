@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/common/exact_decimal.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/rate_fixer.h"
+#include "core/rational_rounding.h"
 #include "core/typed_value.h"
 #include "render/number_format.h"
 #include "window/main_window.h"
@@ -79,7 +79,7 @@ struct Extremes {
 // the wealth goes year by year, W = (1 + R) W + c G, in long double, each
 // amount rounded once when it is kept.
 Extremes project(const RetirementEntries& a, RetirementProjection& p) {
-  const long double yearFactor = decimalSum(100, a.rateOfReturn) / 100;
+  const long double yearFactor = typedSum(100, a.rateOfReturn) / 100;
   const long double monthsSum = geometricSum(annualLogFactor(a.rateOfReturn) / 12, 12);
   const long double incomeLog = annualLogFactor(a.incomeGrowth);
   const long double beforeLog = annualLogFactor(a.growthBefore);

@@ -86,7 +86,7 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   }
   s.growthPercent(1) = 20;  // 20% a period for 99,999,999 periods, discounted at 10%
   s.finalPercent = 5;
-  const StageValue grown = stageValue(s, typedWide(10));
+  const StageValue grown = StageSums(s).atTyped(10);
   EXPECT_EQ(grown.value, INFINITY);
   EXPECT_EQ(grown.weighted, INFINITY);
 
@@ -95,7 +95,7 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   // is taken in one piece, neither 0 nor NaN.
   s.growthPercent(1) = -90;
   s.growthPercent(2) = 99999999;
-  const StageValue mixed = stageValue(s, typedWide(10));
+  const StageValue mixed = StageSums(s).atTyped(10);
   EXPECT_EQ(mixed.value, INFINITY);
   EXPECT_EQ(mixed.weighted, INFINITY);
 
@@ -104,14 +104,39 @@ TEST(MultiStageSums, ValuesBeyondDoublesAreInfiniteNeverNaN) {
   // is X/1.1 times 1/(1 - q) and the weighted sum X/1.1 times 1/(1 - q)^2.
   s.growthPercent(1) = -99.99999;
   s.growthPercent(2) = -99.99999;
-  const StageValue shrunk = stageValue(s, typedWide(10));
+  const StageValue shrunk = StageSums(s).atTyped(10);
   const long double q = 1e-7L / 1.1L;
   EXPECT_NEAR(static_cast<double>(shrunk.value), static_cast<double>(99999999 / 1.1L / (1 - q)), 1e-6);
   EXPECT_NEAR(static_cast<double>(shrunk.weighted), static_cast<double>(99999999 / 1.1L / ((1 - q) * (1 - q))), 1e-6);
 
   // At or below the final rate the perpetuity is worth infinity.
-  EXPECT_EQ(stageValue(s, typedWide(5)).value, INFINITY);
-  EXPECT_EQ(stageValue(s, typedWide(4.99)).value, INFINITY);
+  EXPECT_EQ(StageSums(s).atTyped(5).value, INFINITY);
+  EXPECT_EQ(StageSums(s).atTyped(4.99).value, INFINITY);
+}
+
+TEST(MultiStageSums, ASearchRateGivesTheSumsOfTheSameTypedRate) {
+  // 12.5% is a binary number: the search's long double and the typed decimal
+  // are the same rate. A growth rate typed 1e-7 below it over 99,999,999
+  // years reads its difference from the return through n ln q: the rates'
+  // split must keep it whole (the long double nearest 12.4999999 alone
+  // moves the sums by 1e-13 of themselves), and the final rate beside it.
+  DividendStages s;
+  s.dividend = 2;
+  s.length(1) = 99999999;
+  s.growthPercent(1) = 12.4999999;
+  s.length(2) = 7;
+  s.growthPercent(2) = -99.9999;
+  s.length(3) = 0;
+  s.growthPercent(3) = 3;
+  s.length(4) = 2;
+  s.growthPercent(4) = 0.1;
+  s.finalPercent = 12.49999999;
+  const StageSums sums(s);
+  const StageValue search = sums.at(annualPercent(s, 0.125));
+  const StageValue typed = sums.atTyped(12.5);
+  ASSERT_TRUE(std::isfinite(typed.value) && std::isfinite(typed.weighted));
+  EXPECT_LE(std::fabs(search.value - typed.value), 1e-17L * typed.value);
+  EXPECT_LE(std::fabs(search.weighted - typed.weighted), 1e-17L * typed.weighted);
 }
 
 }  // namespace

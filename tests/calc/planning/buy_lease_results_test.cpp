@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/common/exact_decimal.h"
 #include "calc/planning/buy_lease_rate.h"
+#include "core/rational_rounding.h"
 #include "support/fake_host.h"
 #include "window/main_window.h"
 
@@ -154,7 +154,7 @@ TEST(LeaseResults, ExtremeEntriesGiveARateOrARefusal) {
               const double r = rate / 100 / perYear;
               EXPECT_GT(r, -1);
               // The amount financed by the typed decimals.
-              const long double financed = decimalSum(price, -immediate);
+              const long double financed = typedSum(price, -immediate);
               const long double v = leaseWorth({payment, residual, count}, r).value;
               EXPECT_LE(std::abs(v - financed), 1e-4L * financed)
                   << price << " " << immediate << " " << count << " " << payment << " " << residual;

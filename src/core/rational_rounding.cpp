@@ -1,0 +1,44 @@
+#include "core/rational_rounding.h"
+
+#include <limits>
+
+#include "core/mpfr_variable.h"
+#include "core/typed_rational.h"
+
+namespace {
+
+constexpr mpfr_prec_t kLongDoubleBits = std::numeric_limits<long double>::digits;
+
+}  // namespace
+
+mpq_class exactRational(long double x) {
+  MpfrVariable r(kLongDoubleBits);
+  mpfr_set_ld(r.get(), x, MPFR_RNDN);  // exact: the precisions are the same
+  mpq_class q;
+  mpfr_get_q(q.get_mpq_t(), r.get());
+  return q;
+}
+
+mpz_class flooredWhole(const mpq_class& q) {
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return whole;
+}
+
+mpz_class roundedWhole(const mpq_class& q) {
+  // (2 |q| + 1) / 2 truncated, with the sign of q.
+  const mpz_class twice = 2 * q.get_num() + sgn(q) * q.get_den();
+  const mpz_class denominator = 2 * q.get_den();
+  mpz_class whole;
+  mpz_tdiv_q(whole.get_mpz_t(), twice.get_mpz_t(), denominator.get_mpz_t());
+  return whole;
+}
+
+long double typedSum(double a, double b) { return nearestLongDouble(typedRational(a) + typedRational(b)); }
+
+long double typedDifference(double a, double b) { return nearestLongDouble(typedRational(a) - typedRational(b)); }
+
+NearestWithRest nearestWithRest(const mpq_class& q) {
+  const long double nearest = nearestLongDouble(q);
+  return {nearest, nearestLongDouble(q - exactRational(nearest))};
+}
