@@ -207,7 +207,8 @@ def main():
     print("// point %d (target %s): the procedure's portfolio, then the least-variance one" % (k, figure(target)))
     w, how = frontier_point(a, target)
     print("{%s};" % ", ".join(figure(q) for q in a.row(w)))
-    print("{%s};" % ", ".join(figure(q) for q in least_variance(a, target)))
+    # The least-variance portfolio is the test's note, not a row it checks.
+    print("// least variance: {%s}" % ", ".join(figure(q) for q in least_variance(a, target)))
 
 
 if __name__ == "__main__":
