@@ -94,25 +94,33 @@ DoubleExcess DoubleExcessAt::plain(double rate) const {
   // The bound's parts: sums of sizes times units, and of offsets.
   double units = 0, offsets = 0, sizes = 0, subnormal = 0;
   for (Int64 i = 1; i <= flows_.count; ++i) {
-    const DatedFlow& f = flows_.items(i);
-    const Terms t = termsOf(f, logGrowth);
-    parts.add(f.amount, t);
-    slope -= f.years * t.discounted;
-    const double exponentError = std::abs(t.exponent) * exponentUnits_(i);
-    if (t.split) {
+    // The terms as termsOf forms them, e^x left out where only e^x - 1 is
+    // used.
+    const double amount = flows_.items(i).amount, years = flows_.items(i).years;
+    const double exponent = -years * logGrowth;
+    const double exponentError = std::abs(exponent) * exponentUnits_(i);
+    if (std::abs(exponent) <= 1) {
       // a + a (e^x - 1): expm1's 2 units and the product's, and e^1.01
       // times the exponent's error.
-      const double change = std::abs(t.changeFactor);
-      units += std::abs(f.amount) * (5 * change + 3 * exponentError);
-      offsets += offset_(i) * (1 + 1.01 * change);
-      sizes += std::abs(f.amount) + std::abs(t.change);
-      if (std::abs(t.change) < kLeastNormal) subnormal += 1;
+      const double changeFactor = std::expm1(exponent);
+      const double change = amount * changeFactor;
+      parts.amounts.add(amount);
+      parts.changes.add(change);
+      slope -= years * (amount + change);
+      units += std::abs(amount) * (5 * std::abs(changeFactor) + 3 * exponentError);
+      offsets += offset_(i) * (1 + 1.01 * std::abs(changeFactor));
+      sizes += std::abs(amount) + std::abs(change);
+      if (change != 0 && std::abs(change) < kLeastNormal) subnormal += 1;
     } else {
       // a e^x: exp's 2 units and the product's, and the exponent's error.
-      units += std::abs(t.discounted) * (6 + 1.01 * exponentError);
-      offsets += 1.02 * offset_(i) * t.factor;
-      sizes += std::abs(t.discounted);
-      if (t.factor < kLeastNormal || std::abs(t.discounted) < kLeastNormal) subnormal += std::abs(f.amount) + 1;
+      const double factor = std::exp(exponent);
+      const double discounted = amount * factor;
+      parts.whole.add(discounted);
+      slope -= years * discounted;
+      units += std::abs(discounted) * (6 + 1.01 * exponentError);
+      offsets += 1.02 * offset_(i) * factor;
+      sizes += std::abs(discounted);
+      if (factor < kLeastNormal || std::abs(discounted) < kLeastNormal) subnormal += std::abs(amount) + 1;
     }
   }
   DoubleExcess d;

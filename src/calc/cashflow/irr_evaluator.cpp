@@ -3,58 +3,72 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/cashflow/irr_typed_dates.h"
+
 namespace {
 
 constexpr mpfr_prec_t kFirstWideBits = 128;
 
 }  // namespace
 
+RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price)
+    : wide(dates, price), whole(WholeYearsExcess::of(dates, price)), everywhere(wide.signEverywhere()) {}
+
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
-    : doubles_(flows, price),
-      wide_(flows, price),
-      whole_(WholeYearsExcess::of(flows, price)),
-      everywhere_(wide_.signEverywhere()) {}
+    : flows_(flows), price_(price), doubles_(flows, price) {}
+
+const RateEvaluator::Exact& RateEvaluator::exact() {
+  if (!exact_) exact_.emplace(typedDates(flows_), price_);
+  return *exact_;
+}
 
 RateLook RateEvaluator::at(double rate, bool withStep) {
   if (rate == rate_ && (withStep_ || !withStep)) return look_;
   rate_ = rate;
   withStep_ = withStep;
   look_ = RateLook{};
-  if (everywhere_) {
-    // No step leads anywhere: the value does not move.
-    look_.sign = *everywhere_;
-    look_.exact = *everywhere_ == 0;
-    return look_;
-  }
+  if (!fromDoubles(doubles_.plain(rate), withStep)) settleExactly(rate, withStep);
+  return look_;
+}
+
+bool RateEvaluator::fromDoubles(const DoubleExcess& d, bool withStep) {
   // Where the doubles tell the side, their step; elsewhere a step of the
   // doubles that are finite is still a guess worth taking.
-  const auto fromDoubles = [&](const DoubleExcess& d) {
-    if (withStep && d.derivative != 0 && std::isfinite(d.derivative) && std::isfinite(d.excess)) {
-      look_.step = -d.excess / d.derivative;
-    }
-    if (!(std::abs(d.excess) > d.bound)) return false;
-    look_.sign = d.excess > 0 ? 1 : -1;
-    return true;
-  };
-  if (fromDoubles(doubles_.plain(rate))) return look_;
-  if (whole_) {
-    look_.sign = whole_->side(rate);
-    look_.exact = look_.sign == 0;
-    if (withStep) look_.step = whole_->step(rate);
-    return look_;
+  if (withStep && d.derivative != 0 && std::isfinite(d.derivative) && std::isfinite(d.excess)) {
+    look_.step = -d.excess / d.derivative;
   }
-  if (fromDoubles(doubles_.scaled(rate))) return look_;
+  if (!(std::abs(d.excess) > d.bound)) return false;
+  look_.sign = d.excess > 0 ? 1 : -1;
+  return true;
+}
+
+void RateEvaluator::settleExactly(double rate, bool withStep) {
+  const Exact& e = exact();
+  if (e.everywhere) {
+    // No step leads anywhere: the value does not move.
+    look_.sign = *e.everywhere;
+    look_.exact = *e.everywhere == 0;
+    look_.step = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  if (e.whole) {
+    const WholeYearsExcess::Look w = e.whole->at(rate, withStep);
+    look_.sign = w.side;
+    look_.exact = w.side == 0;
+    if (withStep) look_.step = w.step;
+    return;
+  }
+  if (fromDoubles(doubles_.scaled(rate), withStep)) return;
   if (rate == 0) {
-    look_.sign = wide_.signAtZero();
+    look_.sign = e.wide.signAtZero();
     look_.exact = look_.sign == 0;
-    return look_;
+    return;
   }
-  const mpfr_prec_t needed = wide_.neededBits();
+  const mpfr_prec_t needed = e.wide.neededBits();
   for (mpfr_prec_t bits = std::min(kFirstWideBits, needed);; bits = std::min(2 * bits, needed)) {
-    const WidePresentValue::Look w = wide_.at(rate, bits, withStep);
+    const WidePresentValue::Look w = e.wide.at(rate, bits, withStep);
     if (std::isfinite(w.step)) look_.step = w.step;
     look_.sign = w.sign;
-    if (w.sign != 0 || bits == needed) break;
+    if (w.sign != 0 || bits == needed) return;
   }
-  return look_;
 }

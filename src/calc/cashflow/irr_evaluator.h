@@ -41,10 +41,25 @@ class RateEvaluator {
   RateLook at(double rate, bool withStep = true);
 
  private:
+  // Where the doubles leave the side open: the typed decimals' ways, made
+  // the first time they are needed (most searches never need them).
+  struct Exact {
+    Exact(const std::vector<TypedDate>& dates, double price);
+    WidePresentValue wide;
+    std::optional<WholeYearsExcess> whole;
+    std::optional<int> everywhere;  // the side at every rate, where it is the same
+  };
+  const Exact& exact();
+  // The side from the doubles' look, where it tells it; Newton's step from
+  // it where finite.
+  bool fromDoubles(const DoubleExcess& d, bool withStep);
+  // The side where the doubles leave it open.
+  void settleExactly(double rate, bool withStep);
+
+  const FlowList& flows_;
+  double price_;
   DoubleExcessAt doubles_;
-  WidePresentValue wide_;
-  std::optional<WholeYearsExcess> whole_;
-  std::optional<int> everywhere_;  // the side at every rate, where it is the same
+  std::optional<Exact> exact_;
   double rate_ = std::numeric_limits<double>::quiet_NaN();
   bool withStep_ = false;
   RateLook look_;

@@ -16,7 +16,7 @@ constexpr double kZeroRate = 1e-12;
 // Newton's steps in a row that leave the bracket wider than half of what it
 // was before the bracket is bisected: a root of high order draws them on at
 // a constant ratio.
-constexpr int kNewtonRun = 4;
+constexpr int kNewtonRun = 2;
 
 // Half the settling distance at `rate`.
 double halfSettling(double rate) { return kSettledStep / 2 * std::max(1.0, std::abs(rate)); }

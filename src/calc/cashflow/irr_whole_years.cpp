@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/cashflow/irr_typed_dates.h"
 #include "core/typed_rational.h"
 
 namespace {
@@ -40,8 +39,7 @@ Growth growthAt(double rate) {
 
 }  // namespace
 
-std::optional<WholeYearsExcess> WholeYearsExcess::of(const FlowList& flows, double price) {
-  const std::vector<TypedDate> dates = typedDates(flows);
+std::optional<WholeYearsExcess> WholeYearsExcess::of(const std::vector<TypedDate>& dates, double price) {
   long earliest = 0, latest = 0;
   for (const TypedDate& d : dates) {
     if (d.yearsTyped.get_den() != 1 || std::abs(d.years) > kSpan) return std::nullopt;
@@ -72,32 +70,32 @@ std::optional<WholeYearsExcess> WholeYearsExcess::of(const FlowList& flows, doub
   return w;
 }
 
-mpz_class WholeYearsExcess::horner(const std::vector<mpz_class>& b, const mpz_class& n, unsigned long s) {
+void WholeYearsExcess::horner(const std::vector<mpz_class>& b, const mpz_class& n, unsigned long s,
+                              mpz_class& h) const {
   const std::size_t degree = b.size() - 1;
-  // Room for the last sum at once: the steps would otherwise grow it limb by limb.
-  mpz_class h, term;
-  mpz_realloc2(h.get_mpz_t(), degree * (mpz_sizeinbase(n.get_mpz_t(), 2) + s) + 256);
   h = b[degree];
   for (std::size_t m = degree; m-- > 0;) {
     h *= n;
-    mpz_mul_2exp(term.get_mpz_t(), b[m].get_mpz_t(), s * (degree - m));
-    h += term;
+    mpz_mul_2exp(term_.get_mpz_t(), b[m].get_mpz_t(), s * (degree - m));
+    h += term_;
   }
-  return h;
 }
 
-int WholeYearsExcess::side(double rate) const {
+WholeYearsExcess::Look WholeYearsExcess::at(double rate, bool withStep) const {
   const Growth g = growthAt(rate);
-  return sgn(horner(value_, g.numerator, g.shift));
-}
-
-double WholeYearsExcess::step(double rate) const {
-  const Growth g = growthAt(rate);
-  const mpz_class slope = horner(slope_, g.numerator, g.shift);
-  if (sgn(slope) == 0) return std::numeric_limits<double>::quiet_NaN();
-  // f / f' = g (value) / (slope), the common factors cancelling.
-  mpq_class ratio(horner(value_, g.numerator, g.shift), slope);
-  ratio.canonicalize();
-  ratio *= 1 + mpq_class(rate);  // a double converts exactly
-  return -ratio.get_d();
+  Look look;
+  horner(value_, g.numerator, g.shift, sum_);
+  look.side = sgn(sum_);
+  if (!withStep) return look;
+  horner(slope_, g.numerator, g.shift, slopeSum_);
+  if (sgn(slopeSum_) == 0) return look;
+  // f / f' = g (value) / (slope), the common factors cancelling: the two
+  // sums as mantissas and powers of two, far beyond any double as they may
+  // be.
+  long valuePower = 0, slopePower = 0;
+  const double valueMantissa = mpz_get_d_2exp(&valuePower, sum_.get_mpz_t());
+  const double slopeMantissa = mpz_get_d_2exp(&slopePower, slopeSum_.get_mpz_t());
+  look.step = -std::ldexp(valueMantissa / slopeMantissa, static_cast<int>(std::clamp(valuePower - slopePower, -4000L, 4000L))) *
+              (1 + rate);
+  return look;
 }

@@ -15,27 +15,32 @@
 #include <optional>
 #include <vector>
 
-#include "calc/cashflow/irr_search.h"
+#include "calc/cashflow/irr_typed_dates.h"
 
 class WholeYearsExcess {
  public:
   static constexpr long kSpan = 64;
 
-  // Nothing where the flows' dates are not such.
-  static std::optional<WholeYearsExcess> of(const FlowList& flows, double price);
+  // Nothing where the dates are not such.
+  static std::optional<WholeYearsExcess> of(const std::vector<TypedDate>& dates, double price);
 
-  // The side of the price at `rate` (above -100%): 1, -1, or 0 where the
-  // value is the price exactly.
-  int side(double rate) const;
-  // Newton's step from `rate`, -(value - price) / derivative, as the double
-  // nearest its exact value; NaN where the derivative is 0.
-  double step(double rate) const;
+  struct Look {
+    int side = 0;  // 1, -1, or 0 where the value is the price exactly
+    // Newton's step, -(value - price) / derivative, near its exact value;
+    // NaN where the derivative is 0 or the step was not asked for.
+    double step = std::numeric_limits<double>::quiet_NaN();
+  };
+  // At `rate` (above -100%).
+  Look at(double rate, bool withStep) const;
 
  private:
-  // Sum over m of b_m N^m (2^s)^(E - m), for g = N / 2^s, E the degree.
-  static mpz_class horner(const std::vector<mpz_class>& b, const mpz_class& n, unsigned long s);
+  // Sum over m of b_m N^m (2^s)^(E - m), for g = N / 2^s, E the degree, into
+  // `h`.
+  void horner(const std::vector<mpz_class>& b, const mpz_class& n, unsigned long s, mpz_class& h) const;
 
   // By power m of g, the denominators cleared by one common factor: the
   // value less the price, and the derivative times g.
   std::vector<mpz_class> value_, slope_;
+  // Room for the sums, kept from one rate to the next.
+  mutable mpz_class sum_, slopeSum_, term_;
 };

@@ -7,7 +7,6 @@
 #include <numbers>
 #include <utility>
 
-#include "calc/cashflow/irr_typed_dates.h"
 #include "core/mpfi_var.h"
 #include "core/rational_value.h"
 #include "core/typed_rational.h"
@@ -35,9 +34,8 @@ std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, lo
 
 }  // namespace
 
-WidePresentValue::WidePresentValue(const FlowList& flows, double price)
+WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
     : price_(typedRational(price)), priceSize_(std::abs(price)) {
-  const std::vector<TypedDate> dated = typedDates(flows);
   atZero_ = -price_;
   for (const TypedDate& d : dated) atZero_ += d.sum;
   if (dated.empty() || (dated.size() == 1 && dated.front().years == 0)) {

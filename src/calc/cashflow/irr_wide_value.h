@@ -25,12 +25,12 @@
 #include <optional>
 #include <vector>
 
-#include "calc/cashflow/irr_search.h"
+#include "calc/cashflow/irr_typed_dates.h"
 #include "core/mpfi_var.h"
 
 class WidePresentValue {
  public:
-  WidePresentValue(const FlowList& flows, double price);
+  WidePresentValue(const std::vector<TypedDate>& dates, double price);
 
   struct Look {
     int sign = 0;  // 1 or -1 where the interval leaves out 0

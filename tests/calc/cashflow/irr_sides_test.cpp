@@ -12,6 +12,7 @@
 
 #include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
+#include "calc/cashflow/irr_typed_dates.h"
 #include "calc/cashflow/irr_whole_years.h"
 #include "calc/cashflow/irr_wide_value.h"
 
@@ -49,13 +50,14 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
     FlowList flows = set % 3 == 0 ? cancelling(random, order(random)) : FlowList{};
     for (int i = count(random); flows.count < 20 && i > 0; --i) flows.add(typedAmount(random), years(random));
     const double price = set % 2 == 0 ? 0 : typedAmount(random);
-    const std::optional<WholeYearsExcess> exact = WholeYearsExcess::of(flows, price);
+    const std::vector<TypedDate> dates = typedDates(flows);
+    const std::optional<WholeYearsExcess> exact = WholeYearsExcess::of(dates, price);
     ASSERT_TRUE(exact.has_value());
     const DoubleExcessAt doubles(flows, price);
-    const WidePresentValue wide(flows, price);
+    const WidePresentValue wide(dates, price);
     for (int k = 0; k < 40; ++k) {
       const double rate = k % 2 == 0 ? anyRate(random) : nearTen(random);
-      const int side = exact->side(rate);
+      const int side = exact->at(rate, false).side;
       for (const DoubleExcess& d : {doubles.plain(rate), doubles.scaled(rate)}) {
         if (!(std::abs(d.excess) > d.bound)) continue;
         ++told;
