@@ -3,14 +3,16 @@
 // rate, settled for the decimals that were typed, and Newton's step from
 // there: what the rate search asks at every rate it looks at.
 //
-// Settled in the cheapest way that is sure: where only today's amounts are
-// left, or at 0% (every amount counted whole), exactly in rationals; in
-// doubles where the value lies beyond their bound (irr_double_value.h);
-// else, where every date is a whole number of years close to today,
-// exactly in integers (irr_whole_years.h); else as an interval
-// (irr_wide_value.h) at 128 bits, then twice as many, up to the bits the
-// data need (WidePresentValue::neededBits). Nothing else decides how far it
-// goes: the same entries always look the same.
+// Settled in the cheapest way that is sure. First in doubles, where the
+// value lies beyond their bound (irr_double_value.h). Where they leave the
+// side open, from the typed decimals: where only today's amounts are left
+// (the value the same at every rate), or at 0% (every amount counted
+// whole), exactly in rationals; where every date is a whole number of years
+// close to today, exactly in integers (irr_whole_years.h); else in doubles
+// scaled by the largest term, and then as an interval (irr_wide_value.h) at
+// 128 bits, then twice as many, up to the bits the data need
+// (WidePresentValue::neededBits). Nothing else decides how far it goes: the
+// same entries always look the same.
 
 #include <limits>
 #include <optional>

@@ -58,30 +58,49 @@ std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide,
   const auto narrow = [&](double x, int side) {
     if (lo < x && x < hi) (side == loSide ? lo : hi) = x;
   };
+  // Whether the root lies within half the settling distance of x: the sides
+  // beside it differ, or one of them meets the price exactly. Where they
+  // are alike, the bracket leaves that stretch.
+  struct Beside {
+    bool settled = false;
+    std::optional<double> root;
+  };
+  const auto beside = [&](double x) {
+    const double d = halfSettling(x);
+    const int below = sideAt(x - d), above = sideAt(x + d);
+    if (below * above < 0) return Beside{true, x};
+    for (const double y : {x - d, x + d}) {
+      if (lo < y && y < hi && e.at(y, false).exact) return Beside{true, y};
+    }
+    // A side the data leave open: nothing more is known of this root.
+    if (below == 0 || above == 0) return Beside{true, std::nullopt};
+    narrow(x - d, below);
+    narrow(x + d, above);
+    return Beside{};
+  };
   double x = start, halvedAt = hi - lo;
   int run = 0;
   for (;;) {
     const RateLook look = e.at(x);
-    if (look.sign == 0) return settledAt(e, x);
-    narrow(x, look.sign);
+    if (look.exact) return x;
+    if (look.sign != 0) {
+      narrow(x, look.sign);
+    } else if (const Beside b = beside(x); b.settled) {
+      return b.root;
+    }
     if (hi - lo <= 2 * halfSettling(x)) return lo + (hi - lo) / 2;
     if (hi - lo <= halvedAt / 2) {
       halvedAt = hi - lo;
       run = 0;
     }
     const double next = x + look.step;
-    if (run < kNewtonRun && lo < next && next < hi) {
+    if (look.sign != 0 && run < kNewtonRun && lo < next && next < hi) {
       ++run;
       x = next;
-      const double d = halfSettling(next);
-      if (!(std::abs(look.step) <= d)) continue;
-      // Newton's method has settled: the root lies within the settling
-      // distance where the sides beside its rate differ.
-      const int below = sideAt(next - d), above = sideAt(next + d);
-      if (below * above < 0) return next;
-      if (below == 0 || above == 0) return settledAt(e, below == 0 ? next - d : next + d);
-      narrow(next - d, below);
-      narrow(next + d, above);
+      // Newton's method has settled where its step is within the settling
+      // distance: the root lies there if the sides beside its rate differ.
+      if (!(std::abs(look.step) <= halfSettling(next))) continue;
+      if (const Beside b = beside(next); b.settled) return b.root;
     }
     run = 0;
     x = lo + (hi - lo) / 2;

@@ -56,8 +56,9 @@ struct ImplicitRates {
 // A root is missed where the present value meets the price without
 // crossing it (touching it from one side, as at a root of even order), and
 // where two roots (or any even number) lie within one interval of the scan:
-// the scan sees no change of side there. It is missed, too, where the value
-// stays closer to the price than the bits the data need tell on either side
-// of the root at the settling distance (WidePresentValue::neededBits), which
-// amounts within the boxes' ranges do not reach.
+// the scan sees no change of side there. It is missed, too, where the side
+// of the price stays open at the bits the data need
+// (WidePresentValue::neededBits) half the settling distance beside the
+// root: amounts that cancel there to a higher order than those bits
+// resolve.
 ImplicitRates findImplicitRates(const FlowList& flows, double price);

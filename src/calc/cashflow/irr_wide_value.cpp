@@ -44,7 +44,7 @@ WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double p
 
   // Runs: each date joins the earliest run it lies a whole number of years
   // after, within kRunYears of its first date; whole years from today up to
-  // kRunYears join the run of today, which needs no exponential.
+  // kRunYears join the run of today.
   for (const TypedDate& d : dated) {
     const mpq_class& typed = d.yearsTyped;
     Run* run = nullptr;
@@ -97,7 +97,7 @@ WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double p
   const auto closestBits = std::max<mpfr_prec_t>(0, static_cast<mpfr_prec_t>(std::ceil(-std::log2(closest))));
   // A discount exponent t ln(1 + r) is some 8 t at most (r from -99% up):
   // its bits above the point are lost to the exponential's argument.
-  const auto farthestBits = static_cast<mpfr_prec_t>(std::ceil(std::log2(8 * farthest)));
+  const auto farthestBits = static_cast<mpfr_prec_t>(std::ceil(std::log2(farthest))) + 3;
   const auto orders = static_cast<mpfr_prec_t>(terms.empty() ? 0 : terms.size() - 1);
   neededBits_ = std::max(kLeastBits, 64 + farthestBits + (largest - least) + orders * (kSettleBits + closestBits));
 }

@@ -10,12 +10,12 @@
 // that amounts that cancel there leave the others whole. Dates a whole number
 // of years apart (up to kRunYears) form a run, discounted together by
 // Horner's rule in 1 / (1 + r) from the run's first date: one exponential a
-// run, however many dates it holds. Every term is taken relative to the largest, so that terms far
-// beyond the range of any number (an amount 9,999,999,999 years away) keep
-// their sizes relative to one another: each first date's distance from the
-// largest term's is exact, and only its product with ln(1 + r) rounds. A
-// run below 2^-bits of the largest adds its size to the interval's width
-// instead.
+// run, however many dates it holds. Every term is taken relative to the
+// largest, so that terms far beyond the range of any number (an amount
+// 9,999,999,999 years away) keep their sizes relative to one another: each
+// first date's distance from the largest term's is exact, and only its
+// product with ln(1 + r) rounds. A run below 2^-bits of the largest adds its
+// size to the interval's width instead.
 
 #include <gmpxx.h>
 #include <mpfr.h>
