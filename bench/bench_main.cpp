@@ -3,7 +3,7 @@
 // and at the slowest entries found by a search over what the boxes accept
 // (counts as large as the field can hold, rates at their limits, and random
 // sessions of hostile entries). The goal: every press with its repaint under
-// 2 ms in a Release build.
+// 1 ms in a Release build.
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +28,22 @@
 
 namespace {
 
-constexpr double kGoalMs = 2.0;
+constexpr double kGoalMs = 1.0;
 
-// Entries at the limits of what the boxes accept.
-const char* const kExtremes[] = {"99999999", "9999999999", "999999999999", "-99.9999", "-99.99999", ".0000001",
-                                 "1e-300",   "1e300",      "1",            "0",        "12",        "99999.99",
-                                 "-99999999", "100",       "365",          "2",        "50",        "-1e300"};
+// Entries at the limits of what a box of `limit` characters accepts: its
+// largest and smallest numbers, rates next to -100%, and small counts.
+std::string extremeEntry(std::mt19937_64& random, Int64 limit) {
+  const std::size_t n = static_cast<std::size_t>(std::max<Int64>(limit, 1));
+  const std::string largest(n, '9');
+  const std::string smallest = n >= 2 ? "." + std::string(n - 2, '0') + "1" : "1";
+  const std::string entries[] = {largest,     "-" + largest.substr(1), smallest,   "-" + smallest.substr(0, n - 1),
+                                 "-99.9999",  "-99.99999",             "1",        "0",
+                                 "12",        "99999.99",              "100",      "365",
+                                 "2",         "50",                    "3652.63",  "-50"};
+  std::string text = entries[random() % (sizeof entries / sizeof entries[0])];
+  if (text.size() > n) text.resize(n);
+  return text;
+}
 
 // A program state just before a press (or a repaint), kept for the benchmark.
 struct Saved {
@@ -96,13 +106,7 @@ Slowest searchSlowest(Int64 code) {
       for (Int64 i = 1; i <= boxCount(w) && w.gBoxShow == 1; ++i) {
         if (w.gBoxVisible(i) != 1) continue;
         d->run({StepKind::TypeInBox, static_cast<std::uint64_t>(i - 1), ""});
-        if (w.gBoxNumber == i) {
-          std::string text = kExtremes[random() % (sizeof kExtremes / sizeof kExtremes[0])];
-          if (static_cast<Int64>(text.size()) > w.controls.editBox.limitText) {
-            text.resize(static_cast<std::size_t>(w.controls.editBox.limitText));
-          }
-          w.controls.editBox.userEdit(text);
-        }
+        if (w.gBoxNumber == i) w.controls.editBox.userEdit(extremeEntry(random, w.controls.editBox.limitText));
       }
       if (!canPress(*d)) break;
       const MainWindow before = w;
@@ -204,8 +208,8 @@ class GoalReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nSlowest press with its repaint: %.3f ms (%s)\n", slowestMs_, slowest_.c_str());
-    std::printf("%s\n", slowestMs_ < kGoalMs ? "Every press with its repaint is under 2 ms."
-                                            : "Some press with its repaint takes 2 ms or more.");
+    std::printf("%s\n", slowestMs_ < kGoalMs ? "Every press with its repaint is under 1 ms."
+                                            : "Some press with its repaint takes 1 ms or more.");
   }
   bool metGoal() const { return slowestMs_ < kGoalMs; }
 

@@ -4,7 +4,7 @@
 #include "window/host.h"
 #include "window/main_window.h"
 
-void commitEntries(MainWindow& w) { getValue(w); }
+bool commitEntries(MainWindow& w) { return getValue(w); }
 
 void acceptEntries(MainWindow& w) { w.gCheck = -1; }
 

@@ -18,8 +18,9 @@ inline constexpr Int64 kWarningBandHeight = 25;
 // A refusal shown: its box named in gCheck, its message on the warning line.
 void refuseEntry(MainWindow& w, const Refusal& refusal);
 
-// The field's text committed into its box (getValue).
-void commitEntries(MainWindow& w);
+// The field's text committed into its box (getValue); false where the box
+// does not take it (the field stays on it under the warning).
+bool commitEntries(MainWindow& w);
 // The entries accepted: no box to correct.
 void acceptEntries(MainWindow& w);
 
@@ -34,14 +35,15 @@ void refreshWarningBand(MainWindow& w, Int64 top);
 void enablePrint(MainWindow& w);
 
 // The field committed (getValue), then `compute()`, which reads the entries
-// and gives an Outcome. Refused: the refusal's box reopened under the warning
-// line (whose band's top is `warningTop`), and nothing. Accepted: the result,
-// which the caller stores and shows.
+// and gives an Outcome. A text its box does not take: nothing runs, and the
+// field stays on its box under the warning. Refused: the refusal's box
+// reopened under the warning line (whose band's top is `warningTop`), and
+// nothing. Accepted: the result, which the caller stores and shows.
 template <class Compute>
   requires std::is_invocable_v<Compute>
 auto computeStep(MainWindow& w, Compute compute, Int64 warningTop)
     -> std::optional<std::decay_t<decltype(compute().result())>> {
-  commitEntries(w);
+  if (!commitEntries(w)) return std::nullopt;
   const auto outcome = compute();
   if (outcome.refused()) {
     refuseEntry(w, outcome.refusal());

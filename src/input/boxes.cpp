@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "input/field_typing.h"
 #include "input/number_parse.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
@@ -24,26 +27,36 @@ bool isBox(const MainWindow& w, Int64 n) { return n >= 1 && n <= boxCount(w); }
 Int64 boxDecimals(const MainWindow& w) { return entryOrDefault(w.gProgram).boxDecimals; }
 
 struct Commit {
-  Int64 entry;
-  double value;
+  Int64 entry = 0;
+  double value = 0;
 };
 
-// What the field's text commits into its box. A click treats one blank like
-// an empty text (the blank the field shows on an empty box); the main button
-// and the radio action count it as an entry of 0. A text the program wrote
-// with a value commits that exact value while the field still holds it, so an
-// unchanged field gives back what its box held, not the rounding shown.
-Commit readField(const TextField& f, bool blankIsEmpty) {
-  if (const std::optional<double> held = f.heldProgramValue()) return {1, *held};
-  if (f.text.empty()) return {0, 0.0};
-  if (f.text == " " && blankIsEmpty) return {0, 0.0};
-  return {1, textValue(textCheck(f.text))};
+// What the field's text commits into its box, or nothing where the text is
+// refused (its warning then stands on the warning line). A click treats one
+// blank like an empty text (the blank the field shows on an empty box); the
+// main button and the radio action count it as an entry of 0. A text the
+// program wrote with a value commits that exact value while the field still
+// holds it, so an unchanged field gives back what its box held, not the
+// rounding shown.
+std::optional<Commit> readField(MainWindow& w, bool blankIsEmpty) {
+  const TextField& f = w.controls.editBox;
+  if (const std::optional<double> held = f.heldProgramValue()) return Commit{1, *held};
+  if (f.text.empty()) return Commit{0, 0.0};
+  if (f.text == " " && blankIsEmpty) return Commit{0, 0.0};
+  const TextReading r = readBoxText(f.text, f.limitText);
+  if (!r.value) {
+    refuseFieldText(w, r.warning);
+    return std::nullopt;
+  }
+  return Commit{1, *r.value};
 }
 
-void commitInto(MainWindow& w, Int64 n, bool blankIsEmpty) {
-  const Commit c = readField(w.controls.editBox, blankIsEmpty);
-  w.gBoxEntry(n) = c.entry;
-  w.gBoxVal(n) = c.value;
+bool commitInto(MainWindow& w, Int64 n, bool blankIsEmpty) {
+  const std::optional<Commit> c = readField(w, blankIsEmpty);
+  if (!c) return false;
+  w.gBoxEntry(n) = c->entry;
+  w.gBoxVal(n) = c->value;
+  return true;
 }
 
 }  // namespace
@@ -131,21 +144,32 @@ void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y) {
   }
 }
 
-void moveFieldToBox(MainWindow& w, Int64 n) {
+bool moveFieldToBox(MainWindow& w, Int64 n) {
   const Int64 left = w.gBoxNumber;
-  if (BoxIndex::inRange(left)) commitInto(w, left, true);
+  if (BoxIndex::inRange(left) && !commitInto(w, left, true)) return false;
   putFieldOnBox(w, n);
   if (BoxIndex::inRange(left)) refreshBox(w, left);
+  return true;
 }
 
 void tabField(MainWindow& w, bool forward) {
   // A field that stands alone (a rate on a results screen, the asset count)
   // keeps Tab: there is no other box to go to.
   if (!w.controls.editBox.visible || w.gBoxShow != 1 || !isBox(w, w.gBoxNumber)) return;
-  const Int64 count = boxCount(w);
-  for (Int64 step = 1; step < count; ++step) {
-    const Int64 offset = forward ? step : count - step;
-    const Int64 i = (w.gBoxNumber - 1 + offset) % count + 1;
+  // The visible boxes in reading order: by row from the top, then from the
+  // left; the box under the field among them.
+  std::vector<Int64> order;
+  for (Int64 i = 1; i <= boxCount(w); ++i) {
+    if (w.gBoxVisible(i) == 1 || i == w.gBoxNumber) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&w](Int64 a, Int64 b) {
+    return w.gBoxTop(a) != w.gBoxTop(b) ? w.gBoxTop(a) < w.gBoxTop(b) : w.gBoxLeft(a) < w.gBoxLeft(b);
+  });
+  const auto here = std::find(order.begin(), order.end(), w.gBoxNumber);
+  const std::size_t at = static_cast<std::size_t>(here - order.begin());
+  const std::size_t count = order.size();
+  for (std::size_t step = 1; step < count; ++step) {
+    const Int64 i = order[(at + (forward ? step : count - step)) % count];
     if (w.gBoxVisible(i) != 1) continue;
     moveFieldToBox(w, i);
     return;
@@ -158,14 +182,21 @@ void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
   if (w.gBoxShow == 1 && w.gMinX < x && x < w.gMaxX && w.gMinY < y && y < w.gMaxY) moveFieldToBoxAt(w, x, y);
 }
 
-void getValue(MainWindow& w) {
+bool getValue(MainWindow& w) {
   const Int64 n = w.gBoxNumber;
   if (BoxIndex::inRange(n)) {
-    commitInto(w, n, false);
+    if (!commitInto(w, n, false)) return false;
     refreshBox(w, n);
   }
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;
+  return true;
+}
+
+bool fieldTextRefused(MainWindow& w) {
+  const TextField& f = w.controls.editBox;
+  if (!f.visible || w.gBoxShow != 1 || !isBox(w, w.gBoxNumber)) return false;
+  return !readField(w, false);
 }
 
 void badEntry(MainWindow& w) {

@@ -49,12 +49,14 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
 void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into the box it stands on, as a click does, and puts it
-// on box n with n's text selected.
-void moveFieldToBox(MainWindow& w, Int64 n);
+// on box n with n's text selected. A text the box does not take is refused
+// (refuseFieldText): the field stays where it is with its text, and false.
+bool moveFieldToBox(MainWindow& w, Int64 n);
 
 // Tab (forward) or Shift+Tab: the field moves to the next (or previous)
-// visible box of the screen in box order, wrapping after the last, as a
-// click on that box moves it. Nothing where the field is hidden or stands
+// visible box of the screen in reading order (left to right along a row,
+// then the next row down), wrapping after the last, as a click on that box
+// moves it. Nothing where the field is hidden or stands
 // alone (no live boxes, or on no box).
 void tabField(MainWindow& w, bool forward);
 
@@ -66,8 +68,16 @@ void clickBoxArea(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into box gBoxNumber (an empty text empties the box, any
 // other text, one blank included, is an entry), repaints that box and hides
-// the field.
-void getValue(MainWindow& w);
+// the field. A text the box does not take (readBoxText) is refused whole:
+// nothing of it is used, the field stays shown and focused on its box with
+// its text, the warning line says what the box takes, and false.
+bool getValue(MainWindow& w);
+
+// Whether the text of the field standing on a live box would be refused by
+// the next commit; if so, it is refused now, as a commit refuses it. For
+// the actions that leave the box in a way of their own (a radio button
+// that hides it).
+bool fieldTextRefused(MainWindow& w);
 
 // Puts the field back on box gCheck with that box's text, makes it the current
 // box, shows and focuses the field. With gCheck naming no box of the screen

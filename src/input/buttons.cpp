@@ -19,6 +19,9 @@ bool inSameSet(const MainWindow& w, const CalculatorEntry* calc, Int64 i, Int64 
 
 void choiceButtonClicked(MainWindow& w, Int64 i) {
   if (i < 0 || i >= kRadioButtons) return;
+  // A radio button may commit the field or hide its box: a text the box
+  // does not take stays in the field, and the choice stays as it was.
+  if (fieldTextRefused(w)) return;
   const CalculatorEntry* calc = findCalculator(w.gProgram);
   for (Int64 j = 0; j < kRadioButtons; ++j) {
     if (j != i && inSameSet(w, calc, i, j)) w.controls.choiceButton[static_cast<std::size_t>(j)].value = false;
@@ -48,7 +51,7 @@ void setChoiceButtonsVisible(MainWindow& w, Int64 first, Int64 last, bool visibl
 void swapSolvedBox(MainWindow& w, const BoxSwap& s) {
   TextField& field = w.controls.editBox;
   if (w.gBoxNumber == s.newBox) {
-    getValue(w);
+    if (!getValue(w)) return;
     putFieldOnBox(w, s.previousBox);
     field.visible = true;
   }

@@ -18,24 +18,28 @@ bool fieldEditFits(const TextField& field, const std::string& edited) {
   return length <= fieldRoom(field, edited) || length <= numberLength(field.text);
 }
 
-std::string fieldLengthWarning(const TextField& field) {
-  return "This box takes at most " + std::to_string(field.limitText) + " digits.";
-}
+std::string fieldLengthWarning(const TextField& field) { return boxLengthWarning(field.limitText); }
 
-void refuseFieldEdit(MainWindow& w) {
+void refuseFieldText(MainWindow& w, const std::string& warning) {
   w.gCheck = w.gBoxShow == 1 ? w.gBoxNumber : 0;
-  w.gWarning = fieldLengthWarning(w.controls.editBox);
+  w.gWarning = warning;
+  w.fieldWarning = warning;
+  w.controls.editBox.visible = true;
+  w.controls.editBoxFocused = true;
   w.host->refresh();
 }
 
+void refuseFieldEdit(MainWindow& w) { refuseFieldText(w, fieldLengthWarning(w.controls.editBox)); }
+
 void acceptFieldEdit(MainWindow& w, const std::string& edited) {
   w.controls.editBox.userEdit(edited);
-  // The warning of a refused edit has done its work once an edit is taken.
-  if (w.gCheck >= 0 && w.gWarning == fieldLengthWarning(w.controls.editBox)) {
+  // The warning of a refused text has done its work once an edit is taken.
+  if (w.gCheck >= 0 && !w.fieldWarning.empty() && w.gWarning == w.fieldWarning) {
     w.gCheck = -1;
     w.gWarning.clear();
     w.host->refresh();
   }
+  w.fieldWarning.clear();
 }
 
 bool editField(MainWindow& w, const std::string& edited) {

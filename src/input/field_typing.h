@@ -30,13 +30,20 @@ bool fieldEditFits(const TextField& field, const std::string& edited);
 // The warning of a refused edit: "This box takes at most 8 digits."
 std::string fieldLengthWarning(const TextField& field);
 
+// The field's text refused with `warning`, as an edit too long or a commit
+// of a text that is no number the box takes: the field stays shown and
+// focused with its text, gCheck names the field's box (or 0 for a field
+// that stands alone) and the warning line says why. The window is
+// repainted. The warning goes once a later edit is taken.
+void refuseFieldText(MainWindow& w, const std::string& warning);
+
 // A refused edit: the field keeps its text, and the warning line of the
 // screen says why (gCheck names the field's box, or 0 for a field that
 // stands alone). The window is repainted.
 void refuseFieldEdit(MainWindow& w);
 
-// An edit that fits, taken: the field holds it, and the warning of an edit
-// refused before goes (a computation's warning stays until the next press).
+// An edit that fits, taken: the field holds it, and the warning of the
+// field's text refused before goes (a computation's warning stays until the next press).
 void acceptFieldEdit(MainWindow& w, const std::string& edited);
 
 // The user's edit of the field, typed or pasted: taken when it fits,

@@ -1,21 +1,22 @@
 #include "input/number_parse.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Exponents are clamped here while being read; any value this large already
-// puts every number that fits in a text field far outside the double range.
-constexpr long long kExponentClamp = 1000000000LL;
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The minus sign U+2212 in UTF-8, as text pasted from typeset documents has it.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+
+// An exponent this large already puts the number outside every box's range;
+// longer exponents are held at it while they are read.
+constexpr long long kExponentClamp = 1000000000LL;
+
+constexpr const char* kOneNumberWarning = "This box takes one number, such as 20.75.";
 
 // Whether the "e" or "E" at i of s begins an exponent: it follows a digit or
 // a point and is followed by an optional sign and at least one digit.
@@ -24,6 +25,130 @@ bool startsExponent(const std::string& s, std::size_t i) {
   std::size_t j = i + 1;
   if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
   return j < s.size() && isDigit(s[j]);
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// A number as decimal digits: |value| = 0.d1d2...dn x 10^point, with no
+// leading or trailing zero digit (none at all for zero).
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  long long point = 0;
+};
+
+// Reads s from `i` on as digits whose commas stand between groups of exactly
+// three ("1,000,000"), or as plain digits; appends the digits. False where a
+// comma stands anywhere else.
+bool readWhole(std::string_view s, std::size_t& i, std::string& digits) {
+  const std::size_t start = i;
+  while (i < s.size() && isDigit(s[i])) ++i;
+  digits.append(s.substr(start, i - start));
+  if (i >= s.size() || s[i] != ',') return true;
+  if (i - start < 1 || i - start > 3) return false;
+  while (i < s.size() && s[i] == ',') {
+    const std::size_t group = i + 1;
+    std::size_t end = group;
+    while (end < s.size() && isDigit(s[end])) ++end;
+    if (end - group != 3) return false;
+    digits.append(s.substr(group, 3));
+    i = end;
+  }
+  return true;
+}
+
+// The one number of s, decorated as readBoxText allows, or nothing.
+std::optional<Decimal> readDecorated(std::string_view s) {
+  s = trimmed(s);
+  if (!s.empty() && s.back() == '%') s = trimmed(s.substr(0, s.size() - 1));
+  Decimal d;
+  bool signed_ = false, dollar = false;
+  std::size_t i = 0;
+  // A sign and a dollar sign, in either order, before the number.
+  while (i < s.size()) {
+    if ((s[i] == '+' || s[i] == '-') && !signed_) {
+      signed_ = true;
+      d.negative = s[i] == '-';
+      ++i;
+    } else if (s[i] == '$' && !dollar) {
+      dollar = true;
+      ++i;
+      while (i < s.size() && isBlank(s[i])) ++i;
+    } else {
+      break;
+    }
+  }
+  std::string digits;
+  if (!readWhole(s, i, digits)) return std::nullopt;
+  const long long wholeDigits = static_cast<long long>(digits.size());
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t start = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    digits.append(s.substr(start, i - start));
+  }
+  if (digits.empty()) return std::nullopt;
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+    if (i >= s.size() || !isDigit(s[i])) return std::nullopt;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+      if (exponent < kExponentClamp) exponent = exponent * 10 + (s[i] - '0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != s.size()) return std::nullopt;
+
+  d.point = wholeDigits + exponent;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return Decimal{};  // zero, whatever its sign
+  d.point -= static_cast<long long>(first);
+  d.digits = digits.substr(first, digits.find_last_not_of('0') - first + 1);
+  return d;
+}
+
+// How many characters of digits and point the size of d takes in plain
+// form: "12.5" 4, "0.0001" as ".0001" 5, "1200" 4.
+long long plainLength(const Decimal& d) {
+  const long long n = static_cast<long long>(d.digits.size());
+  if (d.point >= n) return d.point;
+  if (d.point > 0) return n + 1;
+  return 1 - d.point + n;
+}
+
+std::string grouped(const std::string& whole) {
+  std::string out;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(whole[i]);
+  }
+  return out;
+}
+
+std::string rangeWarning(Int64 limit) {
+  const std::string smallest = limit > 1 ? "0." + std::string(static_cast<std::size_t>(limit - 2), '0') + "1" : "1";
+  const std::string largest = grouped(std::string(static_cast<std::size_t>(limit), '9'));
+  return "This box takes numbers from " + smallest + " to " + largest + ".";
+}
+
+// The warning for a text that is no number: where its one comma, read as a
+// point, would make it one, the comma is named.
+std::string notANumberWarning(std::string_view s) {
+  const std::size_t comma = s.find(',');
+  if (comma != std::string_view::npos && s.find(',', comma + 1) == std::string_view::npos &&
+      s.find('.') == std::string_view::npos) {
+    std::string withPoint(s);
+    withPoint[comma] = '.';
+    if (readDecorated(withPoint)) {
+      return "Write " + withPoint + ", not " + std::string(s) + ": a comma only separates thousands.";
+    }
+  }
+  return kOneNumberWarning;
 }
 
 }  // namespace
@@ -44,9 +169,8 @@ std::string plainMinus(const std::string& s) {
 
 std::string textCheck(const std::string& s) {
   const std::string plain = plainMinus(s);
-  const std::size_t n = plain.size();
   std::string out;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < plain.size(); ++i) {
     const char c = plain[i];
     if (isDigit(c) || c == '.' || c == '+' || c == '-') {
       out.push_back(c);
@@ -59,80 +183,23 @@ std::string textCheck(const std::string& s) {
 
 bool holdsExponent(const std::string& s) { return textCheck(s).find('e') != std::string::npos; }
 
-std::optional<double> leadingNumber(const std::string& typed) {
-  const std::string s = plainMinus(typed);
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
-
-  bool negative = false;
-  if (i < n && (s[i] == '+' || s[i] == '-')) {
-    negative = s[i] == '-';
-    ++i;
-  }
-  const std::size_t wholeStart = i;
-  while (i < n && isDigit(s[i])) ++i;
-  const std::string whole = s.substr(wholeStart, i - wholeStart);
-  std::string fraction;
-  if (i < n && s[i] == '.') {
-    const std::size_t fractionStart = ++i;
-    while (i < n && isDigit(s[i])) ++i;
-    fraction = s.substr(fractionStart, i - fractionStart);
-  }
-  if (whole.empty() && fraction.empty()) return 0.0;
-
-  long long exponent = 0;
-  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    bool expNegative = false;
-    if (j < n && (s[j] == '+' || s[j] == '-')) {
-      expNegative = s[j] == '-';
-      ++j;
-    }
-    if (j < n && isDigit(s[j])) {
-      for (; j < n && isDigit(s[j]); ++j) {
-        if (exponent < kExponentClamp) exponent = exponent * 10 + (s[j] - '0');
-      }
-      if (exponent > kExponentClamp) exponent = kExponentClamp;
-      if (expNegative) exponent = -exponent;
-    }
-  }
-
-  // Hand the matched number to from_chars in one plain shape: d.de[-]x.
-  const std::string text = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction) + "e" +
-                           std::to_string(exponent);
-  double magnitude = 0.0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range) {
-    // Decimal order of the leading significant digit decides between too
-    // large and too small.
-    const std::size_t lead = whole.find_first_not_of('0');
-    long long order = 0;
-    if (lead != std::string::npos) {
-      order = static_cast<long long>(whole.size() - lead) - 1 + exponent;
-    } else {
-      const std::size_t leadFraction = fraction.find_first_not_of('0');
-      if (leadFraction == std::string::npos) return 0.0;
-      order = -static_cast<long long>(leadFraction) - 1 + exponent;
-    }
-    if (order < 0) return 0.0;
-    return std::nullopt;  // beyond the double range
-  } else if (ec != std::errc()) {
-    return 0.0;
-  }
-  if (magnitude == 0.0) return 0.0;
-  return negative ? -magnitude : magnitude;
+std::string boxLengthWarning(Int64 limit) {
+  return "This box takes at most " + std::to_string(limit) + (limit == 1 ? " digit." : " digits.");
 }
 
-bool startsNegative(const std::string& s) {
-  const std::string plain = plainMinus(s);
-  const std::size_t first = plain.find_first_not_of(" \t");
-  return first != std::string::npos && plain[first] == '-';
-}
-
-double textValue(const std::string& s) {
-  if (const std::optional<double> v = leadingNumber(s)) return *v;
-  // Beyond the double range: the largest finite double with the number's sign.
-  return startsNegative(s) ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+TextReading readBoxText(const std::string& text, Int64 limit) {
+  const std::string plain = plainMinus(text);
+  const std::string_view s = trimmed(plain);
+  if (s.empty()) return {0.0, ""};
+  const std::optional<Decimal> d = readDecorated(s);
+  if (!d) return {std::nullopt, notANumberWarning(s)};
+  if (d->digits.empty()) return {0.0, ""};
+  if (limit < 1 || d->point > limit || d->point < 2 - limit) return {std::nullopt, rangeWarning(std::max<Int64>(limit, 1))};
+  if (plainLength(*d) > limit) return {std::nullopt, boxLengthWarning(limit)};
+  // 0.d1d2...dn e point, a plain shape for from_chars; within the range
+  // above it is always a finite, normal double.
+  const std::string shape = "0." + d->digits + "e" + std::to_string(d->point);
+  double magnitude = 0;
+  std::from_chars(shape.data(), shape.data() + shape.size(), magnitude);
+  return {d->negative ? -magnitude : magnitude, ""};
 }

@@ -1,39 +1,51 @@
 #pragma once
-// Reading typed numbers: the character filter applied to box texts and the
-// leading-number parse. Neither depends on the process locale.
+// Reading typed numbers: a box's text is one number, with the decoration a
+// user may add, or it is refused with a warning that says what the box
+// takes. Nothing here depends on the process locale.
 
 #include <optional>
 #include <string>
 
+#include "core/int64.h"
+
 // s with every minus sign U+2212 (as pasted from typeset text) written as
-// the "-" the parse reads.
+// the "-" the reading takes.
 std::string plainMinus(const std::string& s);
 
-// The characters of s that can belong to a number ('0'-'9', '.', '+', '-'),
-// in their order; everything else is dropped ("$-3" -> "-3", "1,5" -> "15").
-// A minus sign U+2212 counts as "-". An "e" or "E" that follows a digit or
-// a point and is followed by an optional sign and a digit is an exponent and
-// stays, as "e" ("2e5", "1.5E1", "2.5e-3", "1.2339409e+19"); any other
-// letter is dropped ("6o000" -> "6000", "e5" -> "5").
+// The characters of s that make up a number as the field counts them
+// against its length ('0'-'9', '.', '+', '-' and an exponent's "e"), in
+// their order: "$-3" -> "-3", "1,000,000" -> "1000000". A minus sign U+2212
+// counts as "-". An "e" or "E" that follows a digit or a point and is
+// followed by an optional sign and a digit is an exponent and stays, as
+// "e" ("2e5", "2.5E-3" -> "2.5e-3"); any other letter is dropped.
 std::string textCheck(const std::string& s);
 
 // Whether s holds an exponent that textCheck keeps.
 bool holdsExponent(const std::string& s);
 
-// The number at the start of s, 0 when there is none: leading blanks and tabs,
-// an optional sign, digits with an optional point, an optional exponent
-// (e or E, optional sign, at least one digit; an incomplete exponent is
-// ignored). Reading stops at the first character that does not continue the
-// number ("1.2.3" -> 1.2, "5-3" -> 5, "7%" -> 7). A minus sign U+2212
-// counts as "-". Always finite: beyond the double range the result is the
-// largest finite double with the number's sign, and a number too small to
-// represent gives 0.
-double textValue(const std::string& s);
+// A text read as a number: the number, or why the text is none.
+struct TextReading {
+  std::optional<double> value;
+  std::string warning;  // when there is no value
+};
 
-// The same leading number, or std::nullopt where it lies beyond the double
-// range (a number too small to represent still reads as 0).
-std::optional<double> leadingNumber(const std::string& s);
+// The typed text of a box whose field takes `limit` characters, read by one
+// rule. The decoration goes first: blanks at either end, a "$" before the
+// number (before or after its sign), a "%" after it, a leading "+", and
+// commas that stand between groups of exactly three digits ("1,000",
+// "12,500", "1,000,000.50"). What is left must be one number: an optional
+// minus (or U+2212), digits with at most one point, an optional exponent (e
+// or E, an optional sign, digits). A text of blanks alone reads as 0.
+// Anything else is refused: "6,5" with "Write 6.5, not 6,5: a comma only
+// separates thousands.", "20 3/4", "1.2.3", "6o000", "nan" with "This box
+// takes one number, such as 20.75.". A number is taken only where the
+// box's own characters could write it in plain digits: 0, or at least
+// 10^-(limit - 1) and at most 10^limit - 1 in size ("This box takes numbers
+// from 0.0000001 to 99,999,999." for 8), and no more than `limit`
+// characters of digits and point ("This box takes at most 8 digits."). So
+// "2e5" and "1.5E-3" are taken in an 8-character box, "1e8", "1e300",
+// "1e-300" and "1e400" are not, and no infinity or NaN is ever read.
+TextReading readBoxText(const std::string& text, Int64 limit);
 
-// Whether s starts, after blanks and tabs, with a minus sign ("-" or U+2212):
-// the sign of a leading number beyond the double range.
-bool startsNegative(const std::string& s);
+// The warning of a number longer than the box: "This box takes at most 8 digits."
+std::string boxLengthWarning(Int64 limit);

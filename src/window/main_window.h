@@ -56,6 +56,9 @@ struct MainWindow {
   // Validation result.
   Int64 gCheck = 0;
   std::string gWarning;
+  // The warning the field's own text was refused with (too long, or no
+  // number its box takes), until an edit is taken.
+  std::string fieldWarning;
 
   // The radio choice of the entry screen (which box is solved).
   Int64 gChoice = 0;

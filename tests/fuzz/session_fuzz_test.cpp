@@ -57,7 +57,7 @@ struct FuzzFailure {
 std::optional<FuzzFailure> fuzzCalculator(Int64 code, std::uint64_t seed, std::uint64_t sessions, int steps) {
   for (std::uint64_t s = 0; s < sessions; ++s) {
     std::mt19937_64 random = sessionRandom(seed, code, s);
-    const std::vector<SessionStep> session = randomSession(random, steps, true);
+    const std::vector<SessionStep> session = randomSession(random, steps, true, true);
     const Replay r = replay(code, session);
     if (r.failedAt < 0) continue;
     const std::vector<SessionStep> fewest = shrink(code, session);

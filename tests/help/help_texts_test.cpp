@@ -168,6 +168,34 @@ TEST(HelpTexts, EveryScreenHasItsTextWithItsParagraphs) {
   }
 }
 
+// Every screen a calculator's registration gives a help text shows that
+// text under Help, and after a rejected entry the invalid-entry line below
+// it: the calculators come from the registry, so a new one is checked here
+// without a line of its own. (Texts built from the state by a helpText hook,
+// and the screens keyed by a helpScreen hook, are checked above.)
+TEST(HelpTexts, EveryRegisteredScreenShowsItsRegisteredText) {
+  Int64 screens = 0;
+  for (Int64 code : registeredCodes()) {
+    const CalculatorEntry* calc = findCalculator(code);
+    if (calc->helpScreen) continue;
+    for (const ScreenHelp& h : calc->help) {
+      SCOPED_TRACE(describe({code, h.screen}));
+      TestProgram p;
+      showHelpOver(p, {code, h.screen});
+      const std::vector<std::string> shown = helpFragments(p.w);
+      EXPECT_FALSE(shown.empty());
+      if (!calc->helpText || !calc->helpText(p.w, h.screen)) {
+        EXPECT_EQ(shown, h.text);
+      }
+      TestProgram refused;
+      showHelpOver(refused, {code, h.screen}, 1);
+      EXPECT_EQ(refused.paint().texts().back().text, kInvalidEntry + " ");
+      ++screens;
+    }
+  }
+  EXPECT_GE(screens, 40);
+}
+
 TEST(HelpTexts, ScreensWithoutATextShowAnEmptyHelpScreen) {
   // Annuities, Amortized Loans and Bonds pass through screens 3 and 4 only
   // while building their results; the others are past each calculator's last.

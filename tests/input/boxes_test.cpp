@@ -9,6 +9,7 @@
 #include "calc/all_calculators.h"
 #include "flow/okay_button.h"
 #include "help/help_screen.h"
+#include "input/field_typing.h"
 #include "input/setup.h"
 #include "render/recording_context.h"
 #include "support/frame_calculator.h"
@@ -232,13 +233,9 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
       {"12.5", 1, 12.5, 1, 12.5},
       {"7%", 1, 7, 1, 7},
       {"$-3", 1, -3, 1, -3},
-      {"1,5", 1, 15, 1, 15},
       {"1,000,000", 1, 1000000, 1, 1000000},
-      {"1.2.3", 1, 1.2, 1, 1.2},
-      {"5-3", 1, 5, 1, 5},
-      {"abc", 1, 0, 1, 0},
       // An exponent reads as written, with or without its sign.
-      {"1.5e+13", 1, 1.5e13, 1, 1.5e13},
+      {"1.5e+8", 1, 1.5e8, 1, 1.5e8},
       {"1e5", 1, 1e5, 1, 1e5},
       {"\u22124", 1, -4, 1, -4},  // a pasted minus sign
   };
@@ -252,7 +249,7 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
     start();
     type(c.text);
     host.rects.clear();
-    getValue(w);
+    EXPECT_TRUE(getValue(w));
     EXPECT_EQ(w.gBoxEntry(1), c.buttonEntry) << "button \"" << c.text << "\"";
     EXPECT_DOUBLE_EQ(w.gBoxVal(1), c.buttonValue) << "button \"" << c.text << "\"";
     EXPECT_FALSE(w.controls.editBox.visible);
@@ -262,10 +259,54 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
   }
 }
 
+TEST_F(BoxesTest, ATextTheBoxDoesNotTakeIsRefusedWholeAndStays) {
+  // The frame's field takes 9 characters: 999,999,999 at most.
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"1,5", "Write 1.5, not 1,5: a comma only separates thousands."},
+      {"1.2.3", "This box takes one number, such as 20.75."},
+      {"5-3", "This box takes one number, such as 20.75."},
+      {"abc", "This box takes one number, such as 20.75."},
+      {"1e9", "This box takes numbers from 0.00000001 to 999,999,999."},
+      {"1e400", "This box takes numbers from 0.00000001 to 999,999,999."},
+      {"1e-300", "This box takes numbers from 0.00000001 to 999,999,999."},
+  };
+  for (const auto& [text, warning] : cases) {
+    SCOPED_TRACE(text);
+    start();
+    w.gBoxVal(1) = 4;
+    w.gBoxEntry(1) = 1;
+    type(text);
+    // A click on another box, and Tab: the field stays on box 1 with its text.
+    clickBox(2);
+    EXPECT_EQ(w.gBoxNumber, 1);
+    EXPECT_EQ(w.controls.editBox.text, text);
+    EXPECT_EQ(w.gBoxVal(1), 4);
+    EXPECT_EQ(w.gCheck, 1);
+    EXPECT_EQ(w.gWarning, warning);
+    Event_KeyDown(w, "\t", WindowKey::Tab);
+    EXPECT_EQ(w.gBoxNumber, 1);
+    // The main button's commit: nothing of it is used, the field stays shown
+    // and focused.
+    EXPECT_FALSE(getValue(w));
+    EXPECT_EQ(w.gBoxVal(1), 4);
+    EXPECT_EQ(w.gBoxEntry(1), 1);
+    EXPECT_TRUE(w.controls.editBox.visible);
+    EXPECT_TRUE(w.controls.editBoxFocused);
+    EXPECT_EQ(w.controls.editBox.text, text);
+    // The warning goes with the next edit taken; the text then commits.
+    acceptFieldEdit(w, "12");
+    EXPECT_EQ(w.gCheck, -1);
+    EXPECT_TRUE(w.gWarning.empty());
+    clickBox(2);
+    EXPECT_EQ(w.gBoxVal(1), 12);
+  }
+}
+
 TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
-  type("15000000000000");
+  // A solved value far beyond what the field's characters could write.
   clickBox(2);
-  EXPECT_EQ(w.gBoxVal(1), 1.5e13);
+  w.gBoxVal(1) = 1.5e13;
+  w.gBoxEntry(1) = 1;
   clickBox(1);
   EXPECT_EQ(w.controls.editBox.text, "1.5e+13");
   clickBox(2);
@@ -277,23 +318,31 @@ TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
   w.gBoxEntry(3) = 1;
   clickBox(3);
   EXPECT_EQ(w.controls.editBox.text, "-1.23456789e+13");
-  getValue(w);
+  EXPECT_TRUE(getValue(w));
   EXPECT_EQ(w.gBoxVal(3), -12345678901234.56);
 
   // The same through the main button after the field came back on the box.
   clickBox(1);
-  getValue(w);
+  EXPECT_TRUE(getValue(w));
   EXPECT_EQ(w.gBoxVal(1), 1.5e13);
 
-  // Once the user changes the text, the text is read as typed.
+  // Once the user changes the text, the text is read as typed: within the
+  // box's range it is taken, beyond it refused.
+  clickBox(3);
+  type("-1.2345e+8");
+  clickBox(2);
+  EXPECT_EQ(w.gBoxVal(3), -1.2345e8);
   clickBox(3);
   type("-1.23456789e+14");
   clickBox(2);
-  EXPECT_EQ(w.gBoxVal(3), -1.23456789e14);
+  EXPECT_EQ(w.gBoxNumber, 3);
+  EXPECT_EQ(w.gBoxVal(3), -1.2345e8);
 
   // A value shown rounded to the calculator's three decimals commits back
   // exactly as well, by a click and by the main button, until the user types,
   // even the same text.
+  type("1");
+  clickBox(1);
   w.gBoxVal(4) = 7.123456;
   w.gBoxEntry(4) = 1;
   w.gBoxVisible(4) = 1;
@@ -302,10 +351,10 @@ TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
   clickBox(1);
   EXPECT_EQ(w.gBoxVal(4), 7.123456);
   clickBox(4);
-  getValue(w);
+  EXPECT_TRUE(getValue(w));
   EXPECT_EQ(w.gBoxVal(4), 7.123456);
   type("7.123");
-  getValue(w);
+  EXPECT_TRUE(getValue(w));
   EXPECT_EQ(w.gBoxVal(4), 7.123);
 
   // A value the program wrote does not outlive the calculator's set-up.

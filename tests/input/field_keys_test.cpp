@@ -183,6 +183,7 @@ TEST_F(FieldKeys, APasteIsTakenWholeOrRefusedWithAWarning) {
   EXPECT_FALSE(editField(w(), "1.23394089e+19"));
   EXPECT_TRUE(editField(w(), "12345678,90"));
   EXPECT_FALSE(editField(w(), "12345678901"));
+  EXPECT_TRUE(editField(w(), "5"));
 
   // An accepted press clears the warning.
   for (Int64 box : {1, 2, 3, 4}) {
@@ -193,11 +194,37 @@ TEST_F(FieldKeys, APasteIsTakenWholeOrRefusedWithAWarning) {
   EXPECT_EQ(w().gCheck, -1) << w().gWarning;
 }
 
+TEST_F(FieldKeys, TabFollowsTheReadingOrderOfTheGrid) {
+  // Implicit Return: four groups of a Years row (boxes 1-5, 6-10, ...) over
+  // a Cash flow row (21-25, 26-30, ...), then the price, box 41. Tab runs
+  // along each row and down to the next, whatever the boxes' numbers.
+  p.app.choose("IRR");
+  ASSERT_EQ(w().graphModule.gNumBoxes, 41);
+  const std::vector<Int64> forward = visits(12, true);
+  EXPECT_EQ(forward, (std::vector<Int64>{2, 3, 4, 5, 21, 22, 23, 24, 25, 6, 7, 8}));
+  clickBox(40);
+  EXPECT_EQ(visits(2, true), (std::vector<Int64>{41, 1}));
+  EXPECT_EQ(visits(3, false), (std::vector<Int64>{41, 40, 39}));
+  clickBox(26);
+  EXPECT_EQ(visits(2, false), (std::vector<Int64>{10, 9}));
+
+  // Flows typed with Tab land where they stand on the screen.
+  clickBox(1);
+  for (const char* text : {"1", "2", "3", "4", "5", "-100", "20", "30", "40", "50"}) {
+    type(text);
+    tab();
+  }
+  EXPECT_EQ(w().gBoxVal(5), 5);
+  EXPECT_EQ(w().gBoxVal(21), -100);
+  EXPECT_EQ(w().gBoxVal(25), 50);
+  EXPECT_EQ(w().gBoxNumber, 6);
+}
+
 TEST_F(FieldKeys, ExponentsReadTheSameWithOrWithoutASign) {
   // The box keeps what the text means: 2e5 in Accumulating Wealth's saving.
   p.app.choose("Accumulating");
   const std::vector<std::pair<const char*, double>> cases = {
-      {"2e5", 200000}, {"1.5e1", 15}, {"2.5E-3", 0.0025}, {"1e+6", 1000000}, {"6o000", 6000}, {"(7)", 7}};
+      {"2e5", 200000}, {"1.5e1", 15}, {"2.5E-3", 0.0025}, {"1e+6", 1000000}};
   for (const auto& [text, value] : cases) {
     clickBox(2);
     type(text);

@@ -3,100 +3,124 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-struct Case {
+constexpr const char* kOneNumber = "This box takes one number, such as 20.75.";
+constexpr const char* kRange8 = "This box takes numbers from 0.0000001 to 99,999,999.";
+constexpr const char* kRange7 = "This box takes numbers from 0.000001 to 9,999,999.";
+
+struct Read {
   const char* text;
-  double expected;
+  double value;
 };
 
-const double kMax = std::numeric_limits<double>::max();
+struct Refused {
+  const char* text;
+  std::string warning;
+};
 
 }  // namespace
 
-TEST(TextCheck, KeepsOnlyDigitsPointsAndSignsInOrder) {
+TEST(TextCheck, CountsTheCharactersOfANumberInOrder) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"7%", "7"},          {"$-3", "-3"},       {"1,5", "15"},         {"1,000,000", "1000000"},
-      {"2.5%", "2.5"},      {" 12 ", "12"},      {"1e400", "1e400"},    {"a-1b.2c+", "-1.2+"},
-      {"abc", ""},          {"", ""},            {"\t+4.5\n", "+4.5"},
-      // An exponent after a digit or point, with or without its sign, stays;
-      // any other letter goes.
-      {"1.2339409e+19", "1.2339409e+19"}, {"-1.23456789e+13", "-1.23456789e+13"}, {"1.e+13", "1.e+13"},
-      {"$2.5e-3%", "2.5e-3"}, {"1e5", "1e5"},  {"1E+5", "1e+5"},    {"e+5", "+5"},         {"1e+x", "1+"},
-      {"1 e+5", "1+5"},     {"1e+", "1+"},      {"Rate+5", "+5"},      {"2e5", "2e5"},
-      {"1.5e1", "1.5e1"},   {"2.5E-3", "2.5e-3"}, {"6o000", "6000"},    {"(7)", "7"},
-      {"5e", "5"},          {"e5", "5"},        {"1.5ee3", "1.53"},    {"2E5%", "2e5"},
+      {"7%", "7"},          {"$-3", "-3"},      {"1,000,000", "1000000"}, {" 12 ", "12"},
+      {"a-1b.2c+", "-1.2+"}, {"abc", ""},        {"", ""},
+      // An exponent after a digit or point, with or without its sign, counts;
+      // any other letter does not.
+      {"1.2339409e+19", "1.2339409e+19"}, {"1.e+13", "1.e+13"}, {"$2.5e-3%", "2.5e-3"}, {"1E+5", "1e+5"},
+      {"e+5", "+5"},        {"1 e+5", "1+5"},   {"6o000", "6000"},     {"5e", "5"},
       // A pasted minus sign (U+2212) is a minus.
-      {"\u22122", "-2"},     {"$\u22123", "-3"},   {"1.2e\u22125", "1.2e-5"}, {"\u2212", "-"}};
+      {"\u22122", "-2"},     {"1.2e\u22125", "1.2e-5"}};
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(textCheck(text), expected) << "text \"" << text << "\"";
   }
 }
 
-TEST(TextValue, ReadsTheLeadingNumberOnly) {
+TEST(ReadBoxText, TakesOneNumberWithItsDecoration) {
+  const std::vector<Read> cases = {
+      {"7", 7},           {"7%", 7},            {"2.5 %", 2.5},       {"$-3", -3},        {"-$1.00", -1},
+      {"$-1.00", -1},     {"$ 500", 500},       {"+5", 5},            {"+$5", 5},         {"-.5", -0.5},
+      {"5.", 5},          {"  42\t", 42},       {"007.50", 7.5},      {"1,000", 1000},    {"12,500", 12500},
+      {"$99,999,999", 99999999},                {"2e5", 200000},
+      {"1.5E-3", 0.0015}, {"1e+5%", 100000},    {"1.e+7", 1e7},       {"-0", 0},          {"0e99999", 0},
+      {"", 0},            {" ", 0},             {"   ", 0},           {"\u22122", -2},    {"\u2212.5e\u22122", -0.005},
+      {"$\u22123.5", -3.5}, {"0.0000001", 1e-7}, {".0000001", 1e-7},  {"1e-7", 1e-7},     {"99999999", 99999999},
+      {"9.9999999e7", 99999999}, {"-9.9e7", -99000000}};
+  for (const Read& c : cases) {
+    const TextReading r = readBoxText(c.text, 8);
+    ASSERT_TRUE(r.value.has_value()) << "text \"" << c.text << "\": " << r.warning;
+    EXPECT_EQ(*r.value, c.value) << "text \"" << c.text << "\"";
+    EXPECT_FALSE(std::signbit(*r.value) && *r.value == 0) << "text \"" << c.text << "\"";
+  }
+}
+
+TEST(ReadBoxText, RefusesATextThatIsNotOneNumber) {
+  const std::vector<Refused> cases = {
+      {"6,5", "Write 6.5, not 6,5: a comma only separates thousands."},
+      {"6,5%", "Write 6.5%, not 6,5%: a comma only separates thousands."},
+      {"1,00", "Write 1.00, not 1,00: a comma only separates thousands."},
+      {"-0,25", "Write -0.25, not -0,25: a comma only separates thousands."},
+      {"20 3/4", kOneNumber}, {"1.2.3", kOneNumber}, {"6o000", kOneNumber}, {"1-300", kOneNumber},
+      {"abc", kOneNumber},    {"nan", kOneNumber},   {"inf", kOneNumber},   {"-", kOneNumber},
+      {".", kOneNumber},      {"$", kOneNumber},     {"%", kOneNumber},     {"--3", kOneNumber},
+      {"+-3", kOneNumber},    {"5-3", kOneNumber},   {"1e", kOneNumber},    {"1e+", kOneNumber},
+      {"e5", kOneNumber},     {"1 000", kOneNumber}, {"1,0000", "Write 1.0000, not 1,0000: a comma only separates thousands."},
+      {"12,50,000", kOneNumber}, {"1,000,00", kOneNumber}, {"1.000,50", kOneNumber}, {"(7)", kOneNumber},
+      {"0x1A", kOneNumber},   {"\u2013" "3", kOneNumber}, {"5$", kOneNumber}, {"7%%", kOneNumber}};
+  for (const Refused& c : cases) {
+    const TextReading r = readBoxText(c.text, 8);
+    EXPECT_FALSE(r.value.has_value()) << "text \"" << c.text << "\"";
+    EXPECT_EQ(r.warning, c.warning) << "text \"" << c.text << "\"";
+  }
+}
+
+TEST(ReadBoxText, TakesOnlyWhatTheBoxsOwnCharactersCouldWrite) {
+  struct Case {
+    const char* text;
+    Int64 limit;
+    bool taken;
+    std::string warning;
+  };
   const std::vector<Case> cases = {
-      {"7", 7},          {"7%", 7},           {"1.2.3", 1.2},      {"5-3", 5},       {"+5", 5},
-      {"-.5", -0.5},     {"5.", 5},           {".", 0},            {"-", 0},         {"--3", 0},
-      {"+-3", 0},        {"", 0},             {" ", 0},            {"abc", 0},       {"$-3", 0},
-      {"1,5", 1},        {"  \t42abc", 42},   {"0x1A", 0},         {"nan", 0},       {"inf", 0},
-      {"-infinity", 0},  {"1e3", 1000},       {"1E-2", 0.01},      {"2.5e+2x", 250}, {"1e", 1},
-      {"1e+", 1},        {"1e-x", 1},         {"1.5ee3", 1.5},     {"0.1", 0.1},     {"-12.75", -12.75},
-      {"007.50", 7.5},   {"123456789012345678901234567890", 1.2345678901234568e29},
-      {"\u22122", -2},   {"\u2212.5e\u22122", -0.005}, {"\u2212\u22123", 0}, {"\u2013" "3", 0}};
+      // Both ends of an 8-character box, and just beyond them.
+      {"99999999", 8, true, ""},        {"9.9999999e7", 8, true, ""},   {"1e8", 8, false, kRange8},
+      {"-1e8", 8, false, kRange8},      {"1e-7", 8, true, ""},         {"9e-8", 8, false, kRange8},
+      {"1e300", 8, false, kRange8},     {"1e-300", 8, false, kRange8}, {"1e400", 8, false, kRange8},
+      {"-1e400", 8, false, kRange8},    {"1e-400", 8, false, kRange8}, {"1e99999999999999999999", 8, false, kRange8},
+      // More digits than the box could write, though within its range.
+      {"1.23456789e1", 8, false, "This box takes at most 8 digits."},
+      {"1.234567e1", 8, true, ""},
+      // A 7-character box: the mean-variance grid.
+      {"9999999", 7, true, ""},         {"1e7", 7, false, kRange7},    {"0.000001", 7, true, ""},
+      {"1e-6", 7, true, ""},            {"1e-7", 7, false, kRange7},   {"-9999999", 7, true, ""},
+      // A 5-character box, and the one-character count field.
+      {"99999", 5, true, ""},           {"1e5", 5, false, "This box takes numbers from 0.0001 to 99,999."},
+      {"8", 1, true, ""},               {"0.5", 1, false, "This box takes numbers from 1 to 9."}};
   for (const Case& c : cases) {
-    EXPECT_EQ(textValue(c.text), c.expected) << "text \"" << c.text << "\"";
+    const TextReading r = readBoxText(c.text, c.limit);
+    EXPECT_EQ(r.value.has_value(), c.taken) << "text \"" << c.text << "\" in " << c.limit;
+    EXPECT_EQ(r.warning, c.warning) << "text \"" << c.text << "\" in " << c.limit;
   }
 }
 
-TEST(TextValue, ReadsFilteredBoxTexts) {
-  const std::vector<Case> cases = {{"7%", 7},     {"$-3", -3},   {"1,5", 15},   {"1,000,000", 1000000},
-                                   {"2.5%", 2.5}, {"abc", 0},    {"1.2.3", 1.2}, {"5-3", 5},
-                                   {"1.2339409e+19", 1.2339409e19}, {"-1.23456789e+13", -1.23456789e13},
-                                   {"1.e+13", 1e13}, {"1e5", 1e5}, {"1e+5%", 1e5}, {"\u22122", -2},
-                                   {"2e5", 200000}, {"1.5e1", 15}, {"2.5E-3", 0.0025}, {"6o000", 6000},
-                                   {"(7)", 7},
-                                   {"$\u22123.5", -3.5}, {"\u22121.5e+13", -1.5e13}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(textValue(textCheck(c.text)), c.expected) << "text \"" << c.text << "\"";
-  }
-}
-
-TEST(TextValue, StaysFiniteBeyondTheDoubleRange) {
-  const std::vector<Case> cases = {{"1e400", kMax},
-                                   {"-1e400", -kMax},
-                                   {"0.0001e400", kMax},
-                                   {"99999999999999999999e300", kMax},
-                                   {"1e99999999999999999999999", kMax},
-                                   {"1e-400", 0},
-                                   {"-1e-400", 0},
-                                   {"1000e-330", 0},
-                                   {"1e-99999999999999999999999", 0},
-                                   {"0e99999", 0},
-                                   {"1.7976931348623157e308", kMax},
-                                   {"\u22121e400", -kMax},
-                                   {" \u22121e400", -kMax}};
-  for (const Case& c : cases) {
-    const double v = textValue(c.text);
-    EXPECT_EQ(v, c.expected) << "text \"" << c.text << "\"";
-    EXPECT_TRUE(std::isfinite(v)) << "text \"" << c.text << "\"";
-  }
-  EXPECT_FALSE(std::signbit(textValue("-0")));
-  EXPECT_FALSE(std::signbit(textValue("-1e-400")));
-}
-
-TEST(TextValue, NeverReturnsNaNOrInfinityForAnyMixOfNumberCharacters) {
-  const std::string alphabet = "0123456789.+-eE x";
+TEST(ReadBoxText, NeverReadsANaNOrAnInfinity) {
+  const std::string alphabet = "0123456789.,+-eE $%x";
   std::mt19937 gen(20240611);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<int> length(0, 24);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     for (int k = length(gen); k > 0; --k) text.push_back(alphabet[pick(gen)]);
-    const double v = textValue(text);
-    ASSERT_TRUE(std::isfinite(v)) << "text \"" << text << "\"";
+    const TextReading r = readBoxText(text, 10);
+    if (r.value) {
+      ASSERT_TRUE(std::isfinite(*r.value)) << "text \"" << text << "\"";
+      ASSERT_LT(std::fabs(*r.value), 1e10) << "text \"" << text << "\"";
+    } else {
+      ASSERT_FALSE(r.warning.empty()) << "text \"" << text << "\"";
+    }
   }
 }

@@ -29,6 +29,7 @@ from decimal import ROUND_DOWN, Decimal
 from fractions import Fraction
 
 import audit
+from box_rule import drawn_within, typed_texts
 import bonds
 import forward_rate
 from bonds import accepted, dec, dollars, percent, wide, years
@@ -554,7 +555,8 @@ def main():
     for kind, (make, check) in KINDS.items():
         done = 0
         while tally.entries.get(kind, 0) < per_kind:
-            batch = [make(rng) for _ in range(min(500, 2 * (per_kind - tally.entries.get(kind, 0)) + 10))]
+            batch = [drawn_within(lambda: make(rng), lambda b: typed_texts(b[1][1]), 8)
+                     for _ in range(min(500, 2 * (per_kind - tally.entries.get(kind, 0)) + 10))]
             results = audit.run([s for _, s in batch])
             for (entry, _), screens in zip(batch, results):
                 if tally.entries.get(kind, 0) >= per_kind:

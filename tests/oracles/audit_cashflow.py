@@ -44,6 +44,7 @@ from decimal import Decimal, Overflow, getcontext, localcontext
 from fractions import Fraction
 
 import audit
+from box_rule import drawn_within, typed_texts
 from exact import fifteen, neighbour_texts, number, significant
 
 BOUNDARY = Fraction(1, 10**15)
@@ -449,7 +450,7 @@ def annuity_sessions(entries):
 def audit_annuities(rng, count, ctx, judge):
     valued = refused = 0
     while valued < count:
-        entries = [annuity_entry(rng) for _ in range(min(1000, 2 * count))]
+        entries = [drawn_within(lambda: annuity_entry(rng), lambda e: e, 8) for _ in range(min(1000, 2 * count))]
         for texts, screens in zip(entries, audit.run(annuity_sessions(entries))):
             if check_annuity(judge, texts, screens, ctx):
                 valued += 1
@@ -606,7 +607,8 @@ def fv_session(entry):
 def audit_present_values(rng, count, ctx, judge):
     valued = refused = 0
     while valued < count:
-        entries = [fv_entry(rng) for _ in range(min(1000, 2 * count))]
+        entries = [drawn_within(lambda: fv_entry(rng), lambda e: typed_texts(fv_session(e)[1]), 5)
+                   for _ in range(min(1000, 2 * count))]
         for entry, screens in zip(entries, audit.run([fv_session(e) for e in entries])):
             if check_fv(judge, entry, screens[0]):
                 valued += 1
@@ -931,7 +933,9 @@ def irr_session(entry):
 def audit_implicit_returns(rng, count, judge, cancelling=False):
     done = 0
     while done < count:
-        entries = [(cancelling_entry if cancelling else irr_entry)(rng) for _ in range(min(500, 2 * count))]
+        draw = cancelling_entry if cancelling else irr_entry
+        entries = [drawn_within(lambda: draw(rng), lambda e: typed_texts(irr_session(e)[1]), 10)
+                   for _ in range(min(500, 2 * count))]
         for entry, screens in zip(entries, audit.run([irr_session(e) for e in entries])):
             check_irr(judge, entry, screens[0])
             done += 1

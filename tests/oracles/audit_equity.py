@@ -39,6 +39,7 @@ from decimal import Decimal, localcontext, Context, ROUND_HALF_UP, MAX_EMAX, MIN
 from fractions import Fraction
 
 import audit
+from box_rule import drawn_within, typed_texts
 import options
 import stock_div
 from figure_texts import BOUNDARY, accepted, direct, dollar_text, number_text, round_half_away
@@ -322,7 +323,7 @@ def dividend_refusal_ok(choice, e, warning):
 
 def audit_dividend(tally, rng, count):
     while tally.sessions < count:
-        batch = [dividend_session(rng) for _ in range(500)]
+        batch = [drawn_within(lambda: dividend_session(rng), lambda b: typed_texts(b[-1]), 8) for _ in range(500)]
         screens = audit.run([(17, a) for _, _, a in batch])
         for (choice, e, _), shot in zip(batch, screens):
             screen = shot[0]
@@ -455,7 +456,7 @@ def _after(screen, prefix):
 def audit_multistage(tally, rng, count):
     import multistage
     while tally.sessions < count:
-        batch = [multistage_session(rng) for _ in range(200)]
+        batch = [drawn_within(lambda: multistage_session(rng), lambda b: typed_texts(b[-1]), 8) for _ in range(200)]
         shots = audit.run([(18, a) for _, _, a in batch])
         for (key, boxes, _), shot in zip(batch, shots):
             stages, per_year, solve = key
@@ -692,7 +693,7 @@ def _pe_horizon_text(text):
 
 def audit_price_earnings(tally, rng, count):
     while tally.sessions < count:
-        batch = [pe_session(rng) for _ in range(200)]
+        batch = [drawn_within(lambda: pe_session(rng), lambda b: typed_texts(b[-1]), 8) for _ in range(200)]
         shots = audit.run([(19, a) for _, a in batch])
         for (e, _), shot in zip(batch, shots):
             screen = shot[0]
@@ -836,7 +837,7 @@ def option_rows(screen):
 
 def audit_options(tally, rng, count):
     while tally.sessions < count:
-        batch = [option_session(rng) for _ in range(200)]
+        batch = [drawn_within(lambda: option_session(rng), lambda b: typed_texts(b[-1]), 8) for _ in range(200)]
         screens = audit.run([(22, a) for _, _, a in batch])
         for (choice, e, _), shot in zip(batch, screens):
             screen = shot[0]

@@ -28,6 +28,7 @@ from decimal import Decimal, localcontext
 from fractions import Fraction
 
 import audit
+from box_rule import drawn_within, typed_texts
 from loan_exact import accepted, cents, either_side, shown_money, shown_number
 from loan_model import (AMOUNT, COUNT, K_MAX, MAX_PER_YEAR, PAYMENT, PER_YEAR, RATE, NotComparable, Refused,
                         amortized, duration_years, loan_shop, round_half, schedule_rows, typed)
@@ -232,7 +233,7 @@ def number_text(q):
 def audit_amortized(rng, count, tally):
     batch = []
     while tally.accepted < count:
-        batch = [draw_amortized(rng) for _ in range(200)]
+        batch = [drawn_within(lambda: draw_amortized(rng), lambda e: e[1], 10) for _ in range(200)]
         sessions = []
         for choice, texts in batch:
             actions = [("r", choice)] + [("b", b + 1, t) for b, t in enumerate(texts) if b != choice]
@@ -353,7 +354,7 @@ def consistent(row, before):
 
 def audit_shop(rng, count, tally):
     while tally.accepted < count:
-        batch = [draw_shop(rng) for _ in range(200)]
+        batch = [drawn_within(lambda: draw_shop(rng), lambda e: e, 8) for _ in range(200)]
         sessions = [(10, [("b", b + 1, t) for b, t in enumerate(texts)] + [("p",), ("t",)]) for texts in batch]
         for texts, screens in zip(batch, audit.run(sessions)):
             if tally.accepted >= count:

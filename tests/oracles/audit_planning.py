@@ -38,6 +38,7 @@ from fractions import Fraction
 from multiprocessing import Pool
 
 import audit
+from box_rule import drawn_within, typed_texts
 from exact import decimal_text, neighbour_texts, significant
 from screen_text import dollars, percent, scientific, shown
 
@@ -1181,7 +1182,8 @@ def check_chunk(args):
 def audit_code(code, count, seed=34):
     name, draw, session, _ = CALCULATORS[code]
     rng = random.Random("%d-%d" % (seed, code))
-    cases = [draw(rng) for _ in range(count)]
+    limit = {3: 10, 4: 10, 5: 12}.get(code, 8)
+    cases = [drawn_within(lambda: draw(rng), lambda c: typed_texts(session(c)[1]), limit) for _ in range(count)]
     sessions = [session(c) for c in cases]
     results = []
     for start in range(0, len(sessions), 2000):

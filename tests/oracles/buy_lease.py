@@ -68,7 +68,7 @@ SHOWN = [
     ("the residual alone", "10000", "0", "1", "10", "0", "20000"),
     ("thousands of percent", "1000", "0", "1", "5", "30000", "0"),
     ("cents over millions of payments", "99999.99", "0.01", "4", "9999999", "2500.5", "0"),
-    ("amounts past 10^12", "1e+15", "0", "12", "360", "7e+12", "1e+14"),
+    ("the largest amounts", "99999999", "0", "12", "360", "699999", "9999999"),
     ("a negative immediate payment", "25000", "-5000", "2", "10", "1500", "8000"),
     ("a negative residual", "25000", "1000", "12", "36", "900", "-2000"),
     ("a root nearer than the next double", "65476", "-5492.04", "26859655", "49", "62", "-97.78"),

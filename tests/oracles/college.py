@@ -39,7 +39,7 @@ SHOWN = [("99,999,999 years of shrinking payments", "25000", "-1", "99999999", "
          ("return next to -100%", "25000", "5", "17", "7500", "-99.9999"),
          ("nearly equal rates, both near -50%", "25000", "-50", "10000", "0", "-50.0001"),
          ("nearly equal rates over 99,999 years", "99999999", "-1.234567", "99999", "-9999999", "-1.234568"),
-         ("a saving past 10^12", "99999999", "5", "30", "1e+15", "4"),
+         ("the largest saving", "99999999", "5", "30", "99999999", "4"),
          ("a hundredth of a year", "12345.67", "4.5", "0.01", "0", "6.5"),
          ("a million years without growth", "1", "0", "1234567", "0", "0.0001"),
          ("equal rates over a million years", "99999999", "-2.5", "1000000", "-9999999", "-2.5")]

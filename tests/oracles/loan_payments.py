@@ -16,7 +16,7 @@ discounting, n less that, and their time-weighted worth, sum of t (1 + i)^-t,
 to 21 digits (SERIES); and the figures Amortized Loans shows for entries at
 the extremes of its boxes (EXTREMES, worked out by loan_model.py: ten-digit
 counts, 99,999,999 payments a year, rates in the thousands of percent and
-of a billionth, amounts of $10 trillion and of 10^299, a count of payments
+of a billionth, amounts of $9,999,999,999, a count of payments
 decided in cents).
 """
 # checked in: tests/calc/loans/amortized_screens_test.cpp tests/calc/loans/loan_math_test.cpp
@@ -98,19 +98,14 @@ EXTREMES = [
     (3, ["9999999999", "7.25", "99999999", "", "10"]),
     (4, ["9999999999", "3652.63", "365", "720", ""]),
     (0, ["", "2.43", "99999999", "9999999999", "1"]),
-    (4, ["1e+299", "5", "1", "30", ""]),
-    (3, ["1e+13", ".01", "12", "", "100000000"]),
     (3, ["1000", ".00000038", "12", "", ".04"]),
     (3, ["1000.005", "0", "12", "", "100"]),
     (3, ["1.1", "0", "1", "", ".1"]),
     (1, ["9999999999", "", "99999999", "9999999999", "100.00001"]),
     (1, ["1000", "", "365", "36500", ".03"]),
-    (2, ["9999999999", "2.5046e+22", "", "2", "4.7127e+21"]),
     (2, ["100000", "6", "", "360", "599.55"]),
     (4, ["1000", "-99.99", "1", "1", ""]),
     (4, ["100000", ".000000001", "12", "360", ""]),
-    (1, ["1e+300", "", "1", "9999999999", "1e-300"]),
-    (3, ["1e-300", "-1.9", "9999999999", "", "7.41"]),
 ]
 
 

@@ -65,7 +65,7 @@ SHOWN = [
     ("nearly equal rates over 10,000 years", "kWealth", "10000", "", "0.0500001", "0.05", "100"),
     ("both next to -100%", "kWealth", "40", "", "-99.99999", "-99.999999", "3000"),
     ("spending over 1,300 years", "kSpending", "1300", "9999999999", "0.5", "1", ""),
-    ("spending of a wealth past 10^12", "kSpending", "30", "3e+15", "7", "2", ""),
+    ("spending of the largest wealth", "kSpending", "30", "9999999999", "7", "2", ""),
     ("spending at thousands of percent", "kSpending", "3", "500000", "2500", "2400", ""),
     ("years of a wealth at nearly equal rates", "kHorizon", "", "99999999", "3.0000001", "3", "1"),
     ("years at thousands of percent", "kHorizon", "", "9999999999", "1000", "1500", "1000"),

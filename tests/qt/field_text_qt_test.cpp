@@ -35,7 +35,7 @@ class FieldText : public QtSession {
 // its box; 12,339,409,000,000,000,000 is reached at a return of
 // 30.0000000024%.
 // Reference values: tests/oracles/accumulating.py
-TEST_F(FieldText, AnExponentTheProgramWroteIsEditedAsTheNumberItShows) {
+TEST_F(FieldText, AnEditedExponentTextIsReadByTheBoxsRule) {
   keyAndReturn(3, {"90", "9999999", "9", "30"});
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
   EXPECT_TRUE(shows("$1.23394090e+19"));
@@ -45,6 +45,7 @@ TEST_F(FieldText, AnExponentTheProgramWroteIsEditedAsTheNumberItShows) {
   ASSERT_EQ(w().gBoxNumber, 5);
   EXPECT_EQ(window->editBox()->text(), "1.2339409e+19");
   EXPECT_GT(window->editBox()->text().size(), w().controls.editBox.limitText);
+  const double solved = w().gBoxVal(5);
   // End, Backspace, 9: the field takes the digit back, as in any text.
   QTest::keyClick(window->editBox(), Qt::Key_End);
   QTest::keyClick(window->editBox(), Qt::Key_Backspace);
@@ -54,10 +55,86 @@ TEST_F(FieldText, AnExponentTheProgramWroteIsEditedAsTheNumberItShows) {
   QTest::keyClick(window->editBox(), Qt::Key_9);
   EXPECT_EQ(window->editBox()->text(), "1.2339409e+19");
 
+  // The text is now the user's: beyond what ten characters write, Return
+  // refuses it whole, and it stays in the field.
   QTest::keyClick(window->editBox(), Qt::Key_Return);
-  ASSERT_EQ(w().gCheck, -1) << w().gWarning;
-  EXPECT_EQ(w().gBoxVal(5), 1.2339409e19);
-  EXPECT_TRUE(shows("30.00%"));
+  EXPECT_EQ(w().gCheck, 5);
+  EXPECT_TRUE(shows("This box takes numbers from 0.000000001 to 9,999,999,999."));
+  EXPECT_EQ(window->editBox()->text(), "1.2339409e+19");
+  EXPECT_TRUE(window->editBox()->isVisible());
+  EXPECT_EQ(w().gBoxVal(5), solved);
+}
+
+// A box takes what its own characters could write in plain digits, typed or
+// pasted; a text that is no number, or one beyond that, is refused whole
+// when it is committed (Tab, a click on another box, Return), and stays in
+// the field under a warning that says what the box takes.
+TEST_F(FieldText, ABoxTakesWhatItsOwnCharactersCouldWrite) {
+  const auto paste = [&](const QString& text) {
+    window->editBox()->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(window->editBox(), Qt::Key_V, Qt::ControlModifier);
+  };
+  // Options: a column of eight-character boxes.
+  start(22);
+  const auto refusedOn = [&](Int64 box, const QString& text, const std::string& warning) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(w().gBoxNumber, box);
+    EXPECT_EQ(window->editBox()->text(), text);
+    EXPECT_TRUE(window->editBox()->isVisible());
+    EXPECT_EQ(w().gCheck, box);
+    EXPECT_TRUE(shows(warning)) << warning;
+  };
+  keyInto(1, "1e8");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  refusedOn(1, "1e8", "This box takes numbers from 0.0000001 to 99,999,999.");
+  EXPECT_EQ(w().gBoxEntry(1), 0);
+  paste("99999999");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  EXPECT_EQ(w().gBoxNumber, 2);
+  EXPECT_EQ(w().gBoxVal(1), 99999999);
+  EXPECT_EQ(w().gCheck, -1);
+  paste("1e-8");
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  refusedOn(2, "1e-8", "This box takes numbers from 0.0000001 to 99,999,999.");
+  QTest::keyClicks(window->editBox(), "");
+  paste(".0000001");
+  QTest::mouseClick(window->canvas(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>(w().gBoxLeft(3) + 10), static_cast<int>(w().gBoxTop(3) + 9)));
+  EXPECT_EQ(w().gBoxVal(2), 0.0000001);
+  // A decimal comma and a fraction are refused, not read as 65 or 2034.
+  QTest::keyClicks(window->editBox(), "6,5");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  refusedOn(3, "6,5", "Write 6.5, not 6,5: a comma only separates thousands.");
+  paste("20 3/4");
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  refusedOn(3, "20 3/4", "This box takes one number, such as 20.75.");
+  // The decorated texts read as they say.
+  paste("$1,000");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  EXPECT_EQ(w().gBoxVal(3), 1000);
+  QTest::keyClicks(window->editBox(), "7%");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  EXPECT_EQ(w().gBoxVal(4), 7);
+
+  // Mean-Variance Analysis: its grid takes seven characters.
+  start(21);
+  QTest::keyClicks(window->editBox(), "2");
+  QTest::keyClick(window->editBox(), Qt::Key_Return);
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  keyInto(1, "1e7");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  refusedOn(1, "1e7", "This box takes numbers from 0.000001 to 9,999,999.");
+  paste("9999999");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  EXPECT_EQ(w().gBoxVal(1), 9999999);
+  const Int64 deviation = w().gBoxNumber;  // the next box along asset 1's row
+  paste("1e-7");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  refusedOn(deviation, "1e-7", "This box takes numbers from 0.000001 to 9,999,999.");
+  paste("1e-6");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  EXPECT_EQ(w().gBoxVal(deviation), 0.000001);
 }
 
 // Spending Wealth, the horizon solved: a growth rate pasted as "−2"

@@ -212,9 +212,9 @@ int holding(const std::vector<DeviceText>& texts, const std::string& part) {
                                         [&part](const DeviceText& t) { return t.text.find(part) != std::string::npos; }));
 }
 
-// Mean-Variance Analysis at the ends of what the boxes accept: means from
-// -9e+307 to 9e+307 (a span beyond the largest double) and deviations to
-// 6e+300, whose tick labels in exponent form are wider than their intervals.
+// Mean-Variance Analysis at the ends of what the grid accepts: means from
+// -9,999,999 to 9,999,999 and deviations from 0.000001 to 9,999,999, whose
+// tick labels are the widest the chart draws.
 class MeanVarianceChartAtTheExtremes : public QtSession {
  protected:
   void SetUp() override {
@@ -222,7 +222,7 @@ class MeanVarianceChartAtTheExtremes : public QtSession {
     start(21);
     act(field("3"));
     pressMain();
-    const char* const entries[] = {"-9e307", "9e307", "1e307", "6e300", "1e300", "2e300", ".3", ".1", "-.2", "5"};
+    const char* const entries[] = {"-9999999", "9999999", "1234567", "9999999", ".000001", "5000000", ".3", ".1", "-.2", "5"};
     for (Int64 box = 1; box <= 10; ++box) typeInto(box, entries[box - 1]);
     pressMain();  // the table
     pressMain();  // the chart
@@ -234,20 +234,20 @@ TEST_F(MeanVarianceChartAtTheExtremes, EveryLabelStandsApartOnScreenAndPaper) {
   // The Y axis's labels and at least every other X label.
   const std::vector<DeviceText> screen = onceEach(paintScreen("mean_variance_extremes").texts);
   expectApart(screen, QRectF(0, 0, 640, 480));
-  EXPECT_GE(holding(screen, "e+30"), 8);
+  EXPECT_GE(holding(screen, ","), 16);
   for (QPageSize::PageSizeId paper : kPapers) {
     SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
     const PrintedPage& page = print(paper);
     keepPdf(pdfPath(), QString("mean_variance_extremes") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
     const std::vector<DeviceText> texts = onceEach(page.trace.texts);
     expectApart(texts, page.printable);
-    EXPECT_GE(holding(texts, "e+30"), 8);
+    EXPECT_GE(holding(texts, ","), 16);
   }
 }
 
-// Eight assets with variances and covariances typed, deviations shown in
-// exponent form: at 57 pixels a column the means and the deviations do not
-// fit their own columns.
+// Eight assets with variances and covariances typed, the widest the grid
+// takes: at 57 pixels a column the means and the deviations do not fit
+// their own columns.
 class MeanVarianceEightAssets : public QtSession {};
 
 TEST_F(MeanVarianceEightAssets, TheTableStandsApartOnScreenAndPaper) {
@@ -258,24 +258,25 @@ TEST_F(MeanVarianceEightAssets, TheTableStandsApartOnScreenAndPaper) {
   pressMain();
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
   const char* const means[8] = {"9999010", "724805", "8052324", "8052324", "9999329", "-284810", "6150855", "7375735"};
-  const char* const variances[8] = {"6e+237", "1e+240", "1e+300", "3e+300", "1e+300", "1e+200", "8e+300", "1e+300"};
+  const char* const variances[8] = {"9999999", "8888888", "9999998", "7777777", "9999997", "1000000", "9999996", "9999995"};
   for (Int64 i = 1; i <= 8; ++i) typeInto(i, means[i - 1]);
   for (Int64 i = 1; i <= 8; ++i) typeInto(8 + i, variances[i - 1]);
-  for (Int64 k = 17; k <= 44; ++k) typeInto(k, k == 27 ? "-5e+219" : "0");
-  typeInto(45, "1.5e+7");
+  for (Int64 k = 17; k <= 44; ++k) typeInto(k, k == 27 ? "-999999" : "0");
+  typeInto(45, "9999999");
   pressMain();
   ASSERT_EQ(w().gWindow, 3) << w().gWarning;
-  // Twelve rows (eleven points and the safe asset's) of a deviation in
-  // exponent form, each figure a space (some 3 pixels) from the next.
+  // Twelve rows (eleven points and the safe asset's), the widest mean in
+  // the last point's row and the safe asset's, each figure a space (some 3
+  // pixels) from the next.
   const DeviceTrace screen = paintScreen("mean_variance_eight");
   expectApart(screen.texts, QRectF(0, 0, 640, 480), 3);
-  EXPECT_EQ(holding(screen.texts, "e+1"), 12);
+  EXPECT_EQ(holding(screen.texts, "9,999,329.000"), 2);
   for (QPageSize::PageSizeId paper : kPapers) {
     SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
     const PrintedPage& page = print(paper);
     keepPdf(pdfPath(), QString("mean_variance_eight") + (paper == QPageSize::A4 ? "_A4" : "_Letter"));
     expectApart(page.trace.texts, page.printable, 3 * page.fit.m11());
-    EXPECT_EQ(holding(page.trace.texts, "e+1"), 12);
+    EXPECT_EQ(holding(page.trace.texts, "9,999,329.000"), 2);
   }
 }
 

@@ -234,12 +234,19 @@ TEST_F(QtWindowTest, FieldLimitAppliesToTypingOnly) {
   QTest::keyClick(window->editBox(), Qt::Key_Backspace);
   EXPECT_EQ(window->editBox()->text(), "-1.23456789e+1");
   EXPECT_EQ(w().controls.editBox.text, "-1.23456789e+1");
-  // A text with an exponent is edited like any other: within the length of
-  // the program's text, beyond the limit, and it reads as written.
+  // A text with an exponent is edited like any other, within the length of
+  // the program's text, beyond the limit; once edited it is the user's and
+  // is read by the box's rule: -1.23456789e+14 lies beyond what nine
+  // characters write, and the commit refuses it whole.
   QTest::keyClick(window->editBox(), Qt::Key_4);
   EXPECT_EQ(window->editBox()->text(), "-1.23456789e+14");
-  window->handle([&] { getValue(w()); });
-  EXPECT_EQ(w().gBoxVal(1), -1.23456789e14);
+  const double before = w().gBoxVal(1);
+  bool committed = true;
+  window->handle([&] { committed = getValue(w()); });
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(w().gBoxVal(1), before);
+  EXPECT_EQ(window->editBox()->text(), "-1.23456789e+14");
+  EXPECT_EQ(w().gWarning, "This box takes numbers from 0.00000001 to 999,999,999.");
   // Without the exponent the limit holds again.
   window->handle([&] {
     setFieldValue(w(), -12345678901234.56);

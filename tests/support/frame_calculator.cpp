@@ -89,7 +89,7 @@ void framePress(MainWindow& w) {
     w.controls.editBox.visible = true;
     w.controls.editBoxFocused = true;
   } else if (w.gWindow == 2) {
-    const Int64 rows = truncToInt64(textValue(w.controls.editBox.text));
+    const Int64 rows = truncToInt64(readBoxText(w.controls.editBox.text, w.controls.editBox.limitText).value.value_or(0));
     if (rows < 1) {
       w.gCheck = 6;
       w.gWarning = "Please ask for at least one row.";

@@ -21,6 +21,13 @@ const char* const kHostile[] = {"",    "abc",      "0",        "-0",   "-1",  "-
                                 "1e-300", "1e300", "-1e300", "1e999", "nan", "inf",  "1,000",   " 7",
                                 "99999999", "9999999999", "-99999999", ".5", "1e-5", "100", "12", "365"};
 
+// Texts that are no number a box takes, or that another reading would take
+// for another number: a decimal comma, a fraction, two points, a letter for
+// a zero, a short exponent beyond the box's range.
+const char* const kMisread[] = {"6,5",  "20 3/4", "1.2.3", "6o000", "1-300", "1e8",   "1e400", "-1e400",
+                                "1e-8", "1e-300", "(7)",   "nan",   "1,00",  "$-1.00", "-$1.00", "1,000,000.50",
+                                "2e5",  "1.5E-3", "+5",    "7%"};
+
 std::string stepName(StepKind k) {
   switch (k) {
     case StepKind::TypeInBox: return "type in box";
@@ -212,7 +219,7 @@ std::string pastedEntry(std::mt19937_64& random) {
 
 }  // namespace
 
-std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool keyboardAndWheel) {
+std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool keyboardAndWheel, bool misreadTexts) {
   // Weights: typing and the main button most often.
   static const StepKind kinds[] = {StepKind::TypeInBox, StepKind::TypeInBox, StepKind::TypeInBox,
                                    StepKind::TypeInBox, StepKind::TypeInField, StepKind::Radio,
@@ -235,6 +242,8 @@ std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool 
     // pasted ones arrive whole, with separators now and then.
     if (s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField) s.text = hostileEntry(random, 12);
     if (s.kind == StepKind::Paste) s.text = pastedEntry(random);
+    const bool typed = s.kind == StepKind::TypeInBox || s.kind == StepKind::TypeInField || s.kind == StepKind::Paste;
+    if (misreadTexts && typed && random() % 4 == 0) s.text = kMisread[random() % (sizeof kMisread / sizeof kMisread[0])];
     session.push_back(s);
   }
   return session;
@@ -360,7 +369,10 @@ std::string SessionDriver::act(const SessionStep& step) {
     case StepKind::Tab: {
       const Int64 before = w.gBoxNumber;
       Event_KeyDown(w, "\t", step.pick % 2 == 0 ? WindowKey::Tab : WindowKey::Backtab);
-      if (c.editBox.visible && w.gBoxShow == 1 && w.gBoxNumber == before && boxCount(w) > 1) {
+      // A text the box does not take keeps the field on its box, under the
+      // warning that says why.
+      const bool refused = !w.fieldWarning.empty() && w.gWarning == w.fieldWarning && w.gCheck == before;
+      if (c.editBox.visible && w.gBoxShow == 1 && w.gBoxNumber == before && boxCount(w) > 1 && !refused) {
         Int64 shown = 0;
         for (Int64 i = 1; i <= boxCount(w); ++i) shown += w.gBoxVisible(i) == 1 ? 1 : 0;
         if (shown > 1) return "Tab left the field on box " + std::to_string(before);

@@ -52,7 +52,8 @@ std::string hostileEntry(std::mt19937_64& random, Int64 limit);
 // A session of `steps` random steps. With `keyboardAndWheel` the steps also
 // include Tab, pastes, the wheel and the table keys (the fuzzer's sessions);
 // without them, the sessions the replay's record was made from.
-std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool keyboardAndWheel = false);
+std::vector<SessionStep> randomSession(std::mt19937_64& random, int steps, bool keyboardAndWheel = false,
+                                       bool misreadTexts = false);
 
 // The generator of session `session` of calculator `code` in a run seeded
 // with `seed`: the fuzzer and the replay tool draw the same sessions from it.

@@ -7,6 +7,7 @@
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
 #include "input/boxes.h"
+#include "input/number_parse.h"
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "render/number_format.h"
@@ -51,10 +52,12 @@ void pressOnEntry(MainWindow& w) {
 void pressOnResults(MainWindow& w) {
   BondsState& s = w.calculator.get<BondsState>();
   const BondValuation& bond = s.bond;
-  const ReinvestRate r = checkReinvestRate(w.controls.editBox.text, bond.terms, bond.price);
-  // A number beyond the range of numbers leaves the text as typed and the
-  // rate unchanged.
-  if (r.readable) {
+  const TextField& field = w.controls.editBox;
+  const TextReading typed = readBoxText(field.text, field.limitText);
+  // A text that is no rate the field takes stays as typed, the rate unchanged.
+  const ReinvestRate r =
+      typed.value ? checkReinvestRate(*typed.value, bond.terms, bond.price) : ReinvestRate{false, 0, typed.warning};
+  if (typed.value) {
     s.reinvestPercent = r.rate;
     setFieldText(w, numberText(s.reinvestPercent));
   }

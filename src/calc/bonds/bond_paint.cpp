@@ -63,8 +63,8 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, right, y3 + 30, JustifyLeft);
   if (w.gPrinting == 1) {
     // The page has no field: the rate it holds is printed in its place.
-    const std::optional<double> rate = leadingNumber(w.controls.editBox.text);
-    const std::string text = rate ? formatNumber(*rate, 2) + "%" : "-";
+    const TextReading rate = readBoxText(w.controls.editBox.text, w.controls.editBox.limitText);
+    const std::string text = rate.value ? formatNumber(*rate.value, 2) + "%" : "-";
     textPrinter(g, text, 30, valueRight, y3 + 30, JustifyRight);
   }
   if (w.gCheck >= 0) printWarning(w, g, y3 + 60);

@@ -6,7 +6,6 @@
 #include "calc/bonds/bond_state.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/nominal_rate.h"
-#include "input/number_parse.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
 #include "core/typed_value.h"
@@ -68,11 +67,9 @@ long double logValueOverPrice(const BondTerms& b, const BondPayments& pay, long 
 
 }  // namespace
 
-ReinvestRate checkReinvestRate(const std::string& text, const BondTerms& b, double price) {
-  const std::optional<double> typed = leadingNumber(text);
-  if (!typed) return {false, 0, startsNegative(text) ? kAboveMinus100 : kSmaller, false};
-  const double rate = toCents(*typed);
-  if (!std::isfinite(rate)) return {false, 0, *typed < 0 ? kAboveMinus100 : kSmaller, false};
+ReinvestRate checkReinvestRate(double typed, const BondTerms& b, double price) {
+  const double rate = toCents(typed);
+  if (!std::isfinite(rate)) return {false, 0, typed < 0 ? kAboveMinus100 : kSmaller};
   if (rate <= -100) return {false, rate, kAboveMinus100};
 
   // Every column of the table moves one way from the first coupon to the

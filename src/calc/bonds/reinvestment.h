@@ -12,20 +12,19 @@ struct BondsState;
 
 // Outcome of a typed reinvestment rate. `rate` is the rate rounded to
 // hundredths of a percent, to keep and to show back in the field, also when
-// refused; it is 0 when the typed number is beyond the double range.
+// refused.
 struct ReinvestRate {
   bool accepted = false;
   double rate = 0;
-  std::string warning;   // empty when accepted
-  bool readable = true;  // false: the typed number lies beyond the range of numbers
+  std::string warning;  // empty when accepted
 };
 
-// Reads and checks the reinvestment rate (annual percent, compounded
-// b.perYear times a year) for the bond b bought at `price`. Refused: a rate of
-// -100% or less, and a rate at which a value of the horizon table is beyond
-// the range of numbers. Large values are accepted: they are shown in
-// exponent form.
-ReinvestRate checkReinvestRate(const std::string& text, const BondTerms& b, double price);
+// Checks the typed reinvestment rate (annual percent, compounded b.perYear
+// times a year) for the bond b bought at `price`. Refused: a rate of -100%
+// or less, and a rate at which a value of the horizon table is beyond the
+// range of numbers. Large values are accepted: they are shown in exponent
+// form.
+ReinvestRate checkReinvestRate(double typed, const BondTerms& b, double price);
 
 // Row t (1..n) of the horizon table at the annual reinvestment rate
 // `ratePercent`. A value that has no real number (the realized rate when

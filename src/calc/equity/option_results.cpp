@@ -47,9 +47,13 @@ std::optional<Refusal> checkEntries(const OptionEntries& e, const OptionTerms& t
     const double price = e.callPrice;
     if (auto r = refuseNotFinite(kCallBox, price)) return r;
     if (price <= 0) return Refusal{kCallBox, "Please choose a positive value for the price of the option."};
-    // No standard deviation values the call above S, nor below S - K.
+    // No standard deviation values the call above S, nor below S - K; the
+    // call only nears S as the deviation grows without end.
     if (price > t.stock) {
       return Refusal{kCallBox, "The price of a call option cannot be higher than the stock's price."};
+    }
+    if (price == t.stock) {
+      return Refusal{kCallBox, "The price of a call option must be lower than the stock's price."};
     }
     if (compareWithIntrinsicValue(t, price) < 0) {
       return Refusal{kCallBox,

@@ -39,13 +39,14 @@ void placePair(MainWindow& w, Int64 pair, Int64 fieldTop) {
   placeChoiceButton(w, 2 * pair + 1, anchor.left + anchor.rightOffset, top, false);
 }
 
-// The count field read as a leading number (a text without one counts as
-// 0), written back as read. A refused count names box 0 with its warning and
-// changes nothing else; an accepted one lays out the grid.
+// The count field read as the boxes are read (an empty field counts as 0),
+// written back as read; a text that is no count stays as typed. A refused
+// count names box 0 with its warning and changes nothing else; an accepted
+// one lays out the grid.
 void pressOnCount(MainWindow& w) {
-  const double typed = textValue(w.controls.editBox.text);
-  setFieldText(w, numberText(typed));
-  const Outcome<Int64> count = assetCountOf(typed);
+  const TextReading typed = readBoxText(w.controls.editBox.text, w.controls.editBox.limitText);
+  if (typed.value) setFieldText(w, numberText(*typed.value));
+  const Outcome<Int64> count = typed.value ? assetCountOf(*typed.value) : Outcome<Int64>(Refusal{0, typed.warning});
   if (count.refused()) {
     refuseEntry(w, count.refusal());
     w.controls.editBoxFocused = true;

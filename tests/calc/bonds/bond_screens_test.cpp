@@ -395,7 +395,7 @@ TEST_F(BondScreens, PrintedEntryAndResultsScreens) {
   EXPECT_EQ(rate.y, y3 + 30);
   EXPECT_EQ(rate.valueRight, 490);
 
-  const std::pair<const char*, const char*> typed[] = {{"abc", "0.00%"}, {"-3.456", "-3.46%"}, {"1e999", "-"}};
+  const std::pair<const char*, const char*> typed[] = {{"abc", "-"}, {"-3.456", "-3.46%"}, {"1e999", "-"}};
   for (const auto& [text, shown] : typed) {
     type(text);
     EXPECT_EQ(shownLine(print(), "coupons and used to price this bond (if 8.25%, enter 8.25):").value, shown)

@@ -119,7 +119,7 @@ TEST_F(HorizonTable, HeadingWritesTheDollarSignBeforeANegativeAmount) {
 
 TEST_F(HorizonTable, RateOfZeroAddsUpTheCoupons) {
   MainWindow& m = w();
-  reinvest("abc");  // no leading number reads as 0
+  reinvest("");  // an empty field reads as 0
   ASSERT_EQ(m.gWindow, 5);
   EXPECT_EQ(state().reinvestPercent, 0);
   RecordingContext& g = paint();
@@ -155,7 +155,10 @@ TEST_F(HorizonTable, RefusedRatesRightAfterTheResults) {
       {"-100", "-100", below},
       {"-99.999", "-100", below},
       {"-250%", "-250", below},
-      {"1e999", "1e999", "Please choose a smaller future interest rate."},
+      // A text that is no rate the field takes stays as typed.
+      {"1e999", "1e999", "This box takes numbers from 0.0000001 to 99,999,999."},
+      {"abc", "abc", "This box takes one number, such as 20.75."},
+      {"8,25", "8,25", "Write 8.25, not 8,25: a comma only separates thousands."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -10,24 +10,9 @@
 
 namespace {
 
-TEST(Reinvestment, ReadsTheLeadingNumberNeverNaNOrInfinity) {
-  const std::pair<const char*, double> cases[] = {
-      {"8.25", 8.25}, {" -3.5%", -3.5}, {"+2", 2},   {"1,000", 1},  {"$5", 0},    {"", 0},
-      {"abc", 0},     {"nan", 0},       {"inf", 0},  {".5", 0.5},   {"-.5", -0.5}, {"1e2", 100},
-      {"1e", 1},      {"2e+", 2},       {"1e-999", 0}, {"-", 0},    {"3.4.5", 3.4},
-  };
-  for (const auto& [text, value] : cases) {
-    const std::optional<double> v = leadingNumber(text);
-    ASSERT_TRUE(v.has_value()) << text;
-    EXPECT_DOUBLE_EQ(*v, value) << text;
-  }
-  EXPECT_FALSE(leadingNumber("1e999").has_value());
-  EXPECT_FALSE(leadingNumber("-9e400").has_value());
-}
-
 TEST(Reinvestment, ChecksTheRateRoundedToHundredths) {
   struct Case {
-    const char* text;
+    double typed;
     BondTerms bond;
     double price;
     bool accepted;
@@ -41,32 +26,29 @@ TEST(Reinvestment, ChecksTheRateRoundedToHundredths) {
   const BondTerms fifty{1, 50, 100, 1000};
   const BondTerms hundred{1, 100, 100, 1000};
   const Case cases[] = {
-      {"8.25", worked, 77.70, true, 8.25, ""},
-      {"8.256", worked, 77.70, true, 8.26, ""},
-      {"abc", worked, 77.70, true, 0, ""},
-      {"-99.994", worked, 77.70, true, -99.99, ""},
-      {"-100", worked, 77.70, false, -100, below},
-      {"-99.999", worked, 77.70, false, -100, below},
-      {"-1e999", worked, 77.70, false, 0, below},
-      {"1e999", worked, 77.70, false, 0, smaller},
-      {"1e307", worked, 77.70, false, 0, smaller},  // 100 x rate is beyond the double range
+      {8.25, worked, 77.70, true, 8.25, ""},
+      {8.256, worked, 77.70, true, 8.26, ""},
+      {-99.994, worked, 77.70, true, -99.99, ""},
+      {-100, worked, 77.70, false, -100, below},
+      {-99.999, worked, 77.70, false, -100, below},
+      {1e307, worked, 77.70, false, 0, smaller},  // 100 x rate is beyond the double range
       // Large but finite values are shown in exponent form: 4^50 compounds
       // past 10^30, and 10^6 a period over 50 coupons reaches about 10^296.
-      {"300", fifty, 1000, true, 300, ""},
-      {"99999999", fifty, 1000, true, 99999999, ""},
-      {"-99.99", fifty, 1000, true, -99.99, ""},  // today's price about 10^199
+      {300, fifty, 1000, true, 300, ""},
+      {99999999, fifty, 1000, true, 99999999, ""},
+      {-99.99, fifty, 1000, true, -99.99, ""},  // today's price about 10^199
       // Beyond the range of numbers: the coupons grown over 100 years, or the
       // bond discounted back over 99.
-      {"99999999", hundred, 1000, false, 99999999, smaller},
-      {"-99.99", hundred, 1000, false, -99.99, larger},
+      {99999999, hundred, 1000, false, 99999999, smaller},
+      {-99.99, hundred, 1000, false, -99.99, larger},
       // Finite values whose realized rate over the first coupon is not: a
       // price of 0.0000001 against a total of 10^304.
-      {"-99.99", BondTerms{1, 77, 0, 1}, 0.0000001, false, -99.99, larger},
-      {"-99.99", BondTerms{1, 77, 0, 1}, 1, true, -99.99, ""},
+      {-99.99, BondTerms{1, 77, 0, 1}, 0.0000001, false, -99.99, larger},
+      {-99.99, BondTerms{1, 77, 0, 1}, 1, true, -99.99, ""},
   };
   for (const Case& c : cases) {
-    const ReinvestRate r = checkReinvestRate(c.text, c.bond, c.price);
-    SCOPED_TRACE(c.text);
+    const ReinvestRate r = checkReinvestRate(c.typed, c.bond, c.price);
+    SCOPED_TRACE(c.typed);
     EXPECT_EQ(r.accepted, c.accepted);
     EXPECT_DOUBLE_EQ(r.rate, c.rate);
     EXPECT_EQ(r.warning, c.warning);

@@ -13,16 +13,17 @@
 #include <cmath>
 #include <string>
 
+#include <cstdlib>
+
 #include "annuity_cases.h"
 #include "calc/cashflow/cash_flow_grid.h"
-#include "input/number_parse.h"
 #include "render/number_format.h"
 #include "support/last_outcome.h"
 
 namespace {
 
 // A typed text as its box holds it: an empty box is 0.
-double boxValue(const char* text) { return textValue(text); }
+double boxValue(const char* text) { return *text == '\0' ? 0.0 : std::strtod(text, nullptr); }
 
 // Runs the computation on the typed entries: `check` is the refused box (-1
 // when accepted) and `v` keeps the last accepted annuity, as the state does.

@@ -3,6 +3,7 @@
 
 #include "annuity_cases.h"
 #include "calc/cashflow/annuity_results.h"
+#include "cashflow_test_support.h"
 #include "support/screen_fixture.h"
 
 class AnnuityScreens : public CalculatorScreens {
@@ -15,6 +16,10 @@ class AnnuityScreens : public CalculatorScreens {
     press();
   }
   void annuity(const annuity_cases::Typed& t) { annuity(t.x, t.growth, t.perYear, t.count, t.rate); }
+  // Whether the boxes take every text of a case.
+  bool takesAll(const annuity_cases::Typed& t) {
+    return boxesTake({t.x, t.growth, t.perYear, t.count, t.rate}, w().controls.editBox.limitText);
+  }
   // The last accepted annuity.
   const Annuity& shown() { return w().calculator.get<AnnuityState>().annuity; }
 };

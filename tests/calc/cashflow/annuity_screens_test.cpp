@@ -155,6 +155,7 @@ TEST_F(AnnuityScreens, ValuesAgainstSumsOverThePaymentsAreShown) {
 TEST_F(AnnuityScreens, RefusalsInTheirOrderReopenTheirBox) {
   for (const annuity_cases::Refused& c : annuity_cases::refused()) {
     SCOPED_TRACE(c.warning);
+    if (!takesAll(c.in)) continue;
     p.app.choose("Annuities");
     p.host.rects.clear();
     annuity(c.in);
@@ -195,22 +196,28 @@ TEST_F(AnnuityScreens, TheLongestAnnuitiesAnswerAtOnce) {
 // Values whose factors lie beyond the range of numbers, and every digit at
 // the ends of the boxes' ranges.
 TEST_F(AnnuityScreens, EveryValueWithinTheRangeOfNumbersIsShown) {
-  const auto shows = [this](const annuity_cases::Typed& in, const char* pv, const char* fvLabel, const char* fv) {
+  Int64 typed = 0;
+  const auto shows = [&](const annuity_cases::Typed& in, const char* pv, const char* fvLabel, const char* fv) {
     SCOPED_TRACE(pv);
+    if (!takesAll(in)) return false;
+    ++typed;
     p.app.choose("Annuities");
     annuity(in);
-    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    EXPECT_EQ(w().gCheck, -1) << w().gWarning;
     RecordingContext& g = paint();
     EXPECT_EQ(shownLine(g, "Present value of this cash flow:").value, pv);
     EXPECT_EQ(shownLine(g, fvLabel).value, fv);
     EXPECT_TRUE(std::isfinite(shown().durationYears));
     EXPECT_FALSE(showsNonNumber(g));
+    return true;
   };
   for (const annuity_cases::InRange& c : annuity_cases::inRange()) shows(c.in, c.pv, c.fvLabel, c.fv);
   for (const annuity_cases::Precise& c : annuity_cases::precise()) {
-    shows(c.in, c.pv, c.fvLabel, c.fv);
-    EXPECT_EQ(shownLine(paint(), "Duration of this cash flow:").value, c.duration);
+    if (shows(c.in, c.pv, c.fvLabel, c.fv)) {
+      EXPECT_EQ(shownLine(paint(), "Duration of this cash flow:").value, c.duration);
+    }
   }
+  EXPECT_GT(typed, 3);
 }
 
 TEST_F(AnnuityTable, RowsAgainstAPaymentByPaymentRecursion) {

@@ -5,7 +5,9 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "input/number_parse.h"
 #include "render/recording_context.h"
 #include "window/main_window.h"
 
@@ -23,6 +25,16 @@ inline bool showsNonNumber(const RecordingContext& g) {
     if (op.kind == DrawOp::Text && std::regex_search(op.text, bad)) return true;
   }
   return false;
+}
+
+// Whether a box of `limit` characters takes every one of the texts. The
+// case tables serve the computations' tests too, with numbers beyond what
+// a box takes; the screens type only the cases their boxes take.
+inline bool boxesTake(const std::vector<std::string>& texts, Int64 limit) {
+  for (const std::string& t : texts) {
+    if (!readBoxText(t, limit).value) return false;
+  }
+  return true;
 }
 
 // Lines drawn below the window's top rule.

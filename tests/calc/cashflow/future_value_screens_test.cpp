@@ -36,6 +36,15 @@ class FutureValueScreens : public CalculatorScreens {
     fill({{2 * n() + 1, rate}, {2 * n() + 2, when}});
     press();
   }
+  // Whether the grid's boxes take every text of a case.
+  bool takesAll(const future_value_cases::Flows& flows, const char* rate, const char* when) {
+    std::vector<std::string> texts{rate, when};
+    for (const auto& [date, amount] : flows) {
+      texts.push_back(date);
+      texts.push_back(amount);
+    }
+    return boxesTake(texts, w().controls.editBox.limitText);
+  }
 };
 
 TEST_F(FutureValueScreens, TableOfTenColumnsAtTheDesignWidth) {
@@ -112,9 +121,12 @@ TEST_F(FutureValueScreens, NarrowWindowsHoldFewerColumns) {
 }
 
 TEST_F(FutureValueScreens, ValuesAgainstHandComputedFigures) {
+  Int64 typed = 0;
   for (const future_value_cases::Valued& c : future_value_cases::valued()) {
     SCOPED_TRACE(c.pv);
     p.app.choose("FutureValue");
+    if (!takesAll(c.flows, c.rate, c.when)) continue;
+    ++typed;
     value(c.flows, c.rate, c.when);
     MainWindow& m = w();
     ASSERT_EQ(m.gCheck, -1) << m.gWarning;
@@ -145,6 +157,7 @@ TEST_F(FutureValueScreens, ValuesAgainstHandComputedFigures) {
     }
     EXPECT_FALSE(showsNonNumber(g));
   }
+  EXPECT_GT(typed, 15);
 }
 
 TEST_F(FutureValueScreens, RefusalsReopenTheirBoxUnderTheWarning) {

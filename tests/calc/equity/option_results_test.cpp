@@ -160,21 +160,27 @@ TEST_F(OptionResults, PricesAtTheEndsOfTheRangeEndTheSearch) {
   ASSERT_EQ(check, -1);
   EXPECT_EQ(v.deviationPercent, 0);
 
-  // A price equal to S ends, at a deviation of thousands of percent.
+  // A price equal to S: the call only nears S as the deviation grows, so no
+  // deviation gives it, and it is refused as a price above S is.
   for (const double days : {30.0, 1.0, 99999999.0}) {
     SCOPED_TRACE(days);
     run(kSolveDeviation, {100, 100, days, 5, 0, 100});
-    ASSERT_EQ(check, -1) << warning;
-    EXPECT_EQ(v.call, 100);
-    EXPECT_GT(v.deviationPercent, 0);
-    EXPECT_EQ(blackScholesCall({100, 100, v.terms.days, 5}, v.deviationPercent).call, 100);
+    EXPECT_EQ(check, 6);
+    EXPECT_EQ(warning, "The price of a call option must be lower than the stock's price.");
   }
+  run(kSolveDeviation, {100, 100, 30, 5, 0, 100.01});
+  EXPECT_EQ(check, 6);
+  EXPECT_EQ(warning, "The price of a call option cannot be higher than the stock's price.");
   // The largest and smallest prices the boxes hold.
   run(kSolveDeviation, {99999999, 0.0000001, 1, 99999999, 0, 99999999});
+  EXPECT_EQ(check, 6);
+  run(kSolveDeviation, {99999999, 10, 1, 99999999, 0, 99999990});
   EXPECT_EQ(check, -1) << warning;
   run(kSolveDeviation, {0.0000001, 99999999, 99999999, -99.99999, 0, 0.0000001});
   EXPECT_EQ(check, 4);  // the put's factor
   run(kSolveDeviation, {0.0000001, 99999999, 99999999, 0, 0, 0.0000001});
+  EXPECT_EQ(check, 6);
+  run(kSolveDeviation, {0.000001, 99999999, 99999999, 0, 0, 0.0000001});
   EXPECT_EQ(check, -1) << warning;
 }
 

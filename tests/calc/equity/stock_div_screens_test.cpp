@@ -105,14 +105,6 @@ TEST_F(StockDivScreens, RefusedEntryReopensTheBoxUnderItsWarning) {
   EXPECT_EQ(shown->y1, m.gY(m.gLast(1)) + 195);
   EXPECT_EQ(shown->color, ResultHighlightColor);
 
-  // The refusal of a duration beyond the range of numbers (1.1e310 years)
-  // names the price box.
-  choiceButtonClicked(m, 0);
-  fill({{1, "1"}, {2, "1e-300"}, {4, "10"}, {5, "1e+10"}});
-  press();
-  EXPECT_EQ(m.gCheck, 5);
-  EXPECT_EQ(m.gWarning, "The dividend is too small beside this price to compute the stock's duration.");
-  EXPECT_TRUE(paint().hasText(m.gWarning));
 }
 
 TEST_F(StockDivScreens, ResultsHighlightTheSolvedQuantityAboveTheDurationNote) {

@@ -134,7 +134,7 @@ TEST_F(AmortizedScreens, EachRadioChoiceSolvesItsBoxAndHighlightsItsLine) {
 
 // Every figure of the results at the extremes the boxes accept: ten-digit
 // counts, 99,999,999 payments a year, rates in the thousands of percent and
-// of a billionth, amounts of $10 trillion and 10^299, and counts of
+// of a billionth, amounts of $9,999,999,999, and counts of
 // payments decided in cents (10 payments of $0.04 leave a fraction of a cent
 // of $1,000 at 0.00000038%; 10 of $100 leave exactly half a cent of
 // $1,000.005; 11 of $0.10 repay $1.10 exactly, though the doubles' quotient
@@ -158,10 +158,6 @@ TEST_F(AmortizedScreens, FiguresAtTheExtremesOfTheBoxesAreExact) {
        {"$9,999,999,999.00", "3,652.63%", "365", "720", "$1,000,720,547.85", "0.03 years"}},
       {0, {"", "2.43", "99999999", "9999999999", "1"},
        {"$3,752,934,816.42", "2.43%", "99999999", "9999999999", "$1.00", "31.50 years"}},
-      {4, {"1e+299", "5", "1", "30", ""},
-       {"$1.00000000e+299", "5.00%", "1", "30", "$6.50514351e+297", "11.97 years"}},
-      {3, {"1e+13", ".01", "12", "", "100000000"},
-       {"$1.00000000e+13", "0.01%", "12", "215013", "$100,000,000.00", "6,416.55 years"}},
       {3, {"1000", ".00000038", "12", "", ".04"},
        {"$1,000.00", "0.00%", "12", "25000", "$0.04", "1,041.71 years"}},
       {3, {"1000.005", "0", "12", "", "100"}, {"$1,000.01", "0.00%", "12", "11", "$100.00", "0.46 years"}},
@@ -169,19 +165,10 @@ TEST_F(AmortizedScreens, FiguresAtTheExtremesOfTheBoxesAreExact) {
       {1, {"9999999999", "", "99999999", "9999999999", "100.00001"},
        {"$9,999,999,999.00", "100.00%", "99999999", "9999999999", "$100.00", "1.00 years"}},
       {1, {"1000", "", "365", "36500", ".03"}, {"$1,000.00", "0.18%", "365", "36500", "$0.03", "48.47 years"}},
-      {2, {"9999999999", "2.5046e+22", "", "2", "4.7127e+21"},
-       {"$9,999,999,999.00", "2.50460000e+22%", "531457551", "2", "$4.71270000e+21", "0.00 years"}},
       {2, {"100000", "6", "", "360", "599.55"}, {"$100,000.00", "6.00%", "12", "360", "$599.55", "10.78 years"}},
       {4, {"1000", "-99.99", "1", "1", ""}, {"$1,000.00", "-99.99%", "1", "1", "$0.10", "1.00 years"}},
       {4, {"100000", ".000000001", "12", "360", ""},
        {"$100,000.00", "0.00%", "12", "360", "$277.78", "15.04 years"}},
-      // A rate of -0.0000138% makes 10^10 payments of 10^-300 worth 10^300:
-      // a compounding factor of e^1381, beyond doubles, within long doubles.
-      {1, {"1e+300", "", "1", "9999999999", "1e-300"},
-       {"$1.00000000e+300", "0.00%", "1", "9999999999", "$0.00", "9,992,677,986.61 years"}},
-      // One payment of $7.41 repays 10^-300: a duration of one period, 10^-10
-      // years, however far the amount lies below the payment.
-      {3, {"1e-300", "-1.9", "9999999999", "", "7.41"}, {"$0.00", "-1.90%", "9999999999", "1", "$7.41", "0.00 years"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choice << ": " << c.boxes[0] << ", " << c.boxes[1] << ", " << c.boxes[2]

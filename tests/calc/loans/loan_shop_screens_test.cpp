@@ -102,9 +102,8 @@ TEST_F(LoanShopScreens, HorizonsWithoutARateShowADash) {
 // percent, 99,999,999% and -99.9999%, a fee larger than the penalty's rebate
 // is not. 93,031,800 payments a year for 22.4 years are 2,083,912,320
 // payments, one more than the doubles' product gives: the balances show
-// it. A penalty of 10^300 puts every rate far above the search's start,
-// where Newton's steps inside the bracket crawl: the search bisects after
-// three of them and rates the year-11 horizon within its step bound. Every
+// it. A penalty of 99,999,999 on a loan of 50 puts every rate far above
+// the search's start. Every
 // figure is its exact value taken to 15 digits, then to cents.
 // Reference values: tests/oracles/loan_shop.py
 TEST_F(LoanShopScreens, TablesAtTheExtremesOfTheBoxesAreExact) {
@@ -237,20 +236,20 @@ TEST_F(LoanShopScreens, TablesAtTheExtremesOfTheBoxesAreExact) {
            {"95.00", "0.00", "0.00", "-"},
            {"100.00", "0.00", "0.00", "-"},
        }},
-      {{"50", "50", "12", "100", "2", "1e300"},
+      {{"50", "50", "12", "100", "2", "99999999"},
        {
-           {"1.00", "25.00", "49.79", "9,610,260.12"},
-           {"2.00", "25.00", "49.66", "300,164.52"},
-           {"3.00", "25.00", "49.44", "88,718.08"},
-           {"4.00", "25.00", "49.08", "45,692.55"},
-           {"5.00", "25.00", "48.48", "29,503.82"},
-           {"6.00", "25.00", "47.49", "21,419.53"},
-           {"7.00", "25.00", "45.87", "16,679.12"},
-           {"8.00", "25.00", "43.20", "13,599.37"},
-           {"9.00", "25.00", "38.80", "11,451.98"},
-           {"10.00", "25.00", "31.56", "9,875.64"},
-           {"11.00", "25.00", "19.64", "8,672.45"},
-           {"12.00", "25.00", "0.00", "51.96"},
+           {"1.00", "25.00", "49.79", "1,569.97"},
+           {"2.00", "25.00", "49.66", "758.39"},
+           {"3.00", "25.00", "49.44", "500.75"},
+           {"4.00", "25.00", "49.08", "374.30"},
+           {"5.00", "25.00", "48.48", "299.19"},
+           {"6.00", "25.00", "47.49", "249.45"},
+           {"7.00", "25.00", "45.87", "214.09"},
+           {"8.00", "25.00", "43.20", "187.67"},
+           {"9.00", "25.00", "38.80", "167.19"},
+           {"10.00", "25.00", "31.56", "150.86"},
+           {"11.00", "25.00", "19.64", "137.53"},
+           {"12.00", "25.00", "0.00", "51.97"},
        }},
       // Payments of 0.00 against a penalty of 0.32: 300% is year 2's rate
       // exactly, at the upper end of its bracket, and year 3's steps start

@@ -184,13 +184,13 @@ TEST_F(AccumulatingScreens, DataKeepsTheValuesAndTheSolvedOneBecomesAnInput) {
   EXPECT_EQ(m.gBoxVal(1), 50);
 }
 
-// A wealth over 10^12 comes back in the box in exponent form; edited there,
-// it still reads as the number it shows. The wealth of 90 years of
-// $9,999,999 a month, growing 9% a year at a 30% return, is
-// 12,339,408,981,141,814,415.21 (40 digits); 12,339,409,000,000,000,000 is
-// reached at a return of 30.0000000024%.
+// A wealth over 10^12 comes back in the box in exponent form and is kept as
+// the program wrote it; once edited, the text is the user's, read by the
+// box's rule: beyond what ten characters write it is refused whole, within
+// it taken. The wealth of 90 years of $9,999,999 a month, growing 9% a year
+// at a 30% return, is 12,339,408,981,141,814,415.21 (40 digits).
 // Reference values: tests/oracles/accumulating.py
-TEST_F(AccumulatingScreens, AnEditedExponentTextReadsAsTheNumberItShows) {
+TEST_F(AccumulatingScreens, AnEditedExponentTextIsReadByTheBoxsRule) {
   MainWindow& m = w();
   solve(4, "90", "9999999", "9", "30", "");
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
@@ -199,20 +199,27 @@ TEST_F(AccumulatingScreens, AnEditedExponentTextReadsAsTheNumberItShows) {
   choiceButtonClicked(m, 3);  // the rate of return: the field moves onto the wealth
   ASSERT_EQ(m.gBoxNumber, 5);
   ASSERT_EQ(m.controls.editBox.text, "1.2339409e+19");
-  // End, Backspace, 9.
+  const double solved = m.gBoxVal(5);
+  // End, Backspace, 9: the same text, now typed.
   type("1.2339409e+1");
   type("1.2339409e+19");
   press();
+  EXPECT_EQ(m.gCheck, 5);
+  EXPECT_EQ(m.gWarning, "This box takes numbers from 0.000000001 to 9,999,999,999.");
+  EXPECT_EQ(m.controls.editBox.text, "1.2339409e+19");
+  EXPECT_TRUE(m.controls.editBox.visible);
+  EXPECT_EQ(m.gBoxVal(5), solved);  // nothing of the text used
+  EXPECT_EQ(m.gWindow, EntryScreen);
+  // Shortened in place to a number ten characters write, it is taken.
+  type("1.2339409e+9");
+  press();
   ASSERT_EQ(m.gCheck, -1) << m.gWarning;
-  EXPECT_EQ(m.gBoxVal(5), 1.2339409e19);
-  const RecordingContext& g = paint();
-  EXPECT_EQ(shownLine(g, "Annual rate of return earned on savings:").value, "30.00%");
-  EXPECT_EQ(shownLine(g, "Wealth at end of horizon:").value, "$1.23394090e+19");
+  EXPECT_EQ(m.gBoxVal(5), 1.2339409e9);
 }
 
 // Entries at the extremes the boxes take: horizons of thousands to billions
 // of years, rates in the thousands of percent and next to -100%, nearly
-// equal rates, amounts past 10^12. The solved figure as shown is worked out
+// equal rates, the largest amounts. The solved figure as shown is worked out
 // in 80-digit arithmetic from the typed texts and rounded as the screen
 // rounds; "1,300 years of a growing saving" is the figure once shown as
 // $649,967,853,384.10.
@@ -233,13 +240,13 @@ TEST_F(AccumulatingScreens, SolvedFiguresAreExactAtTheExtremes) {
       {"growth next to -100%", kWealth, "30", "1000", "-99.999999", "7", "", "$9,687.66"},
       {"nearly equal rates over 10,000 years", kWealth, "10000", "100", "0.05", "0.0500001", "",
        "$1,778,742,732.83"},
-      {"exponent form", kWealth, "100", "1e+200", "10", "9", "", "$1.08383644e+207"},
+      {"exponent form", kWealth, "100", "9.9e9", "10", "9", "", "$1.07299808e+17"},
       {"saving over 1,300 years", kSaving, "1300", "", "1", "0.5", "9999999999", "$9.99"},
-      {"saving for a wealth past 10^12", kSaving, "40", "", "3", "7", "2e+15", "$541,297,568,131.07"},
+      {"saving for the largest wealth", kSaving, "40", "", "3", "7", "9999999999", "$2,706,487.84"},
       {"saving next to -100%", kSaving, "2", "", "-99.99999", "-99.999999", "500", "$1.06832151e+16"},
       {"millions of months", kHorizon, "", "0.01", "0", "0", "99999.99", "833,333.17 years"},
       {"months at thousands of percent", kHorizon, "", "100", "2500", "0", "9999999999", "5.25 years"},
-      {"growth over 1,300 years", kGrowth, "1300", "1300", "", "1", "999999999999", "0.35%"},
+      {"growth over 1,300 years", kGrowth, "1300", "1300", "", "1", "9999999999", "-48.06%"},
       {"return over 10,000 years", kReturn, "10000", "100", "0.01", "", "10000000", "-0.02%"},
       {"return in the thousands of percent", kReturn, "3", "100", "3000", "", "50000000", "1,648.07%"},
   };

@@ -167,7 +167,7 @@ TEST_F(BuyLeaseScreens, EightDigitCountAndSinglePaymentAnswer) {
 }
 
 // Entries at the extremes the boxes take: counts of 99,999,999, amounts from
-// a thousandth of a cent to past 10^12, rates in the thousands of percent.
+// a thousandth of a cent to 99,999,999, rates in the thousands of percent.
 // The rate as shown is worked out from Newton's iterates taken at 80 digits
 // from the typed texts, rounded as the screen rounds.
 // Reference values: tests/oracles/buy_lease.py
@@ -185,7 +185,7 @@ TEST_F(BuyLeaseScreens, RateIsExactAtTheExtremes) {
       {"the residual alone", "10000", "0", "1", "10", "0", "20000", "7.18%"},
       {"thousands of percent", "1000", "0", "1", "5", "30000", "0", "3,000.00%"},
       {"cents over millions of payments", "99999.99", "0.01", "4", "9999999", "2500.5", "0", "10.00%"},
-      {"amounts past 10^12", "1e+15", "0", "12", "360", "7e+12", "1e+14", "7.62%"},
+      {"the largest amounts", "99999999", "0", "12", "360", "699999", "9999999", "7.62%"},
       {"a negative immediate payment", "25000", "-5000", "2", "10", "1500", "8000", "-7.20%"},
       {"a negative residual", "25000", "1000", "12", "36", "900", "-2000", "17.12%"},
       // Newton's steps climb from -98% a period to a root at -63.4% where

@@ -111,7 +111,7 @@ const DrawOp* startingWith(const RecordingContext& g, const std::string& prefix)
 
 // Entries at the extremes the boxes take: horizons of up to 99,999,999
 // years, rates in the thousands of percent and next to -100%, nearly equal
-// rates, amounts past 10^12. The three figures as shown are worked out in
+// rates, the largest amounts. The three figures as shown are worked out in
 // 80-digit arithmetic from the typed texts and rounded as the screen rounds.
 // Reference values: tests/oracles/college.py
 TEST_F(CollegeScreens, FiguresAreExactAtTheExtremes) {
@@ -129,8 +129,8 @@ TEST_F(CollegeScreens, FiguresAreExactAtTheExtremes) {
       {"nearly equal rates, both near -50%", "25000", "-50", "10000", "0", "-50.0001", "$0.00", "$0.00", "$0.79"},
       {"nearly equal rates over 99,999 years",
        "99999999", "-1.234567", "99999", "-9999999", "-1.234568", "$0.00", "$0.00", "$341.47"},
-      {"a saving past 10^12",
-       "99999999", "5", "30", "1e+15", "4", "$432,194,233.19", "$-4.50986601e+12", "$-2.15536480e+12"},
+      {"the largest saving",
+       "99999999", "5", "30", "99999999", "4", "$432,194,233.19", "$1,987,730.40", "$949,980.36"},
       {"a hundredth of a year", "12345.67", "4.5", "0.01", "0", "6.5", "$12,351.11", "$1,462.66", "$1,373.28"},
       {"a million years without growth", "1", "0", "1234567", "0", "0.0001", "$1.00", "$0.00", "$0.00"},
       {"equal rates over a million years",

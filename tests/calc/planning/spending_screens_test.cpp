@@ -109,7 +109,7 @@ TEST_F(SpendingScreens, AWealthSolvedForAYearLastsAYear) {
 
 // Entries at the extremes the boxes take: horizons of thousands to a billion
 // years, rates in the thousands of percent and next to -100%, nearly equal
-// rates, amounts past 10^12. The solved figure as shown is worked out in
+// rates, the largest amounts. The solved figure as shown is worked out in
 // 80-digit arithmetic from the typed texts and rounded as the screen rounds.
 // Reference values: tests/oracles/spending.py
 TEST_F(SpendingScreens, SolvedFiguresAreExactAtTheExtremes) {
@@ -127,7 +127,7 @@ TEST_F(SpendingScreens, SolvedFiguresAreExactAtTheExtremes) {
       {"nearly equal rates over 10,000 years", kWealth, "10000", "", "0.0500001", "0.05", "100", "$11,999,940.03"},
       {"both next to -100%", kWealth, "40", "", "-99.99999", "-99.999999", "3000", "$17,182.54"},
       {"spending over 1,300 years", kSpending, "1300", "9999999999", "0.5", "1", "", "$6,537.54"},
-      {"spending of a wealth past 10^12", kSpending, "30", "3e+15", "7", "2", "", "$1.56685693e+13"},
+      {"spending of the largest wealth", kSpending, "30", "9999999999", "7", "2", "", "$52,228,564.26"},
       {"spending at thousands of percent", kSpending, "3", "500000", "2500", "2400", "", "$14,697.97"},
       {"years of a wealth at nearly equal rates", kHorizon, "", "99999999", "3.0000001", "3", "1", "8,367,227 years"},
       {"years at thousands of percent", kHorizon, "", "9999999999", "1000", "1500", "1000", "33 years"},

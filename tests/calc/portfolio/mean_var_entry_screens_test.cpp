@@ -98,13 +98,13 @@ TEST_F(MeanVarScreens, RefusedCountsStayOnTheFirstPage) {
   };
   const Case cases[] = {
       {"", "0", "There must be at least 2 risky assets."},
-      {"x", "0", "There must be at least 2 risky assets."},
-      {"-", "0", "There must be at least 2 risky assets."},
+      {"x", "x", "This box takes one number, such as 20.75."},
+      {"-", "-", "This box takes one number, such as 20.75."},
       {"0", "0", "There must be at least 2 risky assets."},
       {"1", "1", "The calculations are uninteresting with fewer than 2 risky assets."},
       {"9", "9", "No more than 8 risky assets, please."},
       {"-3", "-3", "The number of assets cannot be negative!"},
-      {"2.5", "2.5", "The number of assets must be an integer (whole) number."},
+      {"2.5", "2.5", "This box takes at most 1 digit."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

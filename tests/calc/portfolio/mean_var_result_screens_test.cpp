@@ -345,13 +345,13 @@ TEST_F(MeanVarScreens, PrintedGridTableAndChart) {
   expectAxesAt(paint(), 80, 420, 60, 560);
 }
 
-// Deviations in exponent form are wider than their column: the means end
-// further left, and no row's mean runs into its deviation, on screen or on
-// paper, while every text starts inside the window.
+// The widest means and deviations the grid takes: no row's mean runs into
+// its deviation, on screen or on paper, while every text starts inside the
+// window.
 TEST_F(MeanVarScreens, WideDeviationsLeaveTheMeansRoom) {
   p.app.choose("MeanVariance");
   answer("3", {1, 3, 5});  // no safe asset; variances and covariances
-  enterGrid({"15.1", "15.2", "15", "1e200", "1e300", "7e285", "0", "0", "0"});
+  enterGrid({"-9999999", "-9999998", "-9999997", "9999999", "9999998", "9999997", "0", "0", "0"});
   ASSERT_EQ(w().gCheck, -1) << w().gWarning;
   for (const bool onPaper : {false, true}) {
     SCOPED_TRACE(onPaper ? "paper" : "screen");
