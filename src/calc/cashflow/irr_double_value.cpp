@@ -1,15 +1,25 @@
 #include "calc/cashflow/irr_double_value.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "calc/common/compensated_sum.h"
+#include "core/rational_value.h"
+#include "core/typed_rational.h"
 
 namespace {
 
 constexpr double kUnit = 0x1p-53;               // half a unit in the last place, relative
 constexpr double kLeastNormal = 0x1p-1022;      // below it a double keeps fewer bits
 constexpr double kSubnormalError = 0x1p-1073;   // a product's rounding there, at most
+// e^x is beyond the doubles' range above this and 0 below the other (the
+// library's own path for them sets errno, and is slow).
+constexpr double kLargestExponent = 709.78;
+constexpr double kLeastExponent = -745.2;
+
+double expWithin(double x) { return x < kLeastExponent ? 0.0 : std::exp(x); }
 
 // One flow at a rate: the amount discounted whole and, where its discount
 // exponent x = -t ln(1 + r) is within 1 in size (`split`), its change
@@ -74,13 +84,35 @@ double sumRounding(double results, double sizes, Int64 terms) {
 
 }  // namespace
 
-DoubleExcessAt::DoubleExcessAt(const FlowList& flows, double price)
-    : flows_(flows), price_(price), priceOffset_(typedOffset(price)) {
+DoubleExcessAt::DoubleExcessAt(const FlowList& flows, double price) : price_(price), priceOffset_(typedOffset(price)) {
   for (Int64 i = 1; i <= flows.count; ++i) {
     const DatedFlow& f = flows.items(i);
-    offset_(i) = typedOffset(f.amount);
-    exponentUnits_(i) = exactAsTyped(f.years) ? 6 : 7;
-    logAmount_(i) = std::log(std::abs(f.amount));
+    const auto sameDate = [&](Int64 j) { return j != i && flows.items(j).years == f.years; };
+    bool shared = false, earlier = false;
+    for (Int64 j = 1; j <= flows.count; ++j) {
+      shared = shared || sameDate(j);
+      earlier = earlier || (j < i && sameDate(j));
+    }
+    if (earlier) continue;
+    double amount = f.amount, offset = typedOffset(f.amount);
+    if (shared) {
+      // The amounts of its date summed exactly: those that cancel (50 and
+      // -50 999,999,999 years ago, beyond any double at every rate) leave
+      // the others, which decide the side.
+      mpq_class sum;
+      for (Int64 j = i; j <= flows.count; ++j) {
+        if (j == i || sameDate(j)) sum += typedRational(flows.items(j).amount);
+      }
+      if (sgn(sum) == 0) continue;
+      amount = static_cast<double>(nearestLongDouble(sum));
+      // (A sum beyond the doubles' range leaves the doubles nothing to tell.)
+      offset = std::isfinite(amount) ? 1.001 * std::abs(mpq_class(mpq_class(amount) - sum).get_d())
+                                     : std::numeric_limits<double>::infinity();
+    }
+    flows_.add(amount, f.years);
+    offset_(flows_.count) = offset;
+    exponentUnits_(flows_.count) = exactAsTyped(f.years) ? 6 : 7;
+    logAmount_(flows_.count) = std::log(std::abs(amount));
   }
 }
 
@@ -113,7 +145,10 @@ DoubleExcess DoubleExcessAt::plain(double rate) const {
       if (change != 0 && std::abs(change) < kLeastNormal) subnormal += 1;
     } else {
       // a e^x: exp's 2 units and the product's, and the exponent's error.
-      const double factor = std::exp(exponent);
+      // An e^x beyond the doubles' range makes the sum infinite: the scaled
+      // look takes over.
+      if (exponent > kLargestExponent) return DoubleExcess{};
+      const double factor = expWithin(exponent);
       const double discounted = amount * factor;
       parts.whole.add(discounted);
       slope -= years * discounted;
@@ -154,7 +189,7 @@ DoubleExcess DoubleExcessAt::scaled(double rate) const {
   const auto add = [&](double sign, double logAmount, double years) {
     const double exponent = -years * logGrowth;
     const double logTerm = logAmount + exponent;
-    const double term = std::copysign(std::exp(logTerm - scale), sign);
+    const double term = std::copysign(expWithin(logTerm - scale), sign);
     const double error = kUnit * (4 * std::abs(logAmount) + 2 + 7 * std::abs(exponent) + std::abs(logTerm) +
                                   std::abs(logTerm - scale) + 4);
     tellable = tellable && error < 1e-3;

@@ -28,6 +28,8 @@ struct DoubleExcess {
 
 class DoubleExcessAt {
  public:
+  // The amounts due at one date are summed exactly first (where a date has
+  // several), and rounded to a double once.
   DoubleExcessAt(const FlowList& flows, double price);
 
   // The value less the price at `rate` (above -100%) as the sum of the
@@ -38,11 +40,12 @@ class DoubleExcessAt {
   DoubleExcess scaled(double rate) const;
 
  private:
-  const FlowList& flows_;
+  // The flows, those due at one date summed (exactly) into one.
+  FlowList flows_;
   double price_;
-  // By flow: how far the amount may lie from its typed decimal, the units
-  // of the exponent's error per unit of the exponent (7, or 6 where the
-  // date is its decimal exactly), and ln |amount|.
+  // By flow: how far the amount may lie from its typed decimal (or sum),
+  // the units of the exponent's error per unit of the exponent (7, or 6
+  // where the date is its decimal exactly), and ln |amount|.
   Array1<double, FlowList::kRoom> offset_, exponentUnits_, logAmount_;
   double priceOffset_ = 0;
 };
