@@ -222,7 +222,7 @@ def solve_rate(A, K, n, X):
         raise Refused(5, "no rate above -100%")
     if value(hi) > 0:
         raise Refused(5, "rate above 20,000%")
-    tolerance = Decimal(float(dec(A) / 10**6))
+    tolerance = dec(A) / 10**6  # the program's stop test is the exact value's
     r = search_bracket(value, step, lo, hi, float(start), tolerance, 400, max_own_run=3)
     if r is None:
         raise Refused(5, "not found")
@@ -344,7 +344,7 @@ def schedule_rows(terms, wanted):
 
 # --- the program's bracketed search, on its doubles --------------------------
 
-LDBL_MAX = Decimal("1.18973149535723176502e4932")
+LDBL_MAX = Decimal((2**64 - 1) * 2**(16384 - 64))  # exactly
 DBL_MAX = Decimal(repr(sys.float_info.max))
 
 
