@@ -106,6 +106,9 @@ EXTREMES = [
     (2, ["100000", "6", "", "360", "599.55"]),
     (4, ["1000", "-99.99", "1", "1", ""]),
     (4, ["100000", ".000000001", "12", "360", ""]),
+    # Newton's steps leave the bracket: searched in it on doubles, each step
+    # the double nearest the exact one.
+    (1, ["123343359", "", "59389163", "100000", "1"]),
 ]
 
 

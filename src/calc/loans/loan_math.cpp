@@ -5,6 +5,7 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/common/geometric_series.h"
+#include "calc/loans/loan_rate_look.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
@@ -55,7 +56,9 @@ LevelLoan levelLoan(double amount, double payment, Int64 count) {
           .payment = typedValue(payment),
           .count = static_cast<long double>(count),
           .excess = nearestLongDouble(mpz_class(count) * each - lent),
-          .excessBeforeLast = nearestLongDouble(mpz_class(count - 1) * each - lent)};
+          .excessBeforeLast = nearestLongDouble(mpz_class(count - 1) * each - lent),
+          .typedAmount = lent,
+          .typedPayment = each};
 }
 
 long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear) {
@@ -128,16 +131,20 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
 
   // Newton's step left the bracket: the same steps inside it, bisecting
   // after three that have not halved it (far from the root of a long loan
-  // Newton's steps crawl, e^-nd changing by a factor e with each).
+  // Newton's steps crawl, e^-nd changing by a factor e with each). On
+  // doubles, each decision the exact value's.
+  LoanRateLook look(loan);
   BracketedSearch s;
-  s.value = [&value](double r) { return static_cast<double>(value(r)); };
-  s.next = [&value, &slope](double r) { return static_cast<double>(r - value(r) / slope(r)); };
-  s.accepted = [tolerance](double, double f) { return std::fabs(f) <= tolerance; };
+  s.value = [&look](double r) { return look.value(r); };
+  s.next = [&look](double r) { return look.next(r); };
+  s.accepted = [&look](double r, double) { return look.accepted(r); };
   s.bracket = {std::nextafter(-1.0, 0.0), static_cast<double>(highest)};
-  if (!(s.value(s.bracket.lo) > 0)) return {LoanSearch::None, 0, 0};
-  if (s.value(s.bracket.hi) > 0) return {LoanSearch::Above, 0, 0};
+  const double atLo = s.value(s.bracket.lo), atHi = s.value(s.bracket.hi);
+  if (look.unsettled()) return {LoanSearch::NotSettled, 0, 0};
+  if (!(atLo > 0)) return {LoanSearch::None, 0, 0};
+  if (atHi > 0) return {LoanSearch::Above, 0, 0};
   const BracketedRoot root = bracketedRoot(s, static_cast<double>(quotient), {.maxOwnRun = kNewtonRunLimit});
-  if (!root.found) return {LoanSearch::NotSettled, 0, 0};
+  if (!root.found || look.unsettled()) return {LoanSearch::NotSettled, 0, 0};
   return {LoanSearch::Found, root.x, root.x};
 }
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include <gmpxx.h>
+
 #include "core/int64.h"
 
 // ln(10^30): a compounding factor (1 + i)^n beyond 10^30 or below 10^-30 is
@@ -47,6 +49,7 @@ struct LevelLoan {
   long double amount = 0, payment = 0, count = 0;
   long double excess = 0;            // count x payment - amount
   long double excessBeforeLast = 0;  // (count - 1) x payment - amount
+  mpq_class typedAmount, typedPayment;  // the decimals in the boxes, exactly
 };
 
 // From the entries as their boxes hold them.
@@ -111,7 +114,11 @@ struct LoanSolve {
 // value is within 1e-6 of the amount: in long double (wideNewton) while the
 // steps stay inside the bracket from -1 to the periodic rate of 20,000% a
 // year, else in that bracket from just above -1, bisecting where a step
-// leaves it.
+// leaves it. In that bracket the iterates are doubles: each Newton step is
+// the double nearest the exact one, and the stop test, the side of the
+// bracket and whether a value lies beyond the long double range are the
+// exact value's (LoanRateLook); where even that cannot settle them, the
+// search is not settled.
 // None: even a rate just above -100% leaves the payments worth less than the
 // amount. Above: the rate exceeds 20,000% a year.
 LoanSolve solveLoanRate(const LevelLoan& loan, double perYear);

@@ -140,7 +140,8 @@ TEST_F(AmortizedScreens, EachRadioChoiceSolvesItsBoxAndHighlightsItsLine) {
 // $1,000.005; 11 of $0.10 repay $1.10 exactly, though the doubles' quotient
 // is 11.000000000000002). Each figure is the exact value of its formula,
 // taken to 15 digits and then to its decimals; a solved rate is Newton's
-// iterate taken in exact arithmetic.
+// iterate taken in exact arithmetic (in the bracket, on doubles: each step
+// the double nearest the exact one).
 // Reference values: tests/oracles/loan_payments.py
 TEST_F(AmortizedScreens, FiguresAtTheExtremesOfTheBoxesAreExact) {
   struct Case {
@@ -169,6 +170,11 @@ TEST_F(AmortizedScreens, FiguresAtTheExtremesOfTheBoxesAreExact) {
       {4, {"1000", "-99.99", "1", "1", ""}, {"$1,000.00", "-99.99%", "1", "1", "$0.10", "1.00 years"}},
       {4, {"100000", ".000000001", "12", "360", ""},
        {"$100,000.00", "0.00%", "12", "360", "$277.78", "15.04 years"}},
+      // Newton's steps leave the bracket, and its search on doubles once took
+      // a step that the long double quotient rounded to the wrong double
+      // (shown -555,460.48%).
+      {1, {"123343359", "", "59389163", "100000", "1"},
+       {"$123,343,359.00", "-555,460.43%", "59389163", "100000", "$1.00", "0.00 years"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choice << ": " << c.boxes[0] << ", " << c.boxes[1] << ", " << c.boxes[2]
