@@ -1,8 +1,9 @@
 #pragma once
-// Square linear systems with integer coefficients solved exactly by
-// fraction-free elimination: every intermediate value is an integer (a minor
-// of the matrix), so no rational is ever reduced, and the solution comes as
-// whole numerators over one common denominator, the determinant.
+// Linear systems with integer coefficients worked exactly by fraction-free
+// elimination: every intermediate value is an integer (a minor of the
+// matrix), so no rational is ever reduced. A square system's solution comes
+// as whole numerators over one common denominator, the determinant; a
+// matrix's kernel as a basis of whole-number vectors.
 
 #include <array>
 #include <optional>
@@ -30,3 +31,17 @@ struct IntegerSolution {
 // The solution, or none where the matrix is singular. The system is used as
 // the working space.
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s);
+
+// A basis of the kernel of a matrix: the vectors d with A d = 0.
+struct IntegerKernel {
+  int dimension = 0;
+  // vectors[v][j]: entry j of basis vector v, a whole number.
+  std::array<std::array<mpz_class, kMaxOrder>, kMaxOrder> vectors;
+};
+
+// The rank of the matrix of the first `height` rows and `width` columns of
+// s.rows (width at most kMaxOrder), and its kernel: one vector for each
+// column without a pivot, that column's entry nonzero and the other such
+// columns' entries 0. The system is used as the working space.
+int rankOf(IntegerSystem& s, int height, int width);
+void kernelOf(IntegerSystem& s, int height, int width, IntegerKernel& k);

@@ -112,7 +112,7 @@ std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule
   const auto admits = [&](unsigned t) {
     const unsigned part = t & open;
     if (part == 0) return false;
-    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count) ? -1 : 1;
+    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count, false) ? -1 : 1;
     return tied[part] > 0;
   };
   return firstOptimal(s, rule, held | open, held, admits).value_or(held);

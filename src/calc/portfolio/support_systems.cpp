@@ -1,15 +1,16 @@
 #include "calc/portfolio/support_systems.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <mpfr.h>
-#include <vector>
 
 #include "calc/portfolio/error_bounds.h"
 #include "calc/portfolio/exact_system.h"
+#include "core/mpfr_variable.h"
 
 namespace {
 
@@ -41,20 +42,6 @@ double approximately(const mpz_class& top, const mpz_class& bottom) {
   return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
 }
 
-// An MPFR variable of its own for each call (calls from two windows on two
-// threads share nothing), freed at the end of the call.
-class MpfrVariable {
- public:
-  explicit MpfrVariable(int bits) { mpfr_init2(x_, bits); }
-  ~MpfrVariable() { mpfr_clear(x_); }
-  MpfrVariable(const MpfrVariable&) = delete;
-  MpfrVariable& operator=(const MpfrVariable&) = delete;
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
@@ -72,10 +59,6 @@ double rootOf(const mpz_class& top, const mpz_class& bottom) {
   mpfr_sqrt(root.get(), wide.get(), MPFR_RNDN);
   return mpfr_get_d(root.get(), MPFR_RNDN);
 }
-
-namespace {
-
-}  // namespace
 
 struct SupportSystems::Solved {
   unsigned support = 0;
@@ -163,14 +146,78 @@ const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved
   return s;
 }
 
-bool SupportSystems::fullRank(const Int64* members, int k, int constraints) const {
-  // One row: not all zero. Two (the budget and another): the other not
-  // alike on every member.
-  const auto& row = rows_[static_cast<std::size_t>(constraints - 1)];
-  for (int p = 0; p < k; ++p) {
-    if (constraints == 1 ? sgn(row(members[p])) != 0 : row(members[p]) != row(members[0])) return true;
+bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
+  // One row: some member's entry is not 0. Two: the members' pairs of
+  // entries are not all in proportion to one pair that is not (0, 0).
+  const auto& first = rows_[0];
+  const auto& second = rows_[1];
+  Int64 base = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(support, i)) continue;
+    if (constraints == 1) {
+      if (sgn(first(i)) != 0) return true;
+    } else if (base == 0) {
+      if (sgn(first(i)) != 0 || sgn(second(i)) != 0) base = i;
+    } else {
+      mpz_mul(crossed_[0].get_mpz_t(), first(base).get_mpz_t(), second(i).get_mpz_t());
+      mpz_mul(crossed_[1].get_mpz_t(), first(i).get_mpz_t(), second(base).get_mpz_t());
+      if (crossed_[0] != crossed_[1]) return true;
+    }
   }
   return false;
+}
+
+const IntegerKernel& SupportSystems::flat(int constraints) {
+  // The changes of the weights of every asset that keep the variance and
+  // the constraints: the kernel of the rows of 2 C and G, worked out once.
+  std::optional<IntegerKernel>& flat = flat_[static_cast<std::size_t>(constraints - 1)];
+  if (!flat) {
+    for (Int64 i = 1; i <= n_; ++i) {
+      for (Int64 j = 1; j <= n_; ++j) workspace_.rows[i - 1][j - 1] = doubled_(i, j);
+    }
+    for (int r = 0; r < constraints; ++r) {
+      for (Int64 j = 1; j <= n_; ++j) workspace_.rows[n_ + r][j - 1] = rows_[r](j);
+    }
+    kernelOf(workspace_, static_cast<int>(n_) + constraints, static_cast<int>(n_), flat.emplace());
+  }
+  return *flat;
+}
+
+bool SupportSystems::flatWithin(unsigned support, int constraints) {
+  // Some combination of the kernel's vectors other than 0 is 0 outside the
+  // support where the kernel's rows outside the support are of a lower
+  // rank than the kernel's dimension.
+  const IntegerKernel& k = flat(constraints);
+  if (k.dimension == 0) return false;
+  for (int v = 0; v < k.dimension; ++v) {
+    bool within = true;
+    for (Int64 j = 1; j <= n_ && within; ++j) within = holds(support, j) || sgn(k.vectors[v][j - 1]) == 0;
+    if (within) return true;
+  }
+  if (k.dimension == 1) return false;
+  int outside = 0;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (holds(support, j)) continue;
+    for (int v = 0; v < k.dimension; ++v) workspace_.rows[outside][v] = k.vectors[v][j - 1];
+    ++outside;
+  }
+  return rankOf(workspace_, outside, k.dimension) < k.dimension;
+}
+
+bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
+  // The system [2C G'; G 0] on the support is singular where some (d, m)
+  // other than 0 has 2 C d + G'm = 0 and G d = 0. Then d'C d = 0, so C d = 0
+  // (C is positive semi-definite) and G'm = 0: either the constraints' rows
+  // are dependent on the support, or d is a change within it that keeps
+  // the variance and the constraints. Either makes the system singular.
+  // Until a system is found singular, or where no solution is wanted, the
+  // kernel decides; else the solve.
+  signed char& known = regular_[support | static_cast<unsigned>(constraints - 1) << kMaxAssets];
+  if (known == 0 && (flat_[static_cast<std::size_t>(constraints - 1)] || !solving)) {
+    known = rowsIndependent(support, constraints) && !flatWithin(support, constraints) ? 1 : -1;
+  }
+  if (known == 0) known = solve(support, constraints) ? 1 : -1;
+  return known > 0;
 }
 
 void SupportSystems::aim(const RightSide& h) {
@@ -183,14 +230,12 @@ void SupportSystems::aim(const RightSide& h) {
 
 const SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
   const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
-  if (singular_[key]) return nullptr;
-  if (solved_[key]) return solved_[key].get();
-  for (unsigned core : singularCores_) {
-    if ((support & core) == core) {
-      singular_[key] = true;
-      return nullptr;
-    }
-  }
+  if (!solved_[key] && regular(support, constraints)) solve(support, constraints);
+  return solved_[key].get();
+}
+
+bool SupportSystems::solve(unsigned support, int constraints) {
+  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
   // Unknowns: the members' weights in asset order, then the multipliers.
   Int64 members[kMaxAssets];
   int k = 0;
@@ -213,13 +258,8 @@ const SupportSystems::Solved* SupportSystems::solved(unsigned support, int const
   }
   std::optional<IntegerSolution> x = solveExactly(s);
   if (!x) {
-    singular_[key] = true;
-    // With rows of full rank, the system is singular because some change of
-    // the weights d that keeps the constraints has C d = 0 (C is positive
-    // semi-definite): the same d makes every support around this one
-    // singular too.
-    if (fullRank(members, k, constraints)) singularCores_.push_back(support);
-    return nullptr;
+    flat(constraints);
+    return false;
   }
   auto out = std::make_unique<Solved>();
   out->support = support;
@@ -237,7 +277,7 @@ const SupportSystems::Solved* SupportSystems::solved(unsigned support, int const
     for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = std::move(column[k + q]);
   }
   solved_[key] = std::move(out);
-  return solved_[key].get();
+  return true;
 }
 
 mpz_class SupportSystems::combination(const Solved& s, bool constraintsBoth, Int64 i) const {

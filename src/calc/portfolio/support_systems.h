@@ -19,7 +19,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "calc/portfolio/asset_data.h"
 #include "calc/portfolio/exact_system.h"
@@ -67,8 +66,9 @@ class SupportSystems {
   void aim(const RightSide& h);
 
   // Whether the support's system with its first `constraints` rows is
-  // regular (solved once, then remembered).
-  bool regular(unsigned support, int constraints) { return solved(support, constraints) != nullptr; }
+  // regular, remembered; `solving` where its solution will be wanted (a
+  // regular system may then be solved on the way).
+  bool regular(unsigned support, int constraints, bool solving = true);
   // The most negative weight of a regular support (the lowest asset number
   // among equals), or 0 where none is negative.
   Int64 mostNegative(unsigned support, int constraints);
@@ -110,9 +110,16 @@ class SupportSystems {
   double estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
   int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
 
+  // The two conditions of a regular system: the constraints' rows on the
+  // support independent, and no change of the weights on it that keeps the
+  // constraints and the variance.
+  bool rowsIndependent(unsigned support, int constraints);
+  bool flatWithin(unsigned support, int constraints);
+  const IntegerKernel& flat(int constraints);
+  // Solves a support's system: false where it is singular.
+  bool solve(unsigned support, int constraints);
+
   Int64 n_;
-  // Whether the members' first `constraints` rows are independent.
-  bool fullRank(const Int64* members, int k, int constraints) const;
 
   Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
   bool unitless_ = true;               // every unit 1
@@ -125,13 +132,17 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
-  // By support and number of constraints: solved once, or found singular.
+  // By support and number of constraints: solved once; regular (1) or not
+  // (-1), once known.
   std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
-  std::array<bool, 2 << kMaxAssets> singular_{};
-  // Supports singular by their covariances: so is every support around one.
-  std::vector<unsigned> singularCores_;
-  // The space each solve works in, kept so that its numbers keep their room.
+  std::array<signed char, 2 << kMaxAssets> regular_{};
+  // By number of constraints, once needed: the changes of the weights d
+  // with C d = 0 that keep the constraints (G d = 0).
+  std::array<std::optional<IntegerKernel>, kMaxConstraints> flat_;
+  // The space the solves and the kernels work in, kept so that its numbers
+  // keep their room.
   IntegerSystem workspace_;
+  std::array<mpz_class, 2> crossed_;  // room for rowsIndependent's products
   unsigned repeats_ = 0;
 };
 
