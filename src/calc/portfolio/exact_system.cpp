@@ -38,13 +38,16 @@ int toEchelon(IntegerSystem& s, int height, int width, std::array<int, kMaxOrder
 
 }  // namespace
 
-std::optional<IntegerSolution> solveExactly(IntegerSystem& s) {
+std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
   const int n = s.order;
   auto& a = s.rows;
-  // Regular where every one of the n columns has a pivot.
+  // One solution where every one of the n columns has a pivot, and (with
+  // more rows than unknowns) no right-hand side has one: the rows below
+  // the pivots are 0.
   std::array<int, kMaxOrder> pivotColumn{};
   mpz_class last;
-  if (toEchelon(s, n, n + s.rightSides, pivotColumn, last) < n || pivotColumn[n - 1] != n - 1) return std::nullopt;
+  if (n == 0 || toEchelon(s, height, n + s.rightSides, pivotColumn, last) != n) return std::nullopt;
+  if (pivotColumn[n - 1] != n - 1) return std::nullopt;
   // Back substitution for determinant times each unknown (Cramer's
   // numerators, whole numbers): each division is exact.
   IntegerSolution solution;
@@ -60,6 +63,8 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s) {
   }
   return solution;
 }
+
+std::optional<IntegerSolution> solveExactly(IntegerSystem& s) { return solveExactly(s, s.order); }
 
 int rankOf(IntegerSystem& s, int height, int width) {
   std::array<int, kMaxOrder> pivotColumn{};

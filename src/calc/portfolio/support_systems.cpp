@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -40,6 +41,31 @@ double approximately(const mpz_class& top, const mpz_class& bottom) {
   const double t = mpz_get_d_2exp(&topPower, top.get_mpz_t());
   const double b = mpz_get_d_2exp(&bottomPower, bottom.get_mpz_t());
   return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
+}
+
+// Arithmetic modulo a prime below 2^32 (products fit in 64 bits).
+constexpr std::uint64_t kPrime = 4294967291u;
+
+std::uint64_t residue(const mpz_class& v) { return mpz_fdiv_ui(v.get_mpz_t(), kPrime); }
+
+// The rank modulo the prime of the first `height` rows of a matrix of
+// residues `width` wide. It is at most the rank of the whole numbers they
+// come from (a minor that is not 0 modulo p is not 0).
+int rankModPrime(std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>& a, int height, int width) {
+  int rank = 0;
+  for (int j = 0; j < width && rank < height; ++j) {
+    int pivot = rank;
+    while (pivot < height && a[pivot][j] == 0) ++pivot;
+    if (pivot == height) continue;
+    std::swap(a[pivot], a[rank]);
+    // Each row below times the pivot, less the pivot row times its entry.
+    for (int i = rank + 1; i < height; ++i) {
+      const std::uint64_t f = kPrime - a[i][j];
+      for (int l = j; l < width; ++l) a[i][l] = (a[i][l] * a[rank][j] % kPrime + f * a[rank][l] % kPrime) % kPrime;
+    }
+    ++rank;
+  }
+  return rank;
 }
 
 }  // namespace
@@ -434,6 +460,58 @@ unsigned SupportSystems::levelOutside(unsigned support, int constraints) {
     if (!holds(support, j) && sign(*s, constraints == 2, j) == 0) level |= 1u << (j - 1);
   }
   return level;
+}
+
+void SupportSystems::aimTies(const SupportPoint& best) {
+  best_ = best;
+  const IntegerKernel& k = flat(best.constraints);
+  for (Int64 j = 1; j <= n_; ++j) {
+    for (int v = 0; v < k.dimension; ++v) residues_[j - 1][v] = residue(k.vectors[v][j - 1]);
+    residues_[j - 1][k.dimension] = residue(-best.weight(j));
+  }
+}
+
+bool SupportSystems::holdsTied(unsigned support) {
+  // d = the kernel's vectors times y / best's denominator: the rows outside
+  // the support ask sum_v vector_v(j) y_v = -weight(j), which has at most one
+  // solution where the support's system is regular.
+  const IntegerKernel& k = flat(best_.constraints);
+  // Where those rows with their right-hand side have rank dimension + 1
+  // modulo a prime, they have it exactly, and no solution: no exact solve.
+  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues;
+  int outside = 0;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (!holds(support, j)) residues[outside++] = residues_[j - 1];
+  }
+  if (rankModPrime(residues, outside, k.dimension + 1) == k.dimension + 1) return false;
+  IntegerSystem& s = workspace_;
+  s.order = k.dimension;
+  s.rightSides = 1;
+  int height = 0;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (holds(support, j)) continue;
+    for (int v = 0; v < k.dimension; ++v) s.rows[height][v] = k.vectors[v][j - 1];
+    s.rows[height++][k.dimension] = -best_.weight(j);
+  }
+  if (k.dimension == 0) {
+    for (int h = 0; h < height; ++h) {
+      if (sgn(s.rows[h][0]) != 0) return false;
+    }
+    return true;
+  }
+  const std::optional<IntegerSolution> y = solveExactly(s, height);
+  if (!y) return false;
+  // The weights on the support, times the solution's determinant.
+  mpz_class w;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (!holds(support, j)) continue;
+    w = best_.weight(j) * y->determinant;
+    for (int v = 0; v < k.dimension; ++v) {
+      mpz_addmul(w.get_mpz_t(), k.vectors[v][j - 1].get_mpz_t(), y->numerators[0][v].get_mpz_t());
+    }
+    if (sgn(w) * sgn(y->determinant) < 0) return false;
+  }
+  return true;
 }
 
 SupportPoint SupportSystems::point(unsigned support, int constraints) {

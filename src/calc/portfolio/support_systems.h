@@ -17,6 +17,7 @@
 // them, and from the whole numbers where it does not.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,16 @@ class SupportSystems {
   // are above 0, and the assets outside whose gradients are exactly 0.
   unsigned held(unsigned support, int constraints);
   unsigned levelOutside(unsigned support, int constraints);
+  // Whether a portfolio of the same least variance as `best` (the point of
+  // a long-only optimal support with every constraint, taken by aimTies) is
+  // held long-only within `support`: best + d, for a change d that keeps
+  // the variance and the constraints (C d = 0, G d = 0), 0 outside the
+  // support and at least 0 on it. Every least-variance portfolio is such a
+  // one. Where the support's system (with its own constraints) is regular,
+  // this portfolio is its solution, and its weights are long-only and
+  // optimal exactly where it is held.
+  void aimTies(const SupportPoint& best);
+  bool holdsTied(unsigned support);
   // The assets that repeat an earlier one: the same covariances with every
   // asset and the same constraint rows.
   unsigned repeats() const { return repeats_; }
@@ -144,6 +155,10 @@ class SupportSystems {
   IntegerSystem workspace_;
   std::array<mpz_class, 2> crossed_;  // room for rowsIndependent's products
   unsigned repeats_ = 0;
+  // The portfolio aimTies took, and per asset the kernel's entries and its
+  // weight (turned) modulo a prime.
+  SupportPoint best_;
+  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues_{};
 };
 
 // Whether asset i belongs to the support.
