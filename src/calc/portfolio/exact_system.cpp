@@ -46,12 +46,13 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
   // the pivots are 0.
   std::array<int, kMaxOrder> pivotColumn{};
   mpz_class last;
-  if (n == 0 || toEchelon(s, height, n + s.rightSides, pivotColumn, last) != n) return std::nullopt;
-  if (pivotColumn[n - 1] != n - 1) return std::nullopt;
+  if (toEchelon(s, height, n + s.rightSides, pivotColumn, last) != n || (n > 0 && pivotColumn[n - 1] != n - 1)) {
+    return std::nullopt;
+  }
   // Back substitution for determinant times each unknown (Cramer's
   // numerators, whole numbers): each division is exact.
   IntegerSolution solution;
-  solution.determinant = a[n - 1][n - 1];
+  solution.determinant = n > 0 ? a[n - 1][n - 1] : mpz_class(1);
   mpz_class sum;
   for (int r = 0; r < s.rightSides; ++r) {
     auto& x = solution.numerators[static_cast<std::size_t>(r)];

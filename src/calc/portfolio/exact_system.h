@@ -31,8 +31,8 @@ struct IntegerSolution {
 // The solution, or none where the matrix is singular. The system is used as
 // the working space.
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s);
-// The same for `height` rows (at least the order): the one solution of every
-// row, or none where there are several or none.
+// The same for `height` rows: the one solution of every row, or none where
+// there are several or none (with no unknowns: one where every row is 0).
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height);
 
 // A basis of the kernel of a matrix: the vectors d with A d = 0.

@@ -493,12 +493,6 @@ bool SupportSystems::holdsTied(unsigned support) {
     for (int v = 0; v < k.dimension; ++v) s.rows[height][v] = k.vectors[v][j - 1];
     s.rows[height++][k.dimension] = -best_.weight(j);
   }
-  if (k.dimension == 0) {
-    for (int h = 0; h < height; ++h) {
-      if (sgn(s.rows[h][0]) != 0) return false;
-    }
-    return true;
-  }
   const std::optional<IntegerSolution> y = solveExactly(s, height);
   if (!y) return false;
   // The weights on the support, times the solution's determinant.
