@@ -10,6 +10,16 @@
 
 #include <gmpxx.h>
 
+// The least common multiple of the fractions' denominators; a fraction
+// times a multiple of its denominator, a whole number.
+template <class Fractions>
+mpz_class commonDenominator(const Fractions& values) {
+  mpz_class l = 1;
+  for (const mpq_class& v : values) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v.get_den_mpz_t());
+  return l;
+}
+inline mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_num() * (scale / v.get_den()); }
+
 // The largest system: eight weights and two multipliers.
 inline constexpr int kMaxOrder = 10;
 // Right-hand sides solved at once: one per constraint.

@@ -105,8 +105,9 @@ std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule
   // such supports, before the held members, are tried. A regular one is
   // long-only and optimal where it holds one of those portfolios, which
   // the change d tells without solving its system.
-  const unsigned held = s.held(support, c.count);
-  const unsigned open = ((support & ~held) | s.levelOutside(support, c.count)) & candidates;
+  const unsigned zero = s.atZero(support, c.count);
+  const unsigned held = support & ~zero;
+  const unsigned open = zero & candidates;
   if (open == 0) return held;
   s.aimTies(s.point(support, c.count));
   std::array<signed char, 1u << kMaxAssets> tied{};  // 0 not known, 1 tied, -1 not

@@ -15,15 +15,6 @@
 
 namespace {
 
-template <class Values>
-mpz_class commonDenominator(const Values& values) {
-  mpz_class l = 1;
-  for (const mpq_class& v : values) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v.get_den_mpz_t());
-  return l;
-}
-
-mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_num() * (scale / v.get_den()); }
-
 // A fraction that only reads the two numbers in place: the conversions need
 // no reduced fraction, and nothing is copied or freed.
 struct InPlace {
@@ -173,24 +164,13 @@ const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved
 }
 
 bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
-  // One row: some member's entry is not 0. Two: the members' pairs of
-  // entries are not all in proportion to one pair that is not (0, 0).
-  const auto& first = rows_[0];
-  const auto& second = rows_[1];
-  Int64 base = 0;
+  int members = 0;
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(support, i)) continue;
-    if (constraints == 1) {
-      if (sgn(first(i)) != 0) return true;
-    } else if (base == 0) {
-      if (sgn(first(i)) != 0 || sgn(second(i)) != 0) base = i;
-    } else {
-      mpz_mul(crossed_[0].get_mpz_t(), first(base).get_mpz_t(), second(i).get_mpz_t());
-      mpz_mul(crossed_[1].get_mpz_t(), first(i).get_mpz_t(), second(base).get_mpz_t());
-      if (crossed_[0] != crossed_[1]) return true;
-    }
+    for (int r = 0; r < constraints; ++r) workspace_.rows[r][members] = rows_[r](i);
+    ++members;
   }
-  return false;
+  return rankOf(workspace_, constraints, members) == constraints;
 }
 
 const IntegerKernel& SupportSystems::flat(int constraints) {
@@ -273,14 +253,14 @@ bool SupportSystems::solve(unsigned support, int constraints) {
   s.rightSides = constraints;
   for (int p = 0; p < k; ++p) {
     for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
-    for (int r = 0; r < constraints; ++r) s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+    for (int r = 0; r < constraints; ++r) {
+      s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+      s.rows[p][s.order + r] = 0;
+    }
   }
   for (int r = 0; r < constraints; ++r) {
     for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
     for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
-  }
-  for (int p = 0; p < k; ++p) {
-    for (int q = 0; q < constraints; ++q) s.rows[p][s.order + q] = 0;
   }
   std::optional<IntegerSolution> x = solveExactly(s);
   if (!x) {
@@ -443,23 +423,14 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   return !lower || !upper || *lower <= *upper;
 }
 
-unsigned SupportSystems::held(unsigned support, int constraints) {
-  const Solved* s = solved(support, constraints);
-  unsigned above = 0;
-  for (Int64 i = 1; i <= n_ && s != nullptr; ++i) {
-    if (holds(support, i) && sign(*s, constraints == 2, i) > 0) above |= 1u << (i - 1);
-  }
-  return above;
-}
-
-unsigned SupportSystems::levelOutside(unsigned support, int constraints) {
+unsigned SupportSystems::atZero(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   if (s != nullptr) s = &withGradients(*s);
-  unsigned level = 0;
+  unsigned zero = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
-    if (!holds(support, j) && sign(*s, constraints == 2, j) == 0) level |= 1u << (j - 1);
+    if (sign(*s, constraints == 2, j) == 0) zero |= 1u << (j - 1);
   }
-  return level;
+  return zero;
 }
 
 void SupportSystems::aimTies(const SupportPoint& best) {

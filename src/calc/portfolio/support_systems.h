@@ -83,10 +83,9 @@ class SupportSystems {
   // member meets it alike): that row's multiplier is free, and is chosen to
   // make the gradients so where one does.
   bool longOnlyOptimal(unsigned support, int constraints, bool freeLast);
-  // For a regular support, long-only and optimal: the members whose weights
-  // are above 0, and the assets outside whose gradients are exactly 0.
-  unsigned held(unsigned support, int constraints);
-  unsigned levelOutside(unsigned support, int constraints);
+  // For a regular support: the members whose weights are exactly 0 and the
+  // assets outside whose reduced gradients are.
+  unsigned atZero(unsigned support, int constraints);
   // Whether a portfolio of the same least variance as `best` (the point of
   // a long-only optimal support with every constraint, taken by aimTies) is
   // held long-only within `support`: best + d, for a change d that keeps
@@ -153,7 +152,6 @@ class SupportSystems {
   // The space the solves and the kernels work in, kept so that its numbers
   // keep their room.
   IntegerSystem workspace_;
-  std::array<mpz_class, 2> crossed_;  // room for rowsIndependent's products
   unsigned repeats_ = 0;
   // The portfolio aimTies took, and per asset the kernel's entries and its
   // weight (turned) modulo a prime.
