@@ -33,22 +33,22 @@ std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[1
   return a;
 }
 
-// Implicit Return: twenty amounts C(19, k) (-1)^k times 10^power a year
-// apart, which cancel to the 19th order at 0% (power r^19 / (1 + r)^20),
-// and a price of 1. At 1e+20 the rate (9.77%) is found with the present
-// value worked wide at every rate near it; at 1e+290 the search spends the
-// wide work it may take and shows no rate.
-std::vector<TypicalAction> cancellingTwentyFlows(int power) {
+// Implicit Return: twenty amounts C(19, k) (-1)^k times 100,000 a year
+// apart (the largest 9,237,800,000, ten characters), which cancel to the 19th
+// order at 0% (1e+5 r^19 / (1 + r)^20), and a price. Against 1 the rate
+// (132.76%) lies far from 0%; against 0 it is 0% itself, a root of order 19,
+// whose sides are settled exactly at every rate near it.
+std::vector<TypicalAction> cancellingTwentyFlows(const char* price) {
   std::vector<TypicalAction> a;
   long long c = 1;
   for (Int64 k = 0; k < 20; ++k) {
     const std::string years = std::to_string(k + 1);
-    const std::string amount = std::to_string(k % 2 == 0 ? c : -c) + "e" + std::to_string(power);
+    const std::string amount = std::to_string((k % 2 == 0 ? c : -c) * 100000);
     a.push_back(box(k + 1, years.c_str()));
     a.push_back(box(k + 21, amount.c_str()));
     c = c * (19 - k) / (k + 1);
   }
-  a.push_back(box(41, "1"));
+  a.push_back(box(41, price));
   a.push_back(press());
   return a;
 }
@@ -137,11 +137,11 @@ const std::vector<TypicalInput>& typicalInputs() {
         box(23, "40"), box(24, "40"), box(25, "40"), box(26, "40"), box(27, "40"), box(28, "40"), box(29, "40"),
         box(30, "40"), box(31, "40"), box(32, "40"), box(33, "40"), box(34, "40"), box(35, "40"), box(36, "40"),
         box(37, "40"), box(38, "40"), box(39, "40"), box(40, "1040"), box(41, "950"), press()}},
-      {12, "amounts of 1e+22 a year apart that cancel to fourth order near 10%",
-       {box(1, "1"), box(2, "2"), box(3, "3"), box(4, "4"), box(5, "5"), box(21, "1e22"), box(22, "-4.4e22"),
-        box(23, "7.26e22"), box(24, "-5.324e22"), box(25, "1.4641e22"), box(41, "500000"), press()}},
-      {12, "twenty amounts of 1e+20 that cancel to the 19th order", cancellingTwentyFlows(20)},
-      {12, "twenty amounts of 1e+290 that cancel to the 19th order", cancellingTwentyFlows(290)},
+      {12, "amounts of 1e+6 a year apart that cancel to fourth order near 10%",
+       {box(1, "1"), box(2, "2"), box(3, "3"), box(4, "4"), box(5, "5"), box(21, "1000000"), box(22, "-4400000"),
+        box(23, "7260000"), box(24, "-5324000"), box(25, "1464100"), box(41, ".05"), press()}},
+      {12, "twenty amounts that cancel to the 19th order, a price of 1", cancellingTwentyFlows("1")},
+      {12, "twenty amounts that cancel to the 19th order, a price of 0", cancellingTwentyFlows("0")},
       {13, "a growing annual annuity, its table and back",
        {box(1, "10"), box(2, "5"), box(3, "1"), box(4, "20"), box(5, "7.25"), press(), press(), press()}},
       {13, "monthly payments for 30 years",

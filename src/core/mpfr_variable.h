@@ -12,6 +12,8 @@ class MpfrVariable {
   MpfrVariable(const MpfrVariable&) = delete;
   MpfrVariable& operator=(const MpfrVariable&) = delete;
   mpfr_ptr get() { return x_; }
+  operator mpfr_ptr() { return x_; }
+  operator mpfr_srcptr() const { return x_; }
 
  private:
   mpfr_t x_;

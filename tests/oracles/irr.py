@@ -3,7 +3,7 @@ at which the present value sum of c / (1 + r)^t equals the price, with the
 heading that lists them and the present-value profile chart.
 
 The roots are found exactly in fractions where every date is a whole number
-of years, at 50 digits otherwise: the present value less the price is taken
+of years (up to a thousand), at 50 digits otherwise: the present value less the price is taken
 at the ends of the scan's 1199 intervals of 0.5% from -99% (as exact
 decimals), a root on an end counts once, and a change of sign is bisected.
 A present value equal to the price everywhere (every amount due today) has
@@ -80,14 +80,30 @@ SEARCH = [
      [(1e22, 1), (-4.4e22, 2), (7.26e22, 3), (-5.324e22, 4), (1.4641e22, 5)], 5e5),
     ("amounts of 1e+30 that cancel to fourth order near 0%",
      [(1e30, 1), (-4e30, 2), (6e30, 3), (-4e30, 4), (1e30, 5)], 1000),
+    ("one amount discounted below the doubles' range", [(1308, 1000)], 0),
+    ("one amount 1e+9 years away", [(-46325, 1e9)], 0),
+    ("one amount whose product leaves the doubles' range", [(0.0384, 1000)], 0),
+    ("the price met today, one amount discounted below the range",
+     [(-0.01204, 1000), (0.01, 9999999999), (0.01, 0)], 0.01),
     ("amounts of 1e+20 that cancel to the 19th order at 0%",
      [(float("%de20" % (comb(19, k) * (-1) ** k)), k + 1) for k in range(20)], 1, "binomial(19, 20)"),
+    ("amounts of 1e+290 that cancel to the 19th order at 0%",
+     [(float("%de290" % (comb(19, k) * (-1) ** k)), k + 1) for k in range(20)], 1, "binomial(19, 290)"),
+    ("amounts that cancel to the 19th order at 0%, price 0",
+     [(float("%de0" % (comb(19, k) * (-1) ** k)), k + 1) for k in range(20)], 0, "binomial(19, 0)"),
+    ("amounts of 1e+6 a year apart that cancel to fourth order near 10%",
+     [(1000000, 1), (-4400000, 2), (7260000, 3), (-5324000, 4), (1464100, 5)], 0.05),
+    ("a root at a double, half a year away", [(3, 0.5), (-2, 0)], 0),
+    ("a payment today, an amount 9,999,999,999 years away", [(-1, 0), (0.02099815, 9999999999)], 0),
+    ("a root near 0% beside one at 1.38%", [(1000, 9999999999), (0.00254081, 0), (-2358.29, 1000)], 0),
+    ("two amounts a year apart 999,999,999 years ago", [(9999999999, -999999999), (-9999999999, -999999998)], 5),
 ]
 
 
 def exact(flows):
-    """The flows in fractions when every date is a whole number of years."""
-    if all(t == int(t) for _, t in flows):
+    """The flows in fractions when every date is a whole number of years, up
+    to a thousand either way."""
+    if all(t == int(t) and abs(t) <= 1000 for _, t in flows):
         return [(Fraction(c), int(t)) for c, t in flows]
     return flows
 
@@ -111,8 +127,14 @@ def roots(flows, price):
     whole = isinstance(flows[0][0], Fraction)
     price = Fraction(price) if whole else price
 
+    # Today's amounts less the price first, exactly: they can cancel (0.01
+    # due today against a price of 0.01) beside terms far below the
+    # precision of the others.
+    today = sum((c for c, t in flows if t == 0), 0) - price
+    later = [(c, t) for c, t in flows if t != 0]
+
     def f(r):
-        return present_value(flows, 1 + r) - price
+        return today + present_value(later, 1 + r)
 
     h = Fraction(1, 200) if whole else Decimal("0.005")
     ends = [Fraction(-99, 100) + h * k if whole else Decimal("-0.99") + h * k for k in range(1200)]
@@ -214,6 +236,8 @@ def short(x):
 def main():
     with localcontext() as ctx:
         ctx.prec = 50
+        # Amounts 9,999,999,999 years away are discounted far beyond 10^999999.
+        ctx.Emax, ctx.Emin = 999999999999999999, -999999999999999999
         print("// found()")
         for boxes, price in FOUND:
             flows = [(Decimal(c), Decimal(t)) for _, t, c in boxes]

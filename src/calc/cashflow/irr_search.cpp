@@ -2,45 +2,109 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
-#include "calc/common/bracketed_root.h"
 #include "calc/common/compensated_sum.h"
 
 namespace {
 
 constexpr Int64 kScanPoints = 1200;  // ends of the 1199 intervals
-constexpr int kNewtonBudget = 100;
-constexpr double kPriceTolerance = 1e-4;  // relative to the price (or largest amount)
 constexpr double kSameRate = 1e-7;
 constexpr double kZeroRate = 1e-12;
+// Newton's steps in a row that leave the bracket wider than half of what it
+// was before the bracket is bisected: a root of high order draws them on at
+// a constant ratio.
+constexpr int kNewtonRun = 2;
 
-// Whether a rate the search settled on is one: where the present value's
-// own rounding there is within the tolerance, the settle test has said so;
-// where it outweighs it, unless the present value lies on the same side of
-// the price just below and just above the rate, beyond its rounding on
-// both. Amounts of 1e+99 due on different dates that cancel near 0% leave
-// rounding of some 1e+83 beside ordinary amounts, and the search can settle
-// inside it where the present value stays above the price (by 2e+86 at
-// 1e-7 either side of 0%); a rate where amounts of 1e+99 cross a price of
-// 1e+6 is found all the same, each side far beyond the rounding. Once the
-// search's wide work has run out on values in doubt, only where it lies
-// below the price on one side and above it on the other, beyond the
-// rounding on both: amounts that cancel to the 8th order beyond what that
-// work resolves leave rounding that the search settles in at rates where
-// the price is not met.
-bool crossesThePrice(RateEvaluator& e, double rate, double tolerance) {
-  e.at(rate);
-  if (e.rounding() <= tolerance) return true;
-  const double apart = kSameRate * std::max(1.0, std::abs(rate));
-  e.at(rate - apart);
-  const double below = e.excess();
-  const bool belowSure = std::abs(below) > e.rounding();
-  e.at(rate + apart);
-  const double above = e.excess();
-  const bool aboveSure = std::abs(above) > e.rounding();
-  if (e.exhausted()) return belowSure && aboveSure && (below > 0) != (above > 0);
-  return !(belowSure && aboveSure && (below > 0) == (above > 0));
+// Half the settling distance at `rate`.
+double halfSettling(double rate) { return kSettledStep / 2 * std::max(1.0, std::abs(rate)); }
+
+// Whether the scan marks the interval between sides a and b of the price
+// (0: meeting it): crossed, or met at its end, or met at its start and not
+// left below.
+bool marked(int a, int b) { return (a > 0 && b <= 0) || (a <= 0 && b >= 0); }
+
+// A rate where the evaluator leaves the side open: a root where the value
+// meets the price exactly, else where the sides half the settling distance
+// below and above differ (or one of them meets it exactly).
+std::optional<double> settledAt(RateEvaluator& e, double x) {
+  if (e.at(x, false).exact) return x;
+  const double d = halfSettling(x);
+  const RateLook below = e.at(x - d, false);
+  const RateLook above = e.at(x + d, false);
+  if (below.sign * above.sign < 0) return x;
+  if (below.exact) return x - d;
+  if (above.exact) return x + d;
+  return std::nullopt;
+}
+
+// The root in an interval the scan marked, its ends lo and hi on sides
+// `loSide` and `hiSide` of the price. Newton's method from the interval's
+// mid-point, kept inside the bracket of the sides seen, which bisects where
+// a step leaves it or too many steps leave it wide; the search ends where
+// the bracket (or Newton's last step, with the sides beside it) puts the
+// root within the settling distance, or at a rate that meets the price.
+std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide, int hiSide) {
+  // A mid-point that meets the price exactly (the whole interval does, where
+  // the present value equals the price at every rate) is a rate as it is.
+  const double start = lo + kScanStep / 2;
+  if (e.at(start, false).exact) return start;
+  if (loSide == 0) return settledAt(e, lo);
+  if (hiSide == 0) return settledAt(e, hi);
+  // The side at x, those of the bracket's ends beyond it.
+  const auto sideAt = [&](double x) { return x <= lo ? loSide : (x >= hi ? hiSide : e.at(x, false).sign); };
+  const auto narrow = [&](double x, int side) {
+    if (lo < x && x < hi) (side == loSide ? lo : hi) = x;
+  };
+  // Whether the root lies within half the settling distance of x: the sides
+  // beside it differ, or one of them meets the price exactly. Where they
+  // are alike, the bracket leaves that stretch.
+  struct Beside {
+    bool settled = false;
+    std::optional<double> root;
+  };
+  const auto beside = [&](double x) {
+    const double d = halfSettling(x);
+    const int below = sideAt(x - d), above = sideAt(x + d);
+    if (below * above < 0) return Beside{true, x};
+    for (const double y : {x - d, x + d}) {
+      if (lo < y && y < hi && e.at(y, false).exact) return Beside{true, y};
+    }
+    // A side the data leave open: nothing more is known of this root.
+    if (below == 0 || above == 0) return Beside{true, std::nullopt};
+    narrow(x - d, below);
+    narrow(x + d, above);
+    return Beside{};
+  };
+  double x = start, halvedAt = hi - lo;
+  int run = 0;
+  for (;;) {
+    const RateLook look = e.at(x);
+    if (look.exact) return x;
+    if (look.sign != 0) {
+      narrow(x, look.sign);
+    } else if (const Beside b = beside(x); b.settled) {
+      return b.root;
+    }
+    if (hi - lo <= 2 * halfSettling(x)) return lo + (hi - lo) / 2;
+    if (hi - lo <= halvedAt / 2) {
+      halvedAt = hi - lo;
+      run = 0;
+    }
+    const double next = x + look.step;
+    if (look.sign != 0 && run < kNewtonRun && lo < next && next < hi) {
+      ++run;
+      x = next;
+      // Newton's method has settled where its step is within the settling
+      // distance: the root lies there if the sides beside its rate differ.
+      if (!(std::abs(look.step) <= halfSettling(next))) continue;
+      if (const Beside b = beside(next); b.settled) return b.root;
+    }
+    run = 0;
+    x = lo + (hi - lo) / 2;
+  }
 }
 
 }  // namespace
@@ -54,11 +118,7 @@ bool FlowList::add(double amount, double years) {
 
 double presentValueAt(const FlowList& flows, double rate) {
   const double growth = 1 + rate;
-  if (growth > 0) {
-    RateEvaluator e(flows);
-    e.at(rate);
-    return e.value();
-  }
+  if (growth > 0) return doublePresentValue(flows, rate);
   // Zero or a negative base: the power function's own cases.
   CompensatedSum<double> v;
   for (Int64 i = 1; i <= flows.count; ++i) {
@@ -71,57 +131,27 @@ double presentValueAt(const FlowList& flows, double rate) {
 ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   ImplicitRates found;
   if (flows.count == 0) return found;
+  RateEvaluator e(flows, price);
 
-  double scale = std::abs(price);
-  if (price == 0) {
-    for (Int64 i = 1; i <= flows.count; ++i) scale = std::max(scale, std::abs(flows.items(i).amount));
-  }
-  const double tolerance = kPriceTolerance * scale;
-  RateEvaluator e(flows);
-  e.judgeAgainst(price, tolerance);
-
-  // The ends of the intervals, by repeated addition, and the present value
-  // less the price at each.
-  Array1<double, kScanPoints> rate, excess;
+  // The ends of the intervals, by repeated addition, and the side of the
+  // price the present value lies on at each.
+  Array1<double, kScanPoints> rate;
+  Array1<int, kScanPoints> side;
   Int64 points = 0;
   for (double r = kScanLow;; r += kScanStep) {
     ++points;
     rate(points) = r;
-    e.at(r);
-    excess(points) = e.excess();
+    side(points) = e.at(r, false).sign;
     if (!(r < kScanEnd) || points == kScanPoints) break;
   }
 
-  BracketedSearch search;
-  search.value = [&](double x) {
-    e.at(x);
-    return e.excess();
-  };
-  search.next = [&](double x) {
-    e.at(x);
-    return x - e.excess() / e.derivative();
-  };
-  search.settled = [&](double x, double next) {
-    e.at(x);
-    return std::abs(e.excess()) < tolerance && std::abs(next - x) < kSettledStep * std::max(1.0, std::abs(x));
-  };
-
   Array1<double, kMaxStarts> accepted;
   for (Int64 k = 1; k < points && found.starts < kMaxStarts; ++k) {
-    const double a = excess(k);
-    const double b = excess(k + 1);
-    const bool crosses = (a > 0 && 0 >= b) || (a <= 0 && b >= 0);
-    if (!crosses) continue;
+    if (!marked(side(k), side(k + 1))) continue;
     ++found.starts;
-    search.bracket = {rate(k), rate(k + 1)};
-    const double start = rate(k) + kScanStep / 2;
-    // A start that meets the price exactly (the whole interval does, where
-    // the present value equals the price at every rate) is a rate as it is.
-    e.at(start);
-    BracketedRoot root{true, start, 0};
-    if (e.excess() != 0) root = bracketedRoot(search, start, {.maxSteps = kNewtonBudget});
-    if (!root.found || !crossesThePrice(e, root.x, tolerance)) continue;
-    const double g = std::abs(root.x) < kZeroRate ? 0.0 : root.x;
+    const std::optional<double> root = rootIn(e, rate(k), rate(k + 1), side(k), side(k + 1));
+    if (!root) continue;
+    const double g = std::abs(*root) < kZeroRate ? 0.0 : *root;
     bool seen = false;
     for (Int64 j = 1; j <= found.count; ++j) seen = seen || std::abs(accepted(j) - g) < kSameRate;
     if (seen) continue;

@@ -1,8 +1,11 @@
 #pragma once
 // The rates of return at which the present value of dated amounts equals a
 // price: a scan of fixed intervals from -99% to 500.5% marks every interval
-// where the present value crosses (or touches) the price, and each marked
-// interval is refined by Newton's method kept inside it.
+// where the present value crosses (or meets) the price, and each marked
+// interval is refined by Newton's method kept inside it. Which side of the
+// price the value lies on is settled for the typed decimals at every rate
+// looked at (irr_evaluator.h), so a rate is shown only where the value is
+// known to cross the price within the settling distance of it.
 
 #include "window/array1.h"
 
@@ -36,8 +39,8 @@ inline constexpr double kScanEnd = 5.0;
 inline constexpr Int64 kMaxStarts = 40;
 // Rates kept for display.
 inline constexpr Int64 kShownRates = 10;
-// A rate is settled once Newton's step is below this, relative to
-// max(1, |rate|): the rate found lies that close to the exact one.
+// The settling distance: a rate is shown once a root is known to lie within
+// this of it, relative to max(1, |rate|).
 inline constexpr double kSettledStep = 1e-12;
 
 struct ImplicitRates {
@@ -49,4 +52,13 @@ struct ImplicitRates {
 // Every distinct rate of the scanned range at which the flows' present value
 // equals `price`, in scan order. A rate within 1e-7 of one already found
 // counts once, and rates within 1e-12 of zero are exactly zero.
+//
+// A root is missed where the present value meets the price without
+// crossing it (touching it from one side, as at a root of even order), and
+// where two roots (or any even number) lie within one interval of the scan:
+// the scan sees no change of side there. It is missed, too, where the side
+// of the price stays open at the bits the data need
+// (WidePresentValue::neededBits) half the settling distance beside the
+// root: amounts that cancel there to a higher order than those bits
+// resolve.
 ImplicitRates findImplicitRates(const FlowList& flows, double price);

@@ -1,225 +1,233 @@
 #include "calc/cashflow/irr_wide_value.h"
 
+#include <mpfi.h>
+
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
+#include <utility>
 
-#include "core/big_exp.h"
+#include "core/mpfi_var.h"
+#include "core/rational_value.h"
+#include "core/typed_rational.h"
 
 namespace {
 
-// The pair of doubles nearest x (x at 2 limbs or more).
-DoubleDouble pairOf(const BigFloat& x) {
-  const double hi = static_cast<double>(x.value());
-  return {hi, static_cast<double>((x - BigFloat(hi, x.limbs())).value())};
+// The search settles on a rate once a root is known to lie within 1e-12 of
+// it (relative): some 40 bits, and 4 to spare.
+constexpr mpfr_prec_t kSettleBits = 44;
+constexpr mpfr_prec_t kLeastBits = 128;
+
+// log2 |q|, to within 1: q not 0.
+long bitsOf(const mpq_class& q) {
+  return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+         static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
 }
 
-// Group g's entry (groups count from 1).
-const BigFloat& wide(const std::vector<BigFloat>& v, Int64 g) { return v[static_cast<std::size_t>(g - 1)]; }
+// The whole number of years from `first` to `date` when it is whole, not
+// negative and at most `limit`.
+std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
+  const mpq_class apart = date - first;
+  if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
+  return apart.get_num().get_si();
+}
 
 }  // namespace
 
-WidePresentValue::WidePresentValue(const FlowList& flows, double price) : flows_(flows), price_(price) {}
+WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
+    : price_(typedRational(price)), priceSize_(std::abs(price)) {
+  atZero_ = -price_;
+  for (const TypedDate& d : dated) atZero_ += d.sum;
+  if (dated.empty() || (dated.size() == 1 && dated.front().years == 0)) {
+    today_ = dated.empty() ? mpq_class(-price_) : mpq_class(dated.front().sum - price_);
+  }
 
-void WidePresentValue::groupTheDates() {
-  grouped_ = true;
-  for (Int64 i = 1; i <= flows_.count; ++i) {
-    const DatedFlow& f = flows_.items(i);
-    Int64 g = 1;
-    while (g <= groups_ && years_(g) != f.years) ++g;
-    if (g > groups_) {
-      groups_ = g;
-      years_(g) = f.years;
-      sums_(g) = ExactDecimal();
-      const std::optional<long long> whole = ExactDecimal::typed(f.years).whole(kLongestWhole);
-      whole_(g) = whole ? *whole : kNotWhole;
-      if (whole) longestWhole_ = std::max(longestWhole_, static_cast<double>(std::llabs(*whole)));
+  // Runs: each date joins the earliest run it lies a whole number of years
+  // after, within kRunYears of its first date; whole years from today up to
+  // kRunYears join the run of today.
+  for (const TypedDate& d : dated) {
+    const mpq_class& typed = d.yearsTyped;
+    Run* run = nullptr;
+    long k = 0;
+    for (Run& r : runs_) {
+      if (const std::optional<long> apart = wholeYears(r.firstTyped, typed, kRunYears)) {
+        run = &r;
+        k = *apart;
+        break;
+      }
     }
-    sums_(g) += ExactDecimal::typed(f.amount);
+    if (run == nullptr) {
+      const std::optional<long> fromToday = wholeYears(mpq_class(0), typed, kRunYears);
+      run = &runs_.emplace_back();
+      run->first = fromToday ? 0 : d.years;
+      run->firstTyped = fromToday ? mpq_class(0) : typed;
+      k = fromToday ? *fromToday : 0;
+    }
+    const auto at = static_cast<std::size_t>(k);
+    if (run->amounts.size() <= at) {
+      run->amounts.resize(at + 1);
+      run->weighted.resize(at + 1);
+      run->sizes.resize(at + 1, 0);
+    }
+    run->amounts[at] = d.sum;
+    run->weighted[at] = typed * d.sum;
+    run->sizes[at] = std::abs(nearestLongDouble(d.sum));
   }
-  for (Int64 g = 1; g <= groups_; ++g) {
-    if (whole_(g) >= 0 && whole_(g) <= kHornerYears) hornerTop_ = std::max(hornerTop_, whole_(g));
-    sumSizes_(g) = std::abs(static_cast<double>(sums_(g).value()));
+
+  // The terms of the value less the price: each date's sum, today's less
+  // the price.
+  std::vector<std::pair<double, mpq_class>> terms;
+  bool today = false;
+  for (const TypedDate& d : dated) {
+    today = today || d.years == 0;
+    const mpq_class term = d.years == 0 ? mpq_class(d.sum - price_) : d.sum;
+    if (sgn(term) != 0) terms.emplace_back(d.years, term);
   }
+  if (!today && sgn(price_) != 0) terms.emplace_back(0.0, -price_);
+  std::sort(terms.begin(), terms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  long largest = 0, least = 0;
+  double closest = 1, farthest = 1;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const long b = bitsOf(terms[i].second);
+    largest = i == 0 ? b : std::max(largest, b);
+    least = i == 0 ? b : std::min(least, b);
+    if (i > 0) closest = std::min(closest, terms[i].first - terms[i - 1].first);
+    farthest = std::max(farthest, std::abs(terms[i].first));
+  }
+  const auto closestBits = std::max<mpfr_prec_t>(0, static_cast<mpfr_prec_t>(std::ceil(-std::log2(closest))));
+  // A discount exponent t ln(1 + r) is some 8 t at most (r from -99% up):
+  // its bits above the point are lost to the exponential's argument.
+  const auto farthestBits = static_cast<mpfr_prec_t>(std::ceil(std::log2(farthest))) + 3;
+  const auto orders = static_cast<mpfr_prec_t>(terms.empty() ? 0 : terms.size() - 1);
+  neededBits_ = std::max(kLeastBits, 64 + farthestBits + (largest - least) + orders * (kSettleBits + closestBits));
 }
 
-bool WidePresentValue::hornerSplit(double logGrowth) const {
-  return static_cast<double>(hornerTop_) * std::abs(logGrowth) <= 1;
+std::optional<int> WidePresentValue::signEverywhere() const {
+  if (!today_) return std::nullopt;
+  return sgn(*today_);
 }
 
-bool WidePresentValue::split(Int64 g, double exponent, bool hornerSplit) const {
-  return inHorner(g) ? hornerSplit : std::abs(exponent) <= 1;
+WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
+  const auto kept = typed_.find(bits);
+  if (kept != typed_.end()) return kept->second;
+  Typed& t = typed_[bits];
+  const auto add = [bits](std::vector<MpfiVar>& to, const mpq_class& q) {
+    mpfi_set_q(to.emplace_back(bits), q.get_mpq_t());
+  };
+  for (const Run& run : runs_) {
+    for (std::size_t k = 0; k < run.amounts.size(); ++k) {
+      add(t.amounts, run.amounts[k]);
+      add(t.weighted, run.weighted[k]);
+    }
+  }
+  add(t.price, price_);
+  return t;
 }
 
-void WidePresentValue::sizesAt(double rate, bool hornerMaySplit, WideValue& v) const {
-  const double logGrowth = std::log1p(rate);
-  const bool hsplit = hornerMaySplit && hornerSplit(logGrowth);
-  v.size = v.slopeSize = v.splitAmounts = 0;
-  for (Int64 g = 1; g <= groups_; ++g) {
-    const double exponent = -years_(g) * logGrowth;
-    const double grows = 4 + std::abs(exponent);
-    const double whole = sumSizes_(g) * std::exp(exponent) * grows;
-    if (split(g, exponent, hsplit)) {
-      v.size += sumSizes_(g) * std::abs(std::expm1(exponent)) * grows;
-      v.splitAmounts += sumSizes_(g);
+const std::vector<MpfiVar>& WidePresentValue::apartFrom(Typed& typed, std::size_t reference, mpfr_prec_t bits) const {
+  const auto kept = typed.apart.find(reference);
+  if (kept != typed.apart.end()) return kept->second;
+  std::vector<MpfiVar>& years = typed.apart[reference];
+  const mpq_class from = reference < runs_.size() ? runs_[reference].firstTyped : mpq_class(0);
+  for (const Run& run : runs_) mpfi_set_q(years.emplace_back(bits), mpq_class(from - run.firstTyped).get_mpq_t());
+  mpfi_set_q(years.emplace_back(bits), from.get_mpq_t());  // the price's, from today
+  return years;
+}
+
+WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool withStep) const {
+  Look look;
+  // Each run's size (its amounts' sizes discounted) and the price's, in
+  // logarithms, to long double's precision; the largest is the reference,
+  // whose first date (the price's: today) and size every term is taken
+  // relative to.
+  const long double logGrowth = std::log1p(static_cast<long double>(rate));
+  const long double discount = 1 / (1 + static_cast<long double>(rate));
+  const std::size_t price = runs_.size();
+  std::vector<long double> logSize(runs_.size() + 1), logAmounts(runs_.size() + 1);
+  for (std::size_t g = 0; g < runs_.size(); ++g) {
+    long double size = 0;
+    for (auto k = runs_[g].sizes.size(); k-- > 0;) size = size * discount + runs_[g].sizes[k];
+    logAmounts[g] = std::log(size);
+    logSize[g] = logAmounts[g] - runs_[g].first * logGrowth;
+  }
+  logAmounts[price] = logSize[price] = priceSize_ > 0 ? std::log(static_cast<long double>(priceSize_))
+                                                      : -std::numeric_limits<long double>::infinity();
+  const auto reference = static_cast<std::size_t>(std::max_element(logSize.begin(), logSize.end()) - logSize.begin());
+  const long double largest = logSize[reference];
+  if (!std::isfinite(largest)) return look;
+  // Below this a run or the price only widens the interval, by twice its
+  // size (relative to the largest; the logarithms above are good to far
+  // better).
+  const long double negligible = largest - static_cast<long double>(bits + 8) * std::numbers::ln2_v<long double>;
+  long double slack = 0;
+
+  // Term g times e^-largest is its value times e^(x ln(1 + r) - c): x its
+  // first date's distance from the reference's, exactly, and c the
+  // logarithm of the reference's size.
+  Typed& typed = typedAt(bits);
+  const std::vector<MpfiVar>& apart = apartFrom(typed, reference, bits);
+  const double c = static_cast<double>(logAmounts[reference]);
+  MpfiVar r(bits), logGrowthI(bits), growth(bits), discountI(bits), total(bits), slope(bits);
+  MpfiVar exponent(bits), factor(bits), value(bits), weighted(bits);
+  mpfi_set_d(r, rate);
+  mpfi_log1p(logGrowthI, r);
+  mpfi_add_ui(growth, r, 1);
+  mpfi_ui_div(discountI, 1, growth);
+  mpfi_set_ui(total, 0);
+  mpfi_set_ui(slope, 0);
+  const auto scaled = [&](std::size_t g, mpfi_ptr v) {
+    mpfi_mul(exponent, apart[g], logGrowthI);
+    mpfi_sub_d(exponent, exponent, c);
+    mpfi_exp(factor, exponent);
+    mpfi_mul(v, v, factor);
+  };
+  std::size_t first = 0;  // the run's first amount in `typed`
+  for (std::size_t g = 0; g < runs_.size(); first += runs_[g].amounts.size(), ++g) {
+    const Run& run = runs_[g];
+    if (logSize[g] < negligible) {
+      slack += 2 * std::exp(logSize[g] - largest);
+      continue;
+    }
+    // The run's amounts by Horner's rule in 1 / (1 + r), and the same for
+    // the amounts times their dates.
+    mpfi_set_ui(value, 0);
+    mpfi_set_ui(weighted, 0);
+    for (auto k = run.amounts.size(); k-- > 0;) {
+      mpfi_mul(value, value, discountI);
+      if (withStep) mpfi_mul(weighted, weighted, discountI);
+      if (sgn(run.amounts[k]) == 0) continue;
+      mpfi_add(value, value, typed.amounts[first + k]);
+      if (withStep) mpfi_add(weighted, weighted, typed.weighted[first + k]);
+    }
+    scaled(g, value);
+    mpfi_add(total, total, value);
+    if (withStep) {
+      mpfi_mul(weighted, weighted, factor);
+      mpfi_add(slope, slope, weighted);
+    }
+  }
+  if (priceSize_ > 0) {
+    if (logSize[price] < negligible) {
+      slack += 2 * std::exp(logSize[price] - largest);
     } else {
-      v.size += whole;
+      mpfi_set(value, typed.price[0]);
+      scaled(price, value);
+      mpfi_sub(total, total, value);
     }
-    v.slopeSize += std::abs(years_(g)) * whole;
   }
-  v.slopeSize /= 1 + rate;
-}
-
-double WidePresentValue::termsSize(double rate) {
-  if (!grouped_) groupTheDates();
-  WideValue v;
-  sizesAt(rate, false, v);
-  return v.size;
-}
-
-void WidePresentValue::typedAt(int limbs) {
-  if (limbs == limbs_) return;
-  const bool first = !grouped_;
-  if (first) groupTheDates();
-  limbs_ = limbs;
-  const auto horner = static_cast<std::size_t>(hornerTop_ + 1);
-  hornerSums_.assign(horner, BigFloat(0.0L, limbs));
-  hornerWeighted_.assign(horner, BigFloat(0.0L, limbs));
-  wideSums_.clear();
-  wideYears_.clear();
-  for (Int64 g = 1; g <= groups_; ++g) {
-    wideSums_.push_back(sums_(g).binary(limbs));
-    wideYears_.push_back(ExactDecimal::typed(years_(g)).binary(limbs));
-    const Int64 t = whole_(g);
-    if (t < 0 || t > kHornerYears) continue;
-    hornerSums_[static_cast<std::size_t>(t)] = wideSums_.back();
-    hornerWeighted_[static_cast<std::size_t>(t)] = wideSums_.back() * BigFloat::whole(t, limbs);
+  if (slack > 0) {
+    MpfrVariable widen(64);
+    mpfr_set_ld(widen, slack, MPFR_RNDU);
+    mpfi_increase(total, widen);
   }
-  widePrice_ = ExactDecimal::typed(price_).binary(limbs);
-  if (!first) return;
-  pairHorner_.assign(horner, DoubleDouble());
-  pairHornerWeighted_.assign(horner, DoubleDouble());
-  for (Int64 g = 1; g <= groups_; ++g) {
-    pairSums_(g) = pairOf(wide(wideSums_, g));
-    pairYears_(g) = pairOf(wide(wideYears_, g));
-    const BigFloat exact = sums_(g).binary(3);
-    pairOffsets_(g) = static_cast<double>(
-        (exact - BigFloat(pairSums_(g).hi, 3) - BigFloat(pairSums_(g).lo, 3)).value());
-    const Int64 t = whole_(g);
-    if (t < 0 || t > kHornerYears) continue;
-    pairHorner_[static_cast<std::size_t>(t)] = pairSums_(g);
-    pairHornerWeighted_[static_cast<std::size_t>(t)] = pairOf(hornerWeighted_[static_cast<std::size_t>(t)]);
-  }
-  pairPrice_ = pairOf(widePrice_);
-}
-
-std::optional<WideValue> WidePresentValue::inPairs(double rate) {
-  if (limbs_ == 0) typedAt(2);
-  // As atLimbs does: the whole years up to kHornerYears by Horner's rule in
-  // 1 / (1 + r), the others one by one, as e^(-t ln(1 + r)); near 0%
-  // amounts and changes apart.
-  const DoubleDouble growth = dd_detail::twoSum(1.0, rate);
-  const DoubleDouble discount = DoubleDouble(1.0) / growth;
-  const DoubleDouble logGrowth = ddLog1p(rate);
-  const bool hsplit = hornerSplit(logGrowth.hi);
-  DoubleDouble value, weighted, amounts;
-  double offsets = 0;
-  for (Int64 t = hsplit ? -1 : hornerTop_; t >= 0; --t) {
-    value = value * discount + pairHorner_[static_cast<std::size_t>(t)];
-    weighted = weighted * discount + pairHornerWeighted_[static_cast<std::size_t>(t)];
-  }
-  WideValue v;
-  sizesAt(rate, true, v);
-  for (Int64 g = 1; g <= groups_; ++g) {
-    if (inHorner(g) && !hsplit) continue;
-    const DoubleDouble exponent = -(pairYears_(g) * logGrowth);
-    if (negligible(g, exponent.hi, v.size, 110)) continue;
-    if (!(std::abs(exponent.hi) <= kDoubleDoubleExpReach)) return std::nullopt;
-    DoubleDouble factor;
-    if (split(g, exponent.hi, hsplit)) {
-      const DoubleDouble change = ddExpm1(exponent);
-      amounts = amounts + pairSums_(g);
-      offsets += pairOffsets_(g);
-      value = value + pairSums_(g) * change;
-      factor = DoubleDouble(1.0) + change;
-    } else {
-      factor = ddExp(exponent);
-      value = value + pairSums_(g) * factor;
-    }
-    weighted = weighted + pairYears_(g) * pairSums_(g) * factor;
-  }
-  value = value + amounts;
-  const DoubleDouble excess = value - pairPrice_;
-  const DoubleDouble derivative = -weighted / growth;
-  if (!std::isfinite(excess.hi) || !std::isfinite(value.hi) || !std::isfinite(derivative.hi)) return std::nullopt;
-  v.value = value.value();
-  v.excess = excess.value();
-  v.derivative = derivative.value();
-  v.offsets = std::abs(offsets);
-  return v;
-}
-
-bool WidePresentValue::negligible(Int64 g, double exponent, double size, int bits) const {
-  // |sum| e^exponent (times its years, for the derivative) below 2^-bits of
-  // the terms' sizes, in logarithms: the term itself may lie beyond the
-  // doubles' range.
-  const double reach = std::log(sumSizes_(g)) + exponent + std::log(std::max(1.0, std::abs(years_(g))));
-  return std::isfinite(size) && size > 0 && reach < std::log(size) - bits * std::numbers::ln2;
-}
-
-WideValue WidePresentValue::atLimbs(double rate, int limbs) {
-  typedAt(std::clamp(limbs, std::max(limbs_, 2), kMaxExpLimbs));
-  const int l = limbs_;
-  const BigFloat wideRate(static_cast<long double>(rate), l);
-  const BigFloat growth = BigFloat(1.0L, l) + wideRate;
-  const BigFloat discount = BigFloat(1.0L, l) / growth;
-  // The sums due a whole number of years from now up to kHornerYears, by
-  // Horner's rule in 1 / (1 + r), and the same for the sums times their
-  // years (the derivative's). (Taken apart near 0% as the pairs take them,
-  // they would ask for e^x - 1 of each at some eighty operations, where the
-  // bits they save are few.)
-  BigFloat value(0.0L, l), weighted(0.0L, l), amounts(0.0L, l);
-  for (Int64 t = hornerTop_; t >= 0; --t) {
-    value = value * discount + hornerSums_[static_cast<std::size_t>(t)];
-    weighted = weighted * discount + hornerWeighted_[static_cast<std::size_t>(t)];
-  }
-  // The others one by one: within 1 of 0 in their exponent as the amount
-  // and its change, e^x - 1 times it; else a whole number of years by powers
-  // of 1 / (1 + r) or 1 + r, a few products where e^x takes some eighty
-  // operations; the rest as e^(-t ln(1 + r)).
-  std::optional<BigFloat> logGrowth;
-  WideValue v;
-  sizesAt(rate, false, v);
-  const double logGrowthNear = std::log1p(rate);
-  for (Int64 g = 1; g <= groups_; ++g) {
-    const Int64 t = whole_(g);
-    if (inHorner(g)) continue;
-    const double exponent = -years_(g) * logGrowthNear;
-    if (negligible(g, exponent, v.size, 64 * l + 16)) continue;
-    const BigFloat& sum = wide(wideSums_, g);
-    BigFloat factor;
-    if (split(g, exponent, false)) {
-      if (!logGrowth) logGrowth = bigLog1p(wideRate, logGrowthNear);
-      const BigFloat change = bigExpm1(-(wide(wideYears_, g) * *logGrowth));
-      amounts += sum;
-      value += sum * change;
-      factor = BigFloat(1.0L, l) + change;
-    } else if (t != kNotWhole) {
-      factor = (t >= 0 ? discount : growth).toThePower(t >= 0 ? t : -t);
-      value += sum * factor;
-    } else {
-      if (!logGrowth) logGrowth = bigLog1p(wideRate, logGrowthNear);
-      factor = bigExp(-(wide(wideYears_, g) * *logGrowth));
-      value += sum * factor;
-    }
-    weighted += wide(wideYears_, g) * sum * factor;
-  }
-  value += amounts;
-  v.value = static_cast<double>(value.value());
-  v.excess = static_cast<double>((value - widePrice_).value());
-  v.derivative = static_cast<double>((-weighted / growth).value());
-  // The typed sums at these limbs carry some 2^-64l of themselves each.
-  v.offsets = v.splitAmounts * std::ldexp(1.0, 1 - 64 * l);
-  return v;
+  look.sign = mpfi_is_strictly_pos(total) ? 1 : (mpfi_is_strictly_neg(total) ? -1 : 0);
+  if (!withStep) return look;
+  // The derivative is -(the weighted sum) / (1 + r).
+  MpfrVariable middle(bits);
+  mpfi_mid(middle, total);
+  const double excess = mpfr_get_d(middle, MPFR_RNDN);
+  mpfi_mid(middle, slope);
+  const double derivative = -mpfr_get_d(middle, MPFR_RNDN) / (1 + rate);
+  if (derivative != 0 && std::isfinite(derivative)) look.step = -excess / derivative;
+  return look;
 }

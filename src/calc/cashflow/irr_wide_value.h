@@ -1,103 +1,93 @@
 #pragma once
-// The present value of dated amounts less a price, and its derivative, at
-// one rate, worked wider than doubles from the decimals that the amounts,
-// dates and price were typed as: for amounts that cancel to high order near
-// a rate (1e+22 times 1, -4.4, 7.26, -5.324, 1.4641 a year apart leave
-// 1e+22 (r - 10%)^4 / (1 + r)^5), where every double sum carries more
-// rounding than the value it is asked for. Amounts due at one date are
-// summed first, exactly, so that 1e+99 and -1e+99 there leave the amounts
-// entered beside them.
+// The present value of dated amounts less a price at one rate, from the
+// decimals that were typed, as an interval (MPFI) at a chosen precision: its
+// sign is settled wherever the interval leaves out 0. For amounts that cancel
+// to high order near a rate (9.7 times 1, -4, 6, -4, 1 a year apart leave
+// 9.7 r^4 / (1 + r)^5), where every double sum carries more rounding than
+// the value the rate search asks about.
+//
+// The amounts due at one date are summed exactly first (GMP's rationals), so
+// that amounts that cancel there leave the others whole. Dates a whole number
+// of years apart (up to kRunYears) form a run, discounted together by
+// Horner's rule in 1 / (1 + r) from the run's first date: one exponential a
+// run, however many dates it holds. Every term is taken relative to the
+// largest, so that terms far beyond the range of any number (an amount
+// 9,999,999,999 years away) keep their sizes relative to one another: each
+// first date's distance from the largest term's is exact, and only its
+// product with ln(1 + r) rounds. A run below 2^-bits of the largest adds its
+// size to the interval's width instead.
 
+#include <gmpxx.h>
+#include <mpfr.h>
+
+#include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
-#include "calc/cashflow/irr_search.h"
-#include "calc/common/exact_decimal.h"
-#include "core/big_float.h"
-#include "core/double_double.h"
-#include "window/array1.h"
-
-struct WideValue {
-  double value = 0;       // the present value
-  double excess = 0;      // less the price
-  double derivative = 0;  // of the present value by the rate
-  // The sizes their rounding is a share of: the terms (one a date, its
-  // amounts summed; within 1 of 0 in their exponent, the change from the
-  // amount alone), each times 4 + |t ln(1 + r)|, and the same for the
-  // derivative's terms. Besides, how far the amounts taken as they are lie
-  // from the typed ones (`offsets`), and their sizes (`splitAmounts`).
-  double size = 0, slopeSize = 0, offsets = 0, splitAmounts = 0;
-};
+#include "calc/cashflow/irr_typed_dates.h"
+#include "core/mpfi_var.h"
 
 class WidePresentValue {
  public:
-  WidePresentValue(const FlowList& flows, double price);
+  WidePresentValue(const std::vector<TypedDate>& dates, double price);
 
-  // The terms' sizes at `rate` (WideValue::size) as atLimbs forms them, in
-  // doubles.
-  double termsSize(double rate);
+  struct Look {
+    int sign = 0;  // 1 or -1 where the interval leaves out 0
+    double step = std::numeric_limits<double>::quiet_NaN();  // Newton's step from the rate, from the midpoints
+  };
+  // The value less the price at `rate` (above -100%), at `bits` bits; the
+  // step only where asked.
+  Look at(double rate, mpfr_prec_t bits, bool withStep) const;
 
-  // In pairs of doubles: good to some 2^-96 (`kPairRounding`) of the
-  // terms' sizes. Nothing where a term lies beyond their range.
-  std::optional<WideValue> inPairs(double rate);
-  static constexpr double kPairRounding = 0x1p-96;
+  // The most bits a sign is worked out to, from the data alone: 64; the
+  // bits of the largest date's discount exponent (some 8 t at most), which
+  // the exponential's argument loses; the bits the amounts' (and price's)
+  // sizes span; and for each date beyond the first, the bits of the search's
+  // settling distance and of the closest two dates' distance below a year.
+  // Dated amounts of n dates have at most n - 1 roots, counted with their
+  // orders; at the settling distance from a root of order k the value is
+  // some (distance)^k of the terms' sizes, and at most n - 1 orders cancel.
+  // The boxes bound it: twenty amounts of at most 10 digits, dates up to
+  // 9,999,999,999 and at least 1e-9 apart, some 1,600 bits.
+  mpfr_prec_t neededBits() const { return neededBits_; }
 
-  // At `limbs` limbs (at least those of any call before, at most
-  // kMaxExpLimbs), good to a few units in the last of those bits of the
-  // terms' sizes, times the longest whole number of years (`longestWhole`).
-  WideValue atLimbs(double rate, int limbs);
-  int limbs() const { return limbs_; }
-  double longestWhole() const { return longestWhole_; }
+  // The sign of the value less the price at 0%, exactly (every amount is
+  // counted whole there).
+  int signAtZero() const { return sgn(atZero_); }
+  // Where every date but today's sums to 0, the value less the price is the
+  // same at every rate: its sign, exactly.
+  std::optional<int> signEverywhere() const;
+
+  // The most whole years between a run's first date and its last.
+  static constexpr long kRunYears = 64;
 
  private:
-  // The typed values at `limbs` limbs; the first time also the dates'
-  // groups and pairs of doubles.
-  void typedAt(int limbs);
-  void groupTheDates();
-  // The sizes of WideValue at `rate`, the whole years up to kHornerYears
-  // taken apart near 0% where `hornerMaySplit`.
-  void sizesAt(double rate, bool hornerMaySplit, WideValue& v) const;
-  // Whether the whole years up to kHornerYears are taken as amounts and
-  // changes (near 0%: all their exponents within 1 of 0), and whether group
-  // g is.
-  bool hornerSplit(double logGrowth) const;
-  bool split(Int64 g, double exponent, bool hornerSplit) const;
-  bool inHorner(Int64 g) const { return whole_(g) >= 0 && whole_(g) <= kHornerYears; }
-  // Whether group g's term at `exponent` (and its derivative's) lies below
-  // 2^-bits of `size`: left out, where it may lie beyond the range of any
-  // double (99,999,999 due in 9,999,999,999 years).
-  bool negligible(Int64 g, double exponent, double size, int bits) const;
+  struct Run {
+    double first = 0;  // years; 0 for the run of whole years from today
+    mpq_class firstTyped;
+    // Due `first` + k years from now, k = 0, 1, ...: the amounts, the same
+    // times their dates (for the derivative), and their sizes.
+    std::vector<mpq_class> amounts, weighted;
+    std::vector<long double> sizes;
+  };
+  // The runs' typed values and the price as intervals at one precision, kept
+  // for the next rate (each costs two divisions); filled as they are first
+  // asked for.
+  struct Typed {
+    std::vector<MpfiVar> amounts, weighted, price;  // the runs' amounts one after the other
+    // By reference run (the price's last): its first date less each run's
+    // first date, and less today.
+    std::map<std::size_t, std::vector<MpfiVar>> apart;
+  };
+  Typed& typedAt(mpfr_prec_t bits) const;
+  const std::vector<MpfiVar>& apartFrom(Typed& typed, std::size_t reference, mpfr_prec_t bits) const;
 
-  // Amounts due a whole number of years from now up to this many are
-  // discounted together, by Horner's rule.
-  static constexpr Int64 kHornerYears = 64;
-  // Years beyond this are discounted through e^x, not by powers.
-  static constexpr long long kLongestWhole = 1'000'000;
-  static constexpr Int64 kNotWhole = -(Int64{1} << 62);
-
-  const FlowList& flows_;
-  double price_ = 0;
-  bool grouped_ = false;
-  int limbs_ = 0;
-  // One group a date: the date, its whole number of years (or kNotWhole),
-  // the sum of its amounts.
-  Int64 groups_ = 0;
-  Array1<double, FlowList::kRoom> years_;
-  Array1<Int64, FlowList::kRoom> whole_;
-  Array1<ExactDecimal, FlowList::kRoom> sums_;
-  Array1<double, FlowList::kRoom> sumSizes_;  // |sum| as doubles
-  double longestWhole_ = 0;
-  // At limbs_: the sums and dates by group, and the sums of the whole
-  // years up to kHornerYears by year from 0 (and times their year); the
-  // price. Sized as they are filled: a wide number is some 400 bytes.
-  std::vector<BigFloat> wideSums_, wideYears_;
-  Int64 hornerTop_ = -1;
-  std::vector<BigFloat> hornerSums_, hornerWeighted_;
-  BigFloat widePrice_;
-  // As pairs of doubles; the sums of the whole years up to kHornerYears by
-  // year from 0 (and times their year).
-  Array1<DoubleDouble, FlowList::kRoom> pairSums_, pairYears_;
-  Array1<double, FlowList::kRoom> pairOffsets_;  // the typed sums less their pairs
-  std::vector<DoubleDouble> pairHorner_, pairHornerWeighted_;
-  DoubleDouble pairPrice_;
+  std::vector<Run> runs_;
+  mutable std::map<mpfr_prec_t, Typed> typed_;
+  mpq_class price_;
+  double priceSize_ = 0;
+  mpq_class atZero_;                // every amount less the price
+  std::optional<mpq_class> today_;  // today's amounts less the price, where no other date has any
+  mpfr_prec_t neededBits_ = 0;
 };

@@ -6,9 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "calc/common/compensated_sum.h"
-#include "calc/common/exact_decimal.h"
 #include "calc/common/rate_fixer.h"
+#include "core/rational_value.h"
+#include "core/typed_rational.h"
 #include "core/typed_value.h"
 
 namespace {
@@ -27,30 +30,55 @@ constexpr long long kMaxGroupYears = 1000000;
 // 10%) leave exactly nothing, however far from the valuation date they lie.
 struct DateGroup {
   double latest = 0;
-  ExactDecimal sum;
+  mpq_class sum;
 };
 
 // A group's sum, carried up to a later date, stays within this many digits.
 constexpr std::size_t kGroupDigitLimit = 2000;
 
-// F^k, exact, by repeated squaring, while it lies between e^-1000 and
-// e^1000 and k times the digits of F stays within 400 (F^k has no more
-// digits than that): beyond these no amounts of the boxes' few digits
-// cancel.
-std::optional<ExactDecimal> exactPower(const ExactDecimal& factor, long double logFactor, long long k) {
+// The significant digits of a decimal q = m / 10^s, m not a multiple of 10:
+// those of m (0 for 0).
+std::size_t digitsOf(const mpq_class& q) {
+  if (sgn(q) == 0) return 0;
+  // The denominator is 2^a 5^b; m = numerator times 10^max(a, b) / den.
+  mpz_class m = q.get_num(), den = q.get_den();
+  const auto twos = mpz_remove(den.get_mpz_t(), den.get_mpz_t(), mpz_class(2).get_mpz_t());
+  const auto fives = mpz_remove(den.get_mpz_t(), den.get_mpz_t(), mpz_class(5).get_mpz_t());
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 5, twos > fives ? twos - fives : 0);
+  m *= scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 2, fives > twos ? fives - twos : 0);
+  m *= scale;
+  while (mpz_divisible_ui_p(m.get_mpz_t(), 10) != 0) m /= 10;
+  return mpz_sizeinbase(mpz_class(abs(m)).get_mpz_t(), 10);
+}
+
+// F^k, exact, while it lies between e^-1000 and e^1000 and k times the
+// digits of F stays within 400 (F^k has no more digits than that): beyond
+// these no amounts of the boxes' few digits cancel.
+std::optional<mpq_class> exactPower(const mpq_class& factor, long double logFactor, long long k) {
   constexpr long double kLogLimit = 1000;
   constexpr long double kDigitLimit = 400;
-  const auto digits = static_cast<long double>(factor.digitCount());
+  const auto digits = static_cast<long double>(digitsOf(factor));
   if (k < 0 || std::abs(k * logFactor) > kLogLimit || digits * static_cast<long double>(k) > kDigitLimit) {
     return std::nullopt;
   }
-  ExactDecimal power(1), square = factor;
-  for (long long e = k; e > 0; e /= 2) {
-    if (e % 2 == 1) power = power * square;
-    if (e > 1) square = square * square;
-  }
-  return power;
+  mpq_class power;
+  mpz_pow_ui(power.get_num_mpz_t(), factor.get_num_mpz_t(), static_cast<unsigned long>(k));
+  mpz_pow_ui(power.get_den_mpz_t(), factor.get_den_mpz_t(), static_cast<unsigned long>(k));
+  return power;  // in lowest terms, as F is
 }
+
+// The whole number of years from a to b (typed dates), when it is whole and
+// within +-limit.
+std::optional<long long> wholeYearsApart(double a, double b, long long limit) {
+  const mpq_class apart = typedRational(b) - typedRational(a);
+  if (apart.get_den() != 1 || abs(apart) > static_cast<long>(limit)) return std::nullopt;
+  return apart.get_num().get_si();
+}
+
+// b - a for the decimals of two typed dates, exactly, rounded once.
+long double typedDifference(double b, double a) { return nearestLongDouble(typedRational(b) - typedRational(a)); }
 
 }  // namespace
 
@@ -67,22 +95,21 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
   }
   std::stable_sort(byDate.begin(), byDate.end(),
                    [](const DatedAmount& a, const DatedAmount& b) { return a.years < b.years; });
-  const ExactDecimal factor = (ExactDecimal(100) + ExactDecimal::typed(rate)).scaled(-2);  // F
+  const mpq_class factor = (100 + typedRational(rate)) / 100;  // F
   std::vector<DateGroup> groups;
   for (const DatedAmount& a : byDate) {
-    const ExactDecimal amount = ExactDecimal::typed(a.amount);
+    const mpq_class amount = typedRational(a.amount);
     DateGroup* nearest = nullptr;
     long long years = 0;
     for (DateGroup& g : groups) {
-      const std::optional<long long> k =
-          (ExactDecimal::typed(a.years) - ExactDecimal::typed(g.latest)).whole(kMaxGroupYears);
+      const std::optional<long long> k = wholeYearsApart(g.latest, a.years, kMaxGroupYears);
       if (k && *k >= 0 && (nearest == nullptr || *k < years)) {
         nearest = &g;
         years = *k;
       }
     }
-    const std::optional<ExactDecimal> power = nearest ? exactPower(factor, logGrowth_, years) : std::nullopt;
-    if (power && nearest->sum.digitCount() + power->digitCount() <= kGroupDigitLimit) {
+    const std::optional<mpq_class> power = nearest ? exactPower(factor, logGrowth_, years) : std::nullopt;
+    if (power && digitsOf(nearest->sum) + digitsOf(*power) <= kGroupDigitLimit) {
       nearest->sum = nearest->sum * *power + amount;
       nearest->latest = a.years;
     } else {
@@ -91,11 +118,11 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
   }
   std::vector<double> dates;
   std::vector<long double> merged;
-  std::vector<ExactDecimal> exact;
+  std::vector<mpq_class> exact;
   for (const DateGroup& g : groups) {
-    if (g.sum.isZero()) continue;
+    if (sgn(g.sum) == 0) continue;
     dates.push_back(g.latest);
-    merged.push_back(g.sum.value());
+    merged.push_back(nearestLongDouble(g.sum));
     exact.push_back(g.sum);
   }
 
@@ -118,11 +145,11 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
   // a power e^d near 1 (|d| <= 1) is split as c + c (e^d - 1), the amounts
   // c added exactly: amounts whose dates lie close together, or a small
   // rate, then leave no cancellation but that of the small parts.
-  ExactDecimal near;
+  mpq_class near;
   CompensatedSum<long double> rest;
   long double inexact = 0;  // the size of the terms' rounding
   for (std::size_t i = 0; i < dates.size(); ++i) {
-    const long double d = dates[i] == reference_ ? 0 : decimalDifference(reference_, dates[i]) * logGrowth_;
+    const long double d = dates[i] == reference_ ? 0 : typedDifference(reference_, dates[i]) * logGrowth_;
     if (d == 0) {
       near += exact[i];
     } else if (std::abs(d) <= 1) {
@@ -135,7 +162,7 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
       inexact += std::abs(term) * (1 + std::abs(d));
     }
   }
-  rest.add(near.value());
+  rest.add(nearestLongDouble(near));
   sum_ = rest.value();
   if (std::abs(sum_) <= kSumPrecision * inexact) sum_ = 0;
 }
@@ -143,7 +170,7 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
 long double DatedValue::at(double years) const {
   if (sum_ == 0) return 0;
   if (years == reference_) return sum_;
-  const long double exponent = decimalDifference(years, reference_) * logGrowth_;
+  const long double exponent = typedDifference(years, reference_) * logGrowth_;
   const long double power = std::exp(exponent);
   const long double direct = sum_ * power;
   if (std::isnormal(power) && std::isnormal(direct)) return direct;

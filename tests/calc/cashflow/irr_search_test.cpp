@@ -98,10 +98,27 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // 1e+20 r^19 / (1 + r)^20 meets 1 at 9.77219%; in doubles the scan
       // marked forty intervals of rounding and the search took a rate in each.
       {"amounts of 1e+20 that cancel to the 19th order at 0%", binomial(19, 20), 1, {9.7722}},
-      // The same at 1e+290: met some 6e-16 from 0%, where some 1,000 bits
-      // of the terms cancel, beyond the wide work one search may take; no
-      // rate is shown, where the doubles showed forty of their rounding.
-      {"amounts of 1e+290 that cancel to the 19th order at 0%", binomial(19, 290), 1, {}},
+      // The same at 1e+290: met some 5.5e-16 from 0%, where some 1,000 bits
+      // of the terms cancel: shown as 0.00%, the present value's side of
+      // the price settled at the precision those amounts need.
+      {"amounts of 1e+290 that cancel to the 19th order at 0%", binomial(19, 290), 1, {5.46E-14}},
+      // Whole numbers a year apart within the boxes' ranges that cancel to
+      // the 19th order: the price of 0 is crossed at 0% itself, a root of
+      // order 19; each side of it is settled exactly.
+      {"amounts that cancel to the 19th order at 0%, price 0", binomial(19, 0), 0, {0}},
+      {"amounts of 1e+6 a year apart that cancel to fourth order near 10%",
+       {{1000000, 1}, {-4400000, 2}, {7260000, 3}, {-5324000, 4}, {1464100, 5}}, 0.05, {8.347, 11.7175}},
+      // 3 / (1 + r)^0.5 meets 2 at 125% exactly, a double: no precision
+      // tells the sign there, and the sides beside it settle the rate.
+      {"a root at a double, half a year away", {{3, 0.5}, {-2, 0}}, 0, {125}},
+      // Amounts 9,999,999,999 years away (or ago) move with the rate so
+      // fast that the present value crosses the price within 1e-9 of 0%;
+      // Newton's steps crawl there, and the bracket settles the rate.
+      {"a payment today, an amount 9,999,999,999 years away", {{-1, 0}, {0.02099815, 9999999999}}, 0, {-3.86E-8}},
+      {"a root near 0% beside one at 1.38%", {{1000, 9999999999}, {0.00254081, 0}, {-2358.29, 1000}}, 0,
+       {-8.58E-9, 1.3836}},
+      {"two amounts a year apart 999,999,999 years ago", {{9999999999, -999999999}, {-9999999999, -999999998}}, 5,
+       {3.52E-8}},
       // One amount's present value never meets a price of 0, but in doubles
       // it is 0 wherever it is discounted below their range (1,308 in 1,000
       // years from some 110% on, -46,325 in 1e+9 years from 0.0001% on),
@@ -110,11 +127,12 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       {"one amount 1e+9 years away", {{-46325, 1e9}}, 0, {}},
       // Also where the product alone leaves the range (0.0384 times a
       // factor of 1e-322 at 110%), and beside the price met by an amount due
-      // today: -0.01204 (1 + r)^-1000 never meets 0 (thirty-nine rates
-      // before, from 4%).
+      // today: -0.01204 (1 + r)^-1000 meets 0.01 (1 + r)^-9999999999 only
+      // at -1.86e-9% (thirty-nine rates before, from 4%; then none, where
+      // the second amount left the doubles' range at 0.0001%).
       {"one amount whose product leaves the doubles' range", {{0.0384, 1000}}, 0, {}},
       {"the price met today, one amount discounted below the range",
-       {{-0.01204, 1000}, {0.01, 9999999999}, {0.01, 0}}, 0.01, {}},
+       {{-0.01204, 1000}, {0.01, 9999999999}, {0.01, 0}}, 0.01, {-1.86E-9}},
       // The largest double and 1e+300 today: their sum alone leaves the
       // range, the present value does not. The rate is
       // exp(-ln(S) / 12556418.4) - 1 for S their sum with 8,801,576,123:
@@ -183,8 +201,6 @@ TEST(ImplicitRateSearch, OverflowingPresentValuesEndWithoutARate) {
   const Case cases[] = {
       // Infinite on one side of the price's rate and zero on the other.
       {"a date far in the past", {{1, -999999999}}, 1, 1},
-      // Infinities of both signs make the sum undefined nearly everywhere.
-      {"opposite infinities", {{9999999999, -999999999}, {-9999999999, -999999998}}, 5, 0},
       {"huge price", {{110, 1}}, 1e300, 0},
   };
   for (const Case& c : cases) {

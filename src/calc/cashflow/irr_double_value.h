@@ -1,0 +1,56 @@
+#pragma once
+// The present value of dated amounts less a price at one rate, in doubles,
+// with a bound on how far it lies from the same value of the decimals that
+// were typed: the quick look of the rate search, which settles the sign of
+// the value wherever the value lies beyond that bound. Elsewhere the search
+// asks the wide value (irr_wide_value.h).
+//
+// The bound counts the typed decimals' own distance from their doubles (0.1
+// is not a double), each library call's error (at most 2 units in the last
+// place: glibc's exp, expm1, log and log1p keep within 1), the error of a
+// discount exponent -t ln(1 + r) magnified by e^x, and the sums' rounding.
+
+#include <limits>
+
+#include "calc/cashflow/irr_search.h"
+
+struct DoubleExcess {
+  // The value less the price; where `scaled`, that times e^-s for the
+  // largest of the terms' logarithms s, so that terms beyond the doubles'
+  // range keep their sizes relative to one another.
+  double excess = 0;
+  double derivative = 0;  // of the same, by the rate
+  // The exact excess (of the typed decimals, at the same scale) lies within
+  // this of `excess`; infinite where the doubles cannot tell.
+  double bound = std::numeric_limits<double>::infinity();
+  bool scaled = false;
+};
+
+class DoubleExcessAt {
+ public:
+  // The amounts due at one date are summed exactly first (where a date has
+  // several), and rounded to a double once.
+  DoubleExcessAt(const FlowList& flows, double price);
+
+  // The value less the price at `rate` (above -100%) as the sum of the
+  // terms themselves.
+  DoubleExcess plain(double rate) const;
+  // The same scaled by the largest term: for terms beyond the range of
+  // doubles, or below it.
+  DoubleExcess scaled(double rate) const;
+
+ private:
+  // The flows, those due at one date summed (exactly) into one.
+  FlowList flows_;
+  double price_;
+  // By flow: how far the amount may lie from its typed decimal (or sum),
+  // the units of the exponent's error per unit of the exponent (7, or 6
+  // where the date is its decimal exactly), and ln |amount|.
+  Array1<double, FlowList::kRoom> offset_, exponentUnits_, logAmount_;
+  double priceOffset_ = 0;
+};
+
+// The present value at `rate` (above -100%) as the profile chart draws it:
+// the terms summed as doubles; where that sum leaves their range, the same
+// terms added in long double.
+double doublePresentValue(const FlowList& flows, double rate);

@@ -1,0 +1,20 @@
+#pragma once
+// The dates of a cash flow with the amounts due at each summed exactly, as
+// they were typed (GMP's rationals): amounts that cancel at one date
+// (9,999,999,999 and -9,999,999,999) leave the others whole, and a date
+// whose amounts cancel is gone.
+
+#include <gmpxx.h>
+
+#include <vector>
+
+#include "calc/cashflow/irr_search.h"
+
+struct TypedDate {
+  double years = 0;
+  mpq_class yearsTyped;
+  mpq_class sum;  // not 0
+};
+
+// The dates in increasing order.
+std::vector<TypedDate> typedDates(const FlowList& flows);

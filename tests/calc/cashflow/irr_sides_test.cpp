@@ -1,0 +1,101 @@
+// The side of the price the present value lies on, as each of the rate
+// search's ways tells it, against the exact side: amounts due a whole number
+// of years from now make the present value a rational function of 1 + r, so
+// that the integers of irr_whole_years settle its side at any double rate
+// exactly. Every side the doubles or the intervals tell must be that one.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "calc/cashflow/irr_double_value.h"
+#include "calc/cashflow/irr_evaluator.h"
+#include "calc/cashflow/irr_typed_dates.h"
+#include "calc/cashflow/irr_whole_years.h"
+#include "calc/cashflow/irr_wide_value.h"
+
+namespace {
+
+// A typed amount of at most 10 characters: whole, or with decimals.
+double typedAmount(std::mt19937_64& random) {
+  std::uniform_int_distribution<long long> digits(1, 9999999999LL);
+  std::uniform_int_distribution<int> places(0, 9), sign(0, 1);
+  std::string text = std::to_string(digits(random) % static_cast<long long>(std::pow(10, places(random) + 1)));
+  const int point = places(random);
+  if (point > 0 && point < static_cast<int>(text.size())) text.insert(text.size() - static_cast<std::size_t>(point), ".");
+  return (sign(random) == 0 ? 1 : -1) * std::strtod(text.c_str(), nullptr);
+}
+
+// Flows that cancel to the k-th order near 10%: C(k, j) (-1.1)^j a year
+// apart, times a scale, beside a few amounts of their own.
+FlowList cancelling(std::mt19937_64& random, int k) {
+  FlowList f;
+  const double scale = std::pow(10, std::uniform_int_distribution<int>(0, 3)(random));
+  double c = 1;
+  for (int j = 0; j <= k; ++j) {
+    f.add(std::round(c * scale * std::pow(-1.1, j) * 1e4) / 1e4, j + 1);
+    c = c * (k - j) / (j + 1);
+  }
+  return f;
+}
+
+TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> anyRate(-0.99, 5.005), nearTen(0.0999, 0.1001);
+  std::uniform_int_distribution<int> years(0, 40), count(1, 20), order(2, 9);
+  int told = 0, toldWide = 0;
+  for (int set = 0; set < 300; ++set) {
+    FlowList flows = set % 3 == 0 ? cancelling(random, order(random)) : FlowList{};
+    for (int i = count(random); flows.count < 20 && i > 0; --i) flows.add(typedAmount(random), years(random));
+    const double price = set % 2 == 0 ? 0 : typedAmount(random);
+    const std::vector<TypedDate> dates = typedDates(flows);
+    const std::optional<WholeYearsExcess> exact = WholeYearsExcess::of(dates, price);
+    ASSERT_TRUE(exact.has_value());
+    const DoubleExcessAt doubles(flows, price);
+    const WidePresentValue wide(dates, price);
+    for (int k = 0; k < 40; ++k) {
+      const double rate = k % 2 == 0 ? anyRate(random) : nearTen(random);
+      const int side = exact->at(rate, false).side;
+      for (const DoubleExcess& d : {doubles.plain(rate), doubles.scaled(rate)}) {
+        if (!(std::abs(d.excess) > d.bound)) continue;
+        ++told;
+        EXPECT_EQ(d.excess > 0 ? 1 : -1, side) << set << " at " << rate << (d.scaled ? " scaled" : " plain");
+      }
+      const int wideSide = wide.at(rate, 128, false).sign;
+      if (wideSide == 0) continue;
+      ++toldWide;
+      EXPECT_EQ(wideSide, side) << set << " at " << rate;
+    }
+  }
+  // Most sides are told (and so checked) by each.
+  EXPECT_GT(told, 6000);
+  EXPECT_GT(toldWide, 9000);
+}
+
+TEST(RateSides, ARateThatMeetsThePriceExactly) {
+  // -100 today, 150 in a year and -50 in two meet a price of 0 at -50% and
+  // at 0%, both doubles: whole years tell it exactly.
+  FlowList f;
+  f.add(-100, 0);
+  f.add(150, 1);
+  f.add(-50, 2);
+  RateEvaluator e(f, 0);
+  EXPECT_TRUE(e.at(-0.5).exact);
+  EXPECT_TRUE(e.at(0).exact);
+  EXPECT_EQ(e.at(-0.25).sign, 1);
+  EXPECT_EQ(e.at(0.25).sign, -1);
+  // 3 half a year away meets 2 at 125% exactly; no interval tells it, and
+  // the side there stays open, however many bits.
+  FlowList half;
+  half.add(3, 0.5);
+  half.add(-2, 0);
+  RateEvaluator h(half, 0);
+  EXPECT_EQ(h.at(1.25).sign, 0);
+  EXPECT_FALSE(h.at(1.25).exact);
+  EXPECT_EQ(h.at(std::nextafter(1.25, 2.0)).sign, -1);
+  EXPECT_EQ(h.at(std::nextafter(1.25, 0.0)).sign, 1);
+}
+
+}  // namespace
