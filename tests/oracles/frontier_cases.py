@@ -82,6 +82,14 @@ CASES = [
      [1]),
     ("variances 10^26 apart", ["3", "7", "5"], ["9999999", ".000001", "12"], [".1", "-.3", ".2"], "1", False, False,
      [1, 26, 51]),
+    # Two free assets of one mean off the target, in units of roots that are
+    # no fractions: their constraint rows are dependent although the rows'
+    # entries differ. Every support holding both was once taken for singular,
+    # and no frontier was shown.
+    ("two assets of one mean among five, variances typed", ["-21.296", "7562474", "1", "7.51362", "1"],
+     ["1406.51", "462.727", "1552.82", "251.096", "625.13"],
+     ["-.26", ".6584", "-.46366", "0", "-.4", "-.02", "-.42", "-.8331", "-.19", ".103283"], "7.51362", True, False,
+     [1, 6, 36, 51]),
     ("variances 10^13 apart, covariances typed", ["2", "9", "4", "6"],
      ["9999999", ".000001", "16", "25"], ["0", "0", "-8", "0", "0", "10"], "1.5", True, True, [1, 26, 51]),
 ]

@@ -1,5 +1,6 @@
 #include "calc/portfolio/efficient_frontier.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -18,12 +19,6 @@ void findExtremes(const AssetData& a, MeanVarFrontier& f) {
   }
 }
 
-mpz_class commonDenominator(std::initializer_list<const mpq_class*> values) {
-  mpz_class l = 1;
-  for (const mpq_class* v : values) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v->get_den_mpz_t());
-  return l;
-}
-
 // The means in whole numbers (times their common denominator), and the
 // targets in the same unit: target k is top / bottom.
 class ScaledTargets {
@@ -31,7 +26,7 @@ class ScaledTargets {
   ScaledTargets(const AssetData& a, const FrontierSpacing& spacing) : spacing_(spacing) {
     for (Int64 i = 1; i <= a.assets; ++i) mpz_lcm(unit_.get_mpz_t(), unit_.get_mpz_t(), a.mean(i).get_den_mpz_t());
     for (Int64 i = 1; i <= a.assets; ++i) {
-      mean_(i) = a.mean(i).get_num() * (unit_ / a.mean(i).get_den());
+      mean_(i) = wholeTimes(a.mean(i), unit_);
       if (i == 1 || mean_(i) < low_) low_ = mean_(i);
       if (i == 1 || mean_(i) > high_) high_ = mean_(i);
     }
@@ -58,12 +53,9 @@ class ScaledTargets {
 class TwoAssets {
  public:
   explicit TwoAssets(const AssetData& a) : a_(a) {
-    const auto& c = a.covariance;
-    scale_ = commonDenominator({&c(1, 1), &c(2, 2), &c(1, 2)});
-    for (Int64 k = 0; k < 3; ++k) {
-      const mpq_class& v = k == 0 ? c(1, 1) : (k == 1 ? c(2, 2) : c(1, 2));
-      c_[k] = v.get_num() * (scale_ / v.get_den());
-    }
+    const std::array<mpq_class, 3> c{a.covariance(1, 1), a.covariance(2, 2), a.covariance(1, 2)};
+    scale_ = commonDenominator(c);
+    for (std::size_t k = 0; k < 3; ++k) c_[k] = wholeTimes(c[k], scale_);
   }
 
   FrontierPortfolio point(const ScaledTargets& s, const Fraction& target) const {

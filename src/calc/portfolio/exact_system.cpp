@@ -2,35 +2,57 @@
 
 #include <utility>
 
-std::optional<IntegerSolution> solveExactly(IntegerSystem& s) {
-  const int n = s.order;
-  const int width = n + s.rightSides;
+namespace {
+
+// Forward elimination of the first `height` rows and `width` columns to
+// echelon form: after each pivot, entry (i, j) below it is the determinant
+// of the pivot rows and row i by the pivot columns and column j, which the
+// previous pivot divides exactly. Any nonzero pivot will do: the values are
+// exact. A column with no nonzero entry left below the pivots so far has no
+// pivot, and stays zero there. The rank, with the pivots' columns and the
+// last pivot (a minor of those columns).
+int toEchelon(IntegerSystem& s, int height, int width, std::array<int, kMaxOrder>& pivotColumn, mpz_class& last) {
   auto& a = s.rows;
-  // Forward elimination: after step p, entry (i, j) below row p is the
-  // determinant of rows 0..p and i by columns 0..p and j, which the previous
-  // pivot divides exactly. Any nonzero pivot will do: the values are exact.
-  mpz_class previous = 1;
-  for (int p = 0; p < n; ++p) {
-    int pivot = p;
-    while (pivot < n && sgn(a[pivot][p]) == 0) ++pivot;
-    if (pivot == n) return std::nullopt;
-    if (pivot != p) std::swap(a[pivot], a[p]);
-    for (int i = p + 1; i < n; ++i) {
-      const bool below = sgn(a[i][p]) != 0;
-      for (int j = p + 1; j < width; ++j) {
-        mpz_ptr x = a[i][j].get_mpz_t();
-        mpz_mul(x, x, a[p][p].get_mpz_t());
-        if (below) mpz_submul(x, a[i][p].get_mpz_t(), a[p][j].get_mpz_t());
-        if (p > 0) mpz_divexact(x, x, previous.get_mpz_t());
+  int rank = 0;
+  last = 1;
+  for (int j = 0; j < width && rank < height; ++j) {
+    int pivot = rank;
+    while (pivot < height && sgn(a[pivot][j]) == 0) ++pivot;
+    if (pivot == height) continue;
+    if (pivot != rank) std::swap(a[pivot], a[rank]);
+    for (int i = rank + 1; i < height; ++i) {
+      const bool below = sgn(a[i][j]) != 0;
+      for (int l = j + 1; l < width; ++l) {
+        mpz_ptr x = a[i][l].get_mpz_t();
+        mpz_mul(x, x, a[rank][j].get_mpz_t());
+        if (below) mpz_submul(x, a[i][j].get_mpz_t(), a[rank][l].get_mpz_t());
+        if (rank > 0) mpz_divexact(x, x, last.get_mpz_t());
       }
-      a[i][p] = 0;
+      a[i][j] = 0;
     }
-    previous = a[p][p];
+    last = a[rank][j];
+    pivotColumn[rank++] = j;
+  }
+  return rank;
+}
+
+}  // namespace
+
+std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
+  const int n = s.order;
+  auto& a = s.rows;
+  // One solution where every one of the n columns has a pivot, and (with
+  // more rows than unknowns) no right-hand side has one: the rows below
+  // the pivots are 0.
+  std::array<int, kMaxOrder> pivotColumn{};
+  mpz_class last;
+  if (toEchelon(s, height, n + s.rightSides, pivotColumn, last) != n || (n > 0 && pivotColumn[n - 1] != n - 1)) {
+    return std::nullopt;
   }
   // Back substitution for determinant times each unknown (Cramer's
   // numerators, whole numbers): each division is exact.
   IntegerSolution solution;
-  solution.determinant = a[n - 1][n - 1];
+  solution.determinant = n > 0 ? a[n - 1][n - 1] : mpz_class(1);
   mpz_class sum;
   for (int r = 0; r < s.rightSides; ++r) {
     auto& x = solution.numerators[static_cast<std::size_t>(r)];
@@ -41,4 +63,47 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s) {
     }
   }
   return solution;
+}
+
+std::optional<IntegerSolution> solveExactly(IntegerSystem& s) { return solveExactly(s, s.order); }
+
+int rankOf(IntegerSystem& s, int height, int width) {
+  std::array<int, kMaxOrder> pivotColumn{};
+  mpz_class last;
+  return toEchelon(s, height, width, pivotColumn, last);
+}
+
+void kernelOf(IntegerSystem& s, int height, int width, IntegerKernel& k) {
+  auto& a = s.rows;
+  std::array<int, kMaxOrder> pivotColumn{};
+  mpz_class last;
+  const int rank = toEchelon(s, height, width, pivotColumn, last);
+  std::array<bool, kMaxOrder> pivotal{};
+  for (int i = 0; i < rank; ++i) pivotal[pivotColumn[i]] = true;
+  // For each column f without a pivot: d_f = the last pivot, and the pivot
+  // columns' entries from the triangular system U y = column f, times that
+  // minor (whole numbers, as above), with their signs turned: A d = 0.
+  k.dimension = 0;
+  mpz_class sum;
+  for (int f = 0; f < width; ++f) {
+    if (pivotal[f]) continue;
+    auto& d = k.vectors[k.dimension++];
+    for (int j = 0; j < width; ++j) d[j] = 0;
+    d[f] = last;
+    for (int i = rank - 1; i >= 0; --i) {
+      // d holds the turned signs: they are added back.
+      mpz_mul(sum.get_mpz_t(), last.get_mpz_t(), a[i][f].get_mpz_t());
+      for (int l = i + 1; l < rank; ++l) {
+        mpz_addmul(sum.get_mpz_t(), a[i][pivotColumn[l]].get_mpz_t(), d[pivotColumn[l]].get_mpz_t());
+      }
+      mpz_ptr x = d[pivotColumn[i]].get_mpz_t();
+      mpz_divexact(x, sum.get_mpz_t(), a[i][pivotColumn[i]].get_mpz_t());
+      mpz_neg(x, x);
+    }
+    // Over the entries' greatest common divisor: the same direction, in
+    // the smallest whole numbers.
+    sum = 0;
+    for (int j = 0; j < width; ++j) mpz_gcd(sum.get_mpz_t(), sum.get_mpz_t(), d[j].get_mpz_t());
+    for (int j = 0; j < width; ++j) mpz_divexact(d[j].get_mpz_t(), d[j].get_mpz_t(), sum.get_mpz_t());
+  }
 }

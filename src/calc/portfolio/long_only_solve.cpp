@@ -17,15 +17,13 @@ const std::array<unsigned, (1u << kMaxAssets) - 1>& supportsInOrder() {
   return order;
 }
 
-// The first support within `within`, in order and before `before` (all
-// where 0), whose weights are long-only and optimal, and which `admits`.
-std::optional<unsigned> firstOptimal(SupportSystems& s, const SupportRule& rule, unsigned within, unsigned before = 0,
-                                     const std::function<bool(unsigned)>& admits = {}) {
+// The first support within `within`, in order, whose weights are long-only
+// and optimal.
+std::optional<unsigned> firstOptimal(SupportSystems& s, const SupportRule& rule, unsigned within) {
   for (unsigned support : supportsInOrder()) {
-    if (support == before) break;
     if ((support & ~within) != 0) continue;
     const SupportConstraints c = rule(support);
-    if (c.count == 0 || (admits && !admits(support))) continue;
+    if (c.count == 0) continue;
     if (s.regular(support, c.count) && s.longOnlyOptimal(support, c.count, c.lastLeftOut)) return support;
   }
   return std::nullopt;
@@ -104,16 +102,23 @@ std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule
   // alike). Two such portfolios differ by weights d with C d = 0 that keep
   // the constraints, so a support can hold another portfolio only where
   // the system of the held members with its other assets is singular: only
-  // such supports, before the held members, are tried.
-  const unsigned held = s.held(support, c.count);
-  const unsigned open = ((support & ~held) | s.levelOutside(support, c.count)) & candidates;
+  // such supports, before the held members, are tried. A regular one is
+  // long-only and optimal where it holds one of those portfolios, which
+  // the change d tells without solving its system.
+  const unsigned zero = s.atZero(support, c.count);
+  const unsigned held = support & ~zero;
+  const unsigned open = zero & candidates;
   if (open == 0) return held;
+  s.aimTies(s.point(support, c.count));
   std::array<signed char, 1u << kMaxAssets> tied{};  // 0 not known, 1 tied, -1 not
-  const auto admits = [&](unsigned t) {
+  for (unsigned t : supportsInOrder()) {
+    if (t == held) break;
     const unsigned part = t & open;
-    if (part == 0) return false;
-    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count) ? -1 : 1;
-    return tied[part] > 0;
-  };
-  return firstOptimal(s, rule, held | open, held, admits).value_or(held);
+    if ((t & ~(held | open)) != 0 || part == 0) continue;
+    const SupportConstraints own = rule(t);
+    if (own.count == 0) continue;
+    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count, false) ? -1 : 1;
+    if (tied[part] > 0 && s.regular(t, own.count, false) && s.holdsTied(t)) return t;
+  }
+  return held;
 }

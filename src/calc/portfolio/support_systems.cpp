@@ -1,26 +1,19 @@
 #include "calc/portfolio/support_systems.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <mpfr.h>
-#include <vector>
 
 #include "calc/portfolio/error_bounds.h"
 #include "calc/portfolio/exact_system.h"
+#include "core/mpfr_variable.h"
 
 namespace {
-
-template <class Values>
-mpz_class commonDenominator(const Values& values) {
-  mpz_class l = 1;
-  for (const mpq_class& v : values) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v.get_den_mpz_t());
-  return l;
-}
-
-mpz_class wholeTimes(const mpq_class& v, const mpz_class& scale) { return v.get_num() * (scale / v.get_den()); }
 
 // A fraction that only reads the two numbers in place: the conversions need
 // no reduced fraction, and nothing is copied or freed.
@@ -41,19 +34,30 @@ double approximately(const mpz_class& top, const mpz_class& bottom) {
   return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
 }
 
-// An MPFR variable of its own for each call (calls from two windows on two
-// threads share nothing), freed at the end of the call.
-class MpfrVariable {
- public:
-  explicit MpfrVariable(int bits) { mpfr_init2(x_, bits); }
-  ~MpfrVariable() { mpfr_clear(x_); }
-  MpfrVariable(const MpfrVariable&) = delete;
-  MpfrVariable& operator=(const MpfrVariable&) = delete;
-  mpfr_ptr get() { return x_; }
+// Arithmetic modulo a prime below 2^32 (products fit in 64 bits).
+constexpr std::uint64_t kPrime = 4294967291u;
 
- private:
-  mpfr_t x_;
-};
+std::uint64_t residue(const mpz_class& v) { return mpz_fdiv_ui(v.get_mpz_t(), kPrime); }
+
+// The rank modulo the prime of the first `height` rows of a matrix of
+// residues `width` wide. It is at most the rank of the whole numbers they
+// come from (a minor that is not 0 modulo p is not 0).
+int rankModPrime(std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>& a, int height, int width) {
+  int rank = 0;
+  for (int j = 0; j < width && rank < height; ++j) {
+    int pivot = rank;
+    while (pivot < height && a[pivot][j] == 0) ++pivot;
+    if (pivot == height) continue;
+    std::swap(a[pivot], a[rank]);
+    // Each row below times the pivot, less the pivot row times its entry.
+    for (int i = rank + 1; i < height; ++i) {
+      const std::uint64_t f = kPrime - a[i][j];
+      for (int l = j; l < width; ++l) a[i][l] = (a[i][l] * a[rank][j] % kPrime + f * a[rank][l] % kPrime) % kPrime;
+    }
+    ++rank;
+  }
+  return rank;
+}
 
 }  // namespace
 
@@ -72,10 +76,6 @@ double rootOf(const mpz_class& top, const mpz_class& bottom) {
   mpfr_sqrt(root.get(), wide.get(), MPFR_RNDN);
   return mpfr_get_d(root.get(), MPFR_RNDN);
 }
-
-namespace {
-
-}  // namespace
 
 struct SupportSystems::Solved {
   unsigned support = 0;
@@ -163,14 +163,67 @@ const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved
   return s;
 }
 
-bool SupportSystems::fullRank(const Int64* members, int k, int constraints) const {
-  // One row: not all zero. Two (the budget and another): the other not
-  // alike on every member.
-  const auto& row = rows_[static_cast<std::size_t>(constraints - 1)];
-  for (int p = 0; p < k; ++p) {
-    if (constraints == 1 ? sgn(row(members[p])) != 0 : row(members[p]) != row(members[0])) return true;
+bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
+  int members = 0;
+  for (Int64 i = 1; i <= n_; ++i) {
+    if (!holds(support, i)) continue;
+    for (int r = 0; r < constraints; ++r) workspace_.rows[r][members] = rows_[r](i);
+    ++members;
   }
-  return false;
+  return rankOf(workspace_, constraints, members) == constraints;
+}
+
+const IntegerKernel& SupportSystems::flat(int constraints) {
+  // The changes of the weights of every asset that keep the variance and
+  // the constraints: the kernel of the rows of 2 C and G, worked out once.
+  std::optional<IntegerKernel>& flat = flat_[static_cast<std::size_t>(constraints - 1)];
+  if (!flat) {
+    for (Int64 i = 1; i <= n_; ++i) {
+      for (Int64 j = 1; j <= n_; ++j) workspace_.rows[i - 1][j - 1] = doubled_(i, j);
+    }
+    for (int r = 0; r < constraints; ++r) {
+      for (Int64 j = 1; j <= n_; ++j) workspace_.rows[n_ + r][j - 1] = rows_[r](j);
+    }
+    kernelOf(workspace_, static_cast<int>(n_) + constraints, static_cast<int>(n_), flat.emplace());
+  }
+  return *flat;
+}
+
+bool SupportSystems::flatWithin(unsigned support, int constraints) {
+  // Some combination of the kernel's vectors other than 0 is 0 outside the
+  // support where the kernel's rows outside the support are of a lower
+  // rank than the kernel's dimension.
+  const IntegerKernel& k = flat(constraints);
+  if (k.dimension == 0) return false;
+  for (int v = 0; v < k.dimension; ++v) {
+    bool within = true;
+    for (Int64 j = 1; j <= n_ && within; ++j) within = holds(support, j) || sgn(k.vectors[v][j - 1]) == 0;
+    if (within) return true;
+  }
+  if (k.dimension == 1) return false;
+  int outside = 0;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (holds(support, j)) continue;
+    for (int v = 0; v < k.dimension; ++v) workspace_.rows[outside][v] = k.vectors[v][j - 1];
+    ++outside;
+  }
+  return rankOf(workspace_, outside, k.dimension) < k.dimension;
+}
+
+bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
+  // The system [2C G'; G 0] on the support is singular where some (d, m)
+  // other than 0 has 2 C d + G'm = 0 and G d = 0. Then d'C d = 0, so C d = 0
+  // (C is positive semi-definite) and G'm = 0: either the constraints' rows
+  // are dependent on the support, or d is a change within it that keeps
+  // the variance and the constraints. Either makes the system singular.
+  // Until a system is found singular, or where no solution is wanted, the
+  // kernel decides; else the solve.
+  signed char& known = regular_[support | static_cast<unsigned>(constraints - 1) << kMaxAssets];
+  if (known == 0 && (flat_[static_cast<std::size_t>(constraints - 1)] || !solving)) {
+    known = rowsIndependent(support, constraints) && !flatWithin(support, constraints) ? 1 : -1;
+  }
+  if (known == 0) known = solve(support, constraints) ? 1 : -1;
+  return known > 0;
 }
 
 void SupportSystems::aim(const RightSide& h) {
@@ -183,14 +236,12 @@ void SupportSystems::aim(const RightSide& h) {
 
 const SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
   const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
-  if (singular_[key]) return nullptr;
-  if (solved_[key]) return solved_[key].get();
-  for (unsigned core : singularCores_) {
-    if ((support & core) == core) {
-      singular_[key] = true;
-      return nullptr;
-    }
-  }
+  if (!solved_[key] && regular(support, constraints)) solve(support, constraints);
+  return solved_[key].get();
+}
+
+bool SupportSystems::solve(unsigned support, int constraints) {
+  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
   // Unknowns: the members' weights in asset order, then the multipliers.
   Int64 members[kMaxAssets];
   int k = 0;
@@ -202,24 +253,19 @@ const SupportSystems::Solved* SupportSystems::solved(unsigned support, int const
   s.rightSides = constraints;
   for (int p = 0; p < k; ++p) {
     for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
-    for (int r = 0; r < constraints; ++r) s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+    for (int r = 0; r < constraints; ++r) {
+      s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+      s.rows[p][s.order + r] = 0;
+    }
   }
   for (int r = 0; r < constraints; ++r) {
     for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
     for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
   }
-  for (int p = 0; p < k; ++p) {
-    for (int q = 0; q < constraints; ++q) s.rows[p][s.order + q] = 0;
-  }
   std::optional<IntegerSolution> x = solveExactly(s);
   if (!x) {
-    singular_[key] = true;
-    // With rows of full rank, the system is singular because some change of
-    // the weights d that keeps the constraints has C d = 0 (C is positive
-    // semi-definite): the same d makes every support around this one
-    // singular too.
-    if (fullRank(members, k, constraints)) singularCores_.push_back(support);
-    return nullptr;
+    flat(constraints);
+    return false;
   }
   auto out = std::make_unique<Solved>();
   out->support = support;
@@ -237,7 +283,7 @@ const SupportSystems::Solved* SupportSystems::solved(unsigned support, int const
     for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = std::move(column[k + q]);
   }
   solved_[key] = std::move(out);
-  return solved_[key].get();
+  return true;
 }
 
 mpz_class SupportSystems::combination(const Solved& s, bool constraintsBoth, Int64 i) const {
@@ -377,23 +423,60 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   return !lower || !upper || *lower <= *upper;
 }
 
-unsigned SupportSystems::held(unsigned support, int constraints) {
-  const Solved* s = solved(support, constraints);
-  unsigned above = 0;
-  for (Int64 i = 1; i <= n_ && s != nullptr; ++i) {
-    if (holds(support, i) && sign(*s, constraints == 2, i) > 0) above |= 1u << (i - 1);
-  }
-  return above;
-}
-
-unsigned SupportSystems::levelOutside(unsigned support, int constraints) {
+unsigned SupportSystems::atZero(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   if (s != nullptr) s = &withGradients(*s);
-  unsigned level = 0;
+  unsigned zero = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
-    if (!holds(support, j) && sign(*s, constraints == 2, j) == 0) level |= 1u << (j - 1);
+    if (sign(*s, constraints == 2, j) == 0) zero |= 1u << (j - 1);
   }
-  return level;
+  return zero;
+}
+
+void SupportSystems::aimTies(const SupportPoint& best) {
+  best_ = best;
+  const IntegerKernel& k = flat(best.constraints);
+  for (Int64 j = 1; j <= n_; ++j) {
+    for (int v = 0; v < k.dimension; ++v) residues_[j - 1][v] = residue(k.vectors[v][j - 1]);
+    residues_[j - 1][k.dimension] = residue(-best.weight(j));
+  }
+}
+
+bool SupportSystems::holdsTied(unsigned support) {
+  // d = the kernel's vectors times y / best's denominator: the rows outside
+  // the support ask sum_v vector_v(j) y_v = -weight(j), which has at most one
+  // solution where the support's system is regular.
+  const IntegerKernel& k = flat(best_.constraints);
+  // Where those rows with their right-hand side have rank dimension + 1
+  // modulo a prime, they have it exactly, and no solution: no exact solve.
+  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues;
+  int outside = 0;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (!holds(support, j)) residues[outside++] = residues_[j - 1];
+  }
+  if (rankModPrime(residues, outside, k.dimension + 1) == k.dimension + 1) return false;
+  IntegerSystem& s = workspace_;
+  s.order = k.dimension;
+  s.rightSides = 1;
+  int height = 0;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (holds(support, j)) continue;
+    for (int v = 0; v < k.dimension; ++v) s.rows[height][v] = k.vectors[v][j - 1];
+    s.rows[height++][k.dimension] = -best_.weight(j);
+  }
+  const std::optional<IntegerSolution> y = solveExactly(s, height);
+  if (!y) return false;
+  // The weights on the support, times the solution's determinant.
+  mpz_class w;
+  for (Int64 j = 1; j <= n_; ++j) {
+    if (!holds(support, j)) continue;
+    w = best_.weight(j) * y->determinant;
+    for (int v = 0; v < k.dimension; ++v) {
+      mpz_addmul(w.get_mpz_t(), k.vectors[v][j - 1].get_mpz_t(), y->numerators[0][v].get_mpz_t());
+    }
+    if (sgn(w) * sgn(y->determinant) < 0) return false;
+  }
+  return true;
 }
 
 SupportPoint SupportSystems::point(unsigned support, int constraints) {

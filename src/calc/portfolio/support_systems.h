@@ -17,9 +17,9 @@
 // them, and from the whole numbers where it does not.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "calc/portfolio/asset_data.h"
 #include "calc/portfolio/exact_system.h"
@@ -67,8 +67,9 @@ class SupportSystems {
   void aim(const RightSide& h);
 
   // Whether the support's system with its first `constraints` rows is
-  // regular (solved once, then remembered).
-  bool regular(unsigned support, int constraints) { return solved(support, constraints) != nullptr; }
+  // regular, remembered; `solving` where its solution will be wanted (a
+  // regular system may then be solved on the way).
+  bool regular(unsigned support, int constraints, bool solving = true);
   // The most negative weight of a regular support (the lowest asset number
   // among equals), or 0 where none is negative.
   Int64 mostNegative(unsigned support, int constraints);
@@ -82,10 +83,19 @@ class SupportSystems {
   // member meets it alike): that row's multiplier is free, and is chosen to
   // make the gradients so where one does.
   bool longOnlyOptimal(unsigned support, int constraints, bool freeLast);
-  // For a regular support, long-only and optimal: the members whose weights
-  // are above 0, and the assets outside whose gradients are exactly 0.
-  unsigned held(unsigned support, int constraints);
-  unsigned levelOutside(unsigned support, int constraints);
+  // For a regular support: the members whose weights are exactly 0 and the
+  // assets outside whose reduced gradients are.
+  unsigned atZero(unsigned support, int constraints);
+  // Whether a portfolio of the same least variance as `best` (the point of
+  // a long-only optimal support with every constraint, taken by aimTies) is
+  // held long-only within `support`: best + d, for a change d that keeps
+  // the variance and the constraints (C d = 0, G d = 0), 0 outside the
+  // support and at least 0 on it. Every least-variance portfolio is such a
+  // one. Where the support's system (with its own constraints) is regular,
+  // this portfolio is its solution, and its weights are long-only and
+  // optimal exactly where it is held.
+  void aimTies(const SupportPoint& best);
+  bool holdsTied(unsigned support);
   // The assets that repeat an earlier one: the same covariances with every
   // asset and the same constraint rows.
   unsigned repeats() const { return repeats_; }
@@ -110,9 +120,16 @@ class SupportSystems {
   double estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
   int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
 
+  // The two conditions of a regular system: the constraints' rows on the
+  // support independent, and no change of the weights on it that keeps the
+  // constraints and the variance.
+  bool rowsIndependent(unsigned support, int constraints);
+  bool flatWithin(unsigned support, int constraints);
+  const IntegerKernel& flat(int constraints);
+  // Solves a support's system: false where it is singular.
+  bool solve(unsigned support, int constraints);
+
   Int64 n_;
-  // Whether the members' first `constraints` rows are independent.
-  bool fullRank(const Int64* members, int k, int constraints) const;
 
   Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
   bool unitless_ = true;               // every unit 1
@@ -125,14 +142,21 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
-  // By support and number of constraints: solved once, or found singular.
+  // By support and number of constraints: solved once; regular (1) or not
+  // (-1), once known.
   std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
-  std::array<bool, 2 << kMaxAssets> singular_{};
-  // Supports singular by their covariances: so is every support around one.
-  std::vector<unsigned> singularCores_;
-  // The space each solve works in, kept so that its numbers keep their room.
+  std::array<signed char, 2 << kMaxAssets> regular_{};
+  // By number of constraints, once needed: the changes of the weights d
+  // with C d = 0 that keep the constraints (G d = 0).
+  std::array<std::optional<IntegerKernel>, kMaxConstraints> flat_;
+  // The space the solves and the kernels work in, kept so that its numbers
+  // keep their room.
   IntegerSystem workspace_;
   unsigned repeats_ = 0;
+  // The portfolio aimTies took, and per asset the kernel's entries and its
+  // weight (turned) modulo a prime.
+  SupportPoint best_;
+  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues_{};
 };
 
 // Whether asset i belongs to the support.

@@ -56,4 +56,66 @@ TEST(ExactSystem, FindsSingularSystems) {
                          mpq_class(mpz_class(1), mpz_class("1000000000000000000000000000000"))});
 }
 
+// More rows than unknowns: the one solution of every row, or none where
+// the rows disagree or leave an unknown open.
+TEST(ExactSystem, SolvesRowsMoreThanUnknowns) {
+  struct Case {
+    std::vector<std::vector<long>> rows;
+    std::vector<mpq_class> solution;  // empty: none
+  };
+  const Case cases[] = {
+      {{{1, 1, 3}, {1, -1, 1}, {2, 1, 5}}, {2, 1}},            // x + y = 3, x - y = 1, 2x + y = 5
+      {{{0, 0, 0}, {3, 0, 1}, {0, 2, 1}}, {mpq_class(1, 3), mpq_class(1, 2)}},  // a zero row first
+      {{{1, 1, 3}, {1, -1, 1}, {2, 1, 6}}, {}},                // the third row disagrees
+      {{{1, 1, 3}, {2, 2, 6}, {3, 3, 9}}, {}},                 // one row three times: x - y is open
+      {{{1, 1, 3}}, {}},                                       // fewer rows than unknowns
+  };
+  for (const Case& c : cases) {
+    IntegerSystem s = systemOf(c.rows, 1);
+    s.order = 2;
+    const auto x = solveExactly(s, static_cast<int>(c.rows.size()));
+    ASSERT_EQ(x.has_value(), !c.solution.empty()) << c.rows.size() << " rows, first " << c.rows[0][0];
+    if (x) expectSolution(*x, 0, c.solution);
+  }
+}
+
+// The rank and kernel of matrices with columns that have no pivot (a zero
+// column, one column a multiple of another, rows more than columns, no
+// rows): every kernel vector is one A maps to 0, and they are independent
+// and as many as the columns less the rank.
+TEST(ExactSystem, FindsRanksAndKernels) {
+  struct Case {
+    std::vector<std::vector<long>> rows;
+    int width, rank;
+  };
+  const Case cases[] = {
+      {{{2, 1}, {1, 3}}, 2, 2},
+      {{{1, 2, 3}, {2, 4, 6}}, 3, 1},
+      {{{1, 0, 1}, {0, 0, 1}}, 3, 2},
+      {{{0, 2, 4, 1}, {0, 1, 2, 0}, {0, 3, 6, 1}}, 4, 2},
+      {{{6, -6, 0}, {-6, 6, 0}, {0, 0, 4}, {1, 1, 1}, {1, 1, 2}}, 3, 3},
+      {{{6, -6, 0}, {-6, 6, 0}, {0, 0, 0}, {1, 1, 0}}, 3, 2},
+      {{}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    const int height = static_cast<int>(c.rows.size());
+    IntegerSystem work = systemOf(c.rows, 0);
+    EXPECT_EQ(rankOf(work, height, c.width), c.rank) << "matrix " << &c - cases;
+    IntegerSystem again = systemOf(c.rows, 0);
+    IntegerKernel k;
+    kernelOf(again, height, c.width, k);
+    ASSERT_EQ(k.dimension, c.width - c.rank) << "matrix " << &c - cases;
+    IntegerSystem vectors;
+    for (int v = 0; v < k.dimension; ++v) {
+      for (int i = 0; i < height; ++i) {
+        mpz_class sum = 0;
+        for (int j = 0; j < c.width; ++j) sum += c.rows[i][j] * k.vectors[v][j];
+        EXPECT_EQ(sum, 0) << "matrix " << &c - cases << ", vector " << v << ", row " << i;
+      }
+      for (int j = 0; j < c.width; ++j) vectors.rows[j][v] = k.vectors[v][j];
+    }
+    EXPECT_EQ(rankOf(vectors, c.width, k.dimension), k.dimension) << "matrix " << &c - cases;
+  }
+}
+
 }  // namespace
