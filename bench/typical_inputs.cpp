@@ -192,6 +192,8 @@ const std::vector<TypicalInput>& typicalInputs() {
       {14, "a 30-year mortgage's payment, then its schedule",
        {box(1, "250000"), box(2, "6.5"), box(3, "12"), box(4, "360"), press(), press()}},
       {14, "the rate of a car loan", {radio(1), box(1, "25000"), box(3, "12"), box(4, "60"), box(5, "495"), press()}},
+      {14, "a rate far below 0 whose Newton steps leave their bracket",
+       {radio(1), box(1, "9082521308"), box(3, "158782690"), box(4, "1459878"), box(5, "5"), press()}},
       {14, "the payments a year of a loan at a negative rate",
        {radio(2), box(1, "1300"), box(2, "-5"), box(4, "12"), box(5, "100"), press()}},
       {14, "the number of payments barely above the interest",

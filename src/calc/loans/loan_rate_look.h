@@ -24,6 +24,9 @@
 #include <mpfi.h>
 #include <mpfr.h>
 
+#include <array>
+#include <memory>
+
 #include <gmpxx.h>
 
 #include "calc/loans/loan_math.h"
@@ -47,6 +50,10 @@ class LoanRateLook {
   static constexpr mpfr_prec_t kLeastBits = 128;
   static constexpr mpfr_prec_t kMostBits = 8192;
 
+  LoanRateLook(const LoanRateLook&) = delete;
+  LoanRateLook& operator=(const LoanRateLook&) = delete;
+  ~LoanRateLook();
+
  private:
   struct Look {
     double x = 0;
@@ -57,12 +64,18 @@ class LoanRateLook {
   };
   // Settles the look at x, kept for the next call at the same x.
   const Look& lookAt(double x);
-  // One try at `bits` bits: false where an interval leaves a decision open.
-  bool settle(Look& look, mpfr_prec_t bits) const;
-  bool settleValue(Look& look, mpfi_srcptr f, mpfr_prec_t bits) const;
+  // The entries and the working numbers at one precision, made once.
+  struct Room;
+  Room& roomAt(mpfr_prec_t bits);
+  // One try at the room's precision: false where an interval leaves a
+  // decision open.
+  bool settle(Look& look, Room& w);
+  bool settleValue(Look& look, Room& w);
 
   mpq_class amount_, payment_, tolerance_;
   mpz_class count_;
+  // By precision: kLeastBits, twice that, ... kMostBits.
+  std::array<std::unique_ptr<Room>, 7> rooms_;
   Look here_;
   bool looked_ = false, unsettled_ = false;
 };
