@@ -49,7 +49,7 @@ TEST(LoanRateLook, StopTestAndStepAreTheExactValues) {
 
 TEST(LoanRateLook, AnExactRootIsARoot) {
   // Two payments of 1 repay 2 at 0% exactly; one payment of 1 repays 2 at
-  // -50% exactly, where no interval of ln(1 + x) leaves out 0.
+  // -50% exactly: the value is exactly 0 there, and taken as a root.
   struct Case {
     double amount;
     Int64 count;
