@@ -308,12 +308,20 @@ int SupportSystems::sign(const Solved& s, bool constraintsBoth, Int64 i) const {
   return sgn(combination(s, constraintsBoth, i));
 }
 
+double SupportSystems::estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const {
+  const double v = estimate(s, constraintsBoth, i, bound);
+  if (unitless_) return v;
+  const double u = approximately(unit_(i).top, unit_(i).bottom);
+  bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
+  return v * u;
+}
+
 Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   if (s == nullptr) return 0;
   const bool both = constraints == 2;
   // The negative weights, and the least of their estimates in the assets'
-  // units (each a unit's multiple of the solve's).
+  // units.
   Int64 most = 0;
   double mostValue = 0, mostBound = 0;
   unsigned negative = 0;
@@ -321,12 +329,7 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
     if (!holds(support, i) || sign(*s, both, i) >= 0) continue;
     negative |= 1u << (i - 1);
     double bound = 0;
-    double v = estimate(*s, both, i, bound);
-    if (!unitless_) {
-      const double u = approximately(unit_(i).top, unit_(i).bottom);
-      bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
-      v *= u;
-    }
+    const double v = estimateInUnits(*s, both, i, bound);
     if (most == 0 || v < mostValue) {
       most = i;
       mostValue = v;
@@ -338,12 +341,7 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
   for (Int64 j = 1; j <= n_ && apart; ++j) {
     if (j == most || !holds(negative, j)) continue;
     double bound = 0;
-    double v = estimate(*s, both, j, bound);
-    if (!unitless_) {
-      const double u = approximately(unit_(j).top, unit_(j).bottom);
-      bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
-      v *= u;
-    }
+    const double v = estimateInUnits(*s, both, j, bound);
     apart = mostValue + mostBound < v - bound;
   }
   if (apart) return most;

@@ -118,6 +118,8 @@ class SupportSystems {
   // of its error, and its sign (exactly where the double does not show it).
   mpz_class combination(const Solved& s, bool constraintsBoth, Int64 i) const;
   double estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
+  // The same in the asset's own unit (a unit's multiple of the solve's).
+  double estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
   int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
 
   // The two conditions of a regular system: the constraints' rows on the
