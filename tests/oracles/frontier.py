@@ -31,20 +31,27 @@ def covariance():
              for j in range(n)] for i in range(n)]
 
 
-def solve(a, b):
-    """The solution of a x = b by Gaussian elimination over fractions; None if singular."""
-    n = len(b)
-    m = [row[:] + [b[i]] for i, row in enumerate(a)]
-    for c in range(n):
-        pivot = next((r for r in range(c, n) if m[r][c] != 0), None)
+def solve_columns(a, columns):
+    """The solutions of a x = b for each right-hand side b in `columns`, by
+    Gaussian elimination over fractions; None where a is singular."""
+    size = len(a)
+    m = [row[:] + [c[r] for c in columns] for r, row in enumerate(a)]
+    for p in range(size):
+        pivot = next((r for r in range(p, size) if m[r][p] != 0), None)
         if pivot is None:
             return None
-        m[c], m[pivot] = m[pivot], m[c]
-        for r in range(n):
-            if r != c and m[r][c] != 0:
-                f = m[r][c] / m[c][c]
-                m[r] = [x - f * y for x, y in zip(m[r], m[c])]
-    return [m[i][n] / m[i][i] for i in range(n)]
+        m[p], m[pivot] = m[pivot], m[p]
+        for r in range(size):
+            if r != p and m[r][p] != 0:
+                f = m[r][p] / m[p][p]
+                m[r] = [x - f * y for x, y in zip(m[r], m[p])]
+    return [[m[r][size + k] / m[r][r] for r in range(size)] for k in range(len(columns))]
+
+
+def solve(a, b):
+    """The solution of a x = b; None if a is singular."""
+    solutions = solve_columns(a, [b])
+    return None if solutions is None else solutions[0]
 
 
 def variance(w, cov):

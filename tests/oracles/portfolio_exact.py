@@ -41,6 +41,8 @@ from decimal import Context, Decimal, localcontext
 from fractions import Fraction
 import math
 
+from frontier import solve_columns
+
 ROOT_BITS = 128
 CTX = Context(prec=60)
 
@@ -139,22 +141,6 @@ def refusal(e):
 
 # ---------------------------------------------------------------- systems
 
-def solve(a, columns):
-    """The solutions of a x = b for each right-hand side b in `columns`;
-    None where a is singular."""
-    size = len(a)
-    m = [row[:] + [c[r] for c in columns] for r, row in enumerate(a)]
-    for p in range(size):
-        pivot = next((r for r in range(p, size) if m[r][p] != 0), None)
-        if pivot is None:
-            return None
-        m[p], m[pivot] = m[pivot], m[p]
-        for r in range(size):
-            if r != p and m[r][p] != 0:
-                f = m[r][p] / m[p][p]
-                m[r] = [x - f * y for x, y in zip(m[r], m[p])]
-    return [[m[r][size + k] / m[r][r] for r in range(size)] for k in range(len(columns))]
-
 
 class Affine:
     """Solutions of one matrix for the right-hand sides e_(n+1) and
@@ -163,7 +149,7 @@ class Affine:
     def __init__(self, a, rows):
         size = len(a)
         units = [[Fraction(1 if i == r else 0) for i in range(size)] for r in rows]
-        self.parts = solve(a, units)
+        self.parts = solve_columns(a, units)
 
     def at(self, h):
         if self.parts is None:
@@ -212,7 +198,7 @@ def least(n, rows, values, cov):
         k, c = len(members), len(used)
         a = [[2 * cov[i][j] for j in members] + [g[i] for g, _ in used] for i in members]
         a += [[g[j] for j in members] + [Fraction(0)] * c for g, _ in used]
-        sol = solve(a, [[Fraction(0)] * k + [v for _, v in used]])
+        sol = solve_columns(a, [[Fraction(0)] * k + [v for _, v in used]])
         if sol is None:
             continue
         x = [Fraction(0)] * n
@@ -324,7 +310,7 @@ def safe_weights(e, f):
             a.append(list(e.mean) + [r, Fraction(0)])
             a = [row[:size] for row in a[:size]]
             rhs = [Fraction(0)] * n + [Fraction(1), top][:size - n]
-            sol = solve(a, [rhs])
+            sol = solve_columns(a, [rhs])
             systems[(fixed, size)] = sol[0] if sol else None
         return systems[(fixed, size)]
 
