@@ -25,6 +25,7 @@
 #include <mpfr.h>
 
 #include <array>
+#include <bit>
 #include <memory>
 
 #include <gmpxx.h>
@@ -75,7 +76,7 @@ class LoanRateLook {
   mpq_class amount_, payment_, tolerance_;
   mpz_class count_;
   // By precision: kLeastBits, twice that, ... kMostBits.
-  std::array<std::unique_ptr<Room>, 7> rooms_;
+  std::array<std::unique_ptr<Room>, std::bit_width(static_cast<unsigned>(kMostBits / kLeastBits))> rooms_;
   Look here_;
   bool looked_ = false, unsettled_ = false;
 };

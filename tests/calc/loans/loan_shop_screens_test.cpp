@@ -103,8 +103,8 @@ TEST_F(LoanShopScreens, HorizonsWithoutARateShowADash) {
 // is not. 93,031,800 payments a year for 22.4 years are 2,083,912,320
 // payments, one more than the doubles' product gives: the balances show
 // it. A penalty of 99,999,999 on a loan of 50 puts every rate far above
-// the search's start. Every
-// figure is its exact value taken to 15 digits, then to cents.
+// the search's start. Every figure is its exact value taken to 15 digits,
+// then to cents.
 // Reference values: tests/oracles/loan_shop.py
 TEST_F(LoanShopScreens, TablesAtTheExtremesOfTheBoxesAreExact) {
   struct Case {
