@@ -7,7 +7,7 @@
 # index first); otherwise it lists the command to run.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev libmpfi-dev fonts-dejavu-core fonts-liberation2)
+packages=(g++ make cmake python3 qt6-base-dev libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev libmpfi-dev fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -14,6 +14,9 @@
 #include "core/numeric.h"
 
 // Result format: `decimals` 0 to 4, thousands separators, trailing zeros kept.
+// With 0 decimals a value that rounds to 0 gives "" (the whole part has no
+// digit of its own to show), so formatNumber(0, 0) is "" and a caller that
+// must show "0" writes it; with 1 to 4 decimals it gives "0.0" to "0.0000".
 // Magnitudes above 10^12 are written as -d.ddddddddde+XX whatever `decimals`
 // says. Other decimal counts give "". NaN or infinity gives "-".
 std::string formatNumber(double value, Int64 decimals);

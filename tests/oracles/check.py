@@ -2,9 +2,11 @@
 initializer line it prints (a line starting with "{") appears in those tests,
 spaces aside.
 
-    python3 tests/oracles/check.py
+    python3 tests/oracles/check.py [script.py ...]
 
-Prints the lines not found and exits with 1 if there are any.
+With names, only those scripts are run (a name that names no test passes,
+so that the test command can give every script an entry of its own). Prints
+the lines not found and exits with 1 if there are any.
 """
 
 import os
@@ -66,7 +68,13 @@ def within(line, candidate, tolerance=1e-9):
 
 def main():
     missing = 0
-    for script, tests in scripts().items():
+    chosen = scripts()
+    if len(sys.argv) > 1:
+        unknown = [n for n in sys.argv[1:] if not os.path.exists(os.path.join(HERE, n))]
+        if unknown:
+            sys.exit("no such script here: " + ", ".join(unknown))
+        chosen = {n: t for n, t in chosen.items() if n in sys.argv[1:]}
+    for script, tests in chosen.items():
         out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
                              capture_output=True, text=True).stdout
         body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)

@@ -25,10 +25,34 @@ def decimal_value(x):
 
 def significant(q, count):
     """q rounded half away from zero to `count` significant digits, as a Decimal
-    (Decimal's ROUND_HALF_UP rounds halves away from zero)."""
+    (Decimal's ROUND_HALF_UP rounds halves away from zero), written as a
+    quotient of q's numerator by its denominator would be: a value that the
+    digits hold exactly keeps no trailing zeros after the point. Worked in
+    whole numbers (q's leading decimal place from the sizes of its numerator
+    and denominator, then q scaled to `count` digits and rounded once), so
+    that a fraction of thousands of digits is never written out in decimal."""
     q = Fraction(q)
-    exact = Context(prec=2000).divide(Decimal(q.numerator), Decimal(q.denominator))
-    return Context(prec=count, rounding=ROUND_HALF_UP).plus(exact)
+    rounded = Context(prec=count, rounding=ROUND_HALF_UP)
+    if q.denominator == 1:
+        return rounded.plus(Decimal(q.numerator))
+    a = abs(q)
+    # 10^lead <= a < 10^(lead + 1); the estimate from the bit lengths is off
+    # by at most one either way.
+    lead = (a.numerator.bit_length() - a.denominator.bit_length()) * 30103 // 100000
+    while a >= Fraction(10) ** (lead + 1):
+        lead += 1
+    while a < Fraction(10) ** lead:
+        lead -= 1
+    shift = count - 1 - lead
+    scaled = a * Fraction(10) ** shift
+    n = round_half_away(scaled)
+    if scaled == n:
+        # Exact: no trailing zeros after the point.
+        while shift > 0 and n % 10 == 0:
+            n //= 10
+            shift -= 1
+    exact = Decimal(n if q > 0 else -n).scaleb(-shift, Context(prec=count + 1))
+    return rounded.plus(exact)
 
 
 # Whether the rules of the texts shown take a value to 15 significant digits

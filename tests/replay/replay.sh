@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Shows that a change changes no figure: replays the benchmark's sessions and
-# 1,000 seeded random sessions of every calculator in a Release build and
-# records, or checks, the hash of everything each session paints.
+# 1,000 seeded random sessions of every calculator and records, or checks,
+# the hash of everything each session paints. It uses the test command's
+# build (build-test, under the sanitizers), which also runs the check as one
+# test a calculator; the hashes do not depend on how the program is built.
 #
 #   tests/replay/replay.sh record                  # writes tests/replay/baseline/
 #   tests/replay/replay.sh check                   # exit 1 naming, for each calculator
@@ -19,11 +21,11 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 baseline=${FINPACK_REPLAY_BASELINE:-$here/tests/replay/baseline}
 jobs=${FINPACK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# Builds finpack_replay in Release from the source tree $1 into $2; the
-# compiler's output is shown only when the build fails.
+# Builds finpack_replay as the test command does from the source tree $1
+# into $2; the compiler's output is shown only when the build fails.
 build() {
   mkdir -p "$2"
-  if ! { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DFINPACK_SANITIZE=OFF -DFINPACK_TESTS=ON -DFINPACK_BENCH=OFF &&
+  if ! { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Debug -DFINPACK_SANITIZE=ON -DFINPACK_TESTS=ON &&
          cmake --build "$2" -j "$jobs" --target finpack_replay; } >"$2/replay-build.log" 2>&1; then
     cat "$2/replay-build.log" >&2
     exit 2
@@ -42,8 +44,9 @@ case "$mode" in
 esac
 
 "$here/scripts/setup.sh"
-build "$here" "$here/build-replay"
-replay="$here/build-replay/tests/finpack_replay"
+build "$here" "$here/build-test"
+replay="$here/build-test/tests/finpack_replay"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 case "$mode" in
   record) exec "$replay" --record "$baseline" "$@" ;;

@@ -11,7 +11,9 @@
 //                                 builds' dumps to find the first difference)
 //
 // Options: --sessions N, --steps N, --seed N (record and dump; a check takes
-// them from the record), --code C (only that calculator; repeatable), --jobs N
+// them from the record, and with --sessions N replays only the benchmark's
+// sessions and the record's first N random ones), --code C (only that
+// calculator; repeatable), --jobs N
 // (calculators run in that many processes at once; default: every core).
 
 #include <sys/wait.h>
@@ -25,6 +27,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +44,7 @@ struct Options {
   Int64 dumpCode = 0;
   std::string dumpSession;
   ReplayPlan plan;
+  bool sessionsGiven = false;
   std::vector<Int64> codes;
   int jobs = 0;
 };
@@ -78,6 +82,7 @@ std::string parse(int argc, char** argv, Options& o) {
       i += 2;
     } else if (arg == "--sessions" && next(v)) {
       o.plan.sessions = v;
+      o.sessionsGiven = true;
     } else if (arg == "--steps" && next(v) && v <= 100000) {
       o.plan.steps = static_cast<int>(v);
     } else if (arg == "--seed" && next(v)) {
@@ -160,12 +165,24 @@ int recordAll(const Options& o, const std::vector<Int64>& codes) {
   return 0;
 }
 
+// The record as if it had been made with `sessions` random sessions: the
+// benchmark's sessions (named t1, t2, ...) and random sessions 0 to
+// sessions - 1, each of which replays alike whatever the count.
+void keepFirstRandomSessions(CalculatorRecord& r, std::uint64_t sessions) {
+  r.plan.sessions = sessions;
+  std::erase_if(r.sessions, [&](const auto& session) {
+    const std::optional<SessionId> id = parseSessionId(session.first);
+    return id && !id->typical && id->number >= sessions;
+  });
+}
+
 int checkAll(const Options& o, const std::vector<Int64>& codes) {
   std::map<Int64, CalculatorRecord> baselines;
   for (const Int64 code : codes) {
     std::string error;
     std::optional<CalculatorRecord> r = readRecord(o.folder, code, error);
     if (!r) return usage(error);
+    if (o.sessionsGiven && o.plan.sessions < r->plan.sessions) keepFirstRandomSessions(*r, o.plan.sessions);
     baselines.emplace(code, *r);
   }
   // A record of a calculator this build does not have is a difference too.

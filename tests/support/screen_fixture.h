@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -56,10 +57,18 @@ class CalculatorScreens : public ::testing::Test {
   void clickBox(Int64 n) {
     Event_MouseDown(p.w, p.w.gBoxLeft(n) + p.w.gWidth / 2, p.w.gBoxTop(n) + p.w.gHeight / 2);
   }
-  // Types each text into its box: a click on the box unless the field is on it.
+  // Types each text into its box: a click on the box unless the field is on
+  // it. Where the click cannot move the field (the box it stands on refused
+  // its text, say), the test ends there, naming both boxes and the warning,
+  // instead of typing the next text into the wrong box.
   void fill(std::initializer_list<std::pair<Int64, std::string>> boxes) {
     for (const auto& [box, text] : boxes) {
       if (p.w.gBoxNumber != box) clickBox(box);
+      if (p.w.gBoxNumber != box) {
+        throw std::runtime_error("fill: the field stayed on box " + std::to_string(p.w.gBoxNumber) +
+                                 " and cannot type \"" + text + "\" into box " + std::to_string(box) +
+                                 "; the warning line says \"" + p.w.gWarning + "\"");
+      }
       type(text);
     }
   }
