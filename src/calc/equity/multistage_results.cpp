@@ -121,10 +121,6 @@ Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendSta
 // The valuation with the price typed: v.price is set.
 Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendStages& s) {
   const ReturnSolve solved = solveRequiredReturn(s, v.price);
-  if (solved.atFinalRate) {
-    return Refusal{kPriceBox, v.stages == 1 ? "The required return is too close to the growth rate to compute."
-                                            : "The required return is too close to the final growth rate to compute."};
-  }
   if (!solved.found) return Refusal{kPriceBox, kReturnNotFound};
   const double annual = 100 * solved.rate * static_cast<double>(s.perYear);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kReturnTooLarge};

@@ -22,6 +22,9 @@ constexpr double kHighestRate = 1e300;
 // number of digits of r - f, and it needs a few dozen steps at most.
 constexpr int kNewtonSteps = 100;
 constexpr int kLogScaleSteps = 200;
+// Halvings of a bracket of double rates down to two neighbours: at most the
+// 2,098 binary orders of magnitude the doubles span, and a few more.
+constexpr int kRateBisections = 2200;
 
 class ReturnSearch {
  public:
@@ -32,8 +35,10 @@ class ReturnSearch {
     const double f = f_;
     const double start = dividend_ / price_ + f;
     if (start > f && within(start)) return {true, start};
-    // Even the next double above f prices the share below the price.
-    if (gap(std::nextafter(f, kInfinity)) < 0) return {.atFinalRate = true};
+    // Even the next double above f prices the share below the price: the
+    // root lies between the two, where the value rises past every price.
+    const double least = std::nextafter(f, kInfinity);
+    if (gap(least) < 0) return {true, least};
 
     double hi = kInfinity;
     if (start > f && gap(start) < 0) {
@@ -47,7 +52,13 @@ class ReturnSearch {
     // Newton's own steps from the constant-growth rate, then the log scale.
     if (const std::optional<double> r = newtonSearch(hi, start)) return {true, *r};
     if (const std::optional<double> r = logScaleSearch()) return {true, *r};
-    return {.atFinalRate = unresolved_};
+    // No double rate the searches met prices the share within the tolerance:
+    // bisection over the rates they have bracketed closes on the two
+    // neighbouring doubles the root lies between.
+    const BracketedRoot root = bracketedRoot({.value = [this](double r) { return gap(r); }, .bracket = {lo_, hi_}},
+                                             std::nan(""), {.maxSteps = kRateBisections});
+    if (!root.found) return {};
+    return {true, root.x};
   }
 
  private:
@@ -108,16 +119,14 @@ class ReturnSearch {
   }
 
   // The rate the search ends at, when its value lies within the tolerance:
-  // an accepted iterate or an exact zero. A bracket closed on two
-  // neighbouring doubles whose values both miss the tolerance leaves the
-  // search unresolved.
+  // an accepted iterate or an exact zero; none where the bracket closes on
+  // two neighbouring doubles whose values both miss the tolerance.
   template <typename ToRate>
   std::optional<double> search(const BracketedSearch& b, double start, int maxSteps, ToRate toRate) {
     const BracketedRoot root = bracketedRoot(b, start, {.maxSteps = maxSteps});
     if (!root.found) return std::nullopt;
     const double r = toRate(root.x);
     if (within(r)) return r;
-    unresolved_ = true;
     return std::nullopt;
   }
 
@@ -128,7 +137,6 @@ class ReturnSearch {
   double dividend_;
   double lo_;
   double hi_ = kInfinity;
-  bool unresolved_ = false;
   double cachedRate_ = std::nan("");
   StageValue cached_;
 };

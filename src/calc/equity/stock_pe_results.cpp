@@ -1,6 +1,7 @@
 #include "calc/equity/stock_pe_results.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
@@ -86,7 +87,8 @@ double newtonStep(const LastValuation& valueAt, double r) {
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
-std::optional<double> implicitReturn(const PeCashFlows& flows) {
+// `signNearMinusOne` gives the sign of the value as r falls to -1.
+std::optional<double> implicitReturn(const PeCashFlows& flows, const std::function<int()>& signNearMinusOne) {
   const LastValuation f(flows);
   // Far enough up, every flow is discounted below 100.
   double hi = 1;
@@ -109,7 +111,16 @@ std::optional<double> implicitReturn(const PeCashFlows& flows) {
       break;
     }
   }
-  if (std::isnan(lo)) return std::nullopt;
+  if (std::isnan(lo)) {
+    // Nearer still: the least double rate, above which the doubles lie
+    // 2^-53 apart; below it the root itself when the value falls short of
+    // 100 there but rises past every number as r falls to -1.
+    const double least = std::nextafter(-1.0, 0.0);
+    const double gap = valueGap(f, least);
+    if (gap == 0) return least;
+    if (!(gap > 0)) return gap < 0 && signNearMinusOne() > 0 ? std::optional<double>(least) : std::nullopt;
+    lo = least;
+  }
 
   BracketedSearch s;
   s.value = [&f](double r) { return valueGap(f, r); };
@@ -149,7 +160,11 @@ Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) 
                           .dividendGrowthPercent = growth,
                           .horizon = horizon,
                           .endPrice = *end};
-  const std::optional<double> r = implicitReturn(flows);
+  const std::optional<double> r =
+      implicitReturn(flows, [&e] {
+        return signNearMinusOne(e.horizonYears, e.yieldPercent, e.dividendGrowthPercent, e.benchmarkGrowthPercent,
+                                e.currentRatio, e.endRatio);
+      });
   if (!r || !std::isfinite(100 * *r)) {
     return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   }
