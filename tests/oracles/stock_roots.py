@@ -12,7 +12,8 @@ latest time that has one, by exact fractions).
 
 Multi-Stage: the per-period rate r* = f + d* above the final rate f at which
 the dividends are worth the price, d* bisected geometrically at 400 digits
-(multistage.Stages.spread_at), and the annual percentage 100 n r* shown.
+(multistage.Stages.spread_at), the annual percentage 100 n r* shown and the
+duration at r* (the time-weighted sum over the price).
 
 Also the sign of rho^n - target for the power comparison, by exact fractions
 for small n and by 60-digit logarithms for large n.
@@ -33,6 +34,13 @@ PE = [
     ("0.01", "3", "5", "5", "20", "14.2"),    # about 1.5e-15: answered before
     ("0.0001", "3", "5", "5", "20", "14.03"),  # 1 + r below every double above 0
     ("0.5", "3", "5", "5", "20", "0.00001"),
+]
+
+# Value below every number as r falls to -1 and a peak above 100: two roots,
+# of which the one nearer 10% (the search's start) is shown.
+PE_TWO = [
+    ("41", "8053", "-99.99", "-279", "865.58", "32116.79"),  # the end price negative
+    ("38", "99999999", "-214", "7.14", ".1", "0"),          # dividends changing sign
 ]
 
 # Sign of the value as r falls to -1: boxes and the sign.
@@ -101,6 +109,30 @@ def pe_root(boxes):
     return (lo + hi) / 2
 
 
+def pe_roots(boxes):
+    """Every root over s = ln(1 + r) from -50 to 700, by the changes of sign
+    on a grid of steps of 1/16, each bisected 300 times; with the half-width
+    of the rates within the tolerance, 1e-4 over the slope."""
+    grid = [Decimal(k) / 16 for k in range(-800, 11201)]
+    values = [pe_value(boxes, x) for x in grid]
+    out = []
+    for (x0, a), (x1, b) in zip(zip(grid, values), zip(grid[1:], values[1:])):
+        if (a > 0) == (b > 0):
+            continue
+        lo, hi = x0, x1
+        for _ in range(300):
+            mid = (lo + hi) / 2
+            if (pe_value(boxes, mid) > 0) == (a > 0):
+                lo = mid
+            else:
+                hi = mid
+        root = lo.exp() - 1
+        h = root.copy_abs() * Decimal("1e-30") + Decimal("1e-40")
+        slope = (pe_value(boxes, (1 + root + h).ln()) - pe_value(boxes, (1 + root - h).ln())) / (2 * h)
+        out.append((root, Decimal("1e-4") / abs(slope)))
+    return out
+
+
 def flow_sign(boxes):
     """The sign of the net flow at the latest time that has one."""
     H, y, g, b, c, e = (Fraction(Decimal(x)) for x in boxes)
@@ -149,6 +181,15 @@ def main():
             pct = 100 * (one - 1)
             print("{{%s}, %s, %s},  // 1 + r = %s" % (", ".join(boxes), literal(s, 20), c_texts(Fraction(pct)),
                                                      "{:.6e}".format(one)))
+        print("// two roots: {boxes}, the root nearer 10%, the half-width of the rates within the tolerance, "
+              "the texts of the return in percent")
+        for boxes in PE_TWO:
+            roots = pe_roots(boxes)
+            root, half = min(roots, key=lambda x: abs(x[0] - Decimal("0.1")))
+            others = ", ".join(literal(100 * x, 8) for x, _ in roots if x != root)
+            print("{{%s}, %s, %s, %s},  // other roots (%%): %s" % (", ".join(boxes), literal(root, 20),
+                                                                  literal(half, 6), c_texts(Fraction(100 * root)),
+                                                                  others))
         print("// sign of the value as r falls to -1: {boxes}, sign")
         for boxes in PE_SIGNS:
             print("{{%s}, %d}," % (", ".join(boxes), flow_sign(boxes)))
@@ -158,14 +199,18 @@ def main():
     with localcontext() as ctx:
         ctx.prec = 400
         ctx.Emax, ctx.Emin = 10**9, -10**9
-        print("// Multi-Stage: {name, stages, a year, boxes}, the annual return in percent at the root, its texts")
+        print("// Multi-Stage: {name, stages, a year, boxes}, the annual return in percent at the root, its texts, "
+              "the texts of the duration at the root (years), none beyond the doubles")
         for name, stages, per_year, boxes in MULTI:
             st = multistage.Stages(stages, per_year, boxes)
             d = st.spread_at(Decimal(dict(boxes)[12]), lo=Decimal("1e-600000"), closeness=Decimal("1e-60"))
             annual = st.annual(d)
-            print('{"%s", {%d, %d, {%s}}, %s, %s},  // r - f = %s' % (
+            duration = st.sums(d)[1] / Decimal(dict(boxes)[12]) / per_year
+            print('{"%s", {%d, %d, {%s}}, %s, %s, %s},  // r - f = %s' % (
                 name, stages, per_year, ", ".join("{%d, %s}" % b for b in boxes), literal(annual, 25),
-                c_texts(Fraction(annual)), "{:.6e}".format(d)))
+                c_texts(Fraction(annual)),
+                c_texts(Fraction(duration)) if duration < Decimal("1.7e308") else '{""}',
+                "{:.6e}".format(d)) + ("; the duration beyond every double" if duration >= Decimal("1.7e308") else ""))
 
 
 if __name__ == "__main__":

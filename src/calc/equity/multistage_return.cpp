@@ -25,6 +25,9 @@ constexpr int kLogScaleSteps = 200;
 // Halvings of a bracket of double rates down to two neighbours: at most the
 // 2,098 binary orders of magnitude the doubles span, and a few more.
 constexpr int kRateBisections = 2200;
+// Halvings of the logarithm of a long double excess above the final rate
+// down to its last digit: 15 binary orders of its 16-bit exponent, 64 bits.
+constexpr int kExcessHalvings = 100;
 
 class ReturnSearch {
  public:
@@ -38,7 +41,7 @@ class ReturnSearch {
     // Even the next double above f prices the share below the price: the
     // root lies between the two, where the value rises past every price.
     const double least = std::nextafter(f, kInfinity);
-    if (gap(least) < 0) return {true, least};
+    if (const double g = gap(least); g < 0) return {true, least, !close(g)};
 
     double hi = kInfinity;
     if (start > f && gap(start) < 0) {
@@ -58,7 +61,7 @@ class ReturnSearch {
     const BracketedRoot root = bracketedRoot({.value = [this](double r) { return gap(r); }, .bracket = {lo_, hi_}},
                                              std::nan(""), {.maxSteps = kRateBisections});
     if (!root.found) return {};
-    return {true, root.x};
+    return {true, root.x, !within(root.x)};
   }
 
  private:
@@ -142,6 +145,21 @@ class ReturnSearch {
 };
 
 }  // namespace
+
+long double weightedAtRoot(const DividendStages& s, double price, double rate) {
+  const StageSums sums(s);
+  // The excess of the neighbouring doubles around `rate`, the lower one at
+  // least the least long double.
+  const auto excessAt = [&](double r) { return sums.excess(annualPercent(s, r)); };
+  long double lo = std::max(excessAt(std::nextafter(rate, -kInfinity)), std::numeric_limits<long double>::denorm_min());
+  long double hi = excessAt(std::nextafter(rate, kInfinity));
+  if (!(sums.aboveFinal(lo).value > price)) return std::numeric_limits<long double>::infinity();
+  for (int i = 0; i < kExcessHalvings && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {
+    const long double mid = std::sqrt(lo) * std::sqrt(hi);
+    (sums.aboveFinal(mid).value > price ? lo : hi) = mid;
+  }
+  return sums.aboveFinal(lo).weighted;
+}
 
 ReturnSolve solveRequiredReturn(const DividendStages& s, double price) {
   if (!(price > 0) || !(s.dividend > 0)) return {};

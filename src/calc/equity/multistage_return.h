@@ -7,6 +7,9 @@
 struct ReturnSolve {
   bool found = false;
   double rate = 0;  // per period
+  // The root lies between `rate` and a neighbouring double, neither of which
+  // prices the share within the tolerance.
+  bool between = false;
 };
 
 // Above the final rate f the value falls strictly from infinity to 0, so
@@ -22,3 +25,9 @@ struct ReturnSolve {
 // whose value lies nearer the price, or on the next double above f where the
 // root lies below it.
 ReturnSolve solveRequiredReturn(const DividendStages& s, double price);
+
+// The time-weighted sum at the root itself where it lies between `rate` and
+// a neighbouring double: its distance above the final rate bisected in long
+// double, down to the least one; infinity below that (a duration beyond
+// every double).
+long double weightedAtRoot(const DividendStages& s, double price, double rate);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "calc/common/bracketed_root.h"
 #include "calc/equity/stock_pe_cash_flows.h"
@@ -31,6 +32,9 @@ constexpr int kMaxSteps = 2000;
 // twenty-fifth while the root lies a hundred orders of magnitude away, creeps
 // for thousands of them. The step after them bisects.
 constexpr int kMaxNewtonRun = 50;
+// Halvings of ln(1 + r) from [ln 2^-53, ln 1e300], 727 wide, down to the
+// spacing of doubles next to its ends (2^-60 of it): far fewer than this.
+constexpr int kPeakHalvings = 200;
 
 const char* const kWholeYears = "With this growth rate the horizon must be a whole number of years.";
 const char* const kEndTooLarge = "The price at the end of this horizon is too large to compute.";
@@ -85,6 +89,20 @@ double newtonStep(const LastValuation& valueAt, double r) {
   return next <= -1 ? r + (-1 - r) / 2 : next;
 }
 
+// The rate of the one peak of a value that rises from lo and falls to hi:
+// the sign of its slope bisected over ln(1 + r), down to neighbouring doubles.
+double peakRate(const LastValuation& f, double lo, double hi) {
+  double a = std::log1p(lo), b = std::log1p(hi);
+  double r = lo;
+  for (int i = 0; i < kPeakHalvings; ++i) {
+    const double mid = std::expm1(a + (b - a) / 2);
+    if (!(lo < mid && mid < hi) || mid == r) break;
+    r = mid;
+    (f(r).slope > 0 ? a : b) = std::log1p(r);
+  }
+  return r;
+}
+
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
 // `signNearMinusOne` gives the sign of the value as r falls to -1.
@@ -111,24 +129,49 @@ std::optional<double> implicitReturn(const PeCashFlows& flows, const std::functi
       break;
     }
   }
-  if (std::isnan(lo)) {
+  std::vector<Interval> brackets;
+  if (!std::isnan(lo)) {
+    brackets.push_back({lo, hi});
+  } else {
     // Nearer still: the least double rate, above which the doubles lie
     // 2^-53 apart; below it the root itself when the value falls short of
     // 100 there but rises past every number as r falls to -1.
     const double least = std::nextafter(-1.0, 0.0);
     const double gap = valueGap(f, least);
     if (gap == 0) return least;
-    if (!(gap > 0)) return gap < 0 && signNearMinusOne() > 0 ? std::optional<double>(least) : std::nullopt;
-    lo = least;
+    if (gap > 0) {
+      brackets.push_back({least, hi});
+    } else if (!(gap < 0)) {
+      return std::nullopt;
+    } else if (signNearMinusOne() > 0) {
+      return least;
+    } else {
+      // The value falls below every number as r falls to -1 and, a year's
+      // dividend d / (1 + r) leading, to 0 from above as r grows. Times
+      // (1 + r - gd)(1 + r)^W it is a sum of four powers of 1 + r, so no
+      // level is met at more than three rates: the value has one peak, and
+      // meets 100 on each side of it or nowhere.
+      const double peak = peakRate(f, least, hi);
+      const double top = valueGap(f, peak);
+      if (top == 0) return peak;
+      if (!(top > 0)) return std::nullopt;
+      brackets.push_back({least, peak});
+      brackets.push_back({peak, hi});
+    }
   }
 
   BracketedSearch s;
   s.value = [&f](double r) { return valueGap(f, r); };
   s.next = [&f](double r) { return newtonStep(f, r); };
-  s.bracket = {lo, hi};
-  const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
-  if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) return std::nullopt;
-  return root.x;
+  // The root nearest the first rate, the lower on a tie.
+  std::optional<double> found;
+  for (const Interval& b : brackets) {
+    s.bracket = b;
+    const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
+    if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) continue;
+    if (!found || std::abs(root.x - kFirstRate) < std::abs(*found - kFirstRate)) found = root.x;
+  }
+  return found;
 }
 
 }  // namespace

@@ -64,6 +64,30 @@ TEST(StockRoots, PriceEarningsAnswersRootsNextToMinusOneHundredPercent) {
   }
 }
 
+TEST(StockRoots, PriceEarningsAnswersTheRootNearerTenPercentOfTwo) {
+  // The value falls below every number as r falls to -1 (a negative end
+  // price, or dividends changing sign, last) and peaks above 100: refused
+  // before as "no rate". The rate shown lies within the tolerance of the
+  // root nearer the search's start, 10%.
+  struct Case {
+    PeBoxes in;
+    double root, halfWidth;  // the rates within the tolerance: root +- halfWidth
+    ShownTexts text;
+  };
+  const Case cases[] = {
+      {{41, 8053, -99.99, -279, 865.58, 32116.79}, 0.78239281421025195255, 0.00000000100909, {"78.24"}},
+      {{38, 99999999, -214, 7.14, .1, 0}, 0.14000006840008276413, 0.0000000000000684002, {"14.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.H);
+    LastOutcome<PriceEarningsReturn> x;
+    x.take(priceEarningsReturn(peEntries(c.in)));
+    ASSERT_EQ(x.check, -1) << x.warning;
+    EXPECT_TRUE(shownAsOneOf(formatNumber(x.v.returnPercent, 2), c.text));
+    EXPECT_NEAR(x.v.returnPercent / 100, c.root, 1.01 * c.halfWidth + 1e-15);
+  }
+}
+
 TEST(StockRoots, SignOfTheValueAsTheRateFallsToMinusOne) {
   // That of the net flow at the latest time that has one; the end price and
   // the last dividend compared exactly where their signs differ.
@@ -114,29 +138,37 @@ TEST(StockRoots, MultiStageAnswersRootsJustAboveTheFinalRate) {
   // 10^-12 of itself above the final rate, where neighbouring doubles price
   // the share further apart than the tolerance (1e-15 above 1.25% a quarter:
   // doubles 1.7e-18 apart, values 0.17% apart). The rate found is a double
-  // next to the root.
+  // next to the root; the duration is the one at the root itself, refused
+  // only where it lies beyond every double.
   struct Case {
     const char* name;
     Grid grid;
     double annual;  // percent, at the exact root
-    ShownTexts text;
+    ShownTexts text, duration;
   };
   const Case cases[] = {
       {"one stage 1e-15 above the growth rate", {1, 4, {{1, 0.0000001}, {3, 5}, {12, 99999999}}},
-       5.000000000000400000004, {"5.00"}},
-      {"one stage annual", {1, 1, {{1, 0.0000001}, {3, 7.3}, {12, 99999999}}}, 7.300000000000100000001, {"7.30"}},
+       5.000000000000400000004, {"5.00"}, {"2.53124997e+14"}},
+      {"one stage annual", {1, 1, {{1, 0.0000001}, {3, 7.3}, {12, 99999999}}}, 7.300000000000100000001, {"7.30"},
+       {"1.07299999e+15"}},
       {"two stages, long first", {2, 12, {{1, 0.0000001}, {2, 600}, {3, 3}, {5, 6.5}, {12, 99999999}}},
-       6.500000000000210583144445, {"6.50"}},
+       6.500000000000210583144445, {"6.50"}, {"4.77444037e+14"}},
       // r - f = 3.4e-588492: the root lies below the next double above f.
       {"a root below the next double",
        {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}}, 27714.5,
-       {"27,714.50"}},
+       {"27,714.50"}, {""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const LastOutcome<MultiStageValuation> x = solveReturn(c.grid);
+    if (*c.duration.text == 0) {
+      EXPECT_EQ(x.check, 12);
+      EXPECT_EQ(x.warning, "The stock's duration is too large to compute with these growth rates.");
+      continue;
+    }
     ASSERT_EQ(x.check, -1) << x.warning;
     EXPECT_TRUE(shownAsOneOf(formatNumber(x.v.returnPercent, 2), c.text));
+    EXPECT_TRUE(shownAsOneOf(formatNumber(x.v.durationYears, 2), c.duration));
     const double perPeriod = c.annual / 100 / static_cast<double>(c.grid.perYear);
     const double step = std::nextafter(perPeriod, HUGE_VAL) - perPeriod;
     EXPECT_NEAR(x.v.returnPercent, c.annual, 2.5 * step * 100 * static_cast<double>(c.grid.perYear));
