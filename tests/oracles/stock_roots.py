@@ -41,6 +41,7 @@ PE = [
 PE_TWO = [
     ("41", "8053", "-99.99", "-279", "865.58", "32116.79"),  # the end price negative
     ("38", "99999999", "-214", "7.14", ".1", "0"),          # dividends changing sign
+    ("27", "357387", "-99.9", "-332", "15", "511.26"),      # the peak above r = 1, where the value is below 100
 ]
 
 # Sign of the value as r falls to -1: boxes and the sign.
@@ -74,6 +75,10 @@ MULTI = [
     # 241,062 years at 1% discounted at more than 277% a year: the perpetuity
     # after them reaches the price only within e^-1,300,000 of the final
     # rate, below the next double above it.
+    # f = 714393.15 a period: the root 1.2e-156 above it, below the double
+    # nearest it.
+    ("a root next to a large final rate", 2, 1,
+     [(1, "271.52"), (2, "28"), (3, "21.00"), (5, "71439315"), (12, "339.78")]),
     ("a root below the next double", 3, 1,
      [(1, "5"), (2, "241062"), (3, "1"), (4, "130.642"), (5, "8"), (7, "27714.5"), (12, "99.9999")]),
 ]

@@ -148,10 +148,13 @@ class ReturnSearch {
 
 long double weightedAtRoot(const DividendStages& s, double price, double rate) {
   const StageSums sums(s);
-  // The excess of the neighbouring doubles around `rate`, the lower one at
-  // least the least long double.
+  // The excess of the neighbouring doubles around `rate`; below, the least
+  // long double where the lower one does not price the share above the
+  // price (the root between the final rate and the double nearest it).
   const auto excessAt = [&](double r) { return sums.excess(annualPercent(s, r)); };
-  long double lo = std::max(excessAt(std::nextafter(rate, -kInfinity)), std::numeric_limits<long double>::denorm_min());
+  const long double least = std::numeric_limits<long double>::denorm_min();
+  long double lo = excessAt(std::nextafter(rate, -kInfinity));
+  if (!(lo > least && sums.aboveFinal(lo).value > price)) lo = least;
   long double hi = excessAt(std::nextafter(rate, kInfinity));
   if (!(sums.aboveFinal(lo).value > price)) return std::numeric_limits<long double>::infinity();
   for (int i = 0; i < kExcessHalvings && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {

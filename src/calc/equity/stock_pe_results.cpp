@@ -151,12 +151,18 @@ std::optional<double> implicitReturn(const PeCashFlows& flows, const std::functi
       // (1 + r - gd)(1 + r)^W it is a sum of four powers of 1 + r, so no
       // level is met at more than three rates: the value has one peak, and
       // meets 100 on each side of it or nowhere.
-      const double peak = peakRate(f, least, hi);
+      // Past the peak the slope is 0 or less, and further up the value
+      // falls below 100 again (hi, where it first does, may lie before it).
+      double past = hi;
+      while (f(past).slope > 0 && past < kHighestRate) past = 2 * past + 1;
+      const double peak = peakRate(f, least, past);
       const double top = valueGap(f, peak);
       if (top == 0) return peak;
       if (!(top > 0)) return std::nullopt;
+      while (!(valueGap(f, past) < 0) && past < kHighestRate) past = 2 * past + 1;
+      if (!(valueGap(f, past) < 0)) return std::nullopt;
       brackets.push_back({least, peak});
-      brackets.push_back({peak, hi});
+      brackets.push_back({peak, past});
     }
   }
 

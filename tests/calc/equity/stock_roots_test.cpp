@@ -77,6 +77,8 @@ TEST(StockRoots, PriceEarningsAnswersTheRootNearerTenPercentOfTwo) {
   const Case cases[] = {
       {{41, 8053, -99.99, -279, 865.58, 32116.79}, 0.78239281421025195255, 0.00000000100909, {"78.24"}},
       {{38, 99999999, -214, 7.14, .1, 0}, 0.14000006840008276413, 0.0000000000000684002, {"14.00"}},
+      // The peak lies above r = 1, where the value is already below 100.
+      {{27, 357387, -99.9, -332, 15, 511.26}, 1.0036935902117512776, 0.0000000000432111, {"100.37"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in.H);
@@ -153,6 +155,10 @@ TEST(StockRoots, MultiStageAnswersRootsJustAboveTheFinalRate) {
        {"1.07299999e+15"}},
       {"two stages, long first", {2, 12, {{1, 0.0000001}, {2, 600}, {3, 3}, {5, 6.5}, {12, 99999999}}},
        6.500000000000210583144445, {"6.50"}, {"4.77444037e+14"}},
+      // f = 714393.15 a period, the root 1.2e-156 above it: below the double
+      // nearest f.
+      {"a root next to a large final rate", {2, 1, {{1, 271.52}, {2, 28}, {3, 21.00}, {5, 71439315}, {12, 339.78}}},
+       71439315.0, {"71,439,315.00"}, {"5.92176167e+161"}},
       // r - f = 3.4e-588492: the root lies below the next double above f.
       {"a root below the next double",
        {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}}, 27714.5,
