@@ -544,9 +544,14 @@ def _multistage_refusal_ok(multistage, key, boxes, warning):
             value, weighted = s.sums(d)
             return value > DOUBLE_MAX or weighted / value / per_year > DOUBLE_MAX
         P = Decimal(repr(float(boxes[12])))
-        d = _spread_at(s, P)
         # One rate prices the share (the value falls from infinity to 0 above
         # f): a refusal only for a rate or a duration there beyond doubles.
+        # Below r - f = 1e-900 the perpetuity carries the rest of the price,
+        # at least P - V(f + 1e-900), with a weight above 1/1e-900 periods.
+        below = s.sums(SPREAD_LOW)[0]
+        if not below > P and (P - below) / P / SPREAD_LOW / per_year > DOUBLE_MAX:
+            return True
+        d = _spread_at(s, P)
         duration = s.sums(d)[1] / P / per_year
         if abs(s.annual(d)) > DOUBLE_MAX or duration > DOUBLE_MAX:
             return True
