@@ -1,13 +1,7 @@
 #include "calc/common/power_sign.h"
 
+#include "calc/common/search_rules.h"
 #include "core/mpfi_var.h"
-
-namespace {
-
-// The precision of the first interval; each undecided one doubles it.
-constexpr mpfr_prec_t kFirstBits = 128;
-
-}  // namespace
 
 int powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
   // rho = p/q in lowest terms: rho^n = p^n/q^n is in lowest terms too, so it
@@ -23,7 +17,7 @@ int powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
   }
   // Not equal: n ln rho - ln target is not 0, and intervals narrow enough
   // leave 0 outside.
-  for (mpfr_prec_t bits = kFirstBits;; bits *= 2) {
+  for (mpfr_prec_t bits = kFirstExactBits;; bits *= 2) {
     MpfiVar a(bits), b(bits);
     mpfi_set_q(a, rho.get_mpq_t());
     mpfi_log(a, a);

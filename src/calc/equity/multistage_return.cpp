@@ -7,14 +7,13 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/search_rules.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The search stops once the value lies within this share of the price.
 constexpr double kTolerance = 1e-4;
-// Far above any rate that prices a share the boxes can describe.
-constexpr double kHighestRate = 1e300;
 // Newton's method needs a handful of steps from the constant-growth rate.
 // Where its steps stay short for long, or bisection must close in on a rate
 // many orders of magnitude nearer to f than the start, a second search works
@@ -22,12 +21,6 @@ constexpr double kHighestRate = 1e300;
 // number of digits of r - f, and it needs a few dozen steps at most.
 constexpr int kNewtonSteps = 100;
 constexpr int kLogScaleSteps = 200;
-// Halvings of a bracket of double rates down to two neighbours: at most the
-// 2,098 binary orders of magnitude the doubles span, and a few more.
-constexpr int kRateBisections = 2200;
-// Halvings of the logarithm of a long double excess above the final rate
-// down to its last digit: 15 binary orders of its 16-bit exponent, 64 bits.
-constexpr int kExcessHalvings = 100;
 
 class ReturnSearch {
  public:
@@ -48,7 +41,7 @@ class ReturnSearch {
       hi = std::max(start + (start - f), std::nextafter(start, kInfinity));
     } else {
       const double step = std::max(dividend_ / price_, std::numeric_limits<double>::min());
-      hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestRate);
+      hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestSearchedRate);
     }
     if (std::isnan(hi)) return {};
 
@@ -59,7 +52,7 @@ class ReturnSearch {
     // bisection over the rates they have bracketed closes on the two
     // neighbouring doubles the root lies between.
     const BracketedRoot root = bracketedRoot({.value = [this](double r) { return gap(r); }, .bracket = {lo_, hi_}},
-                                             std::nan(""), {.maxSteps = kRateBisections});
+                                             std::nan(""), {.maxSteps = kDoubleBisections});
     if (!root.found) return {};
     return {true, root.x, !within(root.x)};
   }
@@ -157,7 +150,7 @@ long double weightedAtRoot(const DividendStages& s, double price, double rate) {
   if (!(lo > least && sums.aboveFinal(lo).value > price)) lo = least;
   long double hi = excessAt(std::nextafter(rate, kInfinity));
   if (!(sums.aboveFinal(lo).value > price)) return std::numeric_limits<long double>::infinity();
-  for (int i = 0; i < kExcessHalvings && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {
+  for (int i = 0; i < kLogBisections && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {
     const long double mid = std::sqrt(lo) * std::sqrt(hi);
     (sums.aboveFinal(mid).value > price ? lo : hi) = mid;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/search_rules.h"
 #include "calc/equity/stock_pe_cash_flows.h"
 #include "window/main_window.h"
 
@@ -20,9 +21,8 @@ constexpr Int64 kEndRatioBox = 6;
 
 constexpr double kIndex = 100;
 constexpr double kFirstRate = 0.1;
-// Upper ends tried for the bracket: 1, 3, 7, ... up to this rate.
-constexpr double kHighestRate = 1e300;
-// Lower ends tried, as distances of 1 + r from 0.
+// Upper ends tried for the bracket are 1, 3, 7, ... up to
+// kHighestSearchedRate; lower ends, as distances of 1 + r from 0:
 constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9};
 // Newton steps and bisections together; a bracket as wide as
 // [-1, 1e300] splits down to neighbouring doubles in fewer.
@@ -32,9 +32,6 @@ constexpr int kMaxSteps = 2000;
 // twenty-fifth while the root lies a hundred orders of magnitude away, creeps
 // for thousands of them. The step after them bisects.
 constexpr int kMaxNewtonRun = 50;
-// Halvings of ln(1 + r) from [ln 2^-53, ln 1e300], 727 wide, down to the
-// spacing of doubles next to its ends (2^-60 of it): far fewer than this.
-constexpr int kPeakHalvings = 200;
 
 const char* const kWholeYears = "With this growth rate the horizon must be a whole number of years.";
 const char* const kEndTooLarge = "The price at the end of this horizon is too large to compute.";
@@ -94,7 +91,7 @@ double newtonStep(const LastValuation& valueAt, double r) {
 double peakRate(const LastValuation& f, double lo, double hi) {
   double a = std::log1p(lo), b = std::log1p(hi);
   double r = lo;
-  for (int i = 0; i < kPeakHalvings; ++i) {
+  for (int i = 0; i < kLogBisections; ++i) {
     const double mid = std::expm1(a + (b - a) / 2);
     if (!(lo < mid && mid < hi) || mid == r) break;
     r = mid;
@@ -111,7 +108,7 @@ std::optional<double> implicitReturn(const PeCashFlows& flows, const std::functi
   // Far enough up, every flow is discounted below 100.
   double hi = 1;
   double fhi = valueGap(f, hi);
-  while (!(fhi <= 0) && hi < kHighestRate) {
+  while (!(fhi <= 0) && hi < kHighestSearchedRate) {
     hi = 2 * hi + 1;
     fhi = valueGap(f, hi);
   }
@@ -154,12 +151,12 @@ std::optional<double> implicitReturn(const PeCashFlows& flows, const std::functi
       // Past the peak the slope is 0 or less, and further up the value
       // falls below 100 again (hi, where it first does, may lie before it).
       double past = hi;
-      while (f(past).slope > 0 && past < kHighestRate) past = 2 * past + 1;
+      while (f(past).slope > 0 && past < kHighestSearchedRate) past = 2 * past + 1;
       const double peak = peakRate(f, least, past);
       const double top = valueGap(f, peak);
       if (top == 0) return peak;
       if (!(top > 0)) return std::nullopt;
-      while (!(valueGap(f, past) < 0) && past < kHighestRate) past = 2 * past + 1;
+      while (!(valueGap(f, past) < 0) && past < kHighestSearchedRate) past = 2 * past + 1;
       if (!(valueGap(f, past) < 0)) return std::nullopt;
       brackets.push_back({least, peak});
       brackets.push_back({peak, past});
