@@ -214,11 +214,12 @@ int signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthP
   if (endSign == 0 && dividendSign == 0) return 1;
   if (endSign * dividendSign >= 0) return endSign + dividendSign > 0 ? 1 : -1;
   // |end| / |dividend| = rho^(W - 1) / target with rho = |beta / gamma| and
-  // target = c d / (100 e |beta|) (gamma is not 0: its power has a sign).
+  // target = c d / (100 e |beta|); gamma is not 0 past the first year, where
+  // its power has a sign, and at the first its power is 1.
   const mpq_class absBeta = abs(beta);
   const mpq_class target = typedRational(currentRatio) * typedRational(yieldPercent) /
                            (100 * typedRational(endRatio) * absBeta);
-  const int larger = powerSign(absBeta / abs(gamma), w - 1, target);
+  const int larger = powerSign(w == 1 ? mpq_class(1) : mpq_class(absBeta / abs(gamma)), w - 1, target);
   if (larger != 0) return larger > 0 ? endSign : dividendSign;
   // They cancel: the dividend of the year before, d gamma^(W - 2), if any.
   return w == 1 ? 0 : signOfPower(sgn(gamma), w - 2);
