@@ -69,6 +69,7 @@ class Tally:
         self.failures = []
         self.refusals = {}
         self.missed = []
+        self.hard = {}  # kinds of hard entries answered, and how many
 
     def figure(self, label, shown, q, fmt, entries):
         self.figures += 1
@@ -108,6 +109,9 @@ class Tally:
               % (self.name, self.sessions, self.figures, self.refused, len(self.boundary), len(self.failures)))
         for w, n in sorted(self.refusals.items()):
             print("  refused %d: %s" % (n, w))
+        for w, n in sorted(self.hard.items()):
+            print("  answered %d: %s" % (n, w))
+        print("  refused though a root exists: %d" % len(self.missed))
         for b in self.boundary:
             print("  boundary: " + b)
         for m in self.missed:
@@ -497,6 +501,13 @@ def audit_multistage(tally, rng, count):
                     lo_d = _spread_at(s, P * (1 + Decimal("1e-4")))
                     hi_d = _spread_at(s, P * (1 - Decimal("1e-4")))
                     low, high = Fraction(s.annual(lo_d)), Fraction(s.annual(hi_d))
+                    r_low = s.final + lo_d
+                    x = float(r_low)
+                    if not any(r_low <= Decimal(c) <= s.final + hi_d and Decimal(c) > s.final
+                               for c in (x, math.nextafter(x, math.inf), math.nextafter(math.nextafter(x, math.inf),
+                                                                                        math.inf))):
+                        tally.hard["no double rate within the tolerance"] = \
+                            tally.hard.get("no double rate within the tolerance", 0) + 1
                     d_low = Fraction(s.sums(hi_d)[1] / P / per_year)
                     d_high = Fraction(s.sums(lo_d)[1] / P / per_year)
                     tally.figure("price", price_text, typed(boxes[12]), dollar_text, label)
@@ -523,9 +534,8 @@ def _spread_at(s, price):
 
 
 def _multistage_refusal_ok(multistage, key, boxes, warning):
-    """A refusal for figures beyond the program's range: the price or the
-    duration beyond the double range, or no double rate within the
-    tolerance."""
+    """A refusal for figures beyond the program's range: the price, the
+    required return or the duration beyond the double range."""
     stages, per_year, solve = key
     with localcontext(_multistage_context()):
         s = multistage.Stages(stages, per_year, sorted(boxes.items()))
@@ -534,17 +544,17 @@ def _multistage_refusal_ok(multistage, key, boxes, warning):
             value, weighted = s.sums(d)
             return value > DOUBLE_MAX or weighted / value / per_year > DOUBLE_MAX
         P = Decimal(repr(float(boxes[12])))
-        lo_d, hi_d = _spread_at(s, P * (1 + Decimal("1e-4"))), _spread_at(s, P * (1 - Decimal("1e-4")))
-        r_low, r_high = s.final + lo_d, s.final + hi_d
-        x = float(r_low)
-        doubles = [x, math.nextafter(x, math.inf), math.nextafter(math.nextafter(x, math.inf), math.inf)]
-        if not any(r_low <= Decimal(c) <= r_high and Decimal(c) > s.final for c in doubles):
+        # One rate prices the share (the value falls from infinity to 0 above
+        # f): a refusal only for a rate or a duration there beyond doubles.
+        # Below r - f = 1e-900 the perpetuity carries the rest of the price,
+        # at least P - V(f + 1e-900), with a weight above 1/1e-900 periods.
+        below = s.sums(SPREAD_LOW)[0]
+        if not below > P and (P - below) / P / SPREAD_LOW / per_year > DOUBLE_MAX:
             return True
-        duration = s.sums(lo_d)[1] / P / per_year
-        if 100 * r_high * per_year > DOUBLE_MAX or duration > DOUBLE_MAX:
+        d = _spread_at(s, P)
+        duration = s.sums(d)[1] / P / per_year
+        if abs(s.annual(d)) > DOUBLE_MAX or duration > DOUBLE_MAX:
             return True
-        # A double rate prices the share within the tolerance: the search's
-        # own bounds (rates up to 1e300 a period) missed it.
         return "missed"
 
 
@@ -610,12 +620,13 @@ def pe_end_price(e):
     return 100 / c * power * end
 
 
-def pe_value(e, end, r):
-    """V(r) - 100, at the context's precision, for r > -1."""
+def pe_value(e, end, r, v=None):
+    """V(r) - 100, at the context's precision, for r > -1; or at 1 + r = v
+    where that lies too near 0 for r to carry it."""
     H, d, G = _typed_decimal(e[1]), _typed_decimal(e[2]), _typed_decimal(e[3])
     whole = int(H)
     g = 1 + G / 100
-    v = 1 + r
+    v = 1 + r if v is None else v
     q = g / v
     total = Decimal(0)
     if whole >= 1:
@@ -642,15 +653,25 @@ def pe_return_ok(e, end, shown):
         half = Fraction(5, 1000)
     lo, hi = (value - half) / 100, (value + half) / 100
     lo, hi = lo - abs(lo) * 2 * BOUNDARY, hi + abs(hi) * 2 * BOUNDARY
+    deep = lo <= Fraction(-1) + Fraction(1, 10**30)
     lo = max(lo, Fraction(-1) + Fraction(1, 10**30))
     with localcontext(_pe_context()):
         points = [lo + (hi - lo) * k / 64 for k in range(65)]
         gaps = [pe_value(e, end, Decimal(p.numerator) / Decimal(p.denominator)) for p in points]
+        if deep:
+            # The text reaches -100%: 1 + r down to e^-1e10, below which no
+            # entry the boxes take has a root.
+            gaps = [pe_value(e, end, None, v) for v in _deep_points()] + gaps
         gaps = [gp for gp in gaps if not gp.is_nan()]
         tolerance = Decimal("1e-4")
         if any(abs(gp) <= tolerance for gp in gaps):
             return True
         return any((a < 0) != (b < 0) for a, b in zip(gaps, gaps[1:]))
+
+
+def _deep_points():
+    """1 + r = e^-(10^k), k = 10 down to 2: from e^-1e10 to below 1e-30."""
+    return [(-(Decimal(10) ** k)).exp() for k in range(10, 1, -1)]
 
 
 def pe_refusal_ok(e, warning):
@@ -666,22 +687,16 @@ def pe_refusal_ok(e, warning):
             return True
         if warning != "No rate of return makes these cash flows worth the current price.":
             return False
-        # No rate: no change of sign of V - 100 on a grid of 1 + r from the
-        # smallest a double rate leaves, 1.1e-16, to 1e300, and no point
-        # within the tolerance. Otherwise the refusal is the search's own:
-        # its bracket, taken from a few fixed points, misses the rate.
-        grid = [Decimal(10) ** (Decimal(k) / 8) for k in range(-127, 2401)]
-        points = [(x, gp) for x, gp in ((x, pe_value(e, end, x - 1)) for x in grid) if not gp.is_nan()]
+        # No rate: no change of sign of V - 100 on a grid of 1 + r from
+        # 1e-30 to 1e300, and below it down to e^-1e10 (where r is -100% to
+        # every digit shown), and no point within the tolerance. Otherwise
+        # the refusal is the search's own: it misses a rate.
+        grid = _deep_points() + [Decimal(10) ** (Decimal(k) / 8) for k in range(-240, 2401)]
+        points = [(x, gp) for x, gp in ((x, pe_value(e, end, None, x)) for x in grid) if not gp.is_nan()]
         for (x0, a), (x1, b) in zip(points, points[1:]):
             if abs(a) > Decimal("1e-4") and (a < 0) == (b < 0):
                 continue
-            if x1 > Decimal("1e-13"):
-                return "missed"
-            # So close to r = -1 the doubles are few: try each of them.
-            unit = Decimal(2) ** -53
-            for k in range(int(x0 / unit), int(x1 / unit) + 2):
-                if k > 0 and abs(pe_value(e, end, k * unit - 1)) <= Decimal("1e-4"):
-                    return "missed"
+            return "missed"
         return True
 
 
@@ -717,6 +732,8 @@ def audit_price_earnings(tally, rng, count):
             tally.figure("end price", value_after(screen, end_label), options.fraction(end), dollar_text, label)
             shown = value_after(screen, "Implicit rate of return provided by cash flow and terminal price:")
             tally.figures += 1
+            if shown == "-100.00%":
+                tally.hard["return shown as -100.00%"] = tally.hard.get("return shown as -100.00%", 0) + 1
             if shown is None or not pe_return_ok(e, end, shown):
                 tally.fail("%s: return %r has no value within 1e-4 of 100 among the rates it rounds from" %
                            (label, shown))

@@ -96,6 +96,14 @@ StageValue StageSums::at(long double returnPercent) const {
   return sums(g);
 }
 
+StageValue StageSums::aboveFinal(long double excess) const {
+  ReturnGaps g;
+  g.onePlusReturn = static_cast<long double>(100 * stages_.perYear) + final_.nearest + final_.rest + excess;
+  g.aboveFinal = excess;
+  for (Int64 j = 1; j <= 4; ++j) g.growthLess(j) = differenceFrom(growth_(j), final_.nearest) - final_.rest - excess;
+  return sums(g);
+}
+
 StageValue StageSums::sums(const ReturnGaps& g) const {
   if (!(g.aboveFinal > 0)) return {kInfinity, kInfinity};
 

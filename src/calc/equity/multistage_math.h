@@ -64,6 +64,12 @@ class StageSums {
   // read q_j through n_j ln q_j, n_j below 10^8, which leaves that far below
   // the digits shown.
   StageValue at(long double returnPercent) const;
+  // At R = F + excess, for an excess (percent a year, above 0) that R itself
+  // could not carry next to F: a root nearer the final rate than the
+  // neighbouring doubles.
+  StageValue aboveFinal(long double excess) const;
+  // R - F for a rate of the search, to its last digit.
+  long double excess(long double returnPercent) const { return -differenceFrom(final_, returnPercent); }
 
  private:
   // What the sums need of R: 100 n + R, R less the final rate, and each

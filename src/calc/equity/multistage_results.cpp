@@ -121,15 +121,14 @@ Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendSta
 // The valuation with the price typed: v.price is set.
 Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendStages& s) {
   const ReturnSolve solved = solveRequiredReturn(s, v.price);
-  if (solved.atFinalRate) {
-    return Refusal{kPriceBox, v.stages == 1 ? "The required return is too close to the growth rate to compute."
-                                            : "The required return is too close to the final growth rate to compute."};
-  }
   if (!solved.found) return Refusal{kPriceBox, kReturnNotFound};
   const double annual = 100 * solved.rate * static_cast<double>(s.perYear);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kReturnTooLarge};
-  // The duration at the rate the search ends at, over the typed price.
-  const long double weighted = StageSums(s).at(annualPercent(s, solved.rate)).weighted;
+  // The duration at the rate the search ends at, over the typed price; at
+  // the root itself where no double rate prices the share within the
+  // tolerance.
+  const long double weighted = solved.between ? weightedAtRoot(s, v.price, solved.rate)
+                                              : StageSums(s).at(annualPercent(s, solved.rate)).weighted;
   const double duration = shown(weighted / typedValue(v.price) / static_cast<long double>(s.perYear));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
   v.returnPercent = annual;

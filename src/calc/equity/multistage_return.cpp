@@ -7,14 +7,13 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/search_rules.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The search stops once the value lies within this share of the price.
 constexpr double kTolerance = 1e-4;
-// Far above any rate that prices a share the boxes can describe.
-constexpr double kHighestRate = 1e300;
 // Newton's method needs a handful of steps from the constant-growth rate.
 // Where its steps stay short for long, or bisection must close in on a rate
 // many orders of magnitude nearer to f than the start, a second search works
@@ -32,22 +31,30 @@ class ReturnSearch {
     const double f = f_;
     const double start = dividend_ / price_ + f;
     if (start > f && within(start)) return {true, start};
-    // Even the next double above f prices the share below the price.
-    if (gap(std::nextafter(f, kInfinity)) < 0) return {.atFinalRate = true};
+    // Even the next double above f prices the share below the price: the
+    // root lies between the two, where the value rises past every price.
+    const double least = std::nextafter(f, kInfinity);
+    if (const double g = gap(least); g < 0) return {true, least, !close(g)};
 
     double hi = kInfinity;
     if (start > f && gap(start) < 0) {
       hi = std::max(start + (start - f), std::nextafter(start, kInfinity));
     } else {
       const double step = std::max(dividend_ / price_, std::numeric_limits<double>::min());
-      hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestRate);
+      hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestSearchedRate);
     }
     if (std::isnan(hi)) return {};
 
     // Newton's own steps from the constant-growth rate, then the log scale.
     if (const std::optional<double> r = newtonSearch(hi, start)) return {true, *r};
     if (const std::optional<double> r = logScaleSearch()) return {true, *r};
-    return {.atFinalRate = unresolved_};
+    // No double rate the searches met prices the share within the tolerance:
+    // bisection over the rates they have bracketed closes on the two
+    // neighbouring doubles the root lies between.
+    const BracketedRoot root = bracketedRoot({.value = [this](double r) { return gap(r); }, .bracket = {lo_, hi_}},
+                                             std::nan(""), {.maxSteps = kDoubleBisections});
+    if (!root.found) return {};
+    return {true, root.x, !within(root.x)};
   }
 
  private:
@@ -108,16 +115,14 @@ class ReturnSearch {
   }
 
   // The rate the search ends at, when its value lies within the tolerance:
-  // an accepted iterate or an exact zero. A bracket closed on two
-  // neighbouring doubles whose values both miss the tolerance leaves the
-  // search unresolved.
+  // an accepted iterate or an exact zero; none where the bracket closes on
+  // two neighbouring doubles whose values both miss the tolerance.
   template <typename ToRate>
   std::optional<double> search(const BracketedSearch& b, double start, int maxSteps, ToRate toRate) {
     const BracketedRoot root = bracketedRoot(b, start, {.maxSteps = maxSteps});
     if (!root.found) return std::nullopt;
     const double r = toRate(root.x);
     if (within(r)) return r;
-    unresolved_ = true;
     return std::nullopt;
   }
 
@@ -128,12 +133,29 @@ class ReturnSearch {
   double dividend_;
   double lo_;
   double hi_ = kInfinity;
-  bool unresolved_ = false;
   double cachedRate_ = std::nan("");
   StageValue cached_;
 };
 
 }  // namespace
+
+long double weightedAtRoot(const DividendStages& s, double price, double rate) {
+  const StageSums sums(s);
+  // The excess of the neighbouring doubles around `rate`; below, the least
+  // long double where the lower one does not price the share above the
+  // price (the root between the final rate and the double nearest it).
+  const auto excessAt = [&](double r) { return sums.excess(annualPercent(s, r)); };
+  const long double least = std::numeric_limits<long double>::denorm_min();
+  long double lo = excessAt(std::nextafter(rate, -kInfinity));
+  if (!(lo > least && sums.aboveFinal(lo).value > price)) lo = least;
+  long double hi = excessAt(std::nextafter(rate, kInfinity));
+  if (!(sums.aboveFinal(lo).value > price)) return std::numeric_limits<long double>::infinity();
+  for (int i = 0; i < kLogBisections && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {
+    const long double mid = std::sqrt(lo) * std::sqrt(hi);
+    (sums.aboveFinal(mid).value > price ? lo : hi) = mid;
+  }
+  return sums.aboveFinal(lo).weighted;
+}
 
 ReturnSolve solveRequiredReturn(const DividendStages& s, double price) {
   if (!(price > 0) || !(s.dividend > 0)) return {};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/common/geometric_series.h"
+#include "calc/common/power_sign.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
@@ -191,6 +192,37 @@ std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent,
   const long double logMagnitude = std::log(100.0L) + std::log(typedValue(endRatio)) -
                                    std::log(typedValue(currentRatio)) + h * logGrowth(benchmarkGrowthPercent);
   return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
+}
+
+int signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
+                     double benchmarkGrowthPercent, double currentRatio, double endRatio) {
+  const long double h = typedValue(horizon);
+  // A fractional horizon: every flow is 0 or more, the first dividend above.
+  if (h != std::floor(h)) return 1;
+  // At the last year W: the end price 100 e / c beta^W and the dividend
+  // d gamma^(W - 1), gamma^0 being 1.
+  const auto w = static_cast<unsigned long>(h);
+  const mpq_class beta = growthFactor(benchmarkGrowthPercent);
+  const mpq_class gamma = growthFactor(dividendGrowthPercent);
+  const auto signOfPower = [](int base, unsigned long n) {
+    if (n == 0) return 1;
+    return base < 0 && n % 2 == 0 ? 1 : base;
+  };
+  const int endSign = endRatio == 0 ? 0 : signOfPower(sgn(beta), w);
+  const int dividendSign = signOfPower(sgn(gamma), w - 1);
+  // No flow at W: a dividend growth of -100% leaves the first year's.
+  if (endSign == 0 && dividendSign == 0) return 1;
+  if (endSign * dividendSign >= 0) return endSign + dividendSign > 0 ? 1 : -1;
+  // |end| / |dividend| = rho^(W - 1) / target with rho = |beta / gamma| and
+  // target = c d / (100 e |beta|); gamma is not 0 past the first year, where
+  // its power has a sign, and at the first its power is 1.
+  const mpq_class absBeta = abs(beta);
+  const mpq_class target = typedRational(currentRatio) * typedRational(yieldPercent) /
+                           (100 * typedRational(endRatio) * absBeta);
+  const int larger = powerSign(w == 1 ? mpq_class(1) : mpq_class(absBeta / abs(gamma)), w - 1, target);
+  if (larger != 0) return larger > 0 ? endSign : dividendSign;
+  // They cancel: the dividend of the year before, d gamma^(W - 2), if any.
+  return w == 1 ? 0 : signOfPower(sgn(gamma), w - 2);
 }
 
 long double fromSignedLog(SignedLog x) { return x.sign == 0 ? 0 : x.sign * expOrLimit(x.log); }

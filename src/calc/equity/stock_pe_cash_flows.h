@@ -67,5 +67,13 @@ class PeValuation {
 std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
                                   double endRatio);
 
+// The sign of the value as r falls to -1, where the flows of the latest time
+// that has any outweigh the others: that of their sum (its sign and, where
+// the end price and the last dividend differ in sign, which is larger
+// decided exactly). For entries the model accepts: a fractional horizon has
+// no negative flow.
+int signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
+                     double benchmarkGrowthPercent, double currentRatio, double endRatio);
+
 // sign e^log: infinity beyond the long double range, 0 below it.
 long double fromSignedLog(SignedLog x);

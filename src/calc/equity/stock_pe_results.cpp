@@ -1,9 +1,12 @@
 #include "calc/equity/stock_pe_results.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "calc/common/bracketed_root.h"
+#include "calc/common/search_rules.h"
 #include "calc/equity/stock_pe_cash_flows.h"
 #include "window/main_window.h"
 
@@ -18,9 +21,8 @@ constexpr Int64 kEndRatioBox = 6;
 
 constexpr double kIndex = 100;
 constexpr double kFirstRate = 0.1;
-// Upper ends tried for the bracket: 1, 3, 7, ... up to this rate.
-constexpr double kHighestRate = 1e300;
-// Lower ends tried, as distances of 1 + r from 0.
+// Upper ends tried for the bracket are 1, 3, 7, ... up to
+// kHighestSearchedRate; lower ends, as distances of 1 + r from 0:
 constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9};
 // Newton steps and bisections together; a bracket as wide as
 // [-1, 1e300] splits down to neighbouring doubles in fewer.
@@ -84,14 +86,29 @@ double newtonStep(const LastValuation& valueAt, double r) {
   return next <= -1 ? r + (-1 - r) / 2 : next;
 }
 
+// The rate of the one peak of a value that rises from lo and falls to hi:
+// the sign of its slope bisected over ln(1 + r), down to neighbouring doubles.
+double peakRate(const LastValuation& f, double lo, double hi) {
+  double a = std::log1p(lo), b = std::log1p(hi);
+  double r = lo;
+  for (int i = 0; i < kLogBisections; ++i) {
+    const double mid = std::expm1(a + (b - a) / 2);
+    if (!(lo < mid && mid < hi) || mid == r) break;
+    r = mid;
+    (f(r).slope > 0 ? a : b) = std::log1p(r);
+  }
+  return r;
+}
+
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
-std::optional<double> implicitReturn(const PeCashFlows& flows) {
+// `signNearMinusOne` gives the sign of the value as r falls to -1.
+std::optional<double> implicitReturn(const PeCashFlows& flows, const std::function<int()>& signNearMinusOne) {
   const LastValuation f(flows);
   // Far enough up, every flow is discounted below 100.
   double hi = 1;
   double fhi = valueGap(f, hi);
-  while (!(fhi <= 0) && hi < kHighestRate) {
+  while (!(fhi <= 0) && hi < kHighestSearchedRate) {
     hi = 2 * hi + 1;
     fhi = valueGap(f, hi);
   }
@@ -109,15 +126,55 @@ std::optional<double> implicitReturn(const PeCashFlows& flows) {
       break;
     }
   }
-  if (std::isnan(lo)) return std::nullopt;
+  std::vector<Interval> brackets;
+  if (!std::isnan(lo)) {
+    brackets.push_back({lo, hi});
+  } else {
+    // Nearer still: the least double rate, above which the doubles lie
+    // 2^-53 apart; below it the root itself when the value falls short of
+    // 100 there but rises past every number as r falls to -1.
+    const double least = std::nextafter(-1.0, 0.0);
+    const double gap = valueGap(f, least);
+    if (gap == 0) return least;
+    if (gap > 0) {
+      brackets.push_back({least, hi});
+    } else if (!(gap < 0)) {
+      return std::nullopt;
+    } else if (signNearMinusOne() > 0) {
+      return least;
+    } else {
+      // The value falls below every number as r falls to -1 and, a year's
+      // dividend d / (1 + r) leading, to 0 from above as r grows. Times
+      // (1 + r - gd)(1 + r)^W it is a sum of four powers of 1 + r, so no
+      // level is met at more than three rates: the value has one peak, and
+      // meets 100 on each side of it or nowhere.
+      // Past the peak the slope is 0 or less, and further up the value
+      // falls below 100 again (hi, where it first does, may lie before it).
+      double past = hi;
+      while (f(past).slope > 0 && past < kHighestSearchedRate) past = 2 * past + 1;
+      const double peak = peakRate(f, least, past);
+      const double top = valueGap(f, peak);
+      if (top == 0) return peak;
+      if (!(top > 0)) return std::nullopt;
+      while (!(valueGap(f, past) < 0) && past < kHighestSearchedRate) past = 2 * past + 1;
+      if (!(valueGap(f, past) < 0)) return std::nullopt;
+      brackets.push_back({least, peak});
+      brackets.push_back({peak, past});
+    }
+  }
 
   BracketedSearch s;
   s.value = [&f](double r) { return valueGap(f, r); };
   s.next = [&f](double r) { return newtonStep(f, r); };
-  s.bracket = {lo, hi};
-  const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
-  if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) return std::nullopt;
-  return root.x;
+  // The root nearest the first rate, the lower on a tie.
+  std::optional<double> found;
+  for (const Interval& b : brackets) {
+    s.bracket = b;
+    const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
+    if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) continue;
+    if (!found || std::abs(root.x - kFirstRate) < std::abs(*found - kFirstRate)) found = root.x;
+  }
+  return found;
 }
 
 }  // namespace
@@ -149,7 +206,11 @@ Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) 
                           .dividendGrowthPercent = growth,
                           .horizon = horizon,
                           .endPrice = *end};
-  const std::optional<double> r = implicitReturn(flows);
+  const std::optional<double> r =
+      implicitReturn(flows, [&e] {
+        return signNearMinusOne(e.horizonYears, e.yieldPercent, e.dividendGrowthPercent, e.benchmarkGrowthPercent,
+                                e.currentRatio, e.endRatio);
+      });
   if (!r || !std::isfinite(100 * *r)) {
     return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   }

@@ -239,18 +239,6 @@ TEST(MultiStageResults, ValuesBeyondNumbersAreRefusedOnTheTypedBox) {
       // beyond the range of doubles.
       {kSolveStockPrice, {1, 1, {{1, 1e-300}, {3, 0}, {11, 1e-310}}}, 11,
        "The stock's duration is too large to compute with these growth rates."},
-      // The rate lies 1e-15 above the growth rate of 1.25% a quarter, where
-      // neighbouring doubles are 1.7e-18 apart: their values differ by 0.17%,
-      // more than the tolerance.
-      {kSolveRequiredReturn, {1, 4, {{1, 0.0000001}, {3, 5}, {12, 99999999}}}, 12,
-       "The required return is too close to the growth rate to compute."},
-      // 241,062 years at 1% discounted at more than 277% a year: the
-      // perpetuity after them reaches the price only within e^-1,300,000 of
-      // the final rate.
-      {kSolveRequiredReturn,
-       {3, 1, {{1, 5}, {2, 241062}, {3, 1}, {4, 130.642}, {5, 8}, {7, 27714.5}, {12, 99.9999}}},
-       12,
-       "The required return is too close to the final growth rate to compute."},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.warning);

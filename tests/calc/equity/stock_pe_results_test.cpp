@@ -142,6 +142,8 @@ TEST_F(StockPEResults, RefusesBadBoxesAndFlowsThatAreNotNumbers) {
       {{0.0000001, 3, 0, 0, 0.0000001, 99999999}, 1, noRate},
       // Every flow negative or zero: nothing is worth 100.
       {{3, 3, -300, -300, 20, 20}, 1, noRate},
+      // 3 - 200 at year 1 alone: a growth of -100% leaves no later dividend.
+      {{1, 3, -100, -300, 20, 20}, 1, noRate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
