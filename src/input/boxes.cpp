@@ -14,6 +14,7 @@
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
+#include "window/snapshot.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ bool fieldTextRefused(MainWindow& w) {
 }
 
 void badEntry(MainWindow& w) {
+  returnParkedField(w);
   if (isBox(w, w.gCheck)) putFieldOnBox(w, w.gCheck);
   w.controls.editBox.visible = true;
   w.controls.editBoxFocused = true;

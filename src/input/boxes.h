@@ -94,7 +94,8 @@ bool fieldTextRefused(MainWindow& w);
 
 // Puts the field back on box gCheck with that box's text, makes it the current
 // box, shows and focuses the field. With gCheck naming no box of the screen
-// the field is shown and focused where it stands.
+// the field is shown and focused where it stands (a field Tab put away: on
+// its box).
 void badEntry(MainWindow& w);
 
 // Moves the field onto box n (2 pixels in from its top-left corner) with the

@@ -162,7 +162,7 @@ void QtMainWindow::createWidgets() {
   scroll_->setTracking(false);
   scroll_->setSingleStep(1);
   scroll_->setPageStep(1);
-  scroll_->setAccessibleName(QStringLiteral("Table"));
+  scroll_->setAccessibleName(QStringLiteral("Table rows"));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
     if (syncing_) return;
     handle([&] {
@@ -292,6 +292,10 @@ void QtMainWindow::sync() {
 
 void QtMainWindow::syncRadioSets() {
   const Controls& c = model_.controls;
+  // An exclusive group refuses to clear its checked button, and one that
+  // takes a checked button clears its own: the program's sets and choice are
+  // set with exclusivity off.
+  for (QButtonGroup* set : radioSets_) set->setExclusive(false);
   for (int i = 0; i < 9; ++i) {
     const std::vector<Int64> set = radioSetMembers(model_, i);
     // A set's group is that of its lowest button; a button outside every
@@ -301,9 +305,6 @@ void QtMainWindow::syncRadioSets() {
     QRadioButton* r = radios_[static_cast<std::size_t>(i)];
     if (r->group() != radioSets_[group]) radioSets_[group]->addButton(r);
   }
-  // An exclusive group refuses to clear its checked button: the program's
-  // choice is set with exclusivity off.
-  for (QButtonGroup* set : radioSets_) set->setExclusive(false);
   for (int i = 0; i < 9; ++i) {
     QRadioButton* r = radios_[static_cast<std::size_t>(i)];
     r->blockSignals(true);

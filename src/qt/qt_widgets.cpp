@@ -27,7 +27,8 @@ bool isArrowKey(const QKeyEvent* event) {
          event->key() == Qt::Key_Right;
 }
 
-// The drawing area to assistive technology: the shown controls on it.
+// The drawing area to assistive technology: the shown controls on it, in
+// reading order (by row from the top, then from the left).
 class CanvasAccessible : public QAccessibleWidget {
  public:
   explicit CanvasAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
@@ -50,6 +51,9 @@ class CanvasAccessible : public QAccessibleWidget {
       auto* w = qobject_cast<QWidget*>(o);
       if (w != nullptr && !w->isWindow() && w->isVisibleTo(widget())) out.push_back(w);
     }
+    std::stable_sort(out.begin(), out.end(), [](const QWidget* a, const QWidget* b) {
+      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
     return out;
   }
 };

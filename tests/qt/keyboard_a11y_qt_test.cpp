@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenuBar>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -243,6 +245,15 @@ TEST_F(KeyboardA11y, SpaceAndTheArrowsDoWhatAClickDoes) {
   keyInto(5, "1199.10");
   QTest::mouseClick(window->okayButton(), Qt::LeftButton);
   EXPECT_TRUE(shows("6.00%"));
+}
+
+TEST_F(KeyboardA11y, F10OpensTheMenus) {
+  // A shortcut of the window acts while the window is active.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(focused(), Qt::Key_F10);
+  ASSERT_NE(window->menuBar()->activeAction(), nullptr);
+  EXPECT_EQ(window->menuBar()->activeAction()->text(), "File");
 }
 
 TEST_F(KeyboardA11y, FilingStatusAndTheExerciseFromTheKeys) {
