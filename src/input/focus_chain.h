@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/int64.h"
-#include "window/controls.h"
 
 struct MainWindow;
 

@@ -132,6 +132,38 @@ TEST_F(FocusChain, ARefusedTextKeepsTheFocusOnItsBox) {
   EXPECT_EQ(w().controls.editBox.text, "12");
 }
 
+TEST_F(FocusChain, AFieldPutAwayComesBackOnAShownBox) {
+  // Put away from box 4, then box 4 is solved for: the field comes onto
+  // the payment box, shown again, as it would from box 4 itself.
+  p.app.choose("AmortizedLoans");
+  for (const char* text : {"200000", "6", "12", "360"}) {
+    type(text);
+    tab();
+  }
+  ASSERT_FALSE(w().controls.editBox.visible);
+  choiceButtonClicked(w(), 3);
+  EXPECT_EQ(w().gBoxVisible(4), 0);
+  EXPECT_TRUE(w().controls.editBox.visible);
+  EXPECT_EQ(w().gBoxNumber, 5);
+  EXPECT_EQ(w().gBoxVal(4), 360.0);
+
+  // Put away from box 4, then computed: Data brings it back onto box 4.
+  p.app.choose("AmortizedLoans");
+  for (const char* text : {"200000", "6", "12", "360"}) {
+    type(text);
+    tab();
+  }
+  tab();  // the main button
+  OkayButton_Action(w());
+  ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+  ColorButton_Action(w(), 0);
+  EXPECT_TRUE(w().controls.editBox.visible);
+  EXPECT_TRUE(w().controls.editBoxFocused);
+  EXPECT_EQ(w().gBoxNumber, 4);
+  EXPECT_EQ(w().controls.editBox.top, w().gBoxTop(4) + 2);
+  EXPECT_EQ(describe(focusedStop(w())), "box 4");
+}
+
 // The same screen reached twice: once by the mouse, once by the keys.
 TEST_F(FocusChain, ArrowsAndSpaceSelectAsAClickDoes) {
   TestProgram byMouse;
