@@ -4,6 +4,7 @@
 #include "help/about.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
+#include "input/focus_chain.h"
 #include "input/radio_labels.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -39,8 +40,8 @@ bool Event_KeyDown(MainWindow& w, const std::string& /*key*/, WindowKey kind) {
   if (!isCalculatorCode(w.gProgram)) return false;
   switch (kind) {
     case WindowKey::Text: break;
-    case WindowKey::Tab: tabField(w, true); break;
-    case WindowKey::Backtab: tabField(w, false); break;
+    case WindowKey::Tab: tabFocus(w, true); break;
+    case WindowKey::Backtab: tabFocus(w, false); break;
     case WindowKey::Up: moveTable(w, TableMove::RowUp); break;
     case WindowKey::Down: moveTable(w, TableMove::RowDown); break;
     case WindowKey::PageUp: moveTable(w, TableMove::PageUp); break;

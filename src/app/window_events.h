@@ -30,8 +30,8 @@ bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
 // is text, which only the field takes.
 enum class WindowKey {
   Text,
-  Tab,       // the field to the next box
-  Backtab,   // Shift+Tab: the field to the previous box
+  Tab,       // the focus to the next box or control (focus_chain.h)
+  Backtab,   // Shift+Tab: the focus to the previous one
   Up,        // a table: one row
   Down,
   PageUp,    // a table: one page
@@ -41,8 +41,9 @@ enum class WindowKey {
 };
 
 // A key pressed on the window. About over a calculator: any key returns to
-// it. A calculator: Tab and Shift+Tab move the field between its boxes; the
-// table keys move a table with its scroll bar. Always false.
+// it. A calculator: Tab and Shift+Tab move the focus along the screen's boxes
+// and controls (tabFocus); the table keys move a table with its scroll bar.
+// Always false.
 bool Event_KeyDown(MainWindow& w, const std::string& key, WindowKey kind = WindowKey::Text);
 
 // The mouse wheel turned by `rows` table rows (positive: toward the end)

@@ -22,6 +22,7 @@ void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
 
 void returnToEntryOnBox(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
   leaveResults(w, firstRadio, lastRadio);
+  returnParkedField(w);
   putFieldOnBox(w, w.gBoxNumber);
   doAgain(w);
 }

@@ -14,6 +14,7 @@
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
+#include "window/snapshot.h"
 
 namespace {
 
@@ -146,36 +147,62 @@ void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y) {
 
 bool moveFieldToBox(MainWindow& w, Int64 n) {
   const Int64 left = w.gBoxNumber;
+  const bool parked = fieldParked(w);
   if (BoxIndex::inRange(left) && !commitInto(w, left, true)) return false;
   putFieldOnBox(w, n);
   if (BoxIndex::inRange(left)) refreshBox(w, left);
+  if (parked) {
+    // Put away by Tab: it comes back shown, with the keys.
+    w.controls.parkedField = {};
+    w.controls.editBox.visible = true;
+    w.controls.editBoxFocused = true;
+    w.controls.keyFocus = {};
+  }
   return true;
 }
 
-void tabField(MainWindow& w, bool forward) {
-  // A field that stands alone (a rate on a results screen, the asset count)
-  // keeps Tab: there is no other box to go to.
-  if (!w.controls.editBox.visible || w.gBoxShow != 1 || !isBox(w, w.gBoxNumber)) return;
-  // The visible boxes in reading order: by row from the top, then from the
-  // left; the box under the field among them.
+bool fieldOnLiveBox(const MainWindow& w) {
+  return w.controls.editBox.visible && w.gBoxShow == 1 && isBox(w, w.gBoxNumber);
+}
+
+bool fieldParked(const MainWindow& w) {
+  const ParkedField& p = w.controls.parkedField;
+  return p.parked && !w.controls.editBox.visible && w.gBoxShow == 1 && p.program == w.gProgram &&
+         p.screen == w.gWindow && w.gBoxNumber == 0 && isBox(w, p.box);
+}
+
+std::vector<Int64> boxesInReadingOrder(const MainWindow& w) {
+  // The box under the focused field is among them though the program hid
+  // it: the keys leave it, but never come back to it.
+  const bool onBox = fieldOnLiveBox(w) && w.controls.editBoxFocused;
   std::vector<Int64> order;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
-    if (w.gBoxVisible(i) == 1 || i == w.gBoxNumber) order.push_back(i);
+    if (w.gBoxVisible(i) == 1 || (onBox && i == w.gBoxNumber)) order.push_back(i);
   }
   std::stable_sort(order.begin(), order.end(), [&w](Int64 a, Int64 b) {
     return w.gBoxTop(a) != w.gBoxTop(b) ? w.gBoxTop(a) < w.gBoxTop(b) : w.gBoxLeft(a) < w.gBoxLeft(b);
   });
-  const auto here = std::find(order.begin(), order.end(), w.gBoxNumber);
-  const std::size_t at = static_cast<std::size_t>(here - order.begin());
-  const std::size_t count = order.size();
-  for (std::size_t step = 1; step < count; ++step) {
-    const Int64 i = order[(at + (forward ? step : count - step)) % count];
-    if (w.gBoxVisible(i) != 1) continue;
-    moveFieldToBox(w, i);
-    return;
+  return order;
+}
+
+bool parkField(MainWindow& w) {
+  const Int64 n = w.gBoxNumber;
+  if (!fieldOnLiveBox(w) || !commitInto(w, n, true)) return false;
+  // The hidden field holds what its box now holds, for the way back to data
+  // entry: the exact value, or no text for an empty box.
+  if (w.gBoxEntry(n) == 1) {
+    setFieldValue(w, w.gBoxVal(n));
+  } else {
+    setFieldText(w, "");
   }
-  // The only visible box: the field stays, its text selected again.
-  ++w.controls.editBox.selectAllCount;
+  w.controls.editBox.visible = false;
+  w.controls.editBoxFocused = false;
+  w.controls.parkedField = {.parked = true, .program = w.gProgram, .screen = w.gWindow, .box = n};
+  // On no box, nothing commits it again (the main button, a radio button
+  // hiding its box).
+  w.gBoxNumber = 0;
+  refreshBox(w, n);
+  return true;
 }
 
 void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
@@ -200,6 +227,7 @@ bool fieldTextRefused(MainWindow& w) {
 }
 
 void badEntry(MainWindow& w) {
+  returnParkedField(w);
   if (isBox(w, w.gCheck)) putFieldOnBox(w, w.gCheck);
   w.controls.editBox.visible = true;
   w.controls.editBoxFocused = true;

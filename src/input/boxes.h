@@ -5,6 +5,7 @@
 // calculation. Every layout of boxes keeps to the window's arrays of 50.
 
 #include <string>
+#include <vector>
 
 #include "core/int64.h"
 
@@ -49,16 +50,28 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
 void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into the box it stands on, as a click does, and puts it
-// on box n with n's text selected. A text the box does not take is refused
+// on box n with n's text selected; a field that Tab put away comes back shown
+// and focused. A text the box does not take is refused
 // (refuseFieldText): the field stays where it is with its text, and false.
 bool moveFieldToBox(MainWindow& w, Int64 n);
 
-// Tab (forward) or Shift+Tab: the field moves to the next (or previous)
-// visible box of the screen in reading order (left to right along a row,
-// then the next row down), wrapping after the last, as a click on that box
-// moves it. Nothing where the field is hidden or stands
-// alone (no live boxes, or on no box).
-void tabField(MainWindow& w, bool forward);
+// Whether the field is shown on a box of the screen while the boxes are live
+// (gBoxShow = 1).
+bool fieldOnLiveBox(const MainWindow& w);
+// Whether Tab put the field away (parkField) on this live screen and it
+// still stands, hidden, on no box.
+bool fieldParked(const MainWindow& w);
+// The visible boxes in reading order (by row from the top, then from the
+// left); the box under the focused field among them even where the program
+// hid it.
+std::vector<Int64> boxesInReadingOrder(const MainWindow& w);
+// Tab leaves the boxes for the buttons: the field's text is committed into
+// its box as a click elsewhere commits it, and the field is hidden and loses
+// the focus until Tab or a click brings it back onto a box (moveFieldToBox).
+// It then stands on no box (gBoxNumber 0), so that nothing commits it again.
+// A text the box does not take is refused (refuseFieldText): the field stays
+// with its text and the focus, and false.
+bool parkField(MainWindow& w);
 
 // A calculator's click at (x, y) unless it handles clicks itself: moveFieldToBoxAt
 // while the boxes are live (gBoxShow = 1) and the point lies strictly inside
@@ -81,7 +94,8 @@ bool fieldTextRefused(MainWindow& w);
 
 // Puts the field back on box gCheck with that box's text, makes it the current
 // box, shows and focuses the field. With gCheck naming no box of the screen
-// the field is shown and focused where it stands.
+// the field is shown and focused where it stands (a field Tab put away: on
+// its box).
 void badEntry(MainWindow& w);
 
 // Moves the field onto box n (2 pixels in from its top-left corner) with the

@@ -40,9 +40,9 @@ struct BoxSwap {
   SwapRect repaint{};
 };
 
-// The box swap: when the field stands on the box about to be hidden, commits
-// it there (getValue) and puts it on the box hidden so far with that box's
-// text, shown; then the choice variable takes its new value, only the new box
+// The box swap: when the field stands on the box about to be hidden (or Tab
+// put it away from there), commits it there (getValue) and puts it on the box
+// hidden so far with that box's text, shown; then the choice variable takes its new value, only the new box
 // of the range is hidden, the rectangle is repainted and the field focused.
 void swapSolvedBox(MainWindow& w, const BoxSwap& s);
 

@@ -1,7 +1,10 @@
 #include "input/radio_labels.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "input/boxes.h"
 #include "render/recording_context.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -30,6 +33,55 @@ class MeasureState {
 // row (labels are set 12 pixels below a 15-pixel button's top).
 bool onButtonRow(const Control& b, const DrawOp& text) { return text.y1 > b.top && text.y1 <= b.top + b.height; }
 
+// The texts the current calculator's screen paints, measured as the window
+// measures them (the measuring context is left in the font and size it had).
+std::vector<DrawOp> paintedTexts(const MainWindow& w) {
+  DrawContext& measure = w.host->measureContext();
+  const MeasureState kept{measure};
+  RecordingContext g(&measure);
+  g.setFont(w.gFont);
+  g.setTextSize(12);
+  paintCalculator(w, g);
+  std::vector<DrawOp> texts;
+  for (DrawOp& op : g.ops) {
+    if (op.kind == DrawOp::Text) texts.push_back(std::move(op));
+  }
+  return texts;
+}
+
+// The texts that label radio button b: on its row, starting right of it
+// within kRadioLabelGap.
+std::vector<const DrawOp*> labelTexts(const Control& b, const std::vector<DrawOp>& texts) {
+  std::vector<const DrawOp*> out;
+  const Int64 right = b.left + b.width;
+  for (const DrawOp& op : texts) {
+    if (onButtonRow(b, op) && op.x1 >= right && op.x1 <= right + kRadioLabelGap) out.push_back(&op);
+  }
+  return out;
+}
+
+Int64 widthOf(const MainWindow& w, const DrawOp& op) {
+  DrawContext& measure = w.host->measureContext();
+  const MeasureState kept{measure};
+  measure.setFont(op.font);
+  measure.setTextSize(op.size);
+  return static_cast<Int64>(measure.textWidth(op.text));
+}
+
+std::string joined(std::vector<const DrawOp*> ops) {
+  std::stable_sort(ops.begin(), ops.end(), [](const DrawOp* a, const DrawOp* b) { return a->x1 < b->x1; });
+  std::string out;
+  for (const DrawOp* op : ops) {
+    std::string t = op->text;
+    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += t;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
@@ -39,25 +91,65 @@ std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
   for (const Control& b : buttons) anyShown = anyShown || (b.visible && b.enabled);
   if (!anyShown) return std::nullopt;
 
-  // The screen as it is painted, measured as the window measures it; the
-  // measuring context is left in the font and size it had.
-  DrawContext& measure = w.host->measureContext();
-  const MeasureState kept{measure};
-  RecordingContext g(&measure);
-  g.setFont(w.gFont);
-  g.setTextSize(12);
-  paintCalculator(w, g);
-
+  const std::vector<DrawOp> texts = paintedTexts(w);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Control& b = buttons[i];
     if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
-    const Int64 right = b.left + b.width;
-    for (const DrawOp& op : g.ops) {
-      if (op.kind != DrawOp::Text || !onButtonRow(b, op) || op.x1 < right || op.x1 > right + kRadioLabelGap) continue;
-      measure.setFont(op.font);
-      measure.setTextSize(op.size);
-      if (x >= right && x < op.x1 + measure.textWidth(op.text)) return static_cast<Int64>(i);
+    for (const DrawOp* op : labelTexts(b, texts)) {
+      if (x >= b.left + b.width && x < op->x1 + widthOf(w, *op)) return static_cast<Int64>(i);
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The prompt of a box or field standing at left..right, top..bottom: the
+// texts painted on its row left of it, or without any the heading of its
+// column (the nearest text above it over part of its width).
+std::string promptOf(const MainWindow& w, const std::vector<DrawOp>& texts, Int64 left, Int64 top, Int64 right,
+                     Int64 bottom) {
+  // A box's own value, or another's, is no prompt.
+  auto inABox = [&w](const DrawOp& op) {
+    for (Int64 i = 1; i <= boxCount(w); ++i) {
+      if (op.x1 >= w.gBoxLeft(i) && op.x1 < w.gBoxLeft(i) + w.gWidth && op.y1 > w.gBoxTop(i) &&
+          op.y1 <= w.gBoxTop(i) + w.gHeight)
+        return true;
+    }
+    return false;
+  };
+  std::vector<const DrawOp*> row;
+  const DrawOp* heading = nullptr;
+  for (const DrawOp& op : texts) {
+    if (inABox(op)) continue;
+    const Int64 end = op.x1 + widthOf(w, op);
+    if (op.y1 > top && op.y1 <= bottom && end <= left) {
+      row.push_back(&op);
+    } else if (op.y1 <= top && op.x1 < right && end > left && (heading == nullptr || op.y1 > heading->y1)) {
+      heading = &op;
+    }
+  }
+  if (row.empty() && heading != nullptr) row.push_back(heading);
+  return joined(row);
+}
+
+}  // namespace
+
+ControlLabels controlLabels(const MainWindow& w) {
+  ControlLabels out;
+  if (!isCalculatorCode(w.gProgram)) return out;
+  const std::vector<DrawOp> texts = paintedTexts(w);
+  const auto& buttons = w.controls.choiceButton;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].visible) out.radio[i] = joined(labelTexts(buttons[i], texts));
+  }
+  const TextField& f = w.controls.editBox;
+  if (!f.visible) return out;
+  const Int64 n = w.gBoxNumber;
+  if (n >= 1 && n <= boxCount(w) && f.left == w.gBoxLeft(n) + 2 && f.top == w.gBoxTop(n) + 2) {
+    out.field = promptOf(w, texts, w.gBoxLeft(n), w.gBoxTop(n), w.gBoxLeft(n) + w.gWidth, w.gBoxTop(n) + w.gHeight);
+  } else {
+    out.field = promptOf(w, texts, f.left, f.top, f.left + f.width, f.top + f.height);
+  }
+  return out;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QUrl>
 #include <cstdio>
 #include <exception>
@@ -25,8 +27,12 @@
 #include "flow/table_scroll.h"
 #include "help/about.h"
 #include "input/buttons.h"
+#include "input/boxes.h"
 #include "input/field_typing.h"
+#include "input/focus_chain.h"
+#include "input/radio_labels.h"
 #include "qt/qt_widgets.h"
+#include "window/screen_table.h"
 
 namespace {
 
@@ -62,6 +68,12 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   setCentralWidget(canvas_);
   buildMenus();
   createWidgets();
+  // F10 opens the menu bar from the keyboard, as on the desktops that have
+  // no Alt navigation of menus; the arrows and Return go on from there.
+  auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menus, &QShortcut::activated, this, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+  });
 
   canvas_->onPaint = [this](QPainter& painter) {
     QtDrawContext g(painter);
@@ -76,6 +88,13 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
     handle([&] { Event_KeyDown(model_, text.toStdString(), key); });
   };
   canvas_->onReturn = [this] { pressDefaultButton(); };
+  canvas_->onTab = [this](bool forward) {
+    // Qt moves the focus on by itself when it hides the control that has
+    // it; the program puts it where it belongs at the end of the sync.
+    if (syncing_) return;
+    noteFocus();
+    handle([&] { Event_KeyDown(model_, "\t", forward ? WindowKey::Tab : WindowKey::Backtab); });
+  };
   canvas_->onWheel = [this](int rows) { handle([&] { Event_MouseWheel(model_, rows); }); };
   // About is left by any key: none of them presses the hidden main button or
   // moves the focus meanwhile.
@@ -126,17 +145,24 @@ void QtMainWindow::buildMenus() {
 }
 
 void QtMainWindow::createWidgets() {
-  okay_ = new QPushButton(canvas_);
+  installCanvasAccessibility();
+  auto tableKey = [this](WindowKey key) { handle([&] { Event_KeyDown(model_, "", key); }); };
+
+  okay_ = new ChainButton(canvas_);
   okay_->setFont(controlFont(nullptr));
-  okay_->setFocusPolicy(Qt::NoFocus);
+  okay_->onReturn = [this] { pressDefaultButton(); };
+  okay_->onKey = tableKey;
   connect(okay_, &QPushButton::clicked, this, [this] { handle([&] { OkayButton_Action(model_); }); });
 
   scroll_ = new TableScrollBar(canvas_);
+  // Reached by Tab; a click on it leaves the keys where they were.
+  scroll_->setFocusPolicy(Qt::TabFocus);
   scroll_->onWheel = [this](int rows) { handle([&] { Event_MouseWheel(model_, rows); }); };
-  scroll_->onKey = [this](WindowKey key) { handle([&] { Event_KeyDown(model_, "", key); }); };
+  scroll_->onKey = tableKey;
   scroll_->setTracking(false);
   scroll_->setSingleStep(1);
   scroll_->setPageStep(1);
+  scroll_->setAccessibleName(QStringLiteral("Table rows"));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
     if (syncing_) return;
     handle([&] {
@@ -155,22 +181,55 @@ void QtMainWindow::createWidgets() {
   edit_->takesEdit = [this](const QString& text) { return fieldEditFits(model_.controls.editBox, text.toStdString()); };
   edit_->onUserEdit = [this](const QString& text) { handle([&] { acceptFieldEdit(model_, text.toStdString()); }); };
   edit_->onRefused = [this] { handle([&] { refuseFieldEdit(model_); }); };
+  edit_->onClickedIn = [this] {
+    if (syncing_) return;
+    handle([&] {
+      model_.controls.editBoxFocused = true;
+      model_.controls.keyFocus = {};
+    });
+  };
 
+  // Every radio button always belongs to one exclusive group: a radio button
+  // outside any group would clear its siblings on its own (and one that is
+  // not auto-exclusive reads as a check box to assistive technology).
+  for (QButtonGroup*& set : radioSets_) set = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
-    QRadioButton* r = new QRadioButton(canvas_);
-    r->setAutoExclusive(false);  // the program decides which buttons clear each other
-    r->setFocusPolicy(Qt::NoFocus);
+    ChoiceRadio* r = new ChoiceRadio(canvas_);
     r->setFont(controlFont(nullptr));
-    connect(r, &QRadioButton::clicked, this, [this, i] { handle([&] { choiceButtonClicked(model_, i); }); });
+    r->onReturn = [this] { pressDefaultButton(); };
+    r->onArrow = [this, i](bool forward) { handle([&] { arrowInRadioSet(model_, i, forward); }); };
+    // From the keyboard (the button has the focus, which a click never gives
+    // it) the focus stays on the button.
+    connect(r, &QRadioButton::clicked, this, [this, i, r] {
+      const bool byKey = r->window()->focusWidget() == r;
+      handle([&] {
+        if (byKey) {
+          selectRadioByKey(model_, i);
+        } else {
+          choiceButtonClicked(model_, i);
+        }
+      });
+    });
+    radioSets_[static_cast<std::size_t>(i)]->addButton(r);
     radios_[static_cast<std::size_t>(i)] = r;
   }
   for (int i = 0; i < 4; ++i) {
-    QPushButton* b = new QPushButton(canvas_);
+    ChainButton* b = new ChainButton(canvas_);
     b->setFont(controlFont(nullptr));
-    b->setFocusPolicy(Qt::NoFocus);
+    b->onReturn = [this] { pressDefaultButton(); };
+    b->onKey = tableKey;
     connect(b, &QPushButton::clicked, this, [this, i] { handle([&] { ColorButton_Action(model_, i); }); });
     colors_[static_cast<std::size_t>(i)] = b;
   }
+  zoneSet_ = new QButtonGroup(this);
+}
+
+QPushButton* QtMainWindow::okayButton() { return okay_; }
+QRadioButton* QtMainWindow::choiceButton(int i) { return radios_[static_cast<std::size_t>(i)]; }
+QPushButton* QtMainWindow::colorButton(int i) { return colors_[static_cast<std::size_t>(i)]; }
+
+QAbstractButton* QtMainWindow::pickZone(int k) {
+  return k >= 0 && k < static_cast<int>(zones_.size()) ? zones_[static_cast<std::size_t>(k)] : nullptr;
 }
 
 void QtMainWindow::handle(const std::function<void()>& handler) {
@@ -213,23 +272,15 @@ void QtMainWindow::sync() {
   edit_->setProgramText(QString::fromStdString(c.editBox.text));
   place(edit_, c.editBox);
 
-  for (int i = 0; i < 9; ++i) {
-    QRadioButton* r = radios_[static_cast<std::size_t>(i)];
-    r->blockSignals(true);
-    r->setChecked(c.choiceButton[i].value);
-    r->blockSignals(false);
-    place(r, c.choiceButton[i]);
-  }
+  syncRadioSets();
+  for (int i = 0; i < 9; ++i) place(radios_[static_cast<std::size_t>(i)], c.choiceButton[i]);
   for (int i = 0; i < 4; ++i) {
     colors_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(c.colorButton[i].caption));
     place(colors_[static_cast<std::size_t>(i)], c.colorButton[i]);
   }
-
-  if (c.editBox.visible && c.editBoxFocused) {
-    if (!edit_->hasFocus()) edit_->setFocus();
-  } else if (!canvas_->hasFocus() && !scroll_->hasFocus()) {
-    canvas_->setFocus();  // keys reach the window itself
-  }
+  syncPickZones();
+  syncNames();
+  syncFocus();
   // The program put the field on a box: typing replaces its whole text.
   if (c.editBox.selectAllCount != selectAllSeen_) {
     selectAllSeen_ = c.editBox.selectAllCount;
@@ -237,6 +288,119 @@ void QtMainWindow::sync() {
   }
   applyMenuEnabling();
   syncing_ = false;
+}
+
+void QtMainWindow::syncRadioSets() {
+  const Controls& c = model_.controls;
+  // An exclusive group refuses to clear its checked button, and one that
+  // takes a checked button clears its own: the program's sets and choice are
+  // set with exclusivity off.
+  for (QButtonGroup* set : radioSets_) set->setExclusive(false);
+  for (int i = 0; i < 9; ++i) {
+    const std::vector<Int64> set = radioSetMembers(model_, i);
+    // A set's group is that of its lowest button; a button outside every
+    // set (hidden, disabled) keeps the group of its own index, which no
+    // shown set uses.
+    const std::size_t group = set.empty() ? static_cast<std::size_t>(i) : static_cast<std::size_t>(set.front());
+    QRadioButton* r = radios_[static_cast<std::size_t>(i)];
+    if (r->group() != radioSets_[group]) radioSets_[group]->addButton(r);
+  }
+  for (int i = 0; i < 9; ++i) {
+    QRadioButton* r = radios_[static_cast<std::size_t>(i)];
+    r->blockSignals(true);
+    r->setChecked(c.choiceButton[static_cast<std::size_t>(i)].value);
+    r->blockSignals(false);
+  }
+  for (QButtonGroup* set : radioSets_) set->setExclusive(true);
+}
+
+void QtMainWindow::syncPickZones() {
+  const CalculatorEntry* calc = findCalculator(model_.gProgram);
+  const std::vector<PickZone> zones =
+      calc != nullptr && calc->pickZones && isCalculatorCode(model_.gProgram) ? calc->pickZones(model_)
+                                                                              : std::vector<PickZone>{};
+  while (zones_.size() < zones.size()) {
+    const int k = static_cast<int>(zones_.size());
+    auto* z = new PickZoneButton(canvas_);
+    z->setAutoExclusive(true);
+    z->onReturn = [this] { pressDefaultButton(); };
+    connect(z, &QAbstractButton::clicked, this, [this, k] { handle([&] { pickZoneByKey(model_, k); }); });
+    zoneSet_->addButton(z);
+    zones_.push_back(z);
+  }
+  zoneSet_->setExclusive(false);
+  for (std::size_t k = 0; k < zones_.size(); ++k) {
+    PickZoneButton* z = zones_[k];
+    if (k >= zones.size()) {
+      z->setVisible(false);
+      continue;
+    }
+    const PickZone& p = zones[k];
+    z->setGeometry(QRect(static_cast<int>(p.left), static_cast<int>(p.top), static_cast<int>(p.right - p.left),
+                         static_cast<int>(p.bottom - p.top)));
+    z->setText(QString::fromStdString(p.name));
+    z->blockSignals(true);
+    z->setChecked(p.picked);
+    z->blockSignals(false);
+    z->setVisible(true);
+  }
+  zoneSet_->setExclusive(true);
+}
+
+void QtMainWindow::syncNames() {
+  const Controls& c = model_.controls;
+  bool anyRadio = false;
+  for (const Control& r : c.choiceButton) anyRadio = anyRadio || r.visible;
+  if (anyRadio) {
+    const ControlLabels labels = controlLabels(model_);
+    for (int i = 0; i < 9; ++i) {
+      const QString name = QString::fromStdString(labels.radio[static_cast<std::size_t>(i)]);
+      QRadioButton* r = radios_[static_cast<std::size_t>(i)];
+      if (r->accessibleName() != name) r->setAccessibleName(name);
+    }
+    const QString prompt = QString::fromStdString(labels.field);
+    if (edit_->accessibleName() != prompt) edit_->setAccessibleName(prompt);
+  } else if (c.editBox.visible) {
+    const QString prompt = QString::fromStdString(controlLabels(model_).field);
+    if (edit_->accessibleName() != prompt) edit_->setAccessibleName(prompt);
+  }
+}
+
+void QtMainWindow::syncFocus() {
+  Controls& c = model_.controls;
+  const std::optional<TabStop> stop = focusedStop(model_);
+  QWidget* target = canvas_;  // no control: keys reach the window itself
+  if (stop) {
+    switch (stop->kind) {
+      case TabStop::Box:
+      case TabStop::Field: target = edit_; break;
+      case TabStop::PickZone: target = pickZone(static_cast<int>(stop->index)); break;
+      case TabStop::ScrollBar: target = scroll_; break;
+      case TabStop::RadioSet: target = radios_[static_cast<std::size_t>(c.keyFocus.index)]; break;
+      case TabStop::Extra: target = colors_[static_cast<std::size_t>(stop->index)]; break;
+      case TabStop::MainButton: target = okay_; break;
+    }
+  } else if (c.editBox.visible && c.editBoxFocused) {
+    target = edit_;
+  }
+  if (target == nullptr) target = canvas_;
+  if (target == edit_) c.keyFocus = {};
+  if (focusWidget() != target) target->setFocus(target == canvas_ ? Qt::OtherFocusReason : Qt::TabFocusReason);
+}
+
+void QtMainWindow::noteFocus() {
+  QWidget* f = QApplication::focusWidget();
+  Controls& c = model_.controls;
+  if (f == nullptr || f == edit_ || f == canvas_) return;
+  if (f == okay_) c.keyFocus = {FocusKind::MainButton, 0};
+  if (f == scroll_) c.keyFocus = {FocusKind::ScrollBar, 0};
+  for (int i = 0; i < 9; ++i)
+    if (f == radios_[static_cast<std::size_t>(i)]) c.keyFocus = {FocusKind::Radio, i};
+  for (int i = 0; i < 4; ++i)
+    if (f == colors_[static_cast<std::size_t>(i)]) c.keyFocus = {FocusKind::Extra, i};
+  for (std::size_t k = 0; k < zones_.size(); ++k)
+    if (f == zones_[k]) c.keyFocus = {FocusKind::PickZone, static_cast<Int64>(k)};
+  c.editBoxFocused = false;
 }
 
 QScrollBar* QtMainWindow::scrollBar() { return scroll_; }

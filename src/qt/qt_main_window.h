@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qt/qt_draw_context.h"
 #include "qt/qt_print_page.h"
@@ -19,14 +20,19 @@
 #include "window/main_window.h"
 
 class App;
+class QAbstractButton;
 class QAction;
+class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class TableScrollBar;
 class Canvas;
+class ChainButton;
+class ChoiceRadio;
 class FieldEdit;
+class PickZoneButton;
 
 class QtMainWindow : public QMainWindow, public Host {
  public:
@@ -42,10 +48,12 @@ class QtMainWindow : public QMainWindow, public Host {
 
   // Widgets, for tests.
   Canvas* canvas() { return canvas_; }
-  QPushButton* okayButton() { return okay_; }
+  QPushButton* okayButton();
   FieldEdit* editBox() { return edit_; }
-  QRadioButton* choiceButton(int i) { return radios_[static_cast<std::size_t>(i)]; }
-  QPushButton* colorButton(int i) { return colors_[static_cast<std::size_t>(i)]; }
+  QRadioButton* choiceButton(int i);
+  QPushButton* colorButton(int i);
+  // The pick zones of the current screen, in order; the others are hidden.
+  QAbstractButton* pickZone(int k);
   QScrollBar* scrollBar();
   QAction* menuAction(const std::string& itemName);
 
@@ -77,15 +85,26 @@ class QtMainWindow : public QMainWindow, public Host {
   void buildMenus();
   void createWidgets();
   void applyMenuEnabling();
+  // Mirrors the pick zones, the radio sets, the names and the focus.
+  void syncPickZones();
+  void syncRadioSets();
+  void syncNames();
+  void syncFocus();
+  // The control the focus stands on in Qt, written into the model before a
+  // key is handled there.
+  void noteFocus();
 
   App& app_;
   MainWindow model_;
   Canvas* canvas_ = nullptr;
-  QPushButton* okay_ = nullptr;
+  ChainButton* okay_ = nullptr;
   TableScrollBar* scroll_ = nullptr;
   FieldEdit* edit_ = nullptr;
-  std::array<QRadioButton*, 9> radios_{};
-  std::array<QPushButton*, 4> colors_{};
+  std::array<ChoiceRadio*, 9> radios_{};
+  std::array<QButtonGroup*, 9> radioSets_{};  // one per set, kept by the set's lowest button
+  std::array<ChainButton*, 4> colors_{};
+  std::vector<PickZoneButton*> zones_;
+  QButtonGroup* zoneSet_ = nullptr;
   std::map<std::string, QAction*> actions_;
   QtMeasureContext measure_;
   std::mt19937_64 random_;

@@ -1,9 +1,14 @@
 #include "qt/qt_widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -13,6 +18,57 @@ bool isTabKey(const QKeyEvent* event) { return event->key() == Qt::Key_Tab || ev
 
 bool isBackward(const QKeyEvent* event) {
   return event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+}
+
+bool isReturnKey(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+bool isArrowKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
+         event->key() == Qt::Key_Right;
+}
+
+// The drawing area to assistive technology: the shown controls on it, in
+// reading order (by row from the top, then from the left).
+class CanvasAccessible : public QAccessibleWidget {
+ public:
+  explicit CanvasAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+
+  int childCount() const override { return static_cast<int>(shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> list = shown();
+    if (index < 0 || index >= list.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(list.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  QList<QWidget*> shown() const {
+    QList<QWidget*> out;
+    for (QObject* o : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w != nullptr && !w->isWindow() && w->isVisibleTo(widget())) out.push_back(w);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const QWidget* a, const QWidget* b) {
+      return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    return out;
+  }
+};
+
+// The style's focus frame round the whole of `widget`.
+void drawFocusFrame(QWidget* widget) {
+  QPainter painter(widget);
+  QStyleOptionFocusRect option;
+  option.initFrom(widget);
+  widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
+
+QAccessibleInterface* canvasAccessible(const QString&, QObject* object) {
+  if (auto* canvas = dynamic_cast<Canvas*>(object)) return new CanvasAccessible(canvas);
+  return nullptr;
 }
 
 }  // namespace
@@ -68,6 +124,12 @@ bool Canvas::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+bool Canvas::focusNextPrevChild(bool next) {
+  // Tab on a control of the window reaches here: the program's, too.
+  if (onTab) onTab(next);
+  return true;
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
@@ -135,11 +197,16 @@ bool FieldEdit::event(QEvent* event) {
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  if (isReturnKey(event)) {
     if (onReturn) onReturn();
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::MouseFocusReason && onClickedIn) onClickedIn();
 }
 
 TableScrollBar::TableScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
@@ -157,4 +224,61 @@ void TableScrollBar::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QScrollBar::keyPressEvent(event);
+}
+
+ChainButton::ChainButton(QWidget* parent) : QPushButton(parent) { setFocusPolicy(Qt::TabFocus); }
+
+void ChainButton::keyPressEvent(QKeyEvent* event) {
+  if (isReturnKey(event)) {
+    if (onReturn) onReturn();
+    return;
+  }
+  // The arrows would move the focus along Qt's chain; on a table screen they
+  // and the page keys move the table.
+  const WindowKey key = windowKey(event);
+  if (key != WindowKey::Text && key != WindowKey::Tab && key != WindowKey::Backtab) {
+    if (onKey) onKey(key);
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+ChoiceRadio::ChoiceRadio(QWidget* parent) : QRadioButton(parent) { setFocusPolicy(Qt::TabFocus); }
+
+void ChoiceRadio::keyPressEvent(QKeyEvent* event) {
+  if (isReturnKey(event)) {
+    if (onReturn) onReturn();
+    return;
+  }
+  if (isArrowKey(event)) {
+    if (onArrow) onArrow(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
+    return;
+  }
+  QRadioButton::keyPressEvent(event);
+}
+
+PickZoneButton::PickZoneButton(QWidget* parent) : QAbstractButton(parent) {
+  setFocusPolicy(Qt::TabFocus);
+  setCheckable(true);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PickZoneButton::paintEvent(QPaintEvent*) {
+  if (hasFocus()) drawFocusFrame(this);
+}
+
+void PickZoneButton::keyPressEvent(QKeyEvent* event) {
+  if (isReturnKey(event)) {
+    if (onReturn) onReturn();
+    return;
+  }
+  if (isArrowKey(event)) return;  // each zone is a stop of its own
+  QAbstractButton::keyPressEvent(event);
+}
+
+void installCanvasAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(canvasAccessible);
 }

@@ -85,6 +85,31 @@ struct WindowFrame {
   friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
 };
 
+// The control that holds the keyboard focus while the field does not: the
+// window itself (no control), the main button, the table's scroll bar, a radio
+// button, an extra button, or a place of the screen that takes a click (a
+// calculator's pick zone, by its number).
+enum class FocusKind { Window, MainButton, ScrollBar, Radio, Extra, PickZone };
+
+struct KeyFocus {
+  FocusKind kind = FocusKind::Window;
+  Int64 index = 0;  // the radio button, extra button or pick zone
+  friend bool operator==(const KeyFocus&, const KeyFocus&) = default;
+};
+
+// Tab went on from the last box to the buttons: the field was committed into
+// box `box` and put away, standing on no box (gBoxNumber 0). It comes back
+// onto a box with the next Tab into the boxes or a click on one, on the same
+// screen (program code and gWindow), or onto `box` on the way back to data
+// entry.
+struct ParkedField {
+  bool parked = false;
+  Int64 program = 0;
+  Int64 screen = 0;
+  Int64 box = 0;
+  friend bool operator==(const ParkedField&, const ParkedField&) = default;
+};
+
 struct Controls {
   WindowFrame window;
   Control okayButton;                   // OkayButton
@@ -93,6 +118,8 @@ struct Controls {
   std::array<Control, 9> choiceButton;  // choiceButton(0..8), radio buttons
   std::array<Control, 4> colorButton;   // ColorButton(0..3), push buttons
   bool editBoxFocused = false;          // the field holds the keyboard focus
+  KeyFocus keyFocus;                    // the focus while the field does not hold it
+  ParkedField parkedField;
 
   // Applies the window design: sizes, places, captions; every control hidden.
   void createControls();

@@ -21,6 +21,15 @@
 
 class DrawContext;
 
+// A place of a screen that takes a click and is no control (a chart to
+// pick): the keyboard reaches it as a stop of the Tab chain, and Space on it
+// clicks its middle. A click strictly inside left..right, top..bottom hits it.
+struct PickZone {
+  Int64 left = 0, top = 0, right = 0, bottom = 0;
+  std::string name{};   // what it is called to the user, e.g. "Upper chart"
+  bool picked = false;  // it is the one chosen
+};
+
 // The menu a calculator's command stands on. None: a calculator without a
 // command (one a test registers).
 enum class CalculatorMenu { None, Planning, Valuation };
@@ -75,6 +84,9 @@ struct CalculatorEntry {
   // screens. Unset: a click inside the live box area moves the field
   // (clickBoxArea).
   std::function<void(MainWindow&, Int64 x, Int64 y)> mouseDown{};
+  // The places of the current screen that take a click and are no control,
+  // in reading order. Unset: none.
+  std::function<std::vector<PickZone>(const MainWindow&)> pickZones{};
   // The key of the calculator's screen that Help covers, by which its help
   // text is chosen. Unset: the screen number gWindow.
   std::function<Int64(const MainWindow&)> helpScreen{};

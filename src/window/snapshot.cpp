@@ -44,7 +44,14 @@ void restoreWindow(MainWindow& w) {
   w.host->refresh();
 }
 
+void returnParkedField(MainWindow& w) {
+  ParkedField& p = w.controls.parkedField;
+  if (p.parked && w.gBoxNumber == 0) w.gBoxNumber = p.box;
+  p = {};
+}
+
 void doAgain(MainWindow& w) {
+  returnParkedField(w);
   w.gWindow = entryOrDefault(w.gProgram).dataEntryScreen;
   w.gBoxShow = 1;
   w.host->refresh();

@@ -16,6 +16,10 @@ void recordControls(MainWindow& w);
 void restoreWindow(MainWindow& w);
 // From a results screen back to data entry: the calculator's
 // dataEntryScreen, live boxes, caption "Okay", the field shown and focused
-// where it stands with its whole text selected (typing replaces it), and a
+// where it stands (a field Tab put away: on its box) with its whole text
+// selected (typing replaces it), and a
 // full repaint.
 void doAgain(MainWindow& w);
+// A field that Tab put away (ParkedField) stands on its box again, still
+// hidden; otherwise nothing changes.
+void returnParkedField(MainWindow& w);

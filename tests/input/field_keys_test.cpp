@@ -23,12 +23,14 @@ class FieldKeys : public ::testing::Test {
   // Typing replaces the field's selected text.
   void type(const std::string& text) { ASSERT_TRUE(editField(p.w, text)) << text; }
   void clickBox(Int64 n) { Event_MouseDown(p.w, w().gBoxLeft(n) + w().gWidth / 2, w().gBoxTop(n) + w().gHeight / 2); }
-  // The boxes the field visits from where it stands, one Tab (or Shift+Tab) at a time.
+  // The boxes the field visits from where it stands, one Tab (or Shift+Tab)
+  // at a time; 0 where a control (a radio button, the main button) has the
+  // keys.
   std::vector<Int64> visits(int keys, bool forward) {
     std::vector<Int64> seen;
     for (int i = 0; i < keys; ++i) {
       forward ? tab() : backtab();
-      seen.push_back(w().gBoxNumber);
+      seen.push_back(w().controls.editBoxFocused ? w().gBoxNumber : 0);
     }
     return seen;
   }
@@ -67,12 +69,13 @@ TEST_F(FieldKeys, TabCommitsTheBoxAndTheNextKeysGoToTheNextBox) {
   EXPECT_EQ(w().gBoxEntry(5), 0);
 }
 
-TEST_F(FieldKeys, TabSkipsHiddenBoxesAndWraps) {
-  // Amortized Loans solves for the payment, box 5, which is hidden.
+TEST_F(FieldKeys, TabSkipsHiddenBoxesAndWrapsThroughTheControls) {
+  // Amortized Loans solves for the payment, box 5, which is hidden. After
+  // box 4 come the solve-for buttons and the main button.
   p.app.choose("AmortizedLoans");
   ASSERT_EQ(w().gBoxVisible(5), 0);
-  EXPECT_EQ(visits(5, true), (std::vector<Int64>{2, 3, 4, 1, 2}));
-  EXPECT_EQ(visits(3, false), (std::vector<Int64>{1, 4, 3}));
+  EXPECT_EQ(visits(7, true), (std::vector<Int64>{2, 3, 4, 0, 0, 1, 2}));
+  EXPECT_EQ(visits(5, false), (std::vector<Int64>{1, 0, 0, 4, 3}));
 
   // The multi-stage grid with one stage: only the dividend, the final
   // growth rate and the required return are shown.
@@ -84,8 +87,9 @@ TEST_F(FieldKeys, TabSkipsHiddenBoxesAndWraps) {
     if (w().gBoxVisible(i) == 1) shown.push_back(i);
   ASSERT_EQ(shown.size(), 3u);
   ASSERT_EQ(w().gBoxNumber, shown[0]);
-  EXPECT_EQ(visits(4, true), (std::vector<Int64>{shown[1], shown[2], shown[0], shown[1]}));
-  EXPECT_EQ(visits(2, false), (std::vector<Int64>{shown[0], shown[2]}));
+  // Its two solve-for buttons are one stop, then the main button.
+  EXPECT_EQ(visits(5, true), (std::vector<Int64>{shown[1], shown[2], 0, 0, shown[0]}));
+  EXPECT_EQ(visits(3, false), (std::vector<Int64>{0, 0, shown[2]}));
   type("2");
   backtab();
   EXPECT_EQ(w().gBoxVal(shown[2]), 2.0);
@@ -95,21 +99,28 @@ TEST_F(FieldKeys, TabSkipsHiddenBoxesAndWraps) {
   const Int64 boxes = boxCount(w());
   ASSERT_GT(boxes, 2);
   const std::vector<Int64> all = visits(static_cast<int>(boxes), true);
-  for (Int64 i = 0; i < boxes; ++i) EXPECT_EQ(all[static_cast<std::size_t>(i)], i + 2 > boxes ? 1 : i + 2);
+  for (Int64 i = 0; i < boxes; ++i) EXPECT_EQ(all[static_cast<std::size_t>(i)], i + 2 > boxes ? 0 : i + 2);
 }
 
-TEST_F(FieldKeys, AFieldThatStandsAloneKeepsTab) {
-  // The asset count of Mean-Variance Analysis has no box to go to.
+TEST_F(FieldKeys, AFieldThatStandsAloneIsOneStop) {
+  // The asset count of Mean-Variance Analysis has no box to go to: Tab goes
+  // on to the main button and back, the field unchanged but for its text
+  // selected again.
   p.app.choose("MeanVariance");
   ASSERT_TRUE(w().controls.editBox.visible);
   ASSERT_EQ(w().gBoxShow, 0);
-  const TextField before = w().controls.editBox;
+  type("3");
+  TextField before = w().controls.editBox;
   tab();
+  EXPECT_FALSE(w().controls.editBoxFocused);
   backtab();
-  EXPECT_TRUE(w().controls.editBox == before);
   EXPECT_TRUE(w().controls.editBoxFocused);
+  EXPECT_GT(w().controls.editBox.selectAllCount, before.selectAllCount);
+  before.selectAllCount = w().controls.editBox.selectAllCount;
+  EXPECT_TRUE(w().controls.editBox == before);
 
-  // Nor do results screens without a field: Tab does nothing there.
+  // Results screens without a field: Tab walks their buttons, and the
+  // field stays hidden where it was.
   p.app.choose("AmortizedLoans");
   for (const char* text : {"200000", "6", "12", "360"}) {
     type(text);
@@ -118,7 +129,7 @@ TEST_F(FieldKeys, AFieldThatStandsAloneKeepsTab) {
   OkayButton_Action(w());
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
   const Int64 box = w().gBoxNumber;
-  tab();
+  EXPECT_EQ(visits(3, true), (std::vector<Int64>{0, 0, 0}));
   EXPECT_EQ(w().gBoxNumber, box);
   EXPECT_FALSE(w().controls.editBox.visible);
 }
@@ -203,8 +214,8 @@ TEST_F(FieldKeys, TabFollowsTheReadingOrderOfTheGrid) {
   const std::vector<Int64> forward = visits(12, true);
   EXPECT_EQ(forward, (std::vector<Int64>{2, 3, 4, 5, 21, 22, 23, 24, 25, 6, 7, 8}));
   clickBox(40);
-  EXPECT_EQ(visits(2, true), (std::vector<Int64>{41, 1}));
-  EXPECT_EQ(visits(3, false), (std::vector<Int64>{41, 40, 39}));
+  EXPECT_EQ(visits(3, true), (std::vector<Int64>{41, 0, 1}));
+  EXPECT_EQ(visits(4, false), (std::vector<Int64>{0, 41, 40, 39}));
   clickBox(26);
   EXPECT_EQ(visits(2, false), (std::vector<Int64>{10, 9}));
 

@@ -1,5 +1,5 @@
 // The real window driven from the keyboard, the clipboard and the wheel:
-// Tab and Shift+Tab move the field and lose no key, separators and
+// Tab and Shift+Tab move the field (and on to the buttons) and lose no key, separators and
 // exponents read as meant, a paste is taken whole or refused with a
 // warning, About chosen twice keeps the way back, the schedule moves by its
 // keys and the wheel, and a radio button's label selects it.
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -59,12 +60,21 @@ TEST_F(KeyboardQt, TabMovesTheFieldAndNoKeyIsLost) {
   EXPECT_EQ(w().gBoxVal(1), 200000.0);
   EXPECT_EQ(w().gBoxVal(2), 6.0);
   EXPECT_EQ(w().gBoxVal(3), 12.0);
-  // The hidden payment box is skipped: Tab wraps to box 1, whose text is
+  // The hidden payment box is skipped: Tab goes on to the solve-for
+  // buttons and the main button, then wraps to box 1, whose text is
   // selected, so typing replaces it.
   key(Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->choiceButton(4));
+  key(Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->okayButton());
+  key(Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->editBox());
   EXPECT_EQ(w().gBoxNumber, 1);
   EXPECT_EQ(window->editBox()->selectedText(), window->editBox()->text());
   key(Qt::Key_Backtab, Qt::ShiftModifier);
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(window->focusWidget(), window->editBox());
   EXPECT_EQ(w().gBoxNumber, 4);
   EXPECT_EQ(w().gBoxVal(4), 360.0);
   key(Qt::Key_Tab, Qt::ShiftModifier);  // Shift+Tab as some keyboards send it
@@ -100,9 +110,19 @@ TEST_F(KeyboardQt, TabCrossesAGridWithHiddenBoxes) {
   key(Qt::Key_Tab);
   EXPECT_EQ(w().gBoxNumber, shown[2]);
   keys("9");
+  // On through the two solve-for buttons (one stop) and the main button,
+  // round to the first box, and back.
   key(Qt::Key_Tab);
+  const auto* solveFor = qobject_cast<QRadioButton*>(window->focusWidget());
+  ASSERT_NE(solveFor, nullptr);
+  EXPECT_EQ(solveFor->group(), window->choiceButton(0)->group());
+  key(Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->okayButton());
+  key(Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->editBox());
   EXPECT_EQ(w().gBoxNumber, shown[0]);
-  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(window->focusWidget(), window->editBox());
   EXPECT_EQ(w().gBoxNumber, shown[2]);
   EXPECT_EQ(w().gBoxVal(shown[0]), 2.0);
   EXPECT_EQ(w().gBoxVal(shown[1]), 5.0);

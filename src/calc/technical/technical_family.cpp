@@ -17,5 +17,6 @@ void registerTechnicalFamily() {
                                       .radio = technicalReason,
                                       .extraButton = technicalSignal,
                                       .mouseDown = technicalChartPick,
+                                      .pickZones = technicalPickZones,
                                       .makeState = makeState<TechnicalState>});
 }

@@ -252,6 +252,23 @@ void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
   }
 }
 
+std::vector<PickZone> technicalPickZones(const MainWindow& w) {
+  if (w.gWindow != TurnScreen || !captionIsOkay(w.controls.okayButton.caption)) return {};
+  const GraphModule& gm = w.graphModule;
+  const Int64 picked = w.calculator.get<TechnicalState>().pickedChart;
+  const char* const names[2] = {"Upper chart", "Lower chart"};
+  std::vector<PickZone> zones;
+  for (Int64 k = 1; k <= 2; ++k) {
+    zones.push_back({.left = gm.gGraphLeft(k),
+                     .top = gm.gGraphTop(k),
+                     .right = gm.gGraphRight(k),
+                     .bottom = gm.gGraphBottom(k),
+                     .name = names[k - 1],
+                     .picked = picked == k});
+  }
+  return zones;
+}
+
 void technicalPlay(MainWindow& w) {
   // The exercise is over: the main button has no step left.
   if (w.gWindow == DebriefingScreen) return;

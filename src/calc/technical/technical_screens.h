@@ -55,6 +55,9 @@ void technicalReason(MainWindow& w, Int64 index);
 // inside chart 1 or chart 2 picks that chart, repaints, and shows the main
 // button once a reason is picked too. No click reaches any input box.
 void technicalChartPick(MainWindow& w, Int64 x, Int64 y);
+// The two charts of a turn, while a click picks one (the main button reads
+// "Okay"): "Upper chart" and "Lower chart", the picked one marked.
+std::vector<PickZone> technicalPickZones(const MainWindow& w);
 
 // One press of the main button: counts the reason of the turn just played,
 // then starts the next turn or shows the debriefing. A press while a turn's
