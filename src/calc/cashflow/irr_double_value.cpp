@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "calc/common/compensated_sum.h"
 #include "core/rational_value.h"
@@ -75,6 +77,14 @@ bool exactAsTyped(double x) { return x == std::trunc(x) && std::abs(x) < 0x1p53;
 // How far a double may lie from the decimal typed for it.
 double typedOffset(double x) { return exactAsTyped(x) ? 0 : kUnit * std::abs(x); }
 
+// An exact sum as the nearest double, and how far that may lie from it
+// (beyond the doubles' range, infinitely far: the doubles tell nothing).
+std::pair<double, double> roundedOnce(const mpq_class& sum) {
+  const auto amount = static_cast<double>(nearestLongDouble(sum));
+  return {amount, std::isfinite(amount) ? 1.001 * std::abs(mpq_class(mpq_class(amount) - sum).get_d())
+                                        : std::numeric_limits<double>::infinity()};
+}
+
 // The rounding compensated sums add: a few units of the result, and the
 // square of the unit times the terms' sizes.
 double sumRounding(double results, double sizes, Int64 terms) {
@@ -104,16 +114,24 @@ DoubleExcessAt::DoubleExcessAt(const FlowList& flows, double price) : price_(pri
         if (j == i || sameDate(j)) sum += typedRational(flows.items(j).amount);
       }
       if (sgn(sum) == 0) continue;
-      amount = static_cast<double>(nearestLongDouble(sum));
-      // (A sum beyond the doubles' range leaves the doubles nothing to tell.)
-      offset = std::isfinite(amount) ? 1.001 * std::abs(mpq_class(mpq_class(amount) - sum).get_d())
-                                     : std::numeric_limits<double>::infinity();
+      std::tie(amount, offset) = roundedOnce(sum);
     }
-    flows_.add(amount, f.years);
-    offset_(flows_.count) = offset;
-    exponentUnits_(flows_.count) = exactAsTyped(f.years) ? 6 : 7;
-    logAmount_(flows_.count) = std::log(std::abs(amount));
+    add(amount, offset, f.years);
   }
+}
+
+DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates) : price_(0) {
+  for (const TypedDate& d : dates) {
+    const auto [amount, offset] = roundedOnce(d.sum);
+    add(amount, offset, d.years);
+  }
+}
+
+void DoubleExcessAt::add(double amount, double offset, double years) {
+  flows_.add(amount, years);
+  offset_(flows_.count) = offset;
+  exponentUnits_(flows_.count) = exactAsTyped(years) ? 6 : 7;
+  logAmount_(flows_.count) = std::log(std::abs(amount));
 }
 
 // The terms themselves. The error of the exponent x (log1p's 2 units, the

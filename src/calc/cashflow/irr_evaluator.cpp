@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/cashflow/irr_typed_dates.h"
 
@@ -15,10 +16,12 @@ RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price)
     : wide(dates, price), whole(WholeYearsExcess::of(dates, price)), everywhere(wide.signEverywhere()) {}
 
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
-    : flows_(flows), price_(price), doubles_(flows, price) {}
+    : flows_(&flows), price_(price), doubles_(flows, price) {}
+
+RateEvaluator::RateEvaluator(std::vector<TypedDate> dates) : dates_(std::move(dates)), price_(0), doubles_(dates_) {}
 
 const RateEvaluator::Exact& RateEvaluator::exact() {
-  if (!exact_) exact_.emplace(typedDates(flows_), price_);
+  if (!exact_) exact_.emplace(flows_ != nullptr ? typedDates(*flows_) : dates_, price_);
   return *exact_;
 }
 

@@ -37,6 +37,8 @@ struct RateLook {
 class RateEvaluator {
  public:
   RateEvaluator(const FlowList& flows, double price);
+  // Exact sums at their dates against a price of 0 (none of them 0).
+  explicit RateEvaluator(std::vector<TypedDate> dates);
 
   // At `rate` (above -100%), with Newton's step where `withStep`; the last
   // rate asked is kept.
@@ -58,7 +60,9 @@ class RateEvaluator {
   // The side where the doubles leave it open.
   void settleExactly(double rate, bool withStep);
 
-  const FlowList& flows_;
+  // The flows, or the sums at their dates where those were given.
+  const FlowList* flows_ = nullptr;
+  std::vector<TypedDate> dates_;
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;
