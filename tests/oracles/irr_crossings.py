@@ -1,9 +1,9 @@
 """Crossings of the price that lie close together: every rate r between -99%
 and 500.5% at which sum c / (1 + r)^t less the price changes sign, for
-amounts a whole number of years apart.
+dates that are whole multiples of 1/q years.
 
-With x = 1 / (1 + r) the present value less the price times x^-(earliest
-date) is a polynomial in x with rational coefficients (the typed decimals,
+With x = (1 + r)^(-1/q) the present value less the price times a power of
+x is a polynomial in x with rational coefficients (the typed decimals,
 in fractions). Its square-free part's real roots in the range of x are
 counted and isolated by Sturm's theorem, exactly; a root where the
 polynomial itself changes sign is a crossing (a root of even order only
@@ -18,6 +18,7 @@ the test compares within 1e-9 percent, the search's settling distance).
 # checked in: tests/calc/cashflow/irr_search_test.cpp
 
 from fractions import Fraction
+from math import gcd
 
 LOW, HIGH = Fraction(-99, 100), Fraction(5005, 1000)  # the range searched
 DIGITS = 60
@@ -82,20 +83,29 @@ def sign_changes(seq, x):
 
 def crossings(flows, price):
     """flows: (years, amount) as texts; price as text. Rates in percent, as
-    fractions within 10^-DIGITS, in increasing order."""
+    fractions within 10^-DIGITS, in increasing order; None where the present
+    value is the price at every rate."""
     dated = {}
     for t, c in flows:
-        dated[int(t)] = dated.get(int(t), Fraction(0)) + Fraction(c)
-    dated[0] = dated.get(0, Fraction(0)) - Fraction(price)
+        dated[Fraction(t)] = dated.get(Fraction(t), Fraction(0)) + Fraction(c)
+    dated[Fraction(0)] = dated.get(Fraction(0), Fraction(0)) - Fraction(price)
+    # Dates in steps of 1/q years: a polynomial in x = (1 + r)^(-1/q).
+    q = 1
+    for t in dated:
+        q = q * t.denominator // gcd(q, t.denominator)
     first = min(dated)
-    p = [Fraction(0)] * (max(dated) - first + 1)
+    p = [Fraction(0)] * (int((max(dated) - first) * q) + 1)
     for t, c in dated.items():
-        p[t - first] += c
+        p[int((t - first) * q)] += c
     p = poly_trim(p)
+    if len(p) <= 1:
+        return None if not p else []  # None: the present value is the price at every rate
     square_free = poly_div(p, poly_gcd(p, derivative(p))) if len(p) > 2 else p
     seq = sturm(square_free)
-    # x runs from 1 / (1 + HIGH) up to 1 / (1 + LOW): rate r = 1 / x - 1.
-    lo_x, hi_x = 1 / (1 + HIGH), 1 / (1 + LOW)
+    # x runs from (1 + HIGH)^(-1/q) up to (1 + LOW)^(-1/q), here a little
+    # wider (rates beyond the range are left out below): r = x^-q - 1.
+    lo_x = Fraction((1 + float(HIGH)) ** (-1 / q) * (1 - 1e-9))
+    hi_x = Fraction((1 + float(LOW)) ** (-1 / q) * (1 + 1e-9))
     found = []
 
     def isolate(a, b, count):
@@ -121,7 +131,7 @@ def crossings(flows, price):
         isolate(m, b, count - left)
 
     isolate(lo_x, hi_x, sign_changes(seq, lo_x) - sign_changes(seq, hi_x))
-    return sorted(100 * (1 / x - 1) for x in found)
+    return sorted(100 * (x ** -q - 1) for x in found if LOW <= x ** -q - 1 <= HIGH)
 
 
 # (name, flows as (years, amount) texts, price text)
@@ -131,6 +141,7 @@ CASES = [
     ("the pump, all of it a flow", [("0", "-100000"), ("1", "220500"), ("2", "-121550.40")], "0"),
     ("three in one half percent", [("1", "-3306000000"), ("2", "3643211000"), ("3", "-1338272106")], "-1e9"),
     ("a thousandth of a percent apart", [("1", "220201000"), ("2", "-121221201")], "1e8"),
+    ("half a year apart", [(".5", "22025000"), ("1", "-12127515")], "1e7"),
 ]
 
 

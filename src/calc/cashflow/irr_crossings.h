@@ -18,7 +18,8 @@
 // neighbouring rates where f_(k+1) changes side, f_k turns once, and a rate
 // is added there where f_k lies on the side it turns to (found by bisecting
 // where f_(k+1) changes side), unless f_k is shown to keep the other side
-// over the rest of the bracket (an interval of f_k over it, MPFI).
+// over the rest of the bracket (its falling terms at one end and its rising
+// ones at the other bound it there).
 //
 // The signs are the rate search's own (irr_evaluator.h): settled exactly
 // from the typed decimals. A crossing of f_k left unparted is one of two

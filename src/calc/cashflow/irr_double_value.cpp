@@ -122,8 +122,19 @@ DoubleExcessAt::DoubleExcessAt(const FlowList& flows, double price) : price_(pri
 
 DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates) : price_(0) {
   for (const TypedDate& d : dates) {
-    const auto [amount, offset] = roundedOnce(d.sum);
-    add(amount, offset, d.years);
+    // The sum cut toward 0 (GMP's own): within a unit of the double's last
+    // place, 2^-52 of it where normal, 2^-1074 below; beyond the range (the
+    // numerator's bits well past the denominator's) the doubles tell
+    // nothing.
+    const long bits = static_cast<long>(mpz_sizeinbase(d.sum.get_num_mpz_t(), 2)) -
+                      static_cast<long>(mpz_sizeinbase(d.sum.get_den_mpz_t(), 2));
+    if (bits > 1020) {
+      add(std::copysign(std::numeric_limits<double>::infinity(), sgn(d.sum)), std::numeric_limits<double>::infinity(),
+          d.years);
+      continue;
+    }
+    const double amount = d.sum.get_d();
+    add(amount, 0x1p-52 * std::abs(amount) + 0x1p-1074, d.years);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/cashflow/irr_typed_dates.h"
+#include "core/typed_rational.h"
 
 namespace {
 
@@ -45,7 +46,27 @@ bool RateEvaluator::fromDoubles(const DoubleExcess& d, bool withStep) {
   return true;
 }
 
+int RateEvaluator::signAtZero() {
+  if (!atZero_) {
+    // Every amount counts whole at 0%: the side is that of their sum.
+    mpq_class sum = -typedRational(price_);
+    if (flows_ != nullptr) {
+      for (Int64 i = 1; i <= flows_->count; ++i) sum += typedRational(flows_->items(i).amount);
+    } else {
+      for (const TypedDate& d : dates_) sum += d.sum;
+    }
+    atZero_ = sgn(sum);
+  }
+  return *atZero_;
+}
+
 void RateEvaluator::settleExactly(double rate, bool withStep) {
+  // (Without a step, nothing more is needed there.)
+  if (rate == 0 && !withStep) {
+    look_.sign = signAtZero();
+    look_.exact = look_.sign == 0;
+    return;
+  }
   const Exact& e = exact();
   if (e.everywhere) {
     // No step leads anywhere: the value does not move.

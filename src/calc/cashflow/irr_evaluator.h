@@ -57,6 +57,8 @@ class RateEvaluator {
   // The side from the doubles' look, where it tells it; Newton's step from
   // it where finite.
   bool fromDoubles(const DoubleExcess& d, bool withStep);
+  // The side at 0%, exactly.
+  int signAtZero();
   // The side where the doubles leave it open.
   void settleExactly(double rate, bool withStep);
 
@@ -66,6 +68,7 @@ class RateEvaluator {
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;
+  std::optional<int> atZero_;
   double rate_ = std::numeric_limits<double>::quiet_NaN();
   bool withStep_ = false;
   RateLook look_;

@@ -163,7 +163,9 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
     accepted(found.count) = g;
     if (found.count <= kShownRates) found.percent(found.count) = 100 * g;
   };
-  for (Int64 k = 1; k < points && found.starts < kMaxStarts; ++k) {
+  // An interval the parts split: the ends of its parts and their sides;
+  // true where it holds more than one crossing, each then refined.
+  const auto refinedInParts = [&](Int64 k) {
     std::vector<double> x{rate(k)};
     std::vector<int> s{side(k)};
     for (; part != parts.end() && *part < rate(k + 1); ++part) {
@@ -175,15 +177,17 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
     s.push_back(side(k + 1));
     Int64 crossings = 0;
     for (std::size_t i = 0; i + 1 < x.size(); ++i) crossings += s[i] * s[i + 1] < 0 || (i > 0 && s[i] == 0) ? 1 : 0;
-    if (crossings > 1) {
-      for (std::size_t i = 0; i + 1 < x.size() && found.starts < kMaxStarts; ++i) {
-        if (i > 0 && s[i] == 0) accept(settledAt(e, x[i]));
-        if (s[i] * s[i + 1] >= 0) continue;
-        ++found.starts;
-        accept(rootIn(e, x[i], x[i + 1], s[i], s[i + 1], x[i] + (x[i + 1] - x[i]) / 2));
-      }
-      continue;
+    if (crossings <= 1) return false;
+    for (std::size_t i = 0; i + 1 < x.size() && found.starts < kMaxStarts; ++i) {
+      if (i > 0 && s[i] == 0) accept(settledAt(e, x[i]));
+      if (s[i] * s[i + 1] >= 0) continue;
+      ++found.starts;
+      accept(rootIn(e, x[i], x[i + 1], s[i], s[i + 1], x[i] + (x[i + 1] - x[i]) / 2));
     }
+    return true;
+  };
+  for (Int64 k = 1; k < points && found.starts < kMaxStarts; ++k) {
+    if (part != parts.end() && *part < rate(k + 1) && refinedInParts(k)) continue;
     if (!marked(side(k), side(k + 1))) continue;
     ++found.starts;
     accept(rootIn(e, rate(k), rate(k + 1), side(k), side(k + 1), rate(k) + kScanStep / 2));

@@ -166,6 +166,7 @@ TEST(ImplicitRateSearch, CrossingsCloseTogetherAreEachListed) {
       {"the pump, all of it a flow", {{-100000, 0}, {220500, 1}, {-121550.40, 2}}, 0, {10.100000000000, 10.400000000000}},
       {"three in one half percent", {{-3306000000, 1}, {3643211000, 2}, {-1338272106, 3}}, -1e9, {10.100000000000, 10.200000000000, 10.300000000000}},
       {"a thousandth of a percent apart", {{220201000, 1}, {-121221201, 2}}, 1e8, {10.100000000000, 10.101000000000}},
+      {"half a year apart", {{22025000, .5}, {-12127515, 1}}, 1e7, {21.220100000000, 21.330225000000}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
