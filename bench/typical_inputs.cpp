@@ -53,11 +53,11 @@ std::vector<TypicalAction> cancellingTwentyFlows(const char* price) {
   return a;
 }
 
-// Implicit Return: twenty flows half a year apart whose present value
-// crosses a price of 1e+7 twice within half a percent (near 21.22% and
-// 21.33%, from the first two), the other eighteen amounts, 1,000 each,
-// alternating in sign: every level of the present value's derivative sums
-// is worked out.
+// Implicit Return: twenty flows half a year apart, alternating in sign:
+// 22,025,000 and -12,127,515 first, which alone cross a price of 1e+7 at
+// 21.2201% and 21.330225%, then 1,000 each; with them the crossings lie
+// at 19.91% and 22.67%. The coefficients change sign 19 times: every level
+// of the present value's derivative sums is worked out.
 std::vector<TypicalAction> closeTwentyFlows() {
   std::vector<TypicalAction> a;
   for (Int64 k = 1; k <= 20; ++k) {
@@ -160,7 +160,7 @@ const std::vector<TypicalInput>& typicalInputs() {
         box(23, "7260000"), box(24, "-5324000"), box(25, "1464100"), box(41, ".05"), press()}},
       {12, "twenty amounts that cancel to the 19th order, a price of 1", cancellingTwentyFlows("1")},
       {12, "twenty amounts that cancel to the 19th order, a price of 0", cancellingTwentyFlows("0")},
-      {12, "twenty flows half a year apart, two crossings within half a percent", closeTwentyFlows()},
+      {12, "twenty flows half a year apart, alternating in sign", closeTwentyFlows()},
       {13, "a growing annual annuity, its table and back",
        {box(1, "10"), box(2, "5"), box(3, "1"), box(4, "20"), box(5, "7.25"), press(), press(), press()}},
       {13, "monthly payments for 30 years",
