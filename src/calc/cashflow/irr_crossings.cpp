@@ -14,20 +14,6 @@ namespace {
 
 using Terms = std::vector<TypedDate>;
 
-// f_0: the amounts summed at their dates, the price due today.
-Terms termsLessPrice(const FlowList& flows, double price) {
-  Terms terms = typedDates(flows);
-  if (price == 0) return terms;
-  const auto today = std::find_if(terms.begin(), terms.end(), [](const TypedDate& d) { return d.years >= 0; });
-  if (today != terms.end() && today->years == 0) {
-    today->sum -= typedRational(price);
-    if (sgn(today->sum) == 0) terms.erase(today);
-  } else {
-    terms.insert(today, {.years = 0, .yearsTyped = 0, .sum = -typedRational(price)});
-  }
-  return terms;
-}
-
 // f_(k+1) from f_k: its first term gone, each other's coefficient times
 // (t_k - t_j).
 Terms derived(const Terms& level) {
@@ -104,7 +90,7 @@ std::optional<double> turnOf(RateEvaluator& value, const Level& level, RateEvalu
 
 std::vector<double> crossingParts(RateEvaluator& value, const FlowList& flows, double price, double low,
                                   double high) {
-  std::vector<Terms> terms{termsLessPrice(flows, price)};
+  std::vector<Terms> terms{lessPrice(typedDates(flows), typedRational(price))};
   while (signChanges(terms.back()) > 1) terms.push_back(derived(terms.back()));
   if (terms.size() == 1) return {};
   // Each level's evaluator (f_0's is the search's own), and its sides at

@@ -84,7 +84,7 @@ void RateEvaluator::settleExactly(double rate, bool withStep) {
   }
   if (fromDoubles(doubles_.scaled(rate), withStep)) return;
   if (rate == 0) {
-    look_.sign = e.wide.signAtZero();
+    look_.sign = signAtZero();
     look_.exact = look_.sign == 0;
     return;
   }
