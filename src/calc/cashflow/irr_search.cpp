@@ -43,10 +43,11 @@ std::optional<double> settledAt(RateEvaluator& e, double x) {
 
 // The root in an interval the scan marked, its ends lo and hi on sides
 // `loSide` and `hiSide` of the price. Newton's method from `start` (the
-// interval's mid-point), kept inside the bracket of the sides seen, which bisects where
-// a step leaves it or too many steps leave it wide; the search ends where
-// the bracket (or Newton's last step, with the sides beside it) puts the
-// root within the settling distance, or at a rate that meets the price.
+// interval's mid-point), kept inside the bracket of the sides seen, which
+// bisects where a step leaves it or too many steps leave it wide; the
+// search ends where the bracket (or Newton's last step, with the sides
+// beside it) puts the root within the settling distance, or at a rate that
+// meets the price.
 std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide, int hiSide, double start) {
   // A mid-point that meets the price exactly (the whole interval does, where
   // the present value equals the price at every rate) is a rate as it is.
