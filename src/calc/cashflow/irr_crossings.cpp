@@ -37,12 +37,27 @@ class Level {
   explicit Level(const Terms& terms) : falling_(part(terms, true)), rising_(part(terms, false)) {}
 
   // Whether the level lies strictly on `side` at every rate from a to b:
-  // that bound on its side, beyond the doubles' bounds and the rounding of
-  // their sum.
+  // that bound on its side, beyond the doubles' bounds and the roundings
+  // that join them. Where the terms leave the doubles' range, both sums
+  // scaled, each then brought to the larger scale by e^(its scale - that)
+  // <= 1: exp's unit, the exponent's rounding (its size in units) and the
+  // product's, in all (3 + |exponent|) units of the product.
   bool keepsSide(double a, double b, int side) const {
-    const DoubleExcess x = falling_.plain(side > 0 ? b : a), y = rising_.plain(side > 0 ? a : b);
-    const double v = x.excess + y.excess;
-    return side * v > x.bound + y.bound + 0x1p-53 * std::abs(v);
+    const double at = side > 0 ? b : a, other = side > 0 ? a : b;
+    DoubleExcess x = falling_.plain(at), y = rising_.plain(other);
+    if (!(std::isfinite(x.bound) && std::isfinite(y.bound))) {
+      x = falling_.scaled(at);
+      y = rising_.scaled(other);
+    }
+    const double top = std::max(x.logScale, y.logScale);
+    double v = 0, bound = 0;
+    for (const DoubleExcess& d : {x, y}) {
+      const double k = d.logScale - top, f = std::exp(k), e = d.excess * f;
+      v += e;
+      bound += d.bound * f + (3 + std::abs(k)) * 0x1p-52 * std::abs(e);
+    }
+    // The sum's rounding, and the bound's own few roundings.
+    return side * v > (bound + 0x1p-53 * std::abs(v)) * (1 + 0x1p-50);
   }
 
  private:
@@ -104,7 +119,7 @@ std::vector<double> crossingParts(RateEvaluator& value, const FlowList& flows, d
                          evaluator(terms.size() - 1).at(high, false).sign};
   for (std::size_t k = terms.size() - 1; k-- > 0;) {
     RateEvaluator& f = evaluator(k);
-    Level level(terms[k]);
+    std::optional<Level> level;  // made where f_k turns
     std::vector<double> parted{low};
     std::vector<int> own{f.at(low, false).sign};
     for (std::size_t i = 0; i + 1 < rates.size(); ++i) {
@@ -112,8 +127,9 @@ std::vector<double> crossingParts(RateEvaluator& value, const FlowList& flows, d
       // Where f_(k+1) keeps its side from one rate to the next, f_k is
       // monotone between them.
       if (sides[i] * sides[i + 1] < 0) {
+        if (!level) level.emplace(terms[k]);
         if (const std::optional<double> m =
-                turnOf(f, level, evaluator(k + 1), rates[i], rates[i + 1], sides[i], fp, fq)) {
+                turnOf(f, *level, evaluator(k + 1), rates[i], rates[i + 1], sides[i], fp, fq)) {
           parted.push_back(*m);
           own.push_back(f.at(*m, false).sign);
         }

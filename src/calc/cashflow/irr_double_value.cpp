@@ -211,6 +211,7 @@ DoubleExcess DoubleExcessAt::scaled(double rate) const {
   for (Int64 i = 1; i <= flows_.count; ++i) scale = std::max(scale, logAmount_(i) - flows_.items(i).years * logGrowth);
   DoubleExcess d;
   d.scaled = true;
+  d.logScale = scale;
   if (!std::isfinite(scale)) return d;
   CompensatedSum<double> sum;
   double slope = 0, bound = 0, sizes = 0;

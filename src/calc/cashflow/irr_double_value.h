@@ -26,6 +26,7 @@ struct DoubleExcess {
   // this of `excess`; infinite where the doubles cannot tell.
   double bound = std::numeric_limits<double>::infinity();
   bool scaled = false;
+  double logScale = 0;  // s, where scaled
 };
 
 class DoubleExcessAt {

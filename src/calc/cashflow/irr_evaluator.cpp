@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "calc/cashflow/irr_typed_dates.h"
 #include "core/typed_rational.h"
@@ -19,10 +18,10 @@ RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price)
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
     : flows_(&flows), price_(price), doubles_(flows, price) {}
 
-RateEvaluator::RateEvaluator(std::vector<TypedDate> dates) : dates_(std::move(dates)), price_(0), doubles_(dates_) {}
+RateEvaluator::RateEvaluator(const std::vector<TypedDate>& dates) : dates_(&dates), price_(0), doubles_(dates) {}
 
 const RateEvaluator::Exact& RateEvaluator::exact() {
-  if (!exact_) exact_.emplace(flows_ != nullptr ? typedDates(*flows_) : dates_, price_);
+  if (!exact_) exact_.emplace(flows_ != nullptr ? typedDates(*flows_) : *dates_, price_);
   return *exact_;
 }
 
@@ -53,7 +52,7 @@ int RateEvaluator::signAtZero() {
     if (flows_ != nullptr) {
       for (Int64 i = 1; i <= flows_->count; ++i) sum += typedRational(flows_->items(i).amount);
     } else {
-      for (const TypedDate& d : dates_) sum += d.sum;
+      for (const TypedDate& d : *dates_) sum += d.sum;
     }
     atZero_ = sgn(sum);
   }
@@ -61,11 +60,15 @@ int RateEvaluator::signAtZero() {
 }
 
 void RateEvaluator::settleExactly(double rate, bool withStep) {
-  // (Without a step, nothing more is needed there.)
-  if (rate == 0 && !withStep) {
-    look_.sign = signAtZero();
-    look_.exact = look_.sign == 0;
-    return;
+  // Without a step, only the side is asked: at 0% the amounts' sum tells
+  // it, elsewhere the scaled doubles may, before any exact way is made.
+  if (!withStep) {
+    if (rate == 0) {
+      look_.sign = signAtZero();
+      look_.exact = look_.sign == 0;
+      return;
+    }
+    if (fromDoubles(doubles_.scaled(rate), false)) return;
   }
   const Exact& e = exact();
   if (e.everywhere) {

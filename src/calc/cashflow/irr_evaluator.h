@@ -37,8 +37,9 @@ struct RateLook {
 class RateEvaluator {
  public:
   RateEvaluator(const FlowList& flows, double price);
-  // Exact sums at their dates against a price of 0 (none of them 0).
-  explicit RateEvaluator(std::vector<TypedDate> dates);
+  // Exact sums at their dates against a price of 0 (none of them 0); the
+  // dates are kept by reference.
+  explicit RateEvaluator(const std::vector<TypedDate>& dates);
 
   // At `rate` (above -100%), with Newton's step where `withStep`; the last
   // rate asked is kept.
@@ -64,7 +65,7 @@ class RateEvaluator {
 
   // The flows, or the sums at their dates where those were given.
   const FlowList* flows_ = nullptr;
-  std::vector<TypedDate> dates_;
+  const std::vector<TypedDate>* dates_ = nullptr;
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;
