@@ -53,6 +53,24 @@ std::vector<TypicalAction> cancellingTwentyFlows(const char* price) {
   return a;
 }
 
+// Implicit Return: twenty flows half a year apart, alternating in sign:
+// 22,025,000 and -12,127,515 first, which alone cross a price of 1e+7 at
+// 21.2201% and 21.330225%, then 1,000 each; with them the crossings lie
+// at 19.91% and 22.67%. The coefficients change sign 19 times: every level
+// of the present value's derivative sums is worked out.
+std::vector<TypicalAction> closeTwentyFlows() {
+  std::vector<TypicalAction> a;
+  for (Int64 k = 1; k <= 20; ++k) {
+    const std::string years = std::to_string(k / 2) + (k % 2 == 1 ? ".5" : "");
+    const std::string amount = k == 1 ? "22025000" : k == 2 ? "-12127515" : (k % 2 == 1 ? "1000" : "-1000");
+    a.push_back(box(k, years.c_str()));
+    a.push_back(box(k + 20, amount.c_str()));
+  }
+  a.push_back(box(41, "1e7"));
+  a.push_back(press());
+  return a;
+}
+
 // Eight assets in four pairs correlated `pair` within and 0 across, and a
 // safe asset. With a correlation of -1 and equal deviations each pair holds
 // a portfolio of no variance; with a correlation of 1 the systems of the
@@ -142,6 +160,7 @@ const std::vector<TypicalInput>& typicalInputs() {
         box(23, "7260000"), box(24, "-5324000"), box(25, "1464100"), box(41, ".05"), press()}},
       {12, "twenty amounts that cancel to the 19th order, a price of 1", cancellingTwentyFlows("1")},
       {12, "twenty amounts that cancel to the 19th order, a price of 0", cancellingTwentyFlows("0")},
+      {12, "twenty flows half a year apart, alternating in sign", closeTwentyFlows()},
       {13, "a growing annual annuity, its table and back",
        {box(1, "10"), box(2, "5"), box(3, "1"), box(4, "20"), box(5, "7.25"), press(), press(), press()}},
       {13, "monthly payments for 30 years",

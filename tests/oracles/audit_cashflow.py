@@ -18,9 +18,12 @@ with decimal and fractions:
   dates lie whole years apart summed exactly in fractions, the rest at 90
   digits and more where the sum cancels; a sum that vanishes to 400 digits
   is 0);
-- code 12: every rate of the heading is an exact root, rounded, and the
-  count does not exceed the intervals the scan marks (the search's own
-  steps decide which marked roots it reaches).
+- code 12: every rate of the heading is an exact root, rounded; and where
+  every date is a whole number of years (some 12 at most apart), the count
+  is every crossing of the price in the range searched, counted exactly
+  (Sturm's theorem, irr_crossings.py). A third of the entries are drawn
+  with two or three crossings under half a percent apart; a fifth or more
+  keep two so once their amounts are cut to fit the boxes.
 
 The rule: a figure is the exact value taken to 15 significant digits (halves
 away from zero) and then to the figure's decimals, or to 9 digits in
@@ -46,6 +49,7 @@ from fractions import Fraction
 import audit
 from box_rule import drawn_within, typed_texts
 from exact import fifteen, neighbour_texts, number, significant
+from irr_crossings import crossings
 
 BOUNDARY = Fraction(1, 10**15)
 DOUBLE_INFINITY = Fraction(2**1024 - 2**970)  # the least value a double rounds to infinity
@@ -689,62 +693,45 @@ def cancelling_entry(rng):
     return flows, price
 
 
-def compensated_sum(terms):
-    """Neumaier's compensated sum of doubles, as the program adds them: the
-    low parts each addition loses are added back at the end; a running sum
-    that is infinite or no number stays as it is."""
-    total, lost = 0.0, 0.0
-    for x in terms:
-        nxt = total + x
-        if math.isfinite(nxt):
-            lost += (total - nxt) + x if abs(total) >= abs(x) else (x - nxt) + total
-        total = nxt
-    return total + lost if math.isfinite(total) else total
+def close_entry(rng):
+    """Two or three crossings under half a percent apart: S times the
+    product of (1 - g x) over their growths g = 1 + r, x = 1 / (1 + r),
+    and sometimes another such factor or one without real roots, as
+    amounts a year apart from a whole date t0; as many digits as fit (the
+    roots move with them; the exact count is worked out from the texts)."""
+    first = Fraction(rng.randint(-9000, 40000), 10000)  # -90% .. 400%
+    growths = [1 + first]
+    for _ in range(rng.choice([1, 1, 2])):
+        growths.append(growths[-1] + Fraction(rng.randint(1, 49), 10000))
+    poly = [Fraction(1)]
+    factors = [[1, -g] for g in growths]
+    r = rng.random()
+    if r < 0.3:
+        factors.append([1, -(1 + Fraction(rng.randint(-9000, 40000), 10000))])
+    elif r < 0.5:
+        factors.append([1, Fraction(rng.randint(-20, 20), 10), Fraction(rng.randint(150, 400), 100)])
+    for f in factors:
+        poly = [sum(poly[i] * f[k - i] for i in range(len(poly)) if 0 <= k - i < len(f))
+                for k in range(len(poly) + len(f) - 1)]
+    scale = Fraction(10) ** rng.randint(0, 6) * rng.choice([1, -1])
+    t0 = rng.choice([0, 0, 1, 2])
+    flows = [(str(t0 + j), fitting_text(float(scale * c))) for j, c in enumerate(poly)]
+    price = "0"
+    if t0 == 0 and rng.random() < 0.5:
+        # The first amount as the price paid today.
+        price = fitting_text(-float(Fraction(flows[0][1])))
+        flows = flows[1:]
+    return flows, price
 
 
-def wide_sum(terms):
-    """The sum of doubles as the program adds them in long double: the
-    exact sum, rounded to a double (beyond its range infinite); a term that
-    is infinite or no number makes the sum so, and infinities of both signs
-    make no number."""
-    if any(math.isnan(x) for x in terms) or (math.inf in terms and -math.inf in terms):
-        return math.nan
-    if math.inf in terms or -math.inf in terms:
-        return math.inf if math.inf in terms else -math.inf
+def whole_years(flows):
+    """Whether every date is a whole number of years, some 12 at most
+    apart: then the crossings are counted exactly."""
     try:
-        return math.fsum(terms)
-    except OverflowError:  # on the way: the exact sum may still be a double
-        exact = sum((Fraction(x) for x in terms), Fraction(0))
-        try:
-            return float(exact)
-        except OverflowError:
-            return math.inf if exact > 0 else -math.inf
-
-
-def irr_value(flows, price, r):
-    """PV - price at a decimal rate r as the program forms it, in doubles:
-    an amount whose discount exponent t ln(1 + r) lies within 1 in size as
-    itself and its change, a expm1(-t ln(1 + r)), the others discounted
-    whole (a power beyond the range infinite); the amounts, the changes and
-    the whole ones in three compensated sums, then those three; where that
-    leaves the range, the terms added wider (wide_sum)."""
-    lg = math.log1p(r)
-    amounts, changes, whole = [], [], []
-    for t, c in flows:
-        x = -t * lg
-        if abs(x) <= 1:
-            amounts.append(c)
-            changes.append(c * math.expm1(x))
-            continue
-        try:
-            power = math.exp(x)
-        except OverflowError:
-            power = math.inf
-        whole.append(c * power if power != 0 else 0.0)
-    v = compensated_sum([compensated_sum(amounts), compensated_sum(changes), compensated_sum(whole)])
-    if not math.isfinite(v):
-        v = wide_sum(amounts + changes + whole)
-    return v - price
+        dates = [Fraction(t) for t, c in flows if Fraction(c) != 0] + [Fraction(0)]
+    except ValueError:
+        return False
+    return all(d.denominator == 1 for d in dates) and max(dates) - min(dates) <= 12
 
 
 def exact_value(flows, price, g):
@@ -850,38 +837,6 @@ def heading_rates(text):
     return count, [r.strip().rstrip("%").replace(",", "") for r in listed.split(";")]
 
 
-def scan_ends():
-    ends, r = [], -0.99
-    while True:
-        ends.append(r)
-        if not r < 5.0 or len(ends) == 1200:
-            break
-        r += 0.005
-    return ends
-
-
-def count_marked(excesses):
-    return sum(1 for a, b in zip(excesses, excesses[1:]) if (a > 0 and 0 >= b) or (a <= 0 and b >= 0))
-
-
-def marked_roots(flows, price, exact=False):
-    """The intervals the scan marks, the present value less the price taken
-    in doubles as the program forms it, or (`exact`) exactly at the same
-    ends, where the program works it wider: an upper count of the rates."""
-    ends = scan_ends()
-    if not exact:
-        numeric = [(float(t), float(c)) for t, c in flows]
-        p = float(price)
-        return count_marked([irr_value(numeric, 0, x) - p for x in ends])
-    with localcontext() as ctx:
-        sizes = [abs(typed(c)) for _, c in flows if typed(c) != 0] + [abs(typed(price))]
-        sizes = [x for x in sizes if x != 0]
-        ctx.prec = 40 + (int((max(sizes) / min(sizes)).log10()) + 1 if sizes else 0)
-        ctx.Emax, ctx.Emin = 999999999999999999, -999999999999999999
-        terms = [(typed(t), typed(c)) for t, c in flows]
-        return count_marked([exact_value(terms, typed(price), Decimal(repr(x)))[0] for x in ends])
-
-
 def check_irr(judge, entry, screen):
     flows, price = entry
     flows = [(t, c) for t, c in flows if float(c) != 0]
@@ -894,8 +849,15 @@ def check_irr(judge, entry, screen):
     judge.figures += 1
     if count != len(shown) and not (count > 10 and len(shown) == 10):
         judge.note("%s: the heading counts %d rates and lists %d" % (name, count, len(shown)))
-    if count > min(40, marked_roots(flows, price)) and count > min(40, marked_roots(flows, price, exact=True)):
-        judge.note("%s: %d rates, more than the scan marks" % (name, count))
+    if whole_years(flows):
+        judge.counted += 1
+        exact = crossings(flows, price)
+        if exact is None:  # the price at every rate: the first forty intervals' mid-points
+            exact = [Fraction(0)] * 40
+        judge.close += 1 if any(b - a < Fraction(1, 2) for a, b in zip(exact, exact[1:])) else 0
+        if count != min(len(exact), 40):
+            judge.note("%s: %d rates listed, %d crossings %s" % (name, count, len(exact),
+                                                                [decimal_of(r) for r in exact]))
     # Every rate listed is an exact root, rounded: within the search's
     # settling distance of a boundary either neighbour.
     for i, s in enumerate(shown):
@@ -932,14 +894,17 @@ def irr_session(entry):
 
 def audit_implicit_returns(rng, count, judge, cancelling=False):
     done = 0
+    judge.counted = judge.close = 0
     while done < count:
-        draw = cancelling_entry if cancelling else irr_entry
-        entries = [drawn_within(lambda: draw(rng), lambda e: typed_texts(irr_session(e)[1]), 10)
-                   for _ in range(min(500, 2 * count))]
+        def draw(i):
+            return cancelling_entry(rng) if cancelling else close_entry(rng) if i % 3 == 0 else irr_entry(rng)
+        entries = [drawn_within(lambda: draw(i), lambda e: typed_texts(irr_session(e)[1]), 10)
+                   for i in range(min(500, 2 * count))]
         for entry, screens in zip(entries, audit.run([irr_session(e) for e in entries])):
             check_irr(judge, entry, screens[0])
             done += 1
-    return "Implicit Return: %d entries (their rates and counts)" % done
+    return ("Implicit Return: %d entries (their rates); %d of whole years, their crossings counted exactly,"
+            " %d of them with two crossings under half a percent apart" % (done, judge.counted, judge.close))
 
 
 # ---------------------------------------------------------------- main

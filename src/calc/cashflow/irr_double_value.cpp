@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "calc/common/compensated_sum.h"
 #include "core/rational_value.h"
@@ -75,6 +77,14 @@ bool exactAsTyped(double x) { return x == std::trunc(x) && std::abs(x) < 0x1p53;
 // How far a double may lie from the decimal typed for it.
 double typedOffset(double x) { return exactAsTyped(x) ? 0 : kUnit * std::abs(x); }
 
+// An exact sum as the nearest double, and how far that may lie from it
+// (beyond the doubles' range, infinitely far: the doubles tell nothing).
+std::pair<double, double> roundedOnce(const mpq_class& sum) {
+  const auto amount = static_cast<double>(nearestLongDouble(sum));
+  return {amount, std::isfinite(amount) ? 1.001 * std::abs(mpq_class(mpq_class(amount) - sum).get_d())
+                                        : std::numeric_limits<double>::infinity()};
+}
+
 // The rounding compensated sums add: a few units of the result, and the
 // square of the unit times the terms' sizes.
 double sumRounding(double results, double sizes, Int64 terms) {
@@ -104,16 +114,35 @@ DoubleExcessAt::DoubleExcessAt(const FlowList& flows, double price) : price_(pri
         if (j == i || sameDate(j)) sum += typedRational(flows.items(j).amount);
       }
       if (sgn(sum) == 0) continue;
-      amount = static_cast<double>(nearestLongDouble(sum));
-      // (A sum beyond the doubles' range leaves the doubles nothing to tell.)
-      offset = std::isfinite(amount) ? 1.001 * std::abs(mpq_class(mpq_class(amount) - sum).get_d())
-                                     : std::numeric_limits<double>::infinity();
+      std::tie(amount, offset) = roundedOnce(sum);
     }
-    flows_.add(amount, f.years);
-    offset_(flows_.count) = offset;
-    exponentUnits_(flows_.count) = exactAsTyped(f.years) ? 6 : 7;
-    logAmount_(flows_.count) = std::log(std::abs(amount));
+    add(amount, offset, f.years);
   }
+}
+
+DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates) : price_(0) {
+  for (const TypedDate& d : dates) {
+    // The sum cut toward 0 (GMP's own): within a unit of the double's last
+    // place, 2^-52 of it where normal, 2^-1074 below; beyond the range (the
+    // numerator's bits well past the denominator's) the doubles tell
+    // nothing.
+    const long bits = static_cast<long>(mpz_sizeinbase(d.sum.get_num_mpz_t(), 2)) -
+                      static_cast<long>(mpz_sizeinbase(d.sum.get_den_mpz_t(), 2));
+    if (bits > 1020) {
+      add(std::copysign(std::numeric_limits<double>::infinity(), sgn(d.sum)), std::numeric_limits<double>::infinity(),
+          d.years);
+      continue;
+    }
+    const double amount = d.sum.get_d();
+    add(amount, 0x1p-52 * std::abs(amount) + 0x1p-1074, d.years);
+  }
+}
+
+void DoubleExcessAt::add(double amount, double offset, double years) {
+  flows_.add(amount, years);
+  offset_(flows_.count) = offset;
+  exponentUnits_(flows_.count) = exactAsTyped(years) ? 6 : 7;
+  logAmount_(flows_.count) = std::log(std::abs(amount));
 }
 
 // The terms themselves. The error of the exponent x (log1p's 2 units, the
@@ -182,6 +211,7 @@ DoubleExcess DoubleExcessAt::scaled(double rate) const {
   for (Int64 i = 1; i <= flows_.count; ++i) scale = std::max(scale, logAmount_(i) - flows_.items(i).years * logGrowth);
   DoubleExcess d;
   d.scaled = true;
+  d.logScale = scale;
   if (!std::isfinite(scale)) return d;
   CompensatedSum<double> sum;
   double slope = 0, bound = 0, sizes = 0;

@@ -11,8 +11,10 @@
 // discount exponent -t ln(1 + r) magnified by e^x, and the sums' rounding.
 
 #include <limits>
+#include <vector>
 
 #include "calc/cashflow/irr_search.h"
+#include "calc/cashflow/irr_typed_dates.h"
 
 struct DoubleExcess {
   // The value less the price; where `scaled`, that times e^-s for the
@@ -24,6 +26,7 @@ struct DoubleExcess {
   // this of `excess`; infinite where the doubles cannot tell.
   double bound = std::numeric_limits<double>::infinity();
   bool scaled = false;
+  double logScale = 0;  // s, where scaled
 };
 
 class DoubleExcessAt {
@@ -31,6 +34,8 @@ class DoubleExcessAt {
   // The amounts due at one date are summed exactly first (where a date has
   // several), and rounded to a double once.
   DoubleExcessAt(const FlowList& flows, double price);
+  // Exact sums at their dates, against a price of 0.
+  explicit DoubleExcessAt(const std::vector<TypedDate>& dates);
 
   // The value less the price at `rate` (above -100%) as the sum of the
   // terms themselves.
@@ -40,6 +45,7 @@ class DoubleExcessAt {
   DoubleExcess scaled(double rate) const;
 
  private:
+  void add(double amount, double offset, double years);
   // The flows, those due at one date summed (exactly) into one.
   FlowList flows_;
   double price_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/cashflow/irr_typed_dates.h"
+#include "core/typed_rational.h"
 
 namespace {
 
@@ -15,10 +16,12 @@ RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price)
     : wide(dates, price), whole(WholeYearsExcess::of(dates, price)), everywhere(wide.signEverywhere()) {}
 
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
-    : flows_(flows), price_(price), doubles_(flows, price) {}
+    : flows_(&flows), price_(price), doubles_(flows, price) {}
+
+RateEvaluator::RateEvaluator(const std::vector<TypedDate>& dates) : dates_(&dates), price_(0), doubles_(dates) {}
 
 const RateEvaluator::Exact& RateEvaluator::exact() {
-  if (!exact_) exact_.emplace(typedDates(flows_), price_);
+  if (!exact_) exact_.emplace(flows_ != nullptr ? typedDates(*flows_) : *dates_, price_);
   return *exact_;
 }
 
@@ -42,7 +45,31 @@ bool RateEvaluator::fromDoubles(const DoubleExcess& d, bool withStep) {
   return true;
 }
 
+int RateEvaluator::signAtZero() {
+  if (!atZero_) {
+    // Every amount counts whole at 0%: the side is that of their sum.
+    mpq_class sum = -typedRational(price_);
+    if (flows_ != nullptr) {
+      for (Int64 i = 1; i <= flows_->count; ++i) sum += typedRational(flows_->items(i).amount);
+    } else {
+      for (const TypedDate& d : *dates_) sum += d.sum;
+    }
+    atZero_ = sgn(sum);
+  }
+  return *atZero_;
+}
+
 void RateEvaluator::settleExactly(double rate, bool withStep) {
+  // Without a step, only the side is asked: at 0% the amounts' sum tells
+  // it, elsewhere the scaled doubles may, before any exact way is made.
+  if (!withStep) {
+    if (rate == 0) {
+      look_.sign = signAtZero();
+      look_.exact = look_.sign == 0;
+      return;
+    }
+    if (fromDoubles(doubles_.scaled(rate), false)) return;
+  }
   const Exact& e = exact();
   if (e.everywhere) {
     // No step leads anywhere: the value does not move.
@@ -60,7 +87,7 @@ void RateEvaluator::settleExactly(double rate, bool withStep) {
   }
   if (fromDoubles(doubles_.scaled(rate), withStep)) return;
   if (rate == 0) {
-    look_.sign = e.wide.signAtZero();
+    look_.sign = signAtZero();
     look_.exact = look_.sign == 0;
     return;
   }

@@ -37,6 +37,9 @@ struct RateLook {
 class RateEvaluator {
  public:
   RateEvaluator(const FlowList& flows, double price);
+  // Exact sums at their dates against a price of 0 (none of them 0); the
+  // dates are kept by reference.
+  explicit RateEvaluator(const std::vector<TypedDate>& dates);
 
   // At `rate` (above -100%), with Newton's step where `withStep`; the last
   // rate asked is kept.
@@ -55,13 +58,18 @@ class RateEvaluator {
   // The side from the doubles' look, where it tells it; Newton's step from
   // it where finite.
   bool fromDoubles(const DoubleExcess& d, bool withStep);
+  // The side at 0%, exactly.
+  int signAtZero();
   // The side where the doubles leave it open.
   void settleExactly(double rate, bool withStep);
 
-  const FlowList& flows_;
+  // The flows, or the sums at their dates where those were given.
+  const FlowList* flows_ = nullptr;
+  const std::vector<TypedDate>* dates_ = nullptr;
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;
+  std::optional<int> atZero_;
   double rate_ = std::numeric_limits<double>::quiet_NaN();
   bool withStep_ = false;
   RateLook look_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
+#include "calc/cashflow/irr_crossings.h"
 #include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
 #include "calc/common/compensated_sum.h"
@@ -11,7 +13,6 @@
 namespace {
 
 constexpr Int64 kScanPoints = 1200;  // ends of the 1199 intervals
-constexpr double kSameRate = 1e-7;
 constexpr double kZeroRate = 1e-12;
 // Newton's steps in a row that leave the bracket wider than half of what it
 // was before the bracket is bisected: a root of high order draws them on at
@@ -41,15 +42,15 @@ std::optional<double> settledAt(RateEvaluator& e, double x) {
 }
 
 // The root in an interval the scan marked, its ends lo and hi on sides
-// `loSide` and `hiSide` of the price. Newton's method from the interval's
-// mid-point, kept inside the bracket of the sides seen, which bisects where
-// a step leaves it or too many steps leave it wide; the search ends where
-// the bracket (or Newton's last step, with the sides beside it) puts the
-// root within the settling distance, or at a rate that meets the price.
-std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide, int hiSide) {
+// `loSide` and `hiSide` of the price. Newton's method from `start` (the
+// interval's mid-point), kept inside the bracket of the sides seen, which
+// bisects where a step leaves it or too many steps leave it wide; the
+// search ends where the bracket (or Newton's last step, with the sides
+// beside it) puts the root within the settling distance, or at a rate that
+// meets the price.
+std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide, int hiSide, double start) {
   // A mid-point that meets the price exactly (the whole interval does, where
   // the present value equals the price at every rate) is a rate as it is.
-  const double start = lo + kScanStep / 2;
   if (e.at(start, false).exact) return start;
   if (loSide == 0) return settledAt(e, lo);
   if (hiSide == 0) return settledAt(e, hi);
@@ -145,19 +146,52 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
     if (!(r < kScanEnd) || points == kScanPoints) break;
   }
 
+  // Where the scan's interval holds more than one crossing, the rates that
+  // part them: each part with a change of side is refined from its own
+  // mid-point, and a part's end that meets the price is a rate.
+  const std::vector<double> parts = crossingParts(e, flows, price, rate(1), rate(points));
+  auto part = parts.begin();
   Array1<double, kMaxStarts> accepted;
-  for (Int64 k = 1; k < points && found.starts < kMaxStarts; ++k) {
-    if (!marked(side(k), side(k + 1))) continue;
-    ++found.starts;
-    const std::optional<double> root = rootIn(e, rate(k), rate(k + 1), side(k), side(k + 1));
-    if (!root) continue;
+  const auto accept = [&](std::optional<double> root) {
+    if (!root) return;
     const double g = std::abs(*root) < kZeroRate ? 0.0 : *root;
-    bool seen = false;
-    for (Int64 j = 1; j <= found.count; ++j) seen = seen || std::abs(accepted(j) - g) < kSameRate;
-    if (seen) continue;
+    // The same root reached from both sides of a scanned rate that meets
+    // the price counts once.
+    for (Int64 j = 1; j <= found.count; ++j) {
+      if (accepted(j) == g) return;
+    }
     ++found.count;
     accepted(found.count) = g;
     if (found.count <= kShownRates) found.percent(found.count) = 100 * g;
+  };
+  // An interval the parts split: the ends of its parts and their sides;
+  // true where it holds more than one crossing, each then refined.
+  const auto refinedInParts = [&](Int64 k) {
+    std::vector<double> x{rate(k)};
+    std::vector<int> s{side(k)};
+    for (; part != parts.end() && *part < rate(k + 1); ++part) {
+      if (*part <= rate(k)) continue;
+      x.push_back(*part);
+      s.push_back(e.at(*part, false).sign);
+    }
+    x.push_back(rate(k + 1));
+    s.push_back(side(k + 1));
+    Int64 crossings = 0;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) crossings += s[i] * s[i + 1] < 0 || (i > 0 && s[i] == 0) ? 1 : 0;
+    if (crossings <= 1) return false;
+    for (std::size_t i = 0; i + 1 < x.size() && found.starts < kMaxStarts; ++i) {
+      if (i > 0 && s[i] == 0) accept(settledAt(e, x[i]));
+      if (s[i] * s[i + 1] >= 0) continue;
+      ++found.starts;
+      accept(rootIn(e, x[i], x[i + 1], s[i], s[i + 1], x[i] + (x[i + 1] - x[i]) / 2));
+    }
+    return true;
+  };
+  for (Int64 k = 1; k < points && found.starts < kMaxStarts; ++k) {
+    if (part != parts.end() && *part < rate(k + 1) && refinedInParts(k)) continue;
+    if (!marked(side(k), side(k + 1))) continue;
+    ++found.starts;
+    accept(rootIn(e, rate(k), rate(k + 1), side(k), side(k + 1), rate(k) + kScanStep / 2));
   }
   return found;
 }

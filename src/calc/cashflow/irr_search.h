@@ -2,10 +2,12 @@
 // The rates of return at which the present value of dated amounts equals a
 // price: a scan of fixed intervals from -99% to 500.5% marks every interval
 // where the present value crosses (or meets) the price, and each marked
-// interval is refined by Newton's method kept inside it. Which side of the
-// price the value lies on is settled for the typed decimals at every rate
-// looked at (irr_evaluator.h), so a rate is shown only where the value is
-// known to cross the price within the settling distance of it.
+// interval is refined by Newton's method kept inside it. Where one interval
+// holds more than one crossing, the rates that part them (irr_crossings.h)
+// split it, and each part is refined the same way. Which side of the price
+// the value lies on is settled for the typed decimals at every rate looked
+// at (irr_evaluator.h), so a rate is shown only where the value is known to
+// cross the price within the settling distance of it.
 
 #include "window/array1.h"
 
@@ -50,14 +52,13 @@ struct ImplicitRates {
 };
 
 // Every distinct rate of the scanned range at which the flows' present value
-// equals `price`, in scan order. A rate within 1e-7 of one already found
-// counts once, and rates within 1e-12 of zero are exactly zero.
+// equals `price`, in increasing order; rates within 1e-12 of zero are
+// exactly zero.
 //
 // A root is missed where the present value meets the price without
 // crossing it (touching it from one side, as at a root of even order), and
-// where two roots (or any even number) lie within one interval of the scan:
-// the scan sees no change of side there. It is missed, too, where the side
-// of the price stays open at the bits the data need
+// where two crossings lie between two neighbouring doubles. It is missed,
+// too, where the side of the price stays open at the bits the data need
 // (WidePresentValue::neededBits) half the settling distance beside the
 // root: amounts that cancel there to a higher order than those bits
 // resolve.

@@ -21,3 +21,15 @@ std::vector<TypedDate> typedDates(const FlowList& flows) {
   std::sort(dates.begin(), dates.end(), [](const TypedDate& a, const TypedDate& b) { return a.years < b.years; });
   return dates;
 }
+
+std::vector<TypedDate> lessPrice(std::vector<TypedDate> dates, const mpq_class& price) {
+  if (sgn(price) == 0) return dates;
+  const auto today = std::find_if(dates.begin(), dates.end(), [](const TypedDate& d) { return d.years >= 0; });
+  if (today != dates.end() && today->years == 0) {
+    today->sum -= price;
+    if (sgn(today->sum) == 0) dates.erase(today);
+  } else {
+    dates.insert(today, {.years = 0, .yearsTyped = 0, .sum = -price});
+  }
+  return dates;
+}

@@ -18,3 +18,7 @@ struct TypedDate {
 
 // The dates in increasing order.
 std::vector<TypedDate> typedDates(const FlowList& flows);
+
+// The terms of the present value less `price`: the same dates, the price
+// taken from today's sum, or due today on a date of its own.
+std::vector<TypedDate> lessPrice(std::vector<TypedDate> dates, const mpq_class& price);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "core/mpfi_var.h"
 #include "core/rational_value.h"
@@ -36,8 +35,6 @@ std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, lo
 
 WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
     : price_(typedRational(price)), priceSize_(std::abs(price)) {
-  atZero_ = -price_;
-  for (const TypedDate& d : dated) atZero_ += d.sum;
   if (dated.empty() || (dated.size() == 1 && dated.front().years == 0)) {
     today_ = dated.empty() ? mpq_class(-price_) : mpq_class(dated.front().sum - price_);
   }
@@ -74,25 +71,15 @@ WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double p
     run->sizes[at] = std::abs(nearestLongDouble(d.sum));
   }
 
-  // The terms of the value less the price: each date's sum, today's less
-  // the price.
-  std::vector<std::pair<double, mpq_class>> terms;
-  bool today = false;
-  for (const TypedDate& d : dated) {
-    today = today || d.years == 0;
-    const mpq_class term = d.years == 0 ? mpq_class(d.sum - price_) : d.sum;
-    if (sgn(term) != 0) terms.emplace_back(d.years, term);
-  }
-  if (!today && sgn(price_) != 0) terms.emplace_back(0.0, -price_);
-  std::sort(terms.begin(), terms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::vector<TypedDate> terms = lessPrice(dated, price_);
   long largest = 0, least = 0;
   double closest = 1, farthest = 1;
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    const long b = bitsOf(terms[i].second);
+    const long b = bitsOf(terms[i].sum);
     largest = i == 0 ? b : std::max(largest, b);
     least = i == 0 ? b : std::min(least, b);
-    if (i > 0) closest = std::min(closest, terms[i].first - terms[i - 1].first);
-    farthest = std::max(farthest, std::abs(terms[i].first));
+    if (i > 0) closest = std::min(closest, terms[i].years - terms[i - 1].years);
+    farthest = std::max(farthest, std::abs(terms[i].years));
   }
   const auto closestBits = std::max<mpfr_prec_t>(0, static_cast<mpfr_prec_t>(std::ceil(-std::log2(closest))));
   // A discount exponent t ln(1 + r) is some 8 t at most (r from -99% up):

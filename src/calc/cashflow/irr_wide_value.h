@@ -52,9 +52,6 @@ class WidePresentValue {
   // 9,999,999,999 and at least 1e-9 apart, some 1,600 bits.
   mpfr_prec_t neededBits() const { return neededBits_; }
 
-  // The sign of the value less the price at 0%, exactly (every amount is
-  // counted whole there).
-  int signAtZero() const { return sgn(atZero_); }
   // Where every date but today's sums to 0, the value less the price is the
   // same at every rate: its sign, exactly.
   std::optional<int> signEverywhere() const;
@@ -87,7 +84,6 @@ class WidePresentValue {
   mutable std::map<mpfr_prec_t, Typed> typed_;
   mpq_class price_;
   double priceSize_ = 0;
-  mpq_class atZero_;                // every amount less the price
   std::optional<mpq_class> today_;  // today's amounts less the price, where no other date has any
   mpfr_prec_t neededBits_ = 0;
 };

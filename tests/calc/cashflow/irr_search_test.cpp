@@ -150,6 +150,37 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
   }
 }
 
+TEST(ImplicitRateSearch, CrossingsCloseTogetherAreEachListed) {
+  // Two or three crossings inside one half percent of the scan, where the
+  // present value ends on the same side of the price (or, with three,
+  // crosses once from end to end). Reference: tests/oracles/irr_crossings.py.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> flows;
+    double price;
+    std::vector<double> rates;  // percent
+  };
+  const Case cases[] = {
+      {"a payment, then a receipt", {{-1814.06, 1}, {1000, 2}}, -822.70, {10.025578276770, 10.475211804669}},
+      {"the pump, its price paid today", {{220500, 1}, {-121550.40, 2}}, 100000, {10.100000000000, 10.400000000000}},
+      {"the pump, all of it a flow", {{-100000, 0}, {220500, 1}, {-121550.40, 2}}, 0,
+       {10.100000000000, 10.400000000000}},
+      {"three in one half percent", {{-3306000000, 1}, {3643211000, 2}, {-1338272106, 3}}, -1e9,
+       {10.100000000000, 10.200000000000, 10.300000000000}},
+      {"a thousandth of a percent apart", {{220201000, 1}, {-121221201, 2}}, 1e8, {10.100000000000, 10.101000000000}},
+      {"half a year apart", {{22025000, .5}, {-12127515, 1}}, 1e7, {21.220100000000, 21.330225000000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImplicitRates r = findImplicitRates(flowsOf(c.flows), c.price);
+    ASSERT_EQ(r.count, static_cast<Int64>(c.rates.size()));
+    // Within the search's settling distance (1e-12 of the rate, in percent).
+    for (std::size_t i = 0; i < c.rates.size(); ++i) {
+      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], 1e-9) << i;
+    }
+  }
+}
+
 TEST(ImplicitRateSearch, RatesSettleExactly) {
   // Rates that met the price test early keep stepping: exactly 10 and 20,
   // and the rate of no gain is exactly zero, not slightly below it.

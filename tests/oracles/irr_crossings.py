@@ -1,0 +1,156 @@
+"""Crossings of the price that lie close together: every rate r between -99%
+and 500.5% at which sum c / (1 + r)^t less the price changes sign, for
+dates that are whole multiples of 1/q years.
+
+With x = (1 + r)^(-1/q) the present value less the price times a power of
+x is a polynomial in x with rational coefficients (the typed decimals,
+in fractions). Its square-free part's real roots in the range of x are
+counted and isolated by Sturm's theorem, exactly; a root where the
+polynomial itself changes sign is a crossing (a root of even order only
+touches 0), and is bisected in fractions to 60 digits. Independent of the
+program's scan: two or three crossings inside one half percent are found
+like any other.
+
+Prints the rows of the crossings table in
+tests/calc/cashflow/irr_search_test.cpp (rates in percent to 12 decimals;
+the test compares within 1e-9 percent, the search's settling distance).
+"""
+# checked in: tests/calc/cashflow/irr_search_test.cpp
+
+from fractions import Fraction
+from math import gcd
+
+LOW, HIGH = Fraction(-99, 100), Fraction(5005, 1000)  # the range searched
+DIGITS = 60
+
+
+def poly_trim(p):
+    while p and p[-1] == 0:
+        p = p[:-1]
+    return p
+
+
+def poly_value(p, x):
+    v = Fraction(0)
+    for c in reversed(p):
+        v = v * x + c
+    return v
+
+
+def poly_rem(a, b):
+    a = list(a)
+    while len(a) >= len(b) and a:
+        q = a[-1] / b[-1]
+        shift = len(a) - len(b)
+        for i, c in enumerate(b):
+            a[shift + i] -= q * c
+        a = poly_trim(a[:-1] if a[-1] == 0 else a)
+    return poly_trim(a)
+
+
+def poly_gcd(a, b):
+    while b:
+        a, b = b, poly_rem(a, b)
+    return [c / a[-1] for c in a]
+
+
+def poly_div(a, b):
+    a, q = list(a), [Fraction(0)] * (len(a) - len(b) + 1)
+    for shift in range(len(a) - len(b), -1, -1):
+        q[shift] = a[shift + len(b) - 1] / b[-1]
+        for i, c in enumerate(b):
+            a[shift + i] -= q[shift] * c
+    return poly_trim(q)
+
+
+def derivative(p):
+    return poly_trim([i * c for i, c in enumerate(p)][1:])
+
+
+def sturm(p):
+    seq = [p, derivative(p)]
+    while True:
+        r = poly_rem(seq[-2], seq[-1])
+        if not r:
+            return seq
+        seq.append([-c for c in r])
+
+
+def sign_changes(seq, x):
+    signs = [s for s in ((poly_value(p, x) > 0) - (poly_value(p, x) < 0) for p in seq) if s != 0]
+    return sum(1 for a, b in zip(signs, signs[1:]) if a != b)
+
+
+def crossings(flows, price):
+    """flows: (years, amount) as texts; price as text. Rates in percent, as
+    fractions within 10^-DIGITS, in increasing order; None where the present
+    value is the price at every rate."""
+    dated = {}
+    for t, c in flows:
+        dated[Fraction(t)] = dated.get(Fraction(t), Fraction(0)) + Fraction(c)
+    dated[Fraction(0)] = dated.get(Fraction(0), Fraction(0)) - Fraction(price)
+    # Dates in steps of 1/q years: a polynomial in x = (1 + r)^(-1/q).
+    q = 1
+    for t in dated:
+        q = q * t.denominator // gcd(q, t.denominator)
+    first = min(dated)
+    p = [Fraction(0)] * (int((max(dated) - first) * q) + 1)
+    for t, c in dated.items():
+        p[int((t - first) * q)] += c
+    p = poly_trim(p)
+    if len(p) <= 1:
+        return None if not p else []  # None: the present value is the price at every rate
+    square_free = poly_div(p, poly_gcd(p, derivative(p))) if len(p) > 2 else p
+    seq = sturm(square_free)
+    # x runs from (1 + HIGH)^(-1/q) up to (1 + LOW)^(-1/q), here a little
+    # wider (rates beyond the range are left out below): r = x^-q - 1.
+    lo_x = Fraction((1 + float(HIGH)) ** (-1 / q) * (1 - 1e-9))
+    hi_x = Fraction((1 + float(LOW)) ** (-1 / q) * (1 + 1e-9))
+    found = []
+
+    def isolate(a, b, count):
+        if count == 0:
+            return
+        if count == 1:
+            fa, fb = poly_value(p, a), poly_value(p, b)
+            if fa * fb < 0:  # p changes sign: a crossing
+                while b - a > Fraction(1, 10**DIGITS):
+                    m = (a + b) / 2
+                    fm = poly_value(p, m)
+                    if fm == 0:
+                        a = b = m
+                        break
+                    a, b, fa = (m, b, fm) if (fm > 0) == (fa > 0) else (a, m, fa)
+                found.append((a + b) / 2)
+            return
+        m = (a + b) / 2
+        if poly_value(square_free, m) == 0:
+            m += (b - a) / 1000
+        left = sign_changes(seq, a) - sign_changes(seq, m)
+        isolate(a, m, left)
+        isolate(m, b, count - left)
+
+    isolate(lo_x, hi_x, sign_changes(seq, lo_x) - sign_changes(seq, hi_x))
+    return sorted(100 * (x ** -q - 1) for x in found if LOW <= x ** -q - 1 <= HIGH)
+
+
+# (name, flows as (years, amount) texts, price text)
+CASES = [
+    ("a payment, then a receipt", [("1", "-1814.06"), ("2", "1000")], "-822.70"),
+    ("the pump, its price paid today", [("1", "220500"), ("2", "-121550.40")], "100000"),
+    ("the pump, all of it a flow", [("0", "-100000"), ("1", "220500"), ("2", "-121550.40")], "0"),
+    ("three in one half percent", [("1", "-3306000000"), ("2", "3643211000"), ("3", "-1338272106")], "-1e9"),
+    ("a thousandth of a percent apart", [("1", "220201000"), ("2", "-121221201")], "1e8"),
+    ("half a year apart", [(".5", "22025000"), ("1", "-12127515")], "1e7"),
+]
+
+
+def main():
+    for name, flows, price in CASES:
+        rates = crossings(flows, price)
+        text = ", ".join("%.12f" % float(r) for r in rates)
+        print('{"%s", {%s}, %s, {%s}},' % (name, ", ".join("{%s, %s}" % (c, t) for t, c in flows), price, text))
+
+
+if __name__ == "__main__":
+    main()
