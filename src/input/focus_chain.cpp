@@ -1,6 +1,7 @@
 #include "input/focus_chain.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr Int64 kRadioButtons = 9;
+// The window's radio buttons, as many as its design has.
+constexpr Int64 kRadioButtons = std::tuple_size_v<decltype(Controls::choiceButton)>;
 
 bool offered(const Control& c) { return c.visible && c.enabled; }
 

@@ -351,19 +351,17 @@ void QtMainWindow::syncNames() {
   const Controls& c = model_.controls;
   bool anyRadio = false;
   for (const Control& r : c.choiceButton) anyRadio = anyRadio || r.visible;
+  if (!anyRadio && !c.editBox.visible) return;
+  const ControlLabels labels = controlLabels(model_);
   if (anyRadio) {
-    const ControlLabels labels = controlLabels(model_);
     for (int i = 0; i < 9; ++i) {
       const QString name = QString::fromStdString(labels.radio[static_cast<std::size_t>(i)]);
       QRadioButton* r = radios_[static_cast<std::size_t>(i)];
       if (r->accessibleName() != name) r->setAccessibleName(name);
     }
-    const QString prompt = QString::fromStdString(labels.field);
-    if (edit_->accessibleName() != prompt) edit_->setAccessibleName(prompt);
-  } else if (c.editBox.visible) {
-    const QString prompt = QString::fromStdString(controlLabels(model_).field);
-    if (edit_->accessibleName() != prompt) edit_->setAccessibleName(prompt);
   }
+  const QString prompt = QString::fromStdString(labels.field);
+  if (edit_->accessibleName() != prompt) edit_->setAccessibleName(prompt);
 }
 
 void QtMainWindow::syncFocus() {
