@@ -22,9 +22,13 @@
 #include <optional>
 
 #include "calc/portfolio/asset_data.h"
+#include "calc/portfolio/exact_decision.h"
 #include "calc/portfolio/exact_system.h"
 
 inline constexpr int kMaxConstraints = 2;
+
+// Rows of numbers modulo a prime (see support_systems.cpp), one per asset.
+using Residues = std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>;
 
 // top / bottom (bottom positive) as the nearest double, and the root of it
 // (top at least 0).
@@ -117,10 +121,12 @@ class SupportSystems {
   // the first or both right-hand sides: exactly, as a double with the bound
   // of its error, and its sign (exactly where the double does not show it).
   mpz_class combination(const Solved& s, bool constraintsBoth, Int64 i) const;
-  double estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
-  // The same in the asset's own unit (a unit's multiple of the solve's).
-  double estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
+  Estimate estimate(const Solved& s, bool constraintsBoth, Int64 i) const;
   int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
+  // The estimate in the asset's own unit (a unit's multiple of the solve's),
+  // and top / bottom in asset i's unit, exactly.
+  Estimate estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i) const;
+  mpq_class inUnits(const mpz_class& top, const mpz_class& bottom, Int64 i) const;
 
   // The two conditions of a regular system: the constraints' rows on the
   // support independent, and no change of the weights on it that keeps the
@@ -134,6 +140,7 @@ class SupportSystems {
   Int64 n_;
 
   Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
+  Array1<double, kMaxAssets> unitApprox_;  // and as a double (see estimateInUnits)
   bool unitless_ = true;               // every unit 1
   Array2<mpz_class, kMaxAssets, kMaxAssets> doubled_;  // 2 C over doubledUnit_
   Fraction doubledUnit_;
@@ -144,6 +151,10 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
+  // For the variance: the products h_r h_q, and the variance's denominator
+  // but for the determinant.
+  std::array<std::array<mpz_class, kMaxConstraints>, kMaxConstraints> aimedProducts_;
+  mpz_class varianceBottom_;
   // By support and number of constraints: solved once; regular (1) or not
   // (-1), once known.
   std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
@@ -155,10 +166,16 @@ class SupportSystems {
   // keep their room.
   IntegerSystem workspace_;
   unsigned repeats_ = 0;
+  // Modulo a prime, where a rank of full size there shows the exact one: the
+  // constraints' rows (by row, then asset) and per asset the kernels'
+  // entries.
+  std::array<std::array<std::uint64_t, kMaxAssets>, kMaxConstraints> rowResidues_{};
+  Residues doubledResidues_{};  // 2 C
+  std::array<Residues, kMaxConstraints> kernelResidues_{};
   // The portfolio aimTies took, and per asset the kernel's entries and its
   // weight (turned) modulo a prime.
   SupportPoint best_;
-  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues_{};
+  Residues residues_{};
 };
 
 // Whether asset i belongs to the support.
