@@ -162,9 +162,14 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
 
 SupportSystems::~SupportSystems() = default;
 
-const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved) {
-  Solved& s = *solved_[solved.support | static_cast<unsigned>(solved.constraints - 1) << kMaxAssets];
-  if (s.gradientsKnown) return s;
+std::size_t SupportSystems::slot(unsigned support, int constraints) {
+  return support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+}
+
+const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, int constraints) {
+  Solved* found = solved(support, constraints);
+  if (found == nullptr || found->gradientsKnown) return found;
+  Solved& s = *found;
   s.gradientsKnown = true;
   const mpz_class size = abs(s.determinant);
   for (int r = 0; r < s.constraints; ++r) {
@@ -183,7 +188,7 @@ const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved
       s.approx[r](j) = sgn(s.determinant) < 0 ? -v : v;
     }
   }
-  return s;
+  return found;
 }
 
 bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
@@ -226,15 +231,8 @@ bool SupportSystems::flatWithin(unsigned support, int constraints) {
   // Some combination of the kernel's vectors other than 0 is 0 outside the
   // support where the kernel's rows outside the support are of a lower
   // rank than the kernel's dimension.
-  const IntegerKernel& k = flat(constraints);
-  if (k.dimension == 0) return false;
-  for (int v = 0; v < k.dimension; ++v) {
-    bool within = true;
-    for (Int64 j = 1; j <= n_ && within; ++j) within = holds(support, j) || sgn(k.vectors[v][j - 1]) == 0;
-    if (within) return true;
-  }
-  if (k.dimension == 1) return false;
   // Of full rank modulo the prime, the rows are of full rank: no exact rank.
+  const IntegerKernel& k = flat(constraints);
   const Residues& kernel = kernelResidues_[static_cast<std::size_t>(constraints - 1)];
   Residues residues;
   int outside = 0;
@@ -256,7 +254,7 @@ bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
   // the variance and the constraints. Either makes the system singular.
   // Until a system is found singular, or where no solution is wanted, the
   // kernel decides; else the solve.
-  signed char& known = regular_[support | static_cast<unsigned>(constraints - 1) << kMaxAssets];
+  signed char& known = regular_[slot(support, constraints)];
   if (known == 0 && (flat_[static_cast<std::size_t>(constraints - 1)] || !solving)) {
     known = rowsIndependent(support, constraints) && !flatWithin(support, constraints) ? 1 : -1;
   }
@@ -276,14 +274,14 @@ void SupportSystems::aim(const RightSide& h) {
   varianceBottom_ = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_;
 }
 
-const SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
-  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
+  const std::size_t key = slot(support, constraints);
   if (!solved_[key] && regular(support, constraints)) solve(support, constraints);
   return solved_[key].get();
 }
 
 bool SupportSystems::solve(unsigned support, int constraints) {
-  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+  const std::size_t key = slot(support, constraints);
   // Unknowns: the members' weights in asset order, then the multipliers.
   Int64 members[kMaxAssets];
   int k = 0;
@@ -393,8 +391,7 @@ Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
 }
 
 Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned among) {
-  const Solved* s = solved(support, constraints);
-  if (s != nullptr) s = &withGradients(*s);
+  const Solved* s = withGradients(support, constraints);
   Int64 most = 0;
   double mostValue = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
@@ -415,7 +412,7 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   for (Int64 i = 1; i <= n_; ++i) {
     if (holds(support, i) && sign(*s, both, i) < 0) return false;
   }
-  s = &withGradients(*s);
+  s = withGradients(support, constraints);
   if (!freeLast) {
     for (Int64 j = 1; j <= n_; ++j) {
       if (!holds(support, j) && sign(*s, both, j) < 0) return false;
@@ -454,8 +451,7 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
 }
 
 unsigned SupportSystems::atZero(unsigned support, int constraints) {
-  const Solved* s = solved(support, constraints);
-  if (s != nullptr) s = &withGradients(*s);
+  const Solved* s = withGradients(support, constraints);
   unsigned zero = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
     if (sign(*s, constraints == 2, j) == 0) zero |= 1u << (j - 1);

@@ -113,9 +113,12 @@ class SupportSystems {
 
  private:
   struct Solved;
-  const Solved* solved(unsigned support, int constraints);
-  // The solve with the reduced gradients of the assets outside worked out.
-  const Solved& withGradients(const Solved& solved);
+  // Where solves and regularity are kept, by support and constraints.
+  static std::size_t slot(unsigned support, int constraints);
+  // A regular support's solve (else none), and the same with the reduced
+  // gradients of the assets outside worked out.
+  Solved* solved(unsigned support, int constraints);
+  const Solved* withGradients(unsigned support, int constraints);
   // Entry i (a member's weight, or an outsider's reduced gradient) of the
   // solution at the aimed h, times |determinant| and h's denominator, with
   // the first or both right-hand sides: exactly, as a double with the bound
