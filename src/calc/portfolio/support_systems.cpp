@@ -108,18 +108,12 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
   // Weights are solved in each asset's unit: the covariances u_i C u_j, the
   // constraints' coefficients g u_i; the matrix is symmetric, and worked
   // out on and above its diagonal.
+  std::vector<mpq_class> entries;
   for (Int64 i = 1; i <= n_; ++i) {
     unit_(i) = Fraction{a.unit(i).get_num(), a.unit(i).get_den()};
     unitApprox_(i) = approximately(unit_(i).top, unit_(i).bottom);
     unitless_ = unitless_ && a.unit(i) == 1;
-  }
-  ExactCovariances covariance;
-  std::vector<mpq_class> entries;
-  for (Int64 i = 1; i <= n_; ++i) {
-    for (Int64 j = i; j <= n_; ++j) {
-      covariance(i, j) = unitless_ ? a.covariance(i, j) : mpq_class(a.covariance(i, j) * a.unit(i) * a.unit(j));
-      entries.push_back(covariance(i, j));
-    }
+    for (Int64 j = i; j <= n_; ++j) entries.push_back(a.inUnits(i, j));
   }
   // 2 C in whole numbers, over their greatest common divisor: any positive
   // scale leaves the weights as they are, and the numbers small.
@@ -127,7 +121,7 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
   mpz_class divisor = 0;
   for (Int64 i = 1; i <= n_; ++i) {
     for (Int64 j = i; j <= n_; ++j) {
-      doubled_(i, j) = 2 * wholeTimes(covariance(i, j), scale);
+      doubled_(i, j) = 2 * wholeTimes(a.inUnits(i, j), scale);
       mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), doubled_(i, j).get_mpz_t());
     }
   }
@@ -268,9 +262,7 @@ void SupportSystems::aim(const RightSide& h) {
     aimed_[r] = h.numerators[r] * rowScale_[r];
     aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
   }
-  for (std::size_t r = 0; r < kMaxConstraints; ++r) {
-    for (std::size_t q = 0; q < kMaxConstraints; ++q) aimedProducts_[r][q] = aimed_[r] * aimed_[q];
-  }
+  aimedProducts_ = {aimed_[0] * aimed_[0], 2 * aimed_[0] * aimed_[1], aimed_[1] * aimed_[1]};
   varianceBottom_ = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_;
 }
 
@@ -521,11 +513,12 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
   Fraction v{0, 1};
   if (s == nullptr) return v;
   // On the support D x = -G' m, D being 2 C in the unit doubledUnit_, so
-  // x'C x = -h'm times that unit / 2.
-  for (std::size_t r = 0; r < static_cast<std::size_t>(constraints); ++r) {
-    for (std::size_t q = 0; q < static_cast<std::size_t>(constraints); ++q) {
-      mpz_submul(v.top.get_mpz_t(), aimedProducts_[r][q].get_mpz_t(), s->multiplier[q][r].get_mpz_t());
-    }
+  // x'C x = -h'm times that unit / 2; h'm = h'M h, M the multipliers by
+  // right-hand side, symmetric as the inverse of a symmetric system is.
+  mpz_submul(v.top.get_mpz_t(), aimedProducts_[0].get_mpz_t(), s->multiplier[0][0].get_mpz_t());
+  if (constraints == 2) {
+    mpz_submul(v.top.get_mpz_t(), aimedProducts_[1].get_mpz_t(), s->multiplier[0][1].get_mpz_t());
+    mpz_submul(v.top.get_mpz_t(), aimedProducts_[2].get_mpz_t(), s->multiplier[1][1].get_mpz_t());
   }
   v.top *= doubledUnit_.top;
   v.bottom = varianceBottom_ * s->determinant;

@@ -154,9 +154,9 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
-  // For the variance: the products h_r h_q, and the variance's denominator
-  // but for the determinant.
-  std::array<std::array<mpz_class, kMaxConstraints>, kMaxConstraints> aimedProducts_;
+  // For the variance: h_1^2, 2 h_1 h_2 and h_2^2, and the variance's
+  // denominator but for the determinant.
+  std::array<mpz_class, 3> aimedProducts_;
   mpz_class varianceBottom_;
   // By support and number of constraints: solved once; regular (1) or not
   // (-1), once known.
