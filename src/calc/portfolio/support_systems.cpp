@@ -531,7 +531,6 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
 
 AssetWeights SupportSystems::weights(const SupportPoint& p) const {
   AssetWeights w;
-  w.fill(0.0);
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(p.support, i)) continue;
     w(i) = unitless_ ? quotient(p.weight(i), p.denominator)
