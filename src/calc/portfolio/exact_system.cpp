@@ -67,7 +67,7 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
 
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s) { return solveExactly(s, s.order); }
 
-std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k, bool& aSingular) {
+std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k) {
   // Z = a A^-1 B, a = A's determinant (A's rows with B as their right-hand
   // sides), and S = B'Z = a B'A^-1 B. With m the multipliers and x the rest,
   // A x + B m = 0 and B'x = e_r give m = -a S^-1 e_r, x = Z S^-1 e_r. The
@@ -80,7 +80,6 @@ std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k, bool& aSin
   s.order = k;
   std::optional<IntegerSolution> z = solveExactly(s);
   s.order = order;
-  aSingular = !z;
   if (!z) return std::nullopt;
   const mpz_class& a = z->determinant;
   std::array<std::array<mpz_class, kMaxRightSides>, kMaxRightSides> schur;

@@ -281,21 +281,19 @@ bool SupportSystems::solve(unsigned support, int constraints) {
     if (holds(support, i)) members[k++] = i;
   }
   IntegerSystem& s = workspace_;
-  const auto fill = [&] {
-    s.order = k + constraints;
-    s.rightSides = constraints;
-    for (int p = 0; p < k; ++p) {
-      for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
-      for (int r = 0; r < constraints; ++r) {
-        s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
-        s.rows[p][s.order + r] = 0;
-      }
-    }
+  s.order = k + constraints;
+  s.rightSides = constraints;
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < k; ++q) s.rows[p][q] = doubled_(members[p], members[q]);
     for (int r = 0; r < constraints; ++r) {
-      for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
-      for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
+      s.rows[p][k + r] = s.rows[k + r][p] = rows_[r](members[p]);
+      s.rows[p][s.order + r] = 0;
     }
-  };
+  }
+  for (int r = 0; r < constraints; ++r) {
+    for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
+    for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
+  }
   // The covariances' block first, whose numbers stay small, where it is
   // regular (as it is where it is so modulo the prime); else the whole
   // system.
@@ -303,14 +301,7 @@ bool SupportSystems::solve(unsigned support, int constraints) {
   for (int p = 0; p < k; ++p) {
     for (int q = 0; q < k; ++q) block[p][q] = doubledResidues_[members[p] - 1][members[q] - 1];
   }
-  const bool blockRegular = rankModPrime(block, k, k) == k;
-  fill();
-  bool blockSingular = !blockRegular;
-  std::optional<IntegerSolution> x = blockRegular ? solveBordered(s, k, blockSingular) : std::nullopt;
-  if (blockSingular) {
-    if (blockRegular) fill();
-    x = solveExactly(s);
-  }
+  std::optional<IntegerSolution> x = rankModPrime(block, k, k) == k ? solveBordered(s, k) : solveExactly(s);
   if (!x) {
     flat(constraints);
     return false;
