@@ -97,12 +97,19 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
 
   // Correlations: the matrix is semi-definite as the correlations are (the
   // deviations only scale it), and those are typed exactly.
+  // In the units, a deviation of a unit other than 1 is 1.
   ExactCovariances tested;
+  ExactValues inUnits;
   for (Int64 i = 1; i <= n; ++i) {
     deviation(i) = e.deviations ? typedRational(e.spreads(i)) : deviationOfVariance(variance(i));
     a.unit(i) = 1;
-    if (e.correlations && deviation(i) * deviation(i) != variance(i)) a.unit(i) = 1 / deviation(i);
+    inUnits(i) = deviation(i);
+    if (e.correlations && deviation(i) * deviation(i) != variance(i)) {
+      a.unit(i) = 1 / deviation(i);
+      inUnits(i) = 1;
+    }
     a.covariance(i, i) = e.correlations ? mpq_class(deviation(i) * deviation(i)) : variance(i);
+    a.inUnits(i, i) = e.correlations ? mpq_class(inUnits(i) * inUnits(i)) : variance(i);
     tested(i, i) = e.correlations ? mpq_class(1) : variance(i);
   }
   for (Int64 i = 1; i < n; ++i) {
@@ -110,6 +117,7 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
       const mpq_class typed = typedRational(e.pairs(i, j));
       tested(i, j) = tested(j, i) = typed;
       a.covariance(i, j) = a.covariance(j, i) = e.correlations ? mpq_class(typed * deviation(i) * deviation(j)) : typed;
+      a.inUnits(i, j) = a.inUnits(j, i) = e.correlations ? mpq_class(typed * inUnits(i) * inUnits(j)) : typed;
     }
   }
   if (!positiveSemiDefinite(tested, n)) {
@@ -122,7 +130,8 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
 bool positiveSemiDefinite(ExactCovariances m, Int64 n) {
   // Symmetric elimination, any positive diagonal entry as pivot: the matrix
   // is semi-definite where every pivot is positive and what is left when no
-  // diagonal entry is positive is all zero.
+  // diagonal entry is positive is all zero. What is left stays symmetric:
+  // worked out on and above the diagonal.
   unsigned left = (1u << n) - 1;
   while (left != 0) {
     Int64 p = 0;
@@ -141,8 +150,10 @@ bool positiveSemiDefinite(ExactCovariances m, Int64 n) {
     for (Int64 i = 1; i <= n; ++i) {
       if ((left >> (i - 1) & 1u) == 0 || sgn(m(i, p)) == 0) continue;
       const mpq_class factor = m(i, p) / m(p, p);
-      for (Int64 j = 1; j <= n; ++j) {
-        if ((left >> (j - 1) & 1u) != 0) m(i, j) -= factor * m(p, j);
+      for (Int64 j = i; j <= n; ++j) {
+        if ((left >> (j - 1) & 1u) == 0) continue;
+        m(i, j) -= factor * m(p, j);
+        m(j, i) = m(i, j);
       }
     }
   }

@@ -20,6 +20,8 @@ struct AssetData {
   // covariances the solves hold are the correlations, not products of roots
   // of 128 binary places.
   ExactValues unit;
+  // The covariances in those units: u_i C u_j.
+  ExactCovariances inUnits;
 };
 
 // The entries' assets, checked in box order: every asset's deviation or

@@ -82,7 +82,6 @@ class TwoAssets {
       }
     }
     FrontierPortfolio p;
-    p.weights.fill(0.0);
     p.weights(1) = quotient(first, whole);
     p.weights(2) = quotient(second, whole);
     p.mean = s.shown(target);
@@ -110,7 +109,6 @@ class FrontierSystems {
     if (run.end == LongOnlyEnd::Solved) return pointOf(run.support, run.constraints, target);
     if (run.end == LongOnlyEnd::EarlyStop && holds(atTarget_, run.kept)) {
       FrontierPortfolio p;
-      p.weights.fill(0.0);
       p.weights(run.kept) = 1;
       p.mean = s_.shown(target);
       p.deviation = a_.deviations(run.kept);

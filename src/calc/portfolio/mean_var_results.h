@@ -48,7 +48,7 @@ MeanVarEntries meanVarEntries(const MainWindow& w);
 // A portfolio of the risky assets: its weights (fractions of wealth), mean
 // and standard deviation.
 struct FrontierPortfolio {
-  AssetWeights weights;
+  AssetWeights weights;  // 0 where not held, as the arrays start
   double mean = 0;
   double deviation = 0;
 };

@@ -18,7 +18,6 @@ FrontierPortfolio mixOf(const AssetData& a, SupportSystems& s, unsigned support)
     mean += a.mean(i) * w(i);
   }
   FrontierPortfolio mix;
-  mix.weights.fill(0.0);
   for (Int64 i = 1; i <= a.assets; ++i) {
     const mpq_class share = w(i) / total;
     mix.weights(i) = quotient(share.get_num(), share.get_den());

@@ -25,24 +25,36 @@ struct InPlace {
   mpq_t q;
 };
 
-// top / bottom (bottom positive) as a double: each cut to a double's digits
-// toward 0, then divided, within 5 units of roundoff.
+// top / bottom (bottom positive) as a double within 4 units of roundoff u
+// = 2^-53 of its size. Each is cut toward 0 to a double t or b in [1/2, 1)
+// times a power of 2: an error below 2^-53, so below 2u of the value; t / b
+// lies in (1/2, 2) and its division adds u: (1 + 2u)(1 + u) / (1 - 2u) - 1
+// < 3.01u. Scaling by the power of 2 is exact down to the doubles' normal
+// range (power -1021 and up); below it digits would be lost that no bound
+// counts, and the estimate is NaN, which decides nothing (see
+// exact_decision.h). Above the range it is infinite, with an infinite
+// bound, deciding nothing either (the power is cut at twice the range only
+// to keep it an int).
 double approximately(const mpz_class& top, const mpz_class& bottom) {
+  if (sgn(top) == 0) return 0.0;
   long topPower = 0, bottomPower = 0;
   const double t = mpz_get_d_2exp(&topPower, top.get_mpz_t());
   const double b = mpz_get_d_2exp(&bottomPower, bottom.get_mpz_t());
-  return std::ldexp(t / b, static_cast<int>(std::clamp(topPower - bottomPower, -4000L, 4000L)));
+  const long power = topPower - bottomPower;
+  if (power < std::numeric_limits<double>::min_exponent) return std::numeric_limits<double>::quiet_NaN();
+  return std::ldexp(t / b, static_cast<int>(std::min<long>(power, 2 * std::numeric_limits<double>::max_exponent)));
 }
 
-// Arithmetic modulo a prime below 2^32 (products fit in 64 bits).
-constexpr std::uint64_t kPrime = 4294967291u;
+// Arithmetic modulo a prime below 2^31: a sum of two products of residues
+// stays below 2^63, so each entry is reduced once.
+constexpr std::uint64_t kPrime = 2147483647u;
 
 std::uint64_t residue(const mpz_class& v) { return mpz_fdiv_ui(v.get_mpz_t(), kPrime); }
 
 // The rank modulo the prime of the first `height` rows of a matrix of
 // residues `width` wide. It is at most the rank of the whole numbers they
 // come from (a minor that is not 0 modulo p is not 0).
-int rankModPrime(std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>& a, int height, int width) {
+int rankModPrime(Residues& a, int height, int width) {
   int rank = 0;
   for (int j = 0; j < width && rank < height; ++j) {
     int pivot = rank;
@@ -52,7 +64,7 @@ int rankModPrime(std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>& a
     // Each row below times the pivot, less the pivot row times its entry.
     for (int i = rank + 1; i < height; ++i) {
       const std::uint64_t f = kPrime - a[i][j];
-      for (int l = j; l < width; ++l) a[i][l] = (a[i][l] * a[rank][j] % kPrime + f * a[rank][l] % kPrime) % kPrime;
+      for (int l = j; l < width; ++l) a[i][l] = (a[i][l] * a[rank][j] + f * a[rank][l]) % kPrime;
     }
     ++rank;
   }
@@ -94,29 +106,31 @@ struct SupportSystems::Solved {
 SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count)
     : n_(a.assets) {
   // Weights are solved in each asset's unit: the covariances u_i C u_j, the
-  // constraints' coefficients g u_i.
-  ExactCovariances covariance;
+  // constraints' coefficients g u_i; the matrix is symmetric, and worked
+  // out on and above its diagonal.
   std::vector<mpq_class> entries;
   for (Int64 i = 1; i <= n_; ++i) {
     unit_(i) = Fraction{a.unit(i).get_num(), a.unit(i).get_den()};
+    unitApprox_(i) = approximately(unit_(i).top, unit_(i).bottom);
     unitless_ = unitless_ && a.unit(i) == 1;
-    for (Int64 j = 1; j <= n_; ++j) {
-      covariance(i, j) = a.covariance(i, j) * a.unit(i) * a.unit(j);
-      entries.push_back(covariance(i, j));
-    }
+    for (Int64 j = i; j <= n_; ++j) entries.push_back(a.inUnits(i, j));
   }
   // 2 C in whole numbers, over their greatest common divisor: any positive
   // scale leaves the weights as they are, and the numbers small.
   const mpz_class scale = commonDenominator(entries);
   mpz_class divisor = 0;
   for (Int64 i = 1; i <= n_; ++i) {
-    for (Int64 j = 1; j <= n_; ++j) {
-      doubled_(i, j) = 2 * wholeTimes(covariance(i, j), scale);
+    for (Int64 j = i; j <= n_; ++j) {
+      doubled_(i, j) = 2 * wholeTimes(a.inUnits(i, j), scale);
       mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), doubled_(i, j).get_mpz_t());
     }
   }
   for (Int64 i = 1; i <= n_; ++i) {
-    for (Int64 j = 1; j <= n_; ++j) mpz_divexact(doubled_(i, j).get_mpz_t(), doubled_(i, j).get_mpz_t(), divisor.get_mpz_t());
+    for (Int64 j = i; j <= n_; ++j) {
+      mpz_divexact(doubled_(i, j).get_mpz_t(), doubled_(i, j).get_mpz_t(), divisor.get_mpz_t());
+      doubled_(j, i) = doubled_(i, j);
+      doubledResidues_[i - 1][j - 1] = doubledResidues_[j - 1][i - 1] = residue(doubled_(i, j));
+    }
   }
   doubledUnit_ = Fraction{divisor, scale};
   for (std::size_t r = 0; r < kMaxConstraints; ++r) {
@@ -125,7 +139,10 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
     std::vector<mpq_class> row;
     for (Int64 i = 1; i <= n_; ++i) row.push_back(rows[r](i) * a.unit(i));
     rowScale_[r] = commonDenominator(row);
-    for (Int64 i = 1; i <= n_; ++i) rows_[r](i) = wholeTimes(row[static_cast<std::size_t>(i - 1)], rowScale_[r]);
+    for (Int64 i = 1; i <= n_; ++i) {
+      rows_[r](i) = wholeTimes(row[static_cast<std::size_t>(i - 1)], rowScale_[r]);
+      rowResidues_[r][i - 1] = residue(rows_[r](i));
+    }
   }
   for (Int64 j = 2; j <= n_; ++j) {
     for (Int64 i = 1; i < j && !holds(repeats_, j); ++i) {
@@ -139,9 +156,14 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
 
 SupportSystems::~SupportSystems() = default;
 
-const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved) {
-  Solved& s = *solved_[solved.support | static_cast<unsigned>(solved.constraints - 1) << kMaxAssets];
-  if (s.gradientsKnown) return s;
+std::size_t SupportSystems::slot(unsigned support, int constraints) {
+  return support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+}
+
+const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, int constraints) {
+  Solved* found = solved(support, constraints);
+  if (found == nullptr || found->gradientsKnown) return found;
+  Solved& s = *found;
   s.gradientsKnown = true;
   const mpz_class size = abs(s.determinant);
   for (int r = 0; r < s.constraints; ++r) {
@@ -160,17 +182,23 @@ const SupportSystems::Solved& SupportSystems::withGradients(const Solved& solved
       s.approx[r](j) = sgn(s.determinant) < 0 ? -v : v;
     }
   }
-  return s;
+  return found;
 }
 
 bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
+  // Independent modulo the prime, they are independent: no exact rank.
+  Residues residues;
   int members = 0;
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(support, i)) continue;
-    for (int r = 0; r < constraints; ++r) workspace_.rows[r][members] = rows_[r](i);
+    for (int r = 0; r < constraints; ++r) {
+      residues[r][members] = rowResidues_[r][i - 1];
+      workspace_.rows[r][members] = rows_[r](i);
+    }
     ++members;
   }
-  return rankOf(workspace_, constraints, members) == constraints;
+  return rankModPrime(residues, constraints, members) == constraints ||
+         rankOf(workspace_, constraints, members) == constraints;
 }
 
 const IntegerKernel& SupportSystems::flat(int constraints) {
@@ -185,6 +213,10 @@ const IntegerKernel& SupportSystems::flat(int constraints) {
       for (Int64 j = 1; j <= n_; ++j) workspace_.rows[n_ + r][j - 1] = rows_[r](j);
     }
     kernelOf(workspace_, static_cast<int>(n_) + constraints, static_cast<int>(n_), flat.emplace());
+    Residues& residues = kernelResidues_[static_cast<std::size_t>(constraints - 1)];
+    for (Int64 j = 1; j <= n_; ++j) {
+      for (int v = 0; v < flat->dimension; ++v) residues[j - 1][v] = residue(flat->vectors[v][j - 1]);
+    }
   }
   return *flat;
 }
@@ -193,21 +225,19 @@ bool SupportSystems::flatWithin(unsigned support, int constraints) {
   // Some combination of the kernel's vectors other than 0 is 0 outside the
   // support where the kernel's rows outside the support are of a lower
   // rank than the kernel's dimension.
+  // Of full rank modulo the prime, the rows are of full rank: no exact rank.
   const IntegerKernel& k = flat(constraints);
-  if (k.dimension == 0) return false;
-  for (int v = 0; v < k.dimension; ++v) {
-    bool within = true;
-    for (Int64 j = 1; j <= n_ && within; ++j) within = holds(support, j) || sgn(k.vectors[v][j - 1]) == 0;
-    if (within) return true;
-  }
-  if (k.dimension == 1) return false;
+  const Residues& kernel = kernelResidues_[static_cast<std::size_t>(constraints - 1)];
+  Residues residues;
   int outside = 0;
   for (Int64 j = 1; j <= n_; ++j) {
     if (holds(support, j)) continue;
+    residues[outside] = kernel[j - 1];
     for (int v = 0; v < k.dimension; ++v) workspace_.rows[outside][v] = k.vectors[v][j - 1];
     ++outside;
   }
-  return rankOf(workspace_, outside, k.dimension) < k.dimension;
+  return rankModPrime(residues, outside, k.dimension) < k.dimension &&
+         rankOf(workspace_, outside, k.dimension) < k.dimension;
 }
 
 bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
@@ -218,7 +248,7 @@ bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
   // the variance and the constraints. Either makes the system singular.
   // Until a system is found singular, or where no solution is wanted, the
   // kernel decides; else the solve.
-  signed char& known = regular_[support | static_cast<unsigned>(constraints - 1) << kMaxAssets];
+  signed char& known = regular_[slot(support, constraints)];
   if (known == 0 && (flat_[static_cast<std::size_t>(constraints - 1)] || !solving)) {
     known = rowsIndependent(support, constraints) && !flatWithin(support, constraints) ? 1 : -1;
   }
@@ -232,16 +262,18 @@ void SupportSystems::aim(const RightSide& h) {
     aimed_[r] = h.numerators[r] * rowScale_[r];
     aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
   }
+  aimedProducts_ = {aimed_[0] * aimed_[0], 2 * aimed_[0] * aimed_[1], aimed_[1] * aimed_[1]};
+  varianceBottom_ = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_;
 }
 
-const SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
-  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
+  const std::size_t key = slot(support, constraints);
   if (!solved_[key] && regular(support, constraints)) solve(support, constraints);
   return solved_[key].get();
 }
 
 bool SupportSystems::solve(unsigned support, int constraints) {
-  const std::size_t key = support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+  const std::size_t key = slot(support, constraints);
   // Unknowns: the members' weights in asset order, then the multipliers.
   Int64 members[kMaxAssets];
   int k = 0;
@@ -262,7 +294,14 @@ bool SupportSystems::solve(unsigned support, int constraints) {
     for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
     for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
   }
-  std::optional<IntegerSolution> x = solveExactly(s);
+  // The covariances' block first, whose numbers stay small, where it is
+  // regular (as it is where it is so modulo the prime); else the whole
+  // system.
+  Residues block;
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < k; ++q) block[p][q] = doubledResidues_[members[p] - 1][members[q] - 1];
+  }
+  std::optional<IntegerSolution> x = rankModPrime(block, k, k) == k ? solveBordered(s, k) : solveExactly(s);
   if (!x) {
     flat(constraints);
     return false;
@@ -287,87 +326,60 @@ bool SupportSystems::solve(unsigned support, int constraints) {
 }
 
 mpz_class SupportSystems::combination(const Solved& s, bool constraintsBoth, Int64 i) const {
-  mpz_class sum = aimed_[0] * s.value[0](i);
-  if (constraintsBoth) sum += aimed_[1] * s.value[1](i);
-  if (sgn(s.determinant) < 0) sum = -sum;
+  mpz_class sum;
+  mpz_mul(sum.get_mpz_t(), aimed_[0].get_mpz_t(), s.value[0](i).get_mpz_t());
+  if (constraintsBoth) mpz_addmul(sum.get_mpz_t(), aimed_[1].get_mpz_t(), s.value[1](i).get_mpz_t());
+  if (sgn(s.determinant) < 0) mpz_neg(sum.get_mpz_t(), sum.get_mpz_t());
   return sum;
 }
 
-double SupportSystems::estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const {
+Estimate SupportSystems::estimate(const Solved& s, bool constraintsBoth, Int64 i) const {
   const double first = aimedApprox_[0] * s.approx[0](i);
   const double second = constraintsBoth ? aimedApprox_[1] * s.approx[1](i) : 0.0;
-  bound = kEstimateError * (std::abs(first) + std::abs(second)) + kUnderflow;
-  return first + second;
+  return {first + second, kEstimateError * (std::abs(first) + std::abs(second)) + kUnderflow};
 }
 
 int SupportSystems::sign(const Solved& s, bool constraintsBoth, Int64 i) const {
-  double bound = 0;
-  const double v = estimate(s, constraintsBoth, i, bound);
-  if (v > bound) return 1;
-  if (v < -bound) return -1;
-  return sgn(combination(s, constraintsBoth, i));
+  return exactSign(estimate(s, constraintsBoth, i), [&] { return combination(s, constraintsBoth, i); });
 }
 
-double SupportSystems::estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const {
-  const double v = estimate(s, constraintsBoth, i, bound);
-  if (unitless_) return v;
-  const double u = approximately(unit_(i).top, unit_(i).bottom);
-  bound = (bound + kEstimateError * std::abs(v)) * u + kUnderflow;
-  return v * u;
+Estimate SupportSystems::estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i) const {
+  const Estimate e = estimate(s, constraintsBoth, i);
+  if (unitless_) return e;
+  const double u = unitApprox_(i);
+  return {e.value * u, (e.bound + kEstimateError * (std::abs(e.value) + e.bound)) * u + kUnderflow};
+}
+
+mpq_class SupportSystems::inUnits(const mpz_class& top, const mpz_class& bottom, Int64 i) const {
+  mpq_class v(top * unit_(i).top, bottom * unit_(i).bottom);
+  v.canonicalize();
+  return v;
 }
 
 Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   if (s == nullptr) return 0;
   const bool both = constraints == 2;
-  // The negative weights, and the least of their estimates in the assets'
-  // units.
+  // The least of the negative weights in the assets' units.
   Int64 most = 0;
-  double mostValue = 0, mostBound = 0;
-  unsigned negative = 0;
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(support, i) || sign(*s, both, i) >= 0) continue;
-    negative |= 1u << (i - 1);
-    double bound = 0;
-    const double v = estimateInUnits(*s, both, i, bound);
-    if (most == 0 || v < mostValue) {
+    const auto exact = [&](Int64 j) { return inUnits(combination(*s, both, j), 1, j); };
+    if (most == 0 || exactLess(estimateInUnits(*s, both, i), estimateInUnits(*s, both, most),
+                               [&] { return exact(i); }, [&] { return exact(most); })) {
       most = i;
-      mostValue = v;
-      mostBound = bound;
-    }
-  }
-  // Where the estimates tell the least apart from every other, it stands.
-  bool apart = true;
-  for (Int64 j = 1; j <= n_ && apart; ++j) {
-    if (j == most || !holds(negative, j)) continue;
-    double bound = 0;
-    const double v = estimateInUnits(*s, both, j, bound);
-    apart = mostValue + mostBound < v - bound;
-  }
-  if (apart) return most;
-  most = 0;
-  mpq_class least;
-  for (Int64 i = 1; i <= n_; ++i) {
-    if (!holds(negative, i)) continue;
-    mpq_class v(combination(*s, both, i) * unit_(i).top, unit_(i).bottom);
-    v.canonicalize();
-    if (most == 0 || v < least) {
-      most = i;
-      least = std::move(v);
     }
   }
   return most;
 }
 
 Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned among) {
-  const Solved* s = solved(support, constraints);
-  if (s != nullptr) s = &withGradients(*s);
+  const Solved* s = withGradients(support, constraints);
   Int64 most = 0;
   double mostValue = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
     if (holds(support, j) || !holds(among, j) || sign(*s, constraints == 2, j) >= 0) continue;
-    double bound = 0;
-    const double v = estimate(*s, constraints == 2, j, bound);
+    const double v = estimate(*s, constraints == 2, j).value;
     if (most == 0 || v < mostValue) {
       most = j;
       mostValue = v;
@@ -383,7 +395,7 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   for (Int64 i = 1; i <= n_; ++i) {
     if (holds(support, i) && sign(*s, both, i) < 0) return false;
   }
-  s = &withGradients(*s);
+  s = withGradients(support, constraints);
   if (!freeLast) {
     for (Int64 j = 1; j <= n_; ++j) {
       if (!holds(support, j) && sign(*s, both, j) < 0) return false;
@@ -422,8 +434,7 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
 }
 
 unsigned SupportSystems::atZero(unsigned support, int constraints) {
-  const Solved* s = solved(support, constraints);
-  if (s != nullptr) s = &withGradients(*s);
+  const Solved* s = withGradients(support, constraints);
   unsigned zero = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
     if (sign(*s, constraints == 2, j) == 0) zero |= 1u << (j - 1);
@@ -434,10 +445,8 @@ unsigned SupportSystems::atZero(unsigned support, int constraints) {
 void SupportSystems::aimTies(const SupportPoint& best) {
   best_ = best;
   const IntegerKernel& k = flat(best.constraints);
-  for (Int64 j = 1; j <= n_; ++j) {
-    for (int v = 0; v < k.dimension; ++v) residues_[j - 1][v] = residue(k.vectors[v][j - 1]);
-    residues_[j - 1][k.dimension] = residue(-best.weight(j));
-  }
+  residues_ = kernelResidues_[static_cast<std::size_t>(best.constraints - 1)];
+  for (Int64 j = 1; j <= n_; ++j) residues_[j - 1][k.dimension] = residue(-best.weight(j));
 }
 
 bool SupportSystems::holdsTied(unsigned support) {
@@ -447,7 +456,7 @@ bool SupportSystems::holdsTied(unsigned support) {
   const IntegerKernel& k = flat(best_.constraints);
   // Where those rows with their right-hand side have rank dimension + 1
   // modulo a prime, they have it exactly, and no solution: no exact solve.
-  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues;
+  Residues residues;
   int outside = 0;
   for (Int64 j = 1; j <= n_; ++j) {
     if (!holds(support, j)) residues[outside++] = residues_[j - 1];
@@ -495,12 +504,15 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
   Fraction v{0, 1};
   if (s == nullptr) return v;
   // On the support D x = -G' m, D being 2 C in the unit doubledUnit_, so
-  // x'C x = -h'm times that unit / 2.
-  for (int r = 0; r < constraints; ++r) {
-    for (int q = 0; q < constraints; ++q) v.top -= aimed_[r] * aimed_[q] * s->multiplier[q][r];
+  // x'C x = -h'm times that unit / 2; h'm = h'M h, M the multipliers by
+  // right-hand side, symmetric as the inverse of a symmetric system is.
+  mpz_submul(v.top.get_mpz_t(), aimedProducts_[0].get_mpz_t(), s->multiplier[0][0].get_mpz_t());
+  if (constraints == 2) {
+    mpz_submul(v.top.get_mpz_t(), aimedProducts_[1].get_mpz_t(), s->multiplier[0][1].get_mpz_t());
+    mpz_submul(v.top.get_mpz_t(), aimedProducts_[2].get_mpz_t(), s->multiplier[1][1].get_mpz_t());
   }
   v.top *= doubledUnit_.top;
-  v.bottom = 2 * doubledUnit_.bottom * s->determinant * aimedDenominator_ * aimedDenominator_;
+  v.bottom = varianceBottom_ * s->determinant;
   if (sgn(v.bottom) < 0) {
     v.top = -v.top;
     v.bottom = -v.bottom;
@@ -510,7 +522,6 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
 
 AssetWeights SupportSystems::weights(const SupportPoint& p) const {
   AssetWeights w;
-  w.fill(0.0);
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(p.support, i)) continue;
     w(i) = unitless_ ? quotient(p.weight(i), p.denominator)
@@ -520,8 +531,5 @@ AssetWeights SupportSystems::weights(const SupportPoint& p) const {
 }
 
 mpq_class SupportSystems::weight(const SupportPoint& p, Int64 i) const {
-  if (!holds(p.support, i)) return 0;
-  mpq_class w(p.weight(i) * unit_(i).top, p.denominator * unit_(i).bottom);
-  w.canonicalize();
-  return w;
+  return holds(p.support, i) ? inUnits(p.weight(i), p.denominator, i) : mpq_class(0);
 }

@@ -22,9 +22,13 @@
 #include <optional>
 
 #include "calc/portfolio/asset_data.h"
+#include "calc/portfolio/exact_decision.h"
 #include "calc/portfolio/exact_system.h"
 
 inline constexpr int kMaxConstraints = 2;
+
+// Rows of numbers modulo a prime (see support_systems.cpp), one per asset.
+using Residues = std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>;
 
 // top / bottom (bottom positive) as the nearest double, and the root of it
 // (top at least 0).
@@ -109,18 +113,23 @@ class SupportSystems {
 
  private:
   struct Solved;
-  const Solved* solved(unsigned support, int constraints);
-  // The solve with the reduced gradients of the assets outside worked out.
-  const Solved& withGradients(const Solved& solved);
+  // Where solves and regularity are kept, by support and constraints.
+  static std::size_t slot(unsigned support, int constraints);
+  // A regular support's solve (else none), and the same with the reduced
+  // gradients of the assets outside worked out.
+  Solved* solved(unsigned support, int constraints);
+  const Solved* withGradients(unsigned support, int constraints);
   // Entry i (a member's weight, or an outsider's reduced gradient) of the
   // solution at the aimed h, times |determinant| and h's denominator, with
   // the first or both right-hand sides: exactly, as a double with the bound
   // of its error, and its sign (exactly where the double does not show it).
   mpz_class combination(const Solved& s, bool constraintsBoth, Int64 i) const;
-  double estimate(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
-  // The same in the asset's own unit (a unit's multiple of the solve's).
-  double estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i, double& bound) const;
+  Estimate estimate(const Solved& s, bool constraintsBoth, Int64 i) const;
   int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
+  // The estimate in the asset's own unit (a unit's multiple of the solve's),
+  // and top / bottom in asset i's unit, exactly.
+  Estimate estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i) const;
+  mpq_class inUnits(const mpz_class& top, const mpz_class& bottom, Int64 i) const;
 
   // The two conditions of a regular system: the constraints' rows on the
   // support independent, and no change of the weights on it that keeps the
@@ -134,6 +143,7 @@ class SupportSystems {
   Int64 n_;
 
   Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
+  Array1<double, kMaxAssets> unitApprox_;  // and as a double (see estimateInUnits)
   bool unitless_ = true;               // every unit 1
   Array2<mpz_class, kMaxAssets, kMaxAssets> doubled_;  // 2 C over doubledUnit_
   Fraction doubledUnit_;
@@ -144,6 +154,10 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
+  // For the variance: h_1^2, 2 h_1 h_2 and h_2^2, and the variance's
+  // denominator but for the determinant.
+  std::array<mpz_class, 3> aimedProducts_;
+  mpz_class varianceBottom_;
   // By support and number of constraints: solved once; regular (1) or not
   // (-1), once known.
   std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
@@ -155,10 +169,16 @@ class SupportSystems {
   // keep their room.
   IntegerSystem workspace_;
   unsigned repeats_ = 0;
+  // Modulo a prime, where a rank of full size there shows the exact one: the
+  // constraints' rows (by row, then asset) and per asset the kernels'
+  // entries.
+  std::array<std::array<std::uint64_t, kMaxAssets>, kMaxConstraints> rowResidues_{};
+  Residues doubledResidues_{};  // 2 C
+  std::array<Residues, kMaxConstraints> kernelResidues_{};
   // The portfolio aimTies took, and per asset the kernel's entries and its
   // weight (turned) modulo a prime.
   SupportPoint best_;
-  std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets> residues_{};
+  Residues residues_{};
 };
 
 // Whether asset i belongs to the support.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +79,54 @@ TEST(ExactSystem, SolvesRowsMoreThanUnknowns) {
     const auto x = solveExactly(s, static_cast<int>(c.rows.size()));
     ASSERT_EQ(x.has_value(), !c.solution.empty()) << c.rows.size() << " rows, first " << c.rows[0][0];
     if (x) expectSolution(*x, 0, c.solution);
+  }
+}
+
+// Systems [A B; B' 0] x = e_r (tests/oracles/bordered_system.py): by the
+// Schur complement where A is regular, with the same solution as the whole
+// system's solve (which alone solves the one whose A is singular);
+// dependent columns of B make the whole system singular.
+TEST(ExactSystem, SolvesBorderedSystems) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<long>> rows;  // [A B]
+    int constraints;
+    std::vector<std::vector<std::pair<long, long>>> solution;  // by right side; empty: none
+  };
+  const Case cases[] = {
+      {"one constraint", {{2, 1, 1}, {1, 3, 1}}, 1, {{{2, 3}, {1, 3}, {-5, 3}}}},
+      {"two constraints", {{4, 1, 0, 1, 1}, {1, 3, 1, 1, 2}, {0, 1, 2, 1, 5}}, 2, {{{2, 3}, {7, 9}, {-4, 9}, {-13, 3}, {8, 9}}, {{-1, 9}, {-5, 27}, {8, 27}, {8, 9}, {-7, 27}}}},
+      {"a singular block", {{1, 1, 0, 1, 1}, {1, 1, 0, 1, 2}, {0, 0, 2, 1, 3}}, 2, {{{7, 3}, {-5, 3}, {1, 3}, {-2, 3}, {0, 1}}, {{-1, 1}, {1, 1}, {0, 1}, {0, 1}, {0, 1}}}},
+      {"dependent constraints", {{4, 1, 0, 1, 2}, {1, 3, 1, 1, 2}, {0, 1, 2, 1, 2}}, 2, {}},
+  };
+  for (const Case& c : cases) {
+    const int k = static_cast<int>(c.rows.size());
+    const int order = k + c.constraints;
+    const auto whole = [&] {
+      IntegerSystem s;
+      s.order = order;
+      s.rightSides = c.constraints;
+      for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < order; ++j) s.rows[i][j] = s.rows[j][i] = c.rows[i][j];
+      }
+      for (int r = 0; r < c.constraints; ++r) s.rows[k + r][order + r] = 1;
+      return s;
+    };
+    IntegerSystem again = whole();
+    const std::optional<IntegerSolution> direct = solveExactly(again);
+    IntegerSystem s = whole();
+    const std::optional<IntegerSolution> x = std::string(c.name) == "a singular block" ? direct : solveBordered(s, k);
+    ASSERT_EQ(x.has_value(), !c.solution.empty()) << c.name;
+    ASSERT_EQ(direct.has_value(), x.has_value()) << c.name;
+    // The same numbers, up to one sign: the estimates read from them agree.
+    if (x) {
+      EXPECT_EQ(abs(x->determinant), abs(direct->determinant)) << c.name;
+    }
+    for (std::size_t r = 0; r < c.solution.size(); ++r) {
+      std::vector<mpq_class> expected;
+      for (const auto& [top, bottom] : c.solution[r]) expected.emplace_back(top, bottom);
+      expectSolution(*x, static_cast<int>(r), expected);
+    }
   }
 }
 
