@@ -40,10 +40,17 @@ class RateEvaluator {
   // Exact sums at their dates against a price of 0 (none of them 0); the
   // dates are kept by reference.
   explicit RateEvaluator(const std::vector<TypedDate>& dates);
+  // It may keep its own dates, by pointer.
+  RateEvaluator(const RateEvaluator&) = delete;
+  RateEvaluator& operator=(const RateEvaluator&) = delete;
 
   // At `rate` (above -100%), with Newton's step where `withStep`; the last
   // rate asked is kept.
   RateLook at(double rate, bool withStep = true);
+
+  // The sums at their dates: the flows' (typedDates, made the first time
+  // they are asked for), or those given.
+  const std::vector<TypedDate>& dates();
 
  private:
   // Where the doubles leave the side open: the typed decimals' ways, made
@@ -58,14 +65,18 @@ class RateEvaluator {
   // The side from the doubles' look, where it tells it; Newton's step from
   // it where finite.
   bool fromDoubles(const DoubleExcess& d, bool withStep);
+  // A side settled exactly (0: the value is the price).
+  void settle(int side);
   // The side at 0%, exactly.
   int signAtZero();
-  // The side where the doubles leave it open.
-  void settleExactly(double rate, bool withStep);
+  // The side where the doubles leave it open (`beyondRange`: their plain
+  // sum left their range).
+  void settleExactly(double rate, bool withStep, bool beyondRange);
 
   // The flows, or the sums at their dates where those were given.
   const FlowList* flows_ = nullptr;
   const std::vector<TypedDate>* dates_ = nullptr;
+  std::optional<std::vector<TypedDate>> flowDates_;
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;

@@ -16,6 +16,10 @@ struct TypedDate {
   mpq_class sum;  // not 0
 };
 
+// log2 |q| to within 1, q not 0: its numerator's bits less its
+// denominator's.
+long bitsOf(const mpq_class& q);
+
 // The dates in increasing order.
 std::vector<TypedDate> typedDates(const FlowList& flows);
 

@@ -17,12 +17,6 @@ namespace {
 constexpr mpfr_prec_t kSettleBits = 44;
 constexpr mpfr_prec_t kLeastBits = 128;
 
-// log2 |q|, to within 1: q not 0.
-long bitsOf(const mpq_class& q) {
-  return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
-         static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
-}
-
 // The whole number of years from `first` to `date` when it is whole, not
 // negative and at most `limit`.
 std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
