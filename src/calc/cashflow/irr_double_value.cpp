@@ -256,41 +256,76 @@ DoubleExcess DoubleExcessAt::scaled(double rate) const {
 
 std::optional<PeriodicSide> PeriodicSide::of(const std::vector<TypedDate>& terms) {
   if (terms.empty()) return std::nullopt;
-  mpz_class q = 1;
-  for (const TypedDate& d : terms) mpz_lcm(q.get_mpz_t(), q.get_mpz_t(), d.yearsTyped.get_den_mpz_t());
+  mpz_class q = 1, common = 1;
+  for (const TypedDate& d : terms) {
+    mpz_lcm(q.get_mpz_t(), q.get_mpz_t(), d.yearsTyped.get_den_mpz_t());
+    mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), d.sum.get_den_mpz_t());
+  }
   if (q > kMostDivisions) return std::nullopt;
   const mpq_class& earliest = terms.front().yearsTyped;
   PeriodicSide p;
   p.divisions_ = q.get_d();
+  std::vector<mpz_class> whole;
   for (const TypedDate& d : terms) {
     const mpq_class periods = (d.yearsTyped - earliest) * q;  // whole, as q is the dates' common denominator
-    if (periods > kMostPeriods || std::abs(bitsOf(d.sum)) > 1000) return std::nullopt;
+    if (periods > kMostPeriods || std::abs(bitsOf(d.sum)) > 300) return std::nullopt;
     p.sums_.resize(periods.get_num().get_ui() + 1, 0);
     p.sums_.back() = d.sum.get_d();
+    whole.resize(p.sums_.size());
+    whole.back() = mpz_class(d.sum * common);
   }
+  // P(1 + y) by Taylor's shift: D rounds of adding each coefficient to the
+  // one below it.
+  for (std::size_t i = 0; i + 1 < whole.size(); ++i) {
+    for (std::size_t k = whole.size() - 1; k-- > i;) whole[k] += whole[k + 1];
+  }
+  for (const mpz_class& c : whole) {
+    if (mpz_sizeinbase(c.get_mpz_t(), 2) > 900) return p;
+  }
+  for (const mpz_class& c : whole) p.shifted_.push_back(c.get_d());
   return p;
 }
 
-// In u: Horner's rule in D steps is off by at most 2 D u of S = sum |c_k| d^k
-// (c_k the doubles of the sums), which it works out too; each c_k, cut
-// toward 0 from its sum, by 2 u of its term. And d itself: log1p's 4 u, the
-// division's 1 u of x = -ln(1 + r) / q, then exp's 4 u and e^(5 u |x|) - 1
-// of d, (4 + 5 |x|) u in all, make each c_k d^k off by k times that, of
-// W = sum k |c_k| d^k. The few u that these roundings, those of S and W,
-// and their second-order terms add are kept by the factors 1.01 and 1.02.
-int PeriodicSide::at(double rate) const {
-  const double x = -std::log1p(rate) / divisions_;
-  const double d = std::exp(x);
-  double value = 0, sizes = 0, weighted = 0;
-  for (std::size_t k = sums_.size(); k-- > 0;) {
-    value = value * d + sums_[k];
-    sizes = sizes * d + std::abs(sums_[k]);
-    weighted = weighted * d + static_cast<double>(k) * std::abs(sums_[k]);
+namespace {
+
+// The side of sum c_k y^k by Horner's rule where it lies beyond the bound,
+// else 0; y off by at most `yUnits` u of it. In u: Horner's rule in D
+// steps is off by at most 2 D u of S = sum |c_k| |y|^k, which it works out
+// too; each c_k, cut toward 0 from its exact value, by 2 u of its term; y's
+// error makes each c_k y^k off by k yUnits u of it, of W = sum k |c_k|
+// |y|^k. The few u that these roundings, those of S and W, and their
+// second-order terms add are kept by the factors 1.01 and 1.02. A step
+// below the normal doubles is off by 2^-1074 at most, grown by the
+// powers of |y| above 1 that follow.
+int hornerSide(const std::vector<double>& c, double y, double yUnits) {
+  const double size = std::abs(y);
+  double value = 0, sizes = 0, weighted = 0, growth = 1;
+  for (std::size_t k = c.size(); k-- > 0;) {
+    value = value * y + c[k];
+    sizes = sizes * size + std::abs(c[k]);
+    weighted = weighted * size + static_cast<double>(k) * std::abs(c[k]);
+    growth *= std::max(1.0, size);
   }
-  const double steps = static_cast<double>(sums_.size());
-  const double bound = 1.01 * kUnit * ((2 * steps + 2) * sizes + 1.02 * (4 + 5 * std::abs(x)) * weighted);
+  const double steps = static_cast<double>(c.size());
+  const double bound = 1.01 * kUnit * ((2 * steps + 2) * sizes + 1.02 * yUnits * weighted) +
+                       2 * steps * 0x1p-1074 * growth;
   if (!(std::abs(value) > bound) || !std::isfinite(bound)) return 0;
   return value > 0 ? 1 : -1;
+}
+
+}  // namespace
+
+// d = e^x, x = -ln(1 + r) / q: log1p's 4 u and the division's 1 u of x, then
+// exp's 4 u and e^(5 u |x|) - 1 of d, (4 + 5 |x|) u in all; y = e^x - 1 by
+// expm1, its 4 u and x's error times x e^x / (e^x - 1) <= 1 + |x|, within
+// (10 + 6 |x|) u. Beyond e^(+-480) for d^D, the terms might leave the
+// normal doubles.
+int PeriodicSide::at(double rate) const {
+  const double x = -std::log1p(rate) / divisions_;
+  if (!(std::abs(x) * static_cast<double>(sums_.size()) <= 480)) return 0;
+  const int side = hornerSide(sums_, std::exp(x), 4 + 5 * std::abs(x));
+  if (side != 0 || shifted_.empty()) return side;
+  return hornerSide(shifted_, std::expm1(x), 10 + 6 * std::abs(x));
 }
 
 double doublePresentValue(const FlowList& flows, double rate) {

@@ -62,18 +62,23 @@ class DoubleExcessAt {
 // periods in all, the present value less the price is d^e P(d) for
 // d = (1 + r)^(-1 / q), e the earliest date in periods and P a polynomial
 // of its sums: its side in some D multiplications (Horner's rule), where
-// the bound on their rounding tells it.
+// the bound on their rounding tells it. Where it does not, P(1 + y) in
+// powers of y = d - 1, its coefficients shifted exactly: amounts that
+// cancel near 0% (1e+5 times 1, -19, 171, ... a year apart leave
+// 1e+5 r^19 / (1 + r)^20) leave few terms there, and those small.
 class PeriodicSide {
  public:
   static constexpr long kMostDivisions = 12;
   static constexpr long kMostPeriods = 128;
-  // Nothing where the dates are not such, or a sum lies beyond 2^+-1000.
+  // Nothing where the dates are not such, or a sum lies beyond 2^+-300.
   static std::optional<PeriodicSide> of(const std::vector<TypedDate>& terms);
   // 1 or -1 where the bound tells the side at `rate` (above -100%), else 0.
   int at(double rate) const;
 
  private:
-  std::vector<double> sums_;  // by period from the earliest date
+  // By power: P's coefficients, its shifted ones (times a whole number, so
+  // that they are whole; none beyond the doubles' range).
+  std::vector<double> sums_, shifted_;
   double divisions_ = 1;
 };
 

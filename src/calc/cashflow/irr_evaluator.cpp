@@ -25,6 +25,19 @@ const std::vector<TypedDate>& RateEvaluator::dates() {
   return *dates_;
 }
 
+const std::vector<TypedDate>& RateEvaluator::terms() {
+  if (!terms_) terms_ = lessPrice(dates(), typedRational(price_));
+  return *terms_;
+}
+
+const PeriodicSide* RateEvaluator::periodic() {
+  if (!periodicMade_) {
+    periodic_ = PeriodicSide::of(terms());
+    periodicMade_ = true;
+  }
+  return periodic_ ? &*periodic_ : nullptr;
+}
+
 const RateEvaluator::Exact& RateEvaluator::exact() {
   if (!exact_) exact_.emplace(dates(), price_);
   return *exact_;
@@ -69,11 +82,15 @@ void RateEvaluator::settle(int side) {
 void RateEvaluator::settleExactly(double rate, bool withStep, bool beyondRange) {
   // Without a step, only the side is asked: at 0% the amounts' sum tells
   // it, elsewhere the scaled doubles may where the terms left the plain
-  // doubles' range (within it their bound is the closer), before any exact
-  // way is made.
+  // doubles' range (within it their bound is the closer), and Horner's rule
+  // over the dates' periods, before any exact way is made.
   if (!withStep) {
     if (rate == 0) return settle(signAtZero());
     if (beyondRange && fromDoubles(doubles_.scaled(rate), false)) return;
+    if (const PeriodicSide* p = periodic(); p != nullptr && p->at(rate) != 0) {
+      look_.sign = p->at(rate);
+      return;
+    }
   }
   const Exact& e = exact();
   if (e.everywhere) {

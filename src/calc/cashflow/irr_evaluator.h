@@ -7,7 +7,8 @@
 // value lies beyond their bound (irr_double_value.h). Where they leave the
 // side open, from the typed decimals: where only today's amounts are left
 // (the value the same at every rate), or at 0% (every amount counted
-// whole), exactly in rationals; where every date is a whole number of years
+// whole), exactly in rationals; where only the side is asked and the
+// dates are whole periods, by Horner's rule in doubles (PeriodicSide); where every date is a whole number of years
 // close to today, exactly in integers (irr_whole_years.h); else in doubles
 // scaled by the largest term, and then as an interval (irr_wide_value.h) at
 // 128 bits, then twice as many, up to the bits the data need
@@ -51,6 +52,12 @@ class RateEvaluator {
   // The sums at their dates: the flows' (typedDates, made the first time
   // they are asked for), or those given.
   const std::vector<TypedDate>& dates();
+  // The same less the price (lessPrice), made the first time they are
+  // asked for.
+  const std::vector<TypedDate>& terms();
+  // The side by Horner's rule over the dates' periods, where they have
+  // some (made the first time it is asked for); null where they have not.
+  const PeriodicSide* periodic();
 
  private:
   // Where the doubles leave the side open: the typed decimals' ways, made
@@ -76,7 +83,9 @@ class RateEvaluator {
   // The flows, or the sums at their dates where those were given.
   const FlowList* flows_ = nullptr;
   const std::vector<TypedDate>* dates_ = nullptr;
-  std::optional<std::vector<TypedDate>> flowDates_;
+  std::optional<std::vector<TypedDate>> flowDates_, terms_;
+  std::optional<PeriodicSide> periodic_;
+  bool periodicMade_ = false;
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;

@@ -9,7 +9,6 @@
 #include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
 #include "calc/common/compensated_sum.h"
-#include "core/typed_rational.h"
 
 namespace {
 
@@ -153,9 +152,9 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   // kLeastBounded intervals are not bounded: where terms that cancel hide
   // the side, bounds over them are as wide as the terms' change, and every
   // end is looked at anyway.
-  const std::vector<TypedDate> terms = lessPrice(e.dates(), typedRational(price));
+  const std::vector<TypedDate>& terms = e.terms();
   const StretchBounds bounds(terms);
-  const std::optional<PeriodicSide> periodic = PeriodicSide::of(terms);
+  const PeriodicSide* periodic = e.periodic();
   std::vector<std::optional<StretchBounds::Ends>> ends(static_cast<std::size_t>(points) + 1);
   Array1<int, kScanPoints> side;
   const auto sideAt = [&](Int64 k, bool bounded) {

@@ -110,6 +110,24 @@ TEST(RateSides, PeriodsOfAQuarterTellTheWideValuesSide) {
   EXPECT_GT(told, 1500);
 }
 
+TEST(RateSides, PeriodsTellTheSideBesideAZeroOfOrder19) {
+  // 1e+5 C(19, k) (-1)^k in k + 1 years, k = 0 to 19, against a price of
+  // 0: 1e+5 r^19 / (1 + r)^20, on the side of r at every rate but 0%, where
+  // the amounts, up to 9.2e+9, hide it from every sum of terms.
+  FlowList f;
+  long long c = 1;
+  for (int k = 0; k <= 19; ++k) {
+    f.add(static_cast<double>((k % 2 == 0 ? c : -c) * 100000), k + 1);
+    c = c * (19 - k) / (k + 1);
+  }
+  const std::optional<PeriodicSide> periodic = PeriodicSide::of(typedDates(f));
+  ASSERT_TRUE(periodic.has_value());
+  for (const double rate : {-0.5, -0.01, -1e-6, -1e-12, 1e-12, 1e-6, 0.01, 0.5, 3.0}) {
+    EXPECT_EQ(periodic->at(rate), rate > 0 ? 1 : -1) << rate;
+  }
+  EXPECT_EQ(periodic->at(0), 0);
+}
+
 TEST(RateSides, ARateThatMeetsThePriceExactly) {
   // -100 today, 150 in a year and -50 in two meet a price of 0 at -50% and
   // at 0%, both doubles: whole years tell it exactly.
