@@ -12,8 +12,14 @@ constexpr mpfr_prec_t kFirstWideBits = 128;
 
 }  // namespace
 
-RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price)
-    : wide(dates, price), whole(WholeYearsExcess::of(dates, price)), everywhere(wide.signEverywhere()) {}
+RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price, const std::vector<TypedDate>& terms)
+    : wide(dates, price), whole(WholeYearsExcess::of(dates, price)) {
+  // No date but today's has an amount left: the value is the same at every
+  // rate.
+  if (terms.empty() || (terms.size() == 1 && terms.front().years == 0)) {
+    everywhere = terms.empty() ? 0 : sgn(terms.front().sum);
+  }
+}
 
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
     : flows_(&flows), price_(price), doubles_(flows, price) {}
@@ -39,7 +45,7 @@ const PeriodicSide* RateEvaluator::periodic() {
 }
 
 const RateEvaluator::Exact& RateEvaluator::exact() {
-  if (!exact_) exact_.emplace(dates(), price_);
+  if (!exact_) exact_.emplace(dates(), price_, terms());
   return *exact_;
 }
 
@@ -87,10 +93,7 @@ void RateEvaluator::settleExactly(double rate, bool withStep, bool beyondRange) 
   if (!withStep) {
     if (rate == 0) return settle(signAtZero());
     if (beyondRange && fromDoubles(doubles_.scaled(rate), false)) return;
-    if (const PeriodicSide* p = periodic(); p != nullptr && p->at(rate) != 0) {
-      look_.sign = p->at(rate);
-      return;
-    }
+    if (const PeriodicSide* p = periodic(); p != nullptr && (look_.sign = p->at(rate)) != 0) return;
   }
   const Exact& e = exact();
   if (e.everywhere) {

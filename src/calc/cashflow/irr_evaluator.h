@@ -4,11 +4,12 @@
 // there: what the rate search asks at every rate it looks at.
 //
 // Settled in the cheapest way that is sure. First in doubles, where the
-// value lies beyond their bound (irr_double_value.h). Where they leave the
+// value lies beyond their bound (irr_double_value.h); where only the side
+// is asked and the dates are whole periods, also by Horner's rule
+// (PeriodicSide). Where they leave the
 // side open, from the typed decimals: where only today's amounts are left
 // (the value the same at every rate), or at 0% (every amount counted
-// whole), exactly in rationals; where only the side is asked and the
-// dates are whole periods, by Horner's rule in doubles (PeriodicSide); where every date is a whole number of years
+// whole), exactly in rationals; where every date is a whole number of years
 // close to today, exactly in integers (irr_whole_years.h); else in doubles
 // scaled by the largest term, and then as an interval (irr_wide_value.h) at
 // 128 bits, then twice as many, up to the bits the data need
@@ -63,7 +64,7 @@ class RateEvaluator {
   // Where the doubles leave the side open: the typed decimals' ways, made
   // the first time they are needed (most searches never need them).
   struct Exact {
-    Exact(const std::vector<TypedDate>& dates, double price);
+    Exact(const std::vector<TypedDate>& dates, double price, const std::vector<TypedDate>& terms);
     WidePresentValue wide;
     std::optional<WholeYearsExcess> whole;
     std::optional<int> everywhere;  // the side at every rate, where it is the same

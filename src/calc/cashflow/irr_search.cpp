@@ -147,8 +147,8 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   // bounds over a stretch, from their sums at its ends, show where it keeps
   // the side of both ends: every end between has that side too; other
   // stretches are halved. At one rate the side is told by the dates'
-  // periods where they have some (PeriodicSide), else by those sums where
-  // they can, else by the evaluator. Stretches of fewer than
+  // periods where they have some, else by those sums where they can, else
+  // by the evaluator. Stretches of fewer than
   // kLeastBounded intervals are not bounded: where terms that cancel hide
   // the side, bounds over them are as wide as the terms' change, and every
   // end is looked at anyway.
@@ -160,7 +160,7 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   const auto sideAt = [&](Int64 k, bool bounded) {
     std::optional<StretchBounds::Ends>& at = ends[static_cast<std::size_t>(k)];
     if (bounded) at = bounds.at(rate(k));
-    int s = periodic ? periodic->at(rate(k)) : 0;
+    int s = periodic != nullptr ? periodic->at(rate(k)) : 0;
     for (const int t : {1, -1}) {
       if (s == 0 && at && StretchBounds::keepsSide(*at, *at, t)) s = t;
     }

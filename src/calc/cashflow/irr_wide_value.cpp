@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/mpfi_var.h"
 #include "core/rational_value.h"
@@ -29,10 +30,6 @@ std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, lo
 
 WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
     : price_(typedRational(price)), priceSize_(std::abs(price)) {
-  if (dated.empty() || (dated.size() == 1 && dated.front().years == 0)) {
-    today_ = dated.empty() ? mpq_class(-price_) : mpq_class(dated.front().sum - price_);
-  }
-
   // Runs: each date joins the earliest run it lies a whole number of years
   // after, within kRunYears of its first date; whole years from today up to
   // kRunYears join the run of today.
@@ -81,11 +78,6 @@ WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double p
   const auto farthestBits = static_cast<mpfr_prec_t>(std::ceil(std::log2(farthest))) + 3;
   const auto orders = static_cast<mpfr_prec_t>(terms.empty() ? 0 : terms.size() - 1);
   neededBits_ = std::max(kLeastBits, 64 + farthestBits + (largest - least) + orders * (kSettleBits + closestBits));
-}
-
-std::optional<int> WidePresentValue::signEverywhere() const {
-  if (!today_) return std::nullopt;
-  return sgn(*today_);
 }
 
 WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {

@@ -22,7 +22,6 @@
 
 #include <limits>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "calc/cashflow/irr_typed_dates.h"
@@ -52,10 +51,6 @@ class WidePresentValue {
   // 9,999,999,999 and at least 1e-9 apart, some 1,600 bits.
   mpfr_prec_t neededBits() const { return neededBits_; }
 
-  // Where every date but today's sums to 0, the value less the price is the
-  // same at every rate: its sign, exactly.
-  std::optional<int> signEverywhere() const;
-
   // The most whole years between a run's first date and its last.
   static constexpr long kRunYears = 64;
 
@@ -84,6 +79,5 @@ class WidePresentValue {
   mutable std::map<mpfr_prec_t, Typed> typed_;
   mpq_class price_;
   double priceSize_ = 0;
-  std::optional<mpq_class> today_;  // today's amounts less the price, where no other date has any
   mpfr_prec_t neededBits_ = 0;
 };
