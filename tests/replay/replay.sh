@@ -25,7 +25,7 @@ jobs=${FINPACK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # into $2; the compiler's output is shown only when the build fails.
 build() {
   mkdir -p "$2"
-  if ! { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Debug -DFINPACK_SANITIZE=ON -DFINPACK_TESTS=ON &&
+  if ! { configure_test_build "$1" "$2" &&
          cmake --build "$2" -j "$jobs" --target finpack_replay; } >"$2/replay-build.log" 2>&1; then
     cat "$2/replay-build.log" >&2
     exit 2
@@ -44,6 +44,7 @@ case "$mode" in
 esac
 
 "$here/scripts/setup.sh"
+. "$here/scripts/test_build.sh"
 build "$here" "$here/build-test"
 replay="$here/build-test/tests/finpack_replay"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}

@@ -157,6 +157,7 @@ Outcome<SpendingPlan> solveSpendingPlan(const SpendingPlan& entries) {
                           "The monthly spending for this horizon is too small or too large to compute.");
       case kSolveReturn:
         return solveReturn(p, annualLogFactor(p.growthPercent) / 12, n);
+      case kSolveGrowth:
       default:
         return solveGrowth(p, annualLogFactor(p.returnPercent) / 12, n);
     }
