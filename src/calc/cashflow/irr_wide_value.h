@@ -67,7 +67,8 @@ class WidePresentValue {
   // for the next rate (each costs two divisions); filled as they are first
   // asked for.
   struct Typed {
-    std::vector<MpfiVar> amounts, weighted, price;  // the runs' amounts one after the other
+    std::vector<std::vector<MpfiVar>> amounts, weighted;  // by run
+    std::vector<MpfiVar> price;
     // By reference run (the price's last): its first date less each run's
     // first date, and less today.
     std::map<std::size_t, std::vector<MpfiVar>> apart;
