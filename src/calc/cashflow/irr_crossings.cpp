@@ -23,18 +23,16 @@ std::vector<TypedDate> part(const std::vector<TypedDate>& terms, bool falling) {
 StretchBounds::StretchBounds(const std::vector<TypedDate>& terms)
     : falling_(part(terms, true)), rising_(part(terms, false)) {}
 
-StretchBounds::Ends StretchBounds::at(double rate) const {
-  Ends e{falling_.plain(rate), rising_.plain(rate)};
-  if (!(std::isfinite(e.falling.bound) && std::isfinite(e.rising.bound))) e = {falling_.scaled(rate), rising_.scaled(rate)};
+StretchBounds::Ends StretchBounds::at(double falling, double rising) const {
+  Ends e{falling_.plain(falling), rising_.plain(rising)};
+  if (!(std::isfinite(e.falling.bound) && std::isfinite(e.rising.bound))) {
+    e = {falling_.scaled(falling), rising_.scaled(rising)};
+  }
   return e;
 }
 
 bool StretchBounds::keepsSide(double a, double b, int side) const {
-  const double at = side > 0 ? b : a, other = side > 0 ? a : b;
-  Ends e{falling_.plain(at), rising_.plain(other)};
-  if (!(std::isfinite(e.falling.bound) && std::isfinite(e.rising.bound))) {
-    e = {falling_.scaled(at), rising_.scaled(other)};
-  }
+  const Ends e = side > 0 ? at(b, a) : at(a, b);
   return keepsSide(e, e, side);
 }
 

@@ -40,12 +40,12 @@ class StretchBounds {
  public:
   explicit StretchBounds(const std::vector<TypedDate>& terms);
 
-  // Both sums at one rate, as plain doubles or, where either leaves their
-  // range, scaled.
+  // The falling sum at one rate and the rising one at another (or the
+  // same), as plain doubles or, where either leaves their range, scaled.
   struct Ends {
     DoubleExcess falling, rising;
   };
-  Ends at(double rate) const;
+  Ends at(double falling, double rising) const;
 
   // Whether the sum lies strictly on `side` at every rate from a to b: that
   // bound on its side, beyond the doubles' bounds and the roundings that

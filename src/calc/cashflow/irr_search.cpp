@@ -159,7 +159,7 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   Array1<int, kScanPoints> side;
   const auto sideAt = [&](Int64 k, bool bounded) {
     std::optional<StretchBounds::Ends>& at = ends[static_cast<std::size_t>(k)];
-    if (bounded) at = bounds.at(rate(k));
+    if (bounded) at = bounds.at(rate(k), rate(k));
     int s = periodic != nullptr ? periodic->at(rate(k)) : 0;
     for (const int t : {1, -1}) {
       if (s == 0 && at && StretchBounds::keepsSide(*at, *at, t)) s = t;
