@@ -95,16 +95,6 @@ WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
   return t;
 }
 
-const std::vector<MpfiVar>& WidePresentValue::apartFrom(Typed& typed, std::size_t reference, mpfr_prec_t bits) const {
-  const auto kept = typed.apart.find(reference);
-  if (kept != typed.apart.end()) return kept->second;
-  std::vector<MpfiVar>& years = typed.apart[reference];
-  const mpq_class from = reference < runs_.size() ? runs_[reference].firstTyped : mpq_class(0);
-  for (const Run& run : runs_) years.emplace_back(bits, mpq_class(from - run.firstTyped));
-  years.emplace_back(bits, from);  // the price's, from today
-  return years;
-}
-
 namespace {
 
 // A run's amounts c_k, due k years after its first date, at its first date:
@@ -152,11 +142,13 @@ WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool 
   // logarithm of the reference's size. The derivative is -(the same sum of
   // the amounts times their dates) / (1 + r).
   Typed& typed = typedAt(bits);
-  const std::vector<MpfiVar>& apart = apartFrom(typed, reference, bits);
   const double c = static_cast<double>(logAmounts[reference]);
   const MpfiVar r(bits, rate);
   const MpfiVar logGrowthI = log1p(r), discountI = 1UL / (r + 1UL);
-  const auto factor = [&](std::size_t g) { return exp(apart[g] * logGrowthI - c); };
+  const auto firstOf = [&](std::size_t g) { return g < runs_.size() ? runs_[g].firstTyped : mpq_class(0); };
+  const auto factor = [&](std::size_t g) {
+    return exp(MpfiVar(bits, mpq_class(firstOf(reference) - firstOf(g))) * logGrowthI - c);
+  };
   MpfiVar total(bits, 0L), slope(bits, 0L);
   for (std::size_t g = 0; g <= runs_.size(); ++g) {
     if (g == price && priceSize_ == 0) break;

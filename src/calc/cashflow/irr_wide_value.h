@@ -69,12 +69,8 @@ class WidePresentValue {
   struct Typed {
     std::vector<std::vector<MpfiVar>> amounts, weighted;  // by run
     std::vector<MpfiVar> price;
-    // By reference run (the price's last): its first date less each run's
-    // first date, and less today.
-    std::map<std::size_t, std::vector<MpfiVar>> apart;
   };
   Typed& typedAt(mpfr_prec_t bits) const;
-  const std::vector<MpfiVar>& apartFrom(Typed& typed, std::size_t reference, mpfr_prec_t bits) const;
 
   std::vector<Run> runs_;
   mutable std::map<mpfr_prec_t, Typed> typed_;
