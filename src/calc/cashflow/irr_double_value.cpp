@@ -265,13 +265,14 @@ std::optional<PeriodicSide> PeriodicSide::of(const std::vector<TypedDate>& terms
   const mpq_class& earliest = terms.front().yearsTyped;
   PeriodicSide p;
   p.divisions_ = q.get_d();
+  std::vector<double> sums;
   std::vector<mpz_class> whole;
   for (const TypedDate& d : terms) {
     const mpq_class periods = (d.yearsTyped - earliest) * q;  // whole, as q is the dates' common denominator
     if (periods > kMostPeriods || std::abs(bitsOf(d.sum)) > 300) return std::nullopt;
-    p.sums_.resize(periods.get_num().get_ui() + 1, 0);
-    p.sums_.back() = d.sum.get_d();
-    whole.resize(p.sums_.size());
+    sums.resize(periods.get_num().get_ui() + 1, 0);
+    sums.back() = d.sum.get_d();
+    whole.resize(sums.size());
     whole.back() = mpz_class(d.sum * common);
   }
   // P(1 + y) by Taylor's shift: D rounds of adding each coefficient to the
@@ -279,11 +280,21 @@ std::optional<PeriodicSide> PeriodicSide::of(const std::vector<TypedDate>& terms
   for (std::size_t i = 0; i + 1 < whole.size(); ++i) {
     for (std::size_t k = whole.size() - 1; k-- > i;) whole[k] += whole[k + 1];
   }
+  p.raw_.emplace(sums);
+  sums.clear();
   for (const mpz_class& c : whole) {
     if (mpz_sizeinbase(c.get_mpz_t(), 2) > 900) return p;
+    sums.push_back(c.get_d());
   }
-  for (const mpz_class& c : whole) p.shifted_.push_back(c.get_d());
+  p.shifted_.emplace(sums);
   return p;
+}
+
+PeriodicSide::Basis::Basis(const std::vector<double>& coefficients) : c(coefficients) {
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    sizes.push_back(std::abs(c[k]));
+    weighted.push_back(static_cast<double>(k) * sizes.back());
+  }
 }
 
 namespace {
@@ -297,16 +308,10 @@ namespace {
 // second-order terms add are kept by the factors 1.01 and 1.02. A step
 // below the normal doubles is off by 2^-1074 at most, grown by the
 // powers of |y| above 1 that follow.
-int hornerSide(const std::vector<double>& c, double y, double yUnits) {
-  const double size = std::abs(y);
-  double value = 0, sizes = 0, weighted = 0, growth = 1;
-  for (std::size_t k = c.size(); k-- > 0;) {
-    value = value * y + c[k];
-    sizes = sizes * size + std::abs(c[k]);
-    weighted = weighted * size + static_cast<double>(k) * std::abs(c[k]);
-    growth *= std::max(1.0, size);
-  }
-  const double steps = static_cast<double>(c.size());
+int hornerSide(const PeriodicSide::Basis& b, double y, double yUnits) {
+  const double size = std::abs(y), steps = static_cast<double>(b.c.size());
+  const double value = runSum(b.c, y), sizes = runSum(b.sizes, size), weighted = runSum(b.weighted, size);
+  const double growth = std::pow(std::max(1.0, size), steps);
   const double bound = 1.01 * kUnit * ((2 * steps + 2) * sizes + 1.02 * yUnits * weighted) +
                        2 * steps * 0x1p-1074 * growth;
   if (!(std::abs(value) > bound) || !std::isfinite(bound)) return 0;
@@ -322,10 +327,10 @@ int hornerSide(const std::vector<double>& c, double y, double yUnits) {
 // normal doubles.
 int PeriodicSide::at(double rate) const {
   const double x = -std::log1p(rate) / divisions_;
-  if (!(std::abs(x) * static_cast<double>(sums_.size()) <= 480)) return 0;
-  const int side = hornerSide(sums_, std::exp(x), 4 + 5 * std::abs(x));
-  if (side != 0 || shifted_.empty()) return side;
-  return hornerSide(shifted_, std::expm1(x), 10 + 6 * std::abs(x));
+  if (!(std::abs(x) * static_cast<double>(raw_->c.size()) <= 480)) return 0;
+  const int side = hornerSide(*raw_, std::exp(x), 4 + 5 * std::abs(x));
+  if (side != 0 || !shifted_) return side;
+  return hornerSide(*shifted_, std::expm1(x), 10 + 6 * std::abs(x));
 }
 
 double doublePresentValue(const FlowList& flows, double rate) {

@@ -75,10 +75,17 @@ class PeriodicSide {
   // 1 or -1 where the bound tells the side at `rate` (above -100%), else 0.
   int at(double rate) const;
 
+  // A polynomial by power: its coefficients, their sizes, and their sizes
+  // times the powers.
+  struct Basis {
+    explicit Basis(const std::vector<double>& coefficients);
+    std::vector<double> c, sizes, weighted;
+  };
+
  private:
-  // By power: P's coefficients, its shifted ones (times a whole number, so
-  // that they are whole; none beyond the doubles' range).
-  std::vector<double> sums_, shifted_;
+  // P, and P shifted (times a whole number, so that its coefficients are
+  // whole), where none lies beyond the doubles' range.
+  std::optional<Basis> raw_, shifted_;
   double divisions_ = 1;
 };
 

@@ -95,23 +95,6 @@ WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
   return t;
 }
 
-namespace {
-
-// A run's amounts c_k, due k years after its first date, at its first date:
-// sum c_k v^k for v = 1 / (1 + r), by Horner's rule. The same for their
-// sizes in long double and for the amounts as intervals.
-template <typename Number>
-Number runSum(const std::vector<Number>& c, const Number& v) {
-  Number h = c.back();
-  for (std::size_t k = c.size() - 1; k-- > 0;) {
-    h *= v;
-    h += c[k];
-  }
-  return h;
-}
-
-}  // namespace
-
 WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool withStep) const {
   Look look;
   // Each run's size (its amounts' sizes discounted) and the price's, in
