@@ -309,9 +309,15 @@ namespace {
 // below the normal doubles is off by 2^-1074 at most, grown by the
 // powers of |y| above 1 that follow.
 int hornerSide(const PeriodicSide::Basis& b, double y, double yUnits) {
+  // The three sums in one pass, their steps interleaved.
   const double size = std::abs(y), steps = static_cast<double>(b.c.size());
-  const double value = runSum(b.c, y), sizes = runSum(b.sizes, size), weighted = runSum(b.weighted, size);
-  const double growth = std::pow(std::max(1.0, size), steps);
+  double value = 0, sizes = 0, weighted = 0, growth = 1;
+  for (std::size_t k = b.c.size(); k-- > 0;) {
+    value = value * y + b.c[k];
+    sizes = sizes * size + b.sizes[k];
+    weighted = weighted * size + b.weighted[k];
+    growth *= std::max(1.0, size);
+  }
   const double bound = 1.01 * kUnit * ((2 * steps + 2) * sizes + 1.02 * yUnits * weighted) +
                        2 * steps * 0x1p-1074 * growth;
   if (!(std::abs(value) > bound) || !std::isfinite(bound)) return 0;
