@@ -6,9 +6,55 @@
 #include <optional>
 #include <utility>
 
-#include "calc/cashflow/irr_double_value.h"
-#include "calc/cashflow/irr_typed_dates.h"
-#include "core/typed_rational.h"
+
+namespace {
+
+// The terms that fall as the rate rises (`falling`), or those that rise.
+std::vector<TypedDate> part(const std::vector<TypedDate>& terms, bool falling) {
+  std::vector<TypedDate> p;
+  for (const TypedDate& d : terms) {
+    if ((sgn(d.sum) * sgn(d.yearsTyped) >= 0) == falling) p.push_back(d);
+  }
+  return p;
+}
+
+}  // namespace
+
+StretchBounds::StretchBounds(const std::vector<TypedDate>& terms)
+    : falling_(part(terms, true)), rising_(part(terms, false)) {}
+
+StretchBounds::Ends StretchBounds::at(double falling, double rising) const {
+  Ends e{falling_.plain(falling), rising_.plain(rising)};
+  if (!(std::isfinite(e.falling.bound) && std::isfinite(e.rising.bound))) {
+    e = {falling_.scaled(falling), rising_.scaled(rising)};
+  }
+  return e;
+}
+
+bool StretchBounds::keepsSide(double a, double b, int side) const {
+  const Ends e = side > 0 ? at(b, a) : at(a, b);
+  return keepsSide(e, e, side);
+}
+
+// Each sum brought to the larger scale by e^k, k its scale less that (k <=
+// 0): in units of 2^-52 of the product, exp's 2, k's rounding |k| / 2 and
+// the product's 1 / 2, within (3 + |k|); where e^k falls below the normal
+// doubles, exp's error is absolute, 2^-1073 at most, times the sum and its
+// bound.
+bool StretchBounds::keepsSide(const Ends& a, const Ends& b, int side) {
+  const DoubleExcess& x = side > 0 ? b.falling : a.falling;
+  const DoubleExcess& y = side > 0 ? a.rising : b.rising;
+  const double top = std::max(x.logScale, y.logScale);
+  double v = 0, bound = 0;
+  for (const DoubleExcess* d : {&x, &y}) {
+    const double k = d->logScale - top, f = std::exp(k), e = d->excess * f;
+    v += e;
+    bound += d->bound * f + (3 + std::abs(k)) * 0x1p-52 * std::abs(e);
+    if (f < 0x1p-1022) bound += 0x1p-1073 * (std::abs(d->excess) + d->bound);
+  }
+  // The sum's rounding, and the bound's own few roundings.
+  return side * v > (bound + 0x1p-53 * std::abs(v)) * (1 + 0x1p-50);
+}
 
 namespace {
 
@@ -28,49 +74,6 @@ int signChanges(const Terms& level) {
   return changes;
 }
 
-// One level's terms in two sums, those that fall as the rate rises (a_j
-// t_j > 0, and today's) and those that rise: over a bracket from a to b
-// the level is at least the falling ones at b and the rising ones at a,
-// and at most the reverse.
-class Level {
- public:
-  explicit Level(const Terms& terms) : falling_(part(terms, true)), rising_(part(terms, false)) {}
-
-  // Whether the level lies strictly on `side` at every rate from a to b:
-  // that bound on its side, beyond the doubles' bounds and the roundings
-  // that join them. Where the terms leave the doubles' range, both sums
-  // scaled, each then brought to the larger scale by e^(its scale - that)
-  // <= 1: exp's unit, the exponent's rounding (its size in units) and the
-  // product's, in all (3 + |exponent|) units of the product.
-  bool keepsSide(double a, double b, int side) const {
-    const double at = side > 0 ? b : a, other = side > 0 ? a : b;
-    DoubleExcess x = falling_.plain(at), y = rising_.plain(other);
-    if (!(std::isfinite(x.bound) && std::isfinite(y.bound))) {
-      x = falling_.scaled(at);
-      y = rising_.scaled(other);
-    }
-    const double top = std::max(x.logScale, y.logScale);
-    double v = 0, bound = 0;
-    for (const DoubleExcess& d : {x, y}) {
-      const double k = d.logScale - top, f = std::exp(k), e = d.excess * f;
-      v += e;
-      bound += d.bound * f + (3 + std::abs(k)) * 0x1p-52 * std::abs(e);
-    }
-    // The sum's rounding, and the bound's own few roundings.
-    return side * v > (bound + 0x1p-53 * std::abs(v)) * (1 + 0x1p-50);
-  }
-
- private:
-  static Terms part(const Terms& terms, bool falling) {
-    Terms p;
-    for (const TypedDate& d : terms) {
-      if ((sgn(d.sum) * sgn(d.yearsTyped) >= 0) == falling) p.push_back(d);
-    }
-    return p;
-  }
-  DoubleExcessAt falling_, rising_;
-};
-
 // A rate strictly between a and b, 0 where it is one (a crossing of every
 // level at 0% is found there exactly), else the mid-point; none between
 // neighbouring doubles.
@@ -84,7 +87,7 @@ std::optional<double> between(double a, double b) {
 // opposite) and f_k (`value`, `level`; on sides fp and fq there) turns
 // between them: a rate between them beyond which f_k crosses 0 at most once
 // on either side, where one is needed.
-std::optional<double> turnOf(RateEvaluator& value, const Level& level, RateEvaluator& slope, double p, double q, int sp,
+std::optional<double> turnOf(RateEvaluator& value, const StretchBounds& level, RateEvaluator& slope, double p, double q, int sp,
                              int fp, int fq) {
   // e^(t_k s) f_k falls while f_(k+1) is below 0: it turns toward sp's side.
   const int toward = sp;
@@ -103,9 +106,8 @@ std::optional<double> turnOf(RateEvaluator& value, const Level& level, RateEvalu
 
 }  // namespace
 
-std::vector<double> crossingParts(RateEvaluator& value, const FlowList& flows, double price, double low,
-                                  double high) {
-  std::vector<Terms> terms{lessPrice(typedDates(flows), typedRational(price))};
+std::vector<double> crossingParts(RateEvaluator& value, const std::vector<TypedDate>& f0, double low, double high) {
+  std::vector<Terms> terms{f0};
   while (signChanges(terms.back()) > 1) terms.push_back(derived(terms.back()));
   if (terms.size() == 1) return {};
   // Each level's evaluator (f_0's is the search's own), and its sides at
@@ -119,7 +121,7 @@ std::vector<double> crossingParts(RateEvaluator& value, const FlowList& flows, d
                          evaluator(terms.size() - 1).at(high, false).sign};
   for (std::size_t k = terms.size() - 1; k-- > 0;) {
     RateEvaluator& f = evaluator(k);
-    std::optional<Level> level;  // made where f_k turns
+    std::optional<StretchBounds> level;  // made where f_k turns
     std::vector<double> parted{low};
     std::vector<int> own{f.at(low, false).sign};
     for (std::size_t i = 0; i + 1 < rates.size(); ++i) {

@@ -28,13 +28,39 @@
 
 #include <vector>
 
+#include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
-#include "calc/cashflow/irr_search.h"
+#include "calc/cashflow/irr_typed_dates.h"
+
+// A sum of terms a_j e^(-t_j s) in two sums, those that fall as the rate
+// rises (a_j t_j > 0, and today's) and those that rise: over a stretch of
+// rates from a to b the sum is at least the falling ones at b and the
+// rising ones at a, and at most the reverse.
+class StretchBounds {
+ public:
+  explicit StretchBounds(const std::vector<TypedDate>& terms);
+
+  // The falling sum at one rate and the rising one at another (or the
+  // same), as plain doubles or, where either leaves their range, scaled.
+  struct Ends {
+    DoubleExcess falling, rising;
+  };
+  Ends at(double falling, double rising) const;
+
+  // Whether the sum lies strictly on `side` at every rate from a to b: that
+  // bound on its side, beyond the doubles' bounds and the roundings that
+  // join them. From the sums at the two ends, or (with the same rate twice)
+  // at one rate.
+  static bool keepsSide(const Ends& a, const Ends& b, int side);
+  bool keepsSide(double a, double b, int side) const;
+
+ private:
+  DoubleExcessAt falling_, rising_;
+};
 
 // The rates strictly between `low` and `high`, in increasing order, between
-// neighbours of which (and the ends) the present value of `flows` less
-// `price` crosses 0 at most once; none where the coefficients change sign
-// at most once. `value` is the rate search's evaluator of the same flows and
-// price.
-std::vector<double> crossingParts(RateEvaluator& value, const FlowList& flows, double price, double low,
-                                  double high);
+// neighbours of which (and the ends) the present value less the price
+// (`terms`: its sums at their dates, lessPrice) crosses 0 at most once; none
+// where the coefficients change sign at most once. `value` is the rate
+// search's evaluator of the same sum.
+std::vector<double> crossingParts(RateEvaluator& value, const std::vector<TypedDate>& terms, double low, double high);

@@ -11,6 +11,7 @@
 // discount exponent -t ln(1 + r) magnified by e^x, and the sums' rounding.
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "calc/cashflow/irr_search.h"
@@ -54,6 +55,38 @@ class DoubleExcessAt {
   // where the date is its decimal exactly), and ln |amount|.
   Array1<double, FlowList::kRoom> offset_, exponentUnits_, logAmount_;
   double priceOffset_ = 0;
+};
+
+// Where every date of the terms (lessPrice) is a whole number of periods of
+// 1 / q years from the earliest, q at most kMostDivisions and kMostPeriods
+// periods in all, the present value less the price is d^e P(d) for
+// d = (1 + r)^(-1 / q), e the earliest date in periods and P a polynomial
+// of its sums: its side in some D multiplications (Horner's rule), where
+// the bound on their rounding tells it. Where it does not, P(1 + y) in
+// powers of y = d - 1, its coefficients shifted exactly: amounts that
+// cancel near 0% (1e+5 times 1, -19, 171, ... a year apart leave
+// 1e+5 r^19 / (1 + r)^20) leave few terms there, and those small.
+class PeriodicSide {
+ public:
+  static constexpr long kMostDivisions = 12;
+  static constexpr long kMostPeriods = 128;
+  // Nothing where the dates are not such, or a sum lies beyond 2^+-300.
+  static std::optional<PeriodicSide> of(const std::vector<TypedDate>& terms);
+  // 1 or -1 where the bound tells the side at `rate` (above -100%), else 0.
+  int at(double rate) const;
+
+  // A polynomial by power: its coefficients, their sizes, and their sizes
+  // times the powers.
+  struct Basis {
+    explicit Basis(const std::vector<double>& coefficients);
+    std::vector<double> c, sizes, weighted;
+  };
+
+ private:
+  // P, and P shifted (times a whole number, so that its coefficients are
+  // whole), where none lies beyond the doubles' range.
+  std::optional<Basis> raw_, shifted_;
+  double divisions_ = 1;
 };
 
 // The present value at `rate` (above -100%) as the profile chart draws it:

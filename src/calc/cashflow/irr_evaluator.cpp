@@ -12,16 +12,40 @@ constexpr mpfr_prec_t kFirstWideBits = 128;
 
 }  // namespace
 
-RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price)
-    : wide(dates, price), whole(WholeYearsExcess::of(dates, price)), everywhere(wide.signEverywhere()) {}
+RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price, const std::vector<TypedDate>& terms)
+    : wide(dates, price), whole(WholeYearsExcess::of(dates, price)) {
+  // No date but today's has an amount left: the value is the same at every
+  // rate.
+  if (terms.empty() || (terms.size() == 1 && terms.front().years == 0)) {
+    everywhere = terms.empty() ? 0 : sgn(terms.front().sum);
+  }
+}
 
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
     : flows_(&flows), price_(price), doubles_(flows, price) {}
 
 RateEvaluator::RateEvaluator(const std::vector<TypedDate>& dates) : dates_(&dates), price_(0), doubles_(dates) {}
 
+const std::vector<TypedDate>& RateEvaluator::dates() {
+  if (dates_ == nullptr) dates_ = &flowDates_.emplace(typedDates(*flows_));
+  return *dates_;
+}
+
+const std::vector<TypedDate>& RateEvaluator::terms() {
+  if (!terms_) terms_ = lessPrice(dates(), typedRational(price_));
+  return *terms_;
+}
+
+const PeriodicSide* RateEvaluator::periodic() {
+  if (!periodicMade_) {
+    periodic_ = PeriodicSide::of(terms());
+    periodicMade_ = true;
+  }
+  return periodic_ ? &*periodic_ : nullptr;
+}
+
 const RateEvaluator::Exact& RateEvaluator::exact() {
-  if (!exact_) exact_.emplace(flows_ != nullptr ? typedDates(*flows_) : *dates_, price_);
+  if (!exact_) exact_.emplace(dates(), price_, terms());
   return *exact_;
 }
 
@@ -30,7 +54,8 @@ RateLook RateEvaluator::at(double rate, bool withStep) {
   rate_ = rate;
   withStep_ = withStep;
   look_ = RateLook{};
-  if (!fromDoubles(doubles_.plain(rate), withStep)) settleExactly(rate, withStep);
+  const DoubleExcess plain = doubles_.plain(rate);
+  if (!fromDoubles(plain, withStep)) settleExactly(rate, withStep, !std::isfinite(plain.bound));
   return look_;
 }
 
@@ -49,48 +74,40 @@ int RateEvaluator::signAtZero() {
   if (!atZero_) {
     // Every amount counts whole at 0%: the side is that of their sum.
     mpq_class sum = -typedRational(price_);
-    if (flows_ != nullptr) {
-      for (Int64 i = 1; i <= flows_->count; ++i) sum += typedRational(flows_->items(i).amount);
-    } else {
-      for (const TypedDate& d : *dates_) sum += d.sum;
-    }
+    for (const TypedDate& d : dates()) sum += d.sum;
     atZero_ = sgn(sum);
   }
   return *atZero_;
 }
 
-void RateEvaluator::settleExactly(double rate, bool withStep) {
+void RateEvaluator::settle(int side) {
+  look_.sign = side;
+  look_.exact = side == 0;
+}
+
+void RateEvaluator::settleExactly(double rate, bool withStep, bool beyondRange) {
   // Without a step, only the side is asked: at 0% the amounts' sum tells
-  // it, elsewhere the scaled doubles may, before any exact way is made.
+  // it, elsewhere the scaled doubles may where the terms left the plain
+  // doubles' range (within it their bound is the closer), and Horner's rule
+  // over the dates' periods, before any exact way is made.
   if (!withStep) {
-    if (rate == 0) {
-      look_.sign = signAtZero();
-      look_.exact = look_.sign == 0;
-      return;
-    }
-    if (fromDoubles(doubles_.scaled(rate), false)) return;
+    if (rate == 0) return settle(signAtZero());
+    if (beyondRange && fromDoubles(doubles_.scaled(rate), false)) return;
+    if (const PeriodicSide* p = periodic(); p != nullptr && (look_.sign = p->at(rate)) != 0) return;
   }
   const Exact& e = exact();
   if (e.everywhere) {
     // No step leads anywhere: the value does not move.
-    look_.sign = *e.everywhere;
-    look_.exact = *e.everywhere == 0;
     look_.step = std::numeric_limits<double>::quiet_NaN();
-    return;
+    return settle(*e.everywhere);
   }
   if (e.whole) {
     const WholeYearsExcess::Look w = e.whole->at(rate, withStep);
-    look_.sign = w.side;
-    look_.exact = w.side == 0;
     if (withStep) look_.step = w.step;
-    return;
+    return settle(w.side);
   }
   if (fromDoubles(doubles_.scaled(rate), withStep)) return;
-  if (rate == 0) {
-    look_.sign = signAtZero();
-    look_.exact = look_.sign == 0;
-    return;
-  }
+  if (rate == 0) return settle(signAtZero());
   const mpfr_prec_t needed = e.wide.neededBits();
   for (mpfr_prec_t bits = std::min(kFirstWideBits, needed);; bits = std::min(2 * bits, needed)) {
     const WidePresentValue::Look w = e.wide.at(rate, bits, withStep);

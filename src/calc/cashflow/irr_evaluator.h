@@ -4,7 +4,9 @@
 // there: what the rate search asks at every rate it looks at.
 //
 // Settled in the cheapest way that is sure. First in doubles, where the
-// value lies beyond their bound (irr_double_value.h). Where they leave the
+// value lies beyond their bound (irr_double_value.h); where only the side
+// is asked and the dates are whole periods, also by Horner's rule
+// (PeriodicSide). Where they leave the
 // side open, from the typed decimals: where only today's amounts are left
 // (the value the same at every rate), or at 0% (every amount counted
 // whole), exactly in rationals; where every date is a whole number of years
@@ -40,16 +42,29 @@ class RateEvaluator {
   // Exact sums at their dates against a price of 0 (none of them 0); the
   // dates are kept by reference.
   explicit RateEvaluator(const std::vector<TypedDate>& dates);
+  // It may keep its own dates, by pointer.
+  RateEvaluator(const RateEvaluator&) = delete;
+  RateEvaluator& operator=(const RateEvaluator&) = delete;
 
   // At `rate` (above -100%), with Newton's step where `withStep`; the last
   // rate asked is kept.
   RateLook at(double rate, bool withStep = true);
 
+  // The sums at their dates: the flows' (typedDates, made the first time
+  // they are asked for), or those given.
+  const std::vector<TypedDate>& dates();
+  // The same less the price (lessPrice), made the first time they are
+  // asked for.
+  const std::vector<TypedDate>& terms();
+  // The side by Horner's rule over the dates' periods, where they have
+  // some (made the first time it is asked for); null where they have not.
+  const PeriodicSide* periodic();
+
  private:
   // Where the doubles leave the side open: the typed decimals' ways, made
   // the first time they are needed (most searches never need them).
   struct Exact {
-    Exact(const std::vector<TypedDate>& dates, double price);
+    Exact(const std::vector<TypedDate>& dates, double price, const std::vector<TypedDate>& terms);
     WidePresentValue wide;
     std::optional<WholeYearsExcess> whole;
     std::optional<int> everywhere;  // the side at every rate, where it is the same
@@ -58,14 +73,20 @@ class RateEvaluator {
   // The side from the doubles' look, where it tells it; Newton's step from
   // it where finite.
   bool fromDoubles(const DoubleExcess& d, bool withStep);
+  // A side settled exactly (0: the value is the price).
+  void settle(int side);
   // The side at 0%, exactly.
   int signAtZero();
-  // The side where the doubles leave it open.
-  void settleExactly(double rate, bool withStep);
+  // The side where the doubles leave it open (`beyondRange`: their plain
+  // sum left their range).
+  void settleExactly(double rate, bool withStep, bool beyondRange);
 
   // The flows, or the sums at their dates where those were given.
   const FlowList* flows_ = nullptr;
   const std::vector<TypedDate>* dates_ = nullptr;
+  std::optional<std::vector<TypedDate>> flowDates_, terms_;
+  std::optional<PeriodicSide> periodic_;
+  bool periodicMade_ = false;
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;

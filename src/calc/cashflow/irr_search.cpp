@@ -14,6 +14,7 @@ namespace {
 
 constexpr Int64 kScanPoints = 1200;  // ends of the 1199 intervals
 constexpr double kZeroRate = 1e-12;
+constexpr Int64 kLeastBounded = 8;
 // Newton's steps in a row that leave the bracket wider than half of what it
 // was before the bracket is bisected: a root of high order draws them on at
 // a constant ratio.
@@ -134,22 +135,59 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   if (flows.count == 0) return found;
   RateEvaluator e(flows, price);
 
-  // The ends of the intervals, by repeated addition, and the side of the
-  // price the present value lies on at each.
+  // The ends of the intervals, by repeated addition.
   Array1<double, kScanPoints> rate;
-  Array1<int, kScanPoints> side;
   Int64 points = 0;
   for (double r = kScanLow;; r += kScanStep) {
     ++points;
     rate(points) = r;
-    side(points) = e.at(r, false).sign;
     if (!(r < kScanEnd) || points == kScanPoints) break;
   }
+  // The side of the price the present value lies on at each. The terms'
+  // bounds over a stretch, from their sums at its ends, show where it keeps
+  // the side of both ends: every end between has that side too; other
+  // stretches are halved. At one rate the side is told by the dates'
+  // periods where they have some, else by those sums where they can, else
+  // by the evaluator. Stretches of fewer than
+  // kLeastBounded intervals are not bounded: where terms that cancel hide
+  // the side, bounds over them are as wide as the terms' change, and every
+  // end is looked at anyway.
+  const std::vector<TypedDate>& terms = e.terms();
+  const StretchBounds bounds(terms);
+  const PeriodicSide* periodic = e.periodic();
+  std::vector<std::optional<StretchBounds::Ends>> ends(static_cast<std::size_t>(points) + 1);
+  Array1<int, kScanPoints> side;
+  const auto sideAt = [&](Int64 k, bool bounded) {
+    std::optional<StretchBounds::Ends>& at = ends[static_cast<std::size_t>(k)];
+    if (bounded) at = bounds.at(rate(k), rate(k));
+    int s = periodic != nullptr ? periodic->at(rate(k)) : 0;
+    for (const int t : {1, -1}) {
+      if (s == 0 && at && StretchBounds::keepsSide(*at, *at, t)) s = t;
+    }
+    side(k) = s != 0 ? s : e.at(rate(k), false).sign;
+  };
+  const auto scan = [&](const auto& self, Int64 first, Int64 last) -> void {
+    if (last - first < 2) return;
+    const int s = side(first);
+    const std::optional<StretchBounds::Ends>& a = ends[static_cast<std::size_t>(first)];
+    const std::optional<StretchBounds::Ends>& b = ends[static_cast<std::size_t>(last)];
+    if (s != 0 && s == side(last) && a && b && StretchBounds::keepsSide(*a, *b, s)) {
+      for (Int64 k = first + 1; k < last; ++k) side(k) = s;
+      return;
+    }
+    const Int64 middle = first + (last - first) / 2;
+    sideAt(middle, last - first >= 2 * kLeastBounded);
+    self(self, first, middle);
+    self(self, middle, last);
+  };
+  sideAt(1, true);
+  sideAt(points, true);
+  scan(scan, 1, points);
 
   // Where the scan's interval holds more than one crossing, the rates that
   // part them: each part with a change of side is refined from its own
   // mid-point, and a part's end that meets the price is a rate.
-  const std::vector<double> parts = crossingParts(e, flows, price, rate(1), rate(points));
+  const std::vector<double> parts = crossingParts(e, terms, rate(1), rate(points));
   auto part = parts.begin();
   Array1<double, kMaxStarts> accepted;
   const auto accept = [&](std::optional<double> root) {

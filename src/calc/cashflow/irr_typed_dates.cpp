@@ -4,6 +4,11 @@
 
 #include "core/typed_rational.h"
 
+long bitsOf(const mpq_class& q) {
+  return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+         static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+}
+
 std::vector<TypedDate> typedDates(const FlowList& flows) {
   std::vector<TypedDate> dates;
   for (Int64 i = 1; i <= flows.count; ++i) {

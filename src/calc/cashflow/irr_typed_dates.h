@@ -16,6 +16,23 @@ struct TypedDate {
   mpq_class sum;  // not 0
 };
 
+// log2 |q| to within 1, q not 0: its numerator's bits less its
+// denominator's.
+long bitsOf(const mpq_class& q);
+
+// A run's amounts c_k, due k periods after its first date, at its first
+// date: sum c_k v^k for v the discount of one period, by Horner's rule, in
+// any number type (doubles, long doubles, intervals).
+template <typename Number>
+Number runSum(const std::vector<Number>& c, const Number& v) {
+  Number h = c.back();
+  for (std::size_t k = c.size() - 1; k-- > 0;) {
+    h *= v;
+    h += c[k];
+  }
+  return h;
+}
+
 // The dates in increasing order.
 std::vector<TypedDate> typedDates(const FlowList& flows);
 

@@ -7,34 +7,16 @@
 
 namespace {
 
-// g = 1 + rate exactly: its numerator and the power of two below it.
+// g = 1 + rate exactly, in lowest terms: its numerator and the power of two
+// its denominator is (a double's fraction has no other).
 struct Growth {
   mpz_class numerator;
   unsigned long shift = 0;
 };
 
-// From the rate's mantissa m and exponent e (rate = m 2^e, m whole): g is
-// (2^-e + m) / 2^-e, or 1 + m 2^e where e is not negative; no common factor
-// of two is left.
 Growth growthAt(double rate) {
-  int e = 0;
-  const double fraction = std::frexp(rate, &e);  // rate = fraction 2^e, 1/2 <= |fraction| < 1
-  const mpz_class m(std::ldexp(fraction, 53));   // whole, exactly
-  e -= 53;
-  Growth g;
-  if (e >= 0) {
-    mpz_mul_2exp(g.numerator.get_mpz_t(), m.get_mpz_t(), static_cast<unsigned long>(e));
-    g.numerator += 1;
-    return g;
-  }
-  g.shift = static_cast<unsigned long>(-e);
-  mpz_setbit(g.numerator.get_mpz_t(), g.shift);
-  g.numerator += m;
-  // The fraction in lowest terms: its numerator odd, or no power left.
-  const unsigned long twos = std::min(g.shift, static_cast<unsigned long>(mpz_scan1(g.numerator.get_mpz_t(), 0)));
-  mpz_fdiv_q_2exp(g.numerator.get_mpz_t(), g.numerator.get_mpz_t(), twos);
-  g.shift -= twos;
-  return g;
+  const mpq_class g = mpq_class(rate) + 1;
+  return {g.get_num(), mpz_scan1(g.get_den_mpz_t(), 0)};
 }
 
 }  // namespace

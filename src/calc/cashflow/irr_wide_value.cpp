@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/mpfi_var.h"
 #include "core/rational_value.h"
@@ -16,12 +17,6 @@ namespace {
 // it (relative): some 40 bits, and 4 to spare.
 constexpr mpfr_prec_t kSettleBits = 44;
 constexpr mpfr_prec_t kLeastBits = 128;
-
-// log2 |q|, to within 1: q not 0.
-long bitsOf(const mpq_class& q) {
-  return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
-         static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
-}
 
 // The whole number of years from `first` to `date` when it is whole, not
 // negative and at most `limit`.
@@ -35,10 +30,6 @@ std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, lo
 
 WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
     : price_(typedRational(price)), priceSize_(std::abs(price)) {
-  if (dated.empty() || (dated.size() == 1 && dated.front().years == 0)) {
-    today_ = dated.empty() ? mpq_class(-price_) : mpq_class(dated.front().sum - price_);
-  }
-
   // Runs: each date joins the earliest run it lies a whole number of years
   // after, within kRunYears of its first date; whole years from today up to
   // kRunYears join the run of today.
@@ -89,36 +80,19 @@ WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double p
   neededBits_ = std::max(kLeastBits, 64 + farthestBits + (largest - least) + orders * (kSettleBits + closestBits));
 }
 
-std::optional<int> WidePresentValue::signEverywhere() const {
-  if (!today_) return std::nullopt;
-  return sgn(*today_);
-}
-
 WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
   const auto kept = typed_.find(bits);
   if (kept != typed_.end()) return kept->second;
   Typed& t = typed_[bits];
-  const auto add = [bits](std::vector<MpfiVar>& to, const mpq_class& q) {
-    mpfi_set_q(to.emplace_back(bits), q.get_mpq_t());
-  };
   for (const Run& run : runs_) {
+    std::vector<MpfiVar>&amounts = t.amounts.emplace_back(), &weighted = t.weighted.emplace_back();
     for (std::size_t k = 0; k < run.amounts.size(); ++k) {
-      add(t.amounts, run.amounts[k]);
-      add(t.weighted, run.weighted[k]);
+      amounts.emplace_back(bits, run.amounts[k]);
+      weighted.emplace_back(bits, run.weighted[k]);
     }
   }
-  add(t.price, price_);
+  t.price.emplace_back(bits, price_);
   return t;
-}
-
-const std::vector<MpfiVar>& WidePresentValue::apartFrom(Typed& typed, std::size_t reference, mpfr_prec_t bits) const {
-  const auto kept = typed.apart.find(reference);
-  if (kept != typed.apart.end()) return kept->second;
-  std::vector<MpfiVar>& years = typed.apart[reference];
-  const mpq_class from = reference < runs_.size() ? runs_[reference].firstTyped : mpq_class(0);
-  for (const Run& run : runs_) mpfi_set_q(years.emplace_back(bits), mpq_class(from - run.firstTyped).get_mpq_t());
-  mpfi_set_q(years.emplace_back(bits), from.get_mpq_t());  // the price's, from today
-  return years;
 }
 
 WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool withStep) const {
@@ -132,9 +106,7 @@ WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool 
   const std::size_t price = runs_.size();
   std::vector<long double> logSize(runs_.size() + 1), logAmounts(runs_.size() + 1);
   for (std::size_t g = 0; g < runs_.size(); ++g) {
-    long double size = 0;
-    for (auto k = runs_[g].sizes.size(); k-- > 0;) size = size * discount + runs_[g].sizes[k];
-    logAmounts[g] = std::log(size);
+    logAmounts[g] = std::log(runSum(runs_[g].sizes, discount));
     logSize[g] = logAmounts[g] - runs_[g].first * logGrowth;
   }
   logAmounts[price] = logSize[price] = priceSize_ > 0 ? std::log(static_cast<long double>(priceSize_))
@@ -150,66 +122,38 @@ WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool 
 
   // Term g times e^-largest is its value times e^(x ln(1 + r) - c): x its
   // first date's distance from the reference's, exactly, and c the
-  // logarithm of the reference's size.
+  // logarithm of the reference's size. The derivative is -(the same sum of
+  // the amounts times their dates) / (1 + r).
   Typed& typed = typedAt(bits);
-  const std::vector<MpfiVar>& apart = apartFrom(typed, reference, bits);
   const double c = static_cast<double>(logAmounts[reference]);
-  MpfiVar r(bits), logGrowthI(bits), growth(bits), discountI(bits), total(bits), slope(bits);
-  MpfiVar exponent(bits), factor(bits), value(bits), weighted(bits);
-  mpfi_set_d(r, rate);
-  mpfi_log1p(logGrowthI, r);
-  mpfi_add_ui(growth, r, 1);
-  mpfi_ui_div(discountI, 1, growth);
-  mpfi_set_ui(total, 0);
-  mpfi_set_ui(slope, 0);
-  const auto scaled = [&](std::size_t g, mpfi_ptr v) {
-    mpfi_mul(exponent, apart[g], logGrowthI);
-    mpfi_sub_d(exponent, exponent, c);
-    mpfi_exp(factor, exponent);
-    mpfi_mul(v, v, factor);
+  const MpfiVar r(bits, rate);
+  const MpfiVar logGrowthI = log1p(r), discountI = 1UL / (r + 1UL);
+  const auto firstOf = [&](std::size_t g) { return g < runs_.size() ? runs_[g].firstTyped : mpq_class(0); };
+  const auto factor = [&](std::size_t g) {
+    return exp(MpfiVar(bits, mpq_class(firstOf(reference) - firstOf(g))) * logGrowthI - c);
   };
-  std::size_t first = 0;  // the run's first amount in `typed`
-  for (std::size_t g = 0; g < runs_.size(); first += runs_[g].amounts.size(), ++g) {
-    const Run& run = runs_[g];
+  MpfiVar total(bits, 0L), slope(bits, 0L);
+  for (std::size_t g = 0; g <= runs_.size(); ++g) {
+    if (g == price && priceSize_ == 0) break;
     if (logSize[g] < negligible) {
       slack += 2 * std::exp(logSize[g] - largest);
       continue;
     }
-    // The run's amounts by Horner's rule in 1 / (1 + r), and the same for
-    // the amounts times their dates.
-    mpfi_set_ui(value, 0);
-    mpfi_set_ui(weighted, 0);
-    for (auto k = run.amounts.size(); k-- > 0;) {
-      mpfi_mul(value, value, discountI);
-      if (withStep) mpfi_mul(weighted, weighted, discountI);
-      if (sgn(run.amounts[k]) == 0) continue;
-      mpfi_add(value, value, typed.amounts[first + k]);
-      if (withStep) mpfi_add(weighted, weighted, typed.weighted[first + k]);
+    if (g == price) {
+      total -= typed.price[0] * factor(g);
+      break;
     }
-    scaled(g, value);
-    mpfi_add(total, total, value);
-    if (withStep) {
-      mpfi_mul(weighted, weighted, factor);
-      mpfi_add(slope, slope, weighted);
-    }
-  }
-  if (priceSize_ > 0) {
-    if (logSize[price] < negligible) {
-      slack += 2 * std::exp(logSize[price] - largest);
-    } else {
-      mpfi_set(value, typed.price[0]);
-      scaled(price, value);
-      mpfi_sub(total, total, value);
-    }
+    const MpfiVar f = factor(g);
+    total += runSum(typed.amounts[g], discountI) * f;
+    if (withStep) slope += runSum(typed.weighted[g], discountI) * f;
   }
   if (slack > 0) {
     MpfrVariable widen(64);
     mpfr_set_ld(widen, slack, MPFR_RNDU);
     mpfi_increase(total, widen);
   }
-  look.sign = mpfi_is_strictly_pos(total) ? 1 : (mpfi_is_strictly_neg(total) ? -1 : 0);
+  look.sign = certainSign(total).value_or(0);
   if (!withStep) return look;
-  // The derivative is -(the weighted sum) / (1 + r).
   MpfrVariable middle(bits);
   mpfi_mid(middle, total);
   const double excess = mpfr_get_d(middle, MPFR_RNDN);

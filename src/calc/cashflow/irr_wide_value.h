@@ -22,7 +22,6 @@
 
 #include <limits>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "calc/cashflow/irr_typed_dates.h"
@@ -52,10 +51,6 @@ class WidePresentValue {
   // 9,999,999,999 and at least 1e-9 apart, some 1,600 bits.
   mpfr_prec_t neededBits() const { return neededBits_; }
 
-  // Where every date but today's sums to 0, the value less the price is the
-  // same at every rate: its sign, exactly.
-  std::optional<int> signEverywhere() const;
-
   // The most whole years between a run's first date and its last.
   static constexpr long kRunYears = 64;
 
@@ -72,18 +67,14 @@ class WidePresentValue {
   // for the next rate (each costs two divisions); filled as they are first
   // asked for.
   struct Typed {
-    std::vector<MpfiVar> amounts, weighted, price;  // the runs' amounts one after the other
-    // By reference run (the price's last): its first date less each run's
-    // first date, and less today.
-    std::map<std::size_t, std::vector<MpfiVar>> apart;
+    std::vector<std::vector<MpfiVar>> amounts, weighted;  // by run
+    std::vector<MpfiVar> price;
   };
   Typed& typedAt(mpfr_prec_t bits) const;
-  const std::vector<MpfiVar>& apartFrom(Typed& typed, std::size_t reference, mpfr_prec_t bits) const;
 
   std::vector<Run> runs_;
   mutable std::map<mpfr_prec_t, Typed> typed_;
   mpq_class price_;
   double priceSize_ = 0;
-  std::optional<mpq_class> today_;  // today's amounts less the price, where no other date has any
   mpfr_prec_t neededBits_ = 0;
 };

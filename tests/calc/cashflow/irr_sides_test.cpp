@@ -2,7 +2,8 @@
 // search's ways tells it, against the exact side: amounts due a whole number
 // of years from now make the present value a rational function of 1 + r, so
 // that the integers of irr_whole_years settle its side at any double rate
-// exactly. Every side the doubles or the intervals tell must be that one.
+// exactly. Every side the doubles (plain, scaled, or by Horner's rule over
+// the dates' periods) or the intervals tell must be that one.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "calc/cashflow/irr_typed_dates.h"
 #include "calc/cashflow/irr_whole_years.h"
 #include "calc/cashflow/irr_wide_value.h"
+#include "core/typed_rational.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> anyRate(-0.99, 5.005), nearTen(0.0999, 0.1001);
   std::uniform_int_distribution<int> years(0, 40), count(1, 20), order(2, 9);
-  int told = 0, toldWide = 0;
+  int told = 0, toldWide = 0, toldPeriodic = 0;
   for (int set = 0; set < 300; ++set) {
     FlowList flows = set % 3 == 0 ? cancelling(random, order(random)) : FlowList{};
     for (int i = count(random); flows.count < 20 && i > 0; --i) flows.add(typedAmount(random), years(random));
@@ -55,6 +57,8 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
     ASSERT_TRUE(exact.has_value());
     const DoubleExcessAt doubles(flows, price);
     const WidePresentValue wide(dates, price);
+    const std::optional<PeriodicSide> periodic = PeriodicSide::of(lessPrice(dates, typedRational(price)));
+    ASSERT_TRUE(periodic.has_value());
     for (int k = 0; k < 40; ++k) {
       const double rate = k % 2 == 0 ? anyRate(random) : nearTen(random);
       const int side = exact->at(rate, false).side;
@@ -62,6 +66,10 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
         if (!(std::abs(d.excess) > d.bound)) continue;
         ++told;
         EXPECT_EQ(d.excess > 0 ? 1 : -1, side) << set << " at " << rate << (d.scaled ? " scaled" : " plain");
+      }
+      if (const int s = periodic->at(rate); s != 0) {
+        ++toldPeriodic;
+        EXPECT_EQ(s, side) << set << " at " << rate << " by periods";
       }
       const int wideSide = wide.at(rate, 128, false).sign;
       if (wideSide == 0) continue;
@@ -72,6 +80,52 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
   // Most sides are told (and so checked) by each.
   EXPECT_GT(told, 6000);
   EXPECT_GT(toldWide, 9000);
+  EXPECT_GT(toldPeriodic, 6000);
+}
+
+TEST(RateSides, PeriodsOfAQuarterTellTheWideValuesSide) {
+  // Dates a whole number of quarters from today, and the price: the side
+  // by Horner's rule in (1 + r)^(-1/4) against the intervals' at the bits
+  // the data need.
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> anyRate(-0.99, 5.005);
+  std::uniform_int_distribution<int> quarters(-8, 100), count(1, 20);
+  int told = 0;
+  for (int set = 0; set < 100; ++set) {
+    FlowList flows;
+    for (int i = count(random); i > 0; --i) flows.add(typedAmount(random), quarters(random) / 4.0);
+    const double price = typedAmount(random);
+    const std::vector<TypedDate> dates = typedDates(flows);
+    const std::optional<PeriodicSide> periodic = PeriodicSide::of(lessPrice(dates, typedRational(price)));
+    ASSERT_TRUE(periodic.has_value());
+    const WidePresentValue wide(dates, price);
+    for (int k = 0; k < 20; ++k) {
+      const double rate = anyRate(random);
+      const int side = periodic->at(rate);
+      if (side == 0) continue;
+      ++told;
+      EXPECT_EQ(side, wide.at(rate, wide.neededBits(), false).sign) << set << " at " << rate;
+    }
+  }
+  EXPECT_GT(told, 1500);
+}
+
+TEST(RateSides, PeriodsTellTheSideBesideAZeroOfOrder19) {
+  // 1e+5 C(19, k) (-1)^k in k + 1 years, k = 0 to 19, against a price of
+  // 0: 1e+5 r^19 / (1 + r)^20, on the side of r at every rate but 0%, where
+  // the amounts, up to 9.2e+9, hide it from every sum of terms.
+  FlowList f;
+  long long c = 1;
+  for (int k = 0; k <= 19; ++k) {
+    f.add(static_cast<double>((k % 2 == 0 ? c : -c) * 100000), k + 1);
+    c = c * (19 - k) / (k + 1);
+  }
+  const std::optional<PeriodicSide> periodic = PeriodicSide::of(typedDates(f));
+  ASSERT_TRUE(periodic.has_value());
+  for (const double rate : {-0.5, -0.01, -1e-6, -1e-12, 1e-12, 1e-6, 0.01, 0.5, 3.0}) {
+    EXPECT_EQ(periodic->at(rate), rate > 0 ? 1 : -1) << rate;
+  }
+  EXPECT_EQ(periodic->at(0), 0);
 }
 
 TEST(RateSides, ARateThatMeetsThePriceExactly) {
