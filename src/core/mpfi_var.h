@@ -8,7 +8,7 @@
 // shows. A number of MPFR is an MpfrVariable (core/mpfr_variable.h).
 //
 // The library's own calls still take the variable (it converts to
-// mpfi_ptr), for what the operators do not cover.
+// mpfi_ptr), for what the operators and functions here do not cover.
 
 #include <mpfi.h>
 #include <mpfr.h>
@@ -17,6 +17,7 @@
 #include <concepts>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <gmpxx.h>
 
@@ -53,23 +54,10 @@ class MpfiVar {
   // Takes the other's storage: a variable moved from may only be assigned
   // to or destroyed.
   MpfiVar(MpfiVar&& other) noexcept : v_{*other.v_} { other.owned_ = false; }
-  MpfiVar& operator=(const MpfiVar& other) {
-    if (this == &other) return *this;
-    if (owned_) {
-      mpfi_set_prec(v_, other.precision());
-    } else {
-      mpfi_init2(v_, other.precision());
-      owned_ = true;
-    }
-    mpfi_set(v_, other.v_);
-    return *this;
-  }
-  MpfiVar& operator=(MpfiVar&& other) noexcept {
-    if (this == &other) return *this;
-    if (owned_) mpfi_clear(v_);
-    *v_ = *other.v_;
-    owned_ = true;
-    other.owned_ = false;
+  // A copy's or a moved value's storage in place of this one's.
+  MpfiVar& operator=(MpfiVar other) noexcept {
+    std::swap(*v_, *other.v_);
+    std::swap(owned_, other.owned_);
     return *this;
   }
 
@@ -92,167 +80,78 @@ class MpfiVar {
   bool owned_ = true;  // false once moved from
 };
 
-// The operands an interval's arithmetic takes besides another interval,
-// each through its own call of the library, exact in the operand.
+// The operands an interval's arithmetic takes besides another interval:
+// each becomes an interval at the other's precision (held exactly but for
+// a rational, or a whole number past its bits).
 template <typename T>
-concept MpfiScalar = std::same_as<T, double> || std::same_as<T, long> || std::same_as<T, int> ||
-                     std::same_as<T, unsigned long> || std::same_as<T, mpz_class> || std::same_as<T, mpq_class>;
+concept MpfiScalar = std::same_as<T, double> || std::same_as<T, long double> || std::same_as<T, long> ||
+                     std::same_as<T, int> || std::same_as<T, unsigned long> || std::same_as<T, mpz_class> ||
+                     std::same_as<T, mpq_class>;
 template <typename T>
 concept MpfiOperand = MpfiScalar<T> || std::same_as<T, MpfiVar>;
 
 namespace mpfi_call {
 
-// r = a op b through the library's call for the kinds of a and b (r may be
-// a or b). a + b and a b with a scalar a are b + a and b a.
-inline void add(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_add(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_add_d(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_add_si(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_add_ui(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_add_z(r, a, b.get_mpz_t()); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_add_q(r, a, b.get_mpq_t()); }
+using Unary = int (*)(mpfi_ptr, mpfi_srcptr);
+using Binary = int (*)(mpfi_ptr, mpfi_srcptr, mpfi_srcptr);
 
-inline void sub(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_sub(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_sub_d(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_sub_si(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_sub_ui(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_sub_z(r, a, b.get_mpz_t()); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_sub_q(r, a, b.get_mpq_t()); }
-inline void sub(mpfi_ptr r, double a, mpfi_srcptr b) { mpfi_d_sub(r, a, b); }
-inline void sub(mpfi_ptr r, long a, mpfi_srcptr b) { mpfi_si_sub(r, a, b); }
-inline void sub(mpfi_ptr r, unsigned long a, mpfi_srcptr b) { mpfi_ui_sub(r, a, b); }
-inline void sub(mpfi_ptr r, const mpz_class& a, mpfi_srcptr b) { mpfi_z_sub(r, a.get_mpz_t(), b); }
-inline void sub(mpfi_ptr r, const mpq_class& a, mpfi_srcptr b) { mpfi_q_sub(r, a.get_mpq_t(), b); }
-
-inline void mul(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_mul(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_mul_d(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_mul_si(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_mul_ui(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_mul_z(r, a, b.get_mpz_t()); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_mul_q(r, a, b.get_mpq_t()); }
-
-inline void div(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_div(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_div_d(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_div_si(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_div_ui(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_div_z(r, a, b.get_mpz_t()); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_div_q(r, a, b.get_mpq_t()); }
-inline void div(mpfi_ptr r, double a, mpfi_srcptr b) { mpfi_d_div(r, a, b); }
-inline void div(mpfi_ptr r, long a, mpfi_srcptr b) { mpfi_si_div(r, a, b); }
-inline void div(mpfi_ptr r, unsigned long a, mpfi_srcptr b) { mpfi_ui_div(r, a, b); }
-inline void div(mpfi_ptr r, const mpz_class& a, mpfi_srcptr b) { mpfi_z_div(r, a.get_mpz_t(), b); }
-inline void div(mpfi_ptr r, const mpq_class& a, mpfi_srcptr b) { mpfi_q_div(r, a.get_mpq_t(), b); }
-
-// An int is passed as a long; every other operand as it is.
-inline long operand(int v) { return v; }
-template <typename T>
-const T& operand(const T& v) {
-  return v;
+// f(x) in the place of x.
+inline MpfiVar inPlace(Unary f, MpfiVar x) {
+  f(x, x);
+  return x;
 }
 
-// The interval a result is made in: `a` itself, at the larger precision
-// where `b` is an interval too.
-template <typename T>
-MpfiVar& resultIn(MpfiVar& a, const T& b) {
-  if constexpr (std::same_as<T, MpfiVar>) a.widenTo(b.precision());
+// a = f(a, b): between intervals at the larger precision, with a scalar at
+// the interval's.
+template <MpfiOperand T>
+MpfiVar& assign(Binary f, MpfiVar& a, const T& b) {
+  if constexpr (std::same_as<T, MpfiVar>) {
+    a.widenTo(b.precision());
+    f(a, a, b);
+  } else {
+    f(a, a, MpfiVar(a.precision(), b));
+  }
   return a;
 }
 
 }  // namespace mpfi_call
 
-// The arithmetic: between intervals at the larger precision, with a scalar
-// at the interval's.
+// The arithmetic of numbers.
 template <MpfiOperand T>
-MpfiVar& operator+=(MpfiVar& a, const T& b) {
-  mpfi_call::add(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator+=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_add, a, b); }
 template <MpfiOperand T>
-MpfiVar& operator-=(MpfiVar& a, const T& b) {
-  mpfi_call::sub(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator-=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_sub, a, b); }
 template <MpfiOperand T>
-MpfiVar& operator*=(MpfiVar& a, const T& b) {
-  mpfi_call::mul(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator*=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_mul, a, b); }
 template <MpfiOperand T>
-MpfiVar& operator/=(MpfiVar& a, const T& b) {
-  mpfi_call::div(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator/=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_div, a, b); }
 
 template <MpfiOperand T>
-MpfiVar operator+(MpfiVar a, const T& b) {
-  a += b;
-  return a;
-}
+MpfiVar operator+(MpfiVar a, const T& b) { return std::move(a += b); }
 template <MpfiOperand T>
-MpfiVar operator-(MpfiVar a, const T& b) {
-  a -= b;
-  return a;
-}
+MpfiVar operator-(MpfiVar a, const T& b) { return std::move(a -= b); }
 template <MpfiOperand T>
-MpfiVar operator*(MpfiVar a, const T& b) {
-  a *= b;
-  return a;
-}
+MpfiVar operator*(MpfiVar a, const T& b) { return std::move(a *= b); }
 template <MpfiOperand T>
-MpfiVar operator/(MpfiVar a, const T& b) {
-  a /= b;
-  return a;
-}
+MpfiVar operator/(MpfiVar a, const T& b) { return std::move(a /= b); }
 template <MpfiScalar T>
-MpfiVar operator+(const T& a, MpfiVar b) {
-  b += a;
-  return b;
-}
+MpfiVar operator+(const T& a, MpfiVar b) { return std::move(b += a); }
 template <MpfiScalar T>
-MpfiVar operator-(const T& a, MpfiVar b) {
-  mpfi_call::sub(b, mpfi_call::operand(a), b);
-  return b;
-}
+MpfiVar operator-(const T& a, const MpfiVar& b) { return MpfiVar(b.precision(), a) - b; }
 template <MpfiScalar T>
-MpfiVar operator*(const T& a, MpfiVar b) {
-  b *= a;
-  return b;
-}
+MpfiVar operator*(const T& a, MpfiVar b) { return std::move(b *= a); }
 template <MpfiScalar T>
-MpfiVar operator/(const T& a, MpfiVar b) {
-  mpfi_call::div(b, mpfi_call::operand(a), b);
-  return b;
-}
-inline MpfiVar operator-(MpfiVar a) {
-  mpfi_neg(a, a);
-  return a;
-}
+MpfiVar operator/(const T& a, const MpfiVar& b) { return MpfiVar(b.precision(), a) / b; }
+inline MpfiVar operator-(MpfiVar a) { return mpfi_call::inPlace(mpfi_neg, std::move(a)); }
 
 // The functions of the standard library's names, found by argument lookup
 // from a formula generic in its number type.
-inline MpfiVar log1p(MpfiVar x) {
-  mpfi_log1p(x, x);
-  return x;
-}
-inline MpfiVar expm1(MpfiVar x) {
-  mpfi_expm1(x, x);
-  return x;
-}
-inline MpfiVar exp(MpfiVar x) {
-  mpfi_exp(x, x);
-  return x;
-}
-inline MpfiVar log(MpfiVar x) {
-  mpfi_log(x, x);
-  return x;
-}
-inline MpfiVar sqrt(MpfiVar x) {
-  mpfi_sqrt(x, x);
-  return x;
-}
-inline MpfiVar abs(MpfiVar x) {
-  mpfi_abs(x, x);
-  return x;
-}
+inline MpfiVar log1p(MpfiVar x) { return mpfi_call::inPlace(mpfi_log1p, std::move(x)); }
+inline MpfiVar expm1(MpfiVar x) { return mpfi_call::inPlace(mpfi_expm1, std::move(x)); }
+inline MpfiVar exp(MpfiVar x) { return mpfi_call::inPlace(mpfi_exp, std::move(x)); }
+inline MpfiVar log(MpfiVar x) { return mpfi_call::inPlace(mpfi_log, std::move(x)); }
+inline MpfiVar sqrt(MpfiVar x) { return mpfi_call::inPlace(mpfi_sqrt, std::move(x)); }
+inline MpfiVar abs(MpfiVar x) { return mpfi_call::inPlace(mpfi_abs, std::move(x)); }
 
 // base^n for a base wholly above 0 (else not a number), at the base's
 // precision. The library has no such power: the power is monotone in the
