@@ -30,27 +30,31 @@ inline constexpr long kFirstExactBits = 128;
 class MpfiVar {
  public:
   // Not a number until set.
-  explicit MpfiVar(mpfr_prec_t bits) { mpfi_init2(v_, bits); }
+  explicit MpfiVar(mpfr_prec_t bits) {
+    make(bits);
+    mpfr_set_nan(&v_->left);
+    mpfr_set_nan(&v_->right);
+  }
   // The value itself where `bits` hold it, else the narrowest interval of
   // `bits` around it. A double, a long double and a whole number of up to
   // 64 bits are held exactly from 64 bits on.
-  MpfiVar(mpfr_prec_t bits, const mpq_class& v) : MpfiVar(bits) { mpfi_set_q(v_, v.get_mpq_t()); }
-  MpfiVar(mpfr_prec_t bits, const mpz_class& v) : MpfiVar(bits) { mpfi_set_z(v_, v.get_mpz_t()); }
-  MpfiVar(mpfr_prec_t bits, double v) : MpfiVar(bits) { mpfi_set_d(v_, v); }
-  MpfiVar(mpfr_prec_t bits, long double v) : MpfiVar(bits) {
+  MpfiVar(mpfr_prec_t bits, const mpq_class& v)  : MpfiVar(Unset{}, bits) { mpfi_set_q(v_, v.get_mpq_t()); }
+  MpfiVar(mpfr_prec_t bits, const mpz_class& v) : MpfiVar(Unset{}, bits) { mpfi_set_z(v_, v.get_mpz_t()); }
+  MpfiVar(mpfr_prec_t bits, double v) : MpfiVar(Unset{}, bits) { mpfi_set_d(v_, v); }
+  MpfiVar(mpfr_prec_t bits, long double v) : MpfiVar(Unset{}, bits) {
     MpfrVariable exact(std::numeric_limits<long double>::digits);
     mpfr_set_ld(exact, v, MPFR_RNDN);  // exact: as many bits as the long double
     mpfi_set_fr(v_, exact);
   }
-  MpfiVar(mpfr_prec_t bits, long v) : MpfiVar(bits) { mpfi_set_si(v_, v); }
+  MpfiVar(mpfr_prec_t bits, long v) : MpfiVar(Unset{}, bits) { mpfi_set_si(v_, v); }
   MpfiVar(mpfr_prec_t bits, int v) : MpfiVar(bits, static_cast<long>(v)) {}
-  MpfiVar(mpfr_prec_t bits, unsigned long v) : MpfiVar(bits) { mpfi_set_ui(v_, v); }
+  MpfiVar(mpfr_prec_t bits, unsigned long v) : MpfiVar(Unset{}, bits) { mpfi_set_ui(v_, v); }
 
   ~MpfiVar() {
-    if (owned_) mpfi_clear(v_);
+    if (owned_) release();
   }
   // A copy at the same precision.
-  MpfiVar(const MpfiVar& other) : MpfiVar(other.precision()) { mpfi_set(v_, other.v_); }
+  MpfiVar(const MpfiVar& other) : MpfiVar(Unset{}, other.precision()) { mpfi_set(v_, other.v_); }
   // Takes the other's storage: a variable moved from may only be assigned
   // to or destroyed.
   MpfiVar(MpfiVar&& other) noexcept : v_{*other.v_} { other.owned_ = false; }
@@ -61,7 +65,7 @@ class MpfiVar {
     return *this;
   }
 
-  mpfr_prec_t precision() const { return mpfi_get_prec(v_); }
+  mpfr_prec_t precision() const { return mpfr_get_prec(&v_->left); }
   // The ends, numbers of MPFR at the interval's precision.
   mpfr_srcptr lower() const { return &v_->left; }
   mpfr_srcptr upper() const { return &v_->right; }
@@ -76,6 +80,15 @@ class MpfiVar {
   mpfi_ptr get() { return v_; }
 
  private:
+  // Made at `bits`, to be set at once.
+  struct Unset {};
+  MpfiVar(Unset, mpfr_prec_t bits) { make(bits); }
+  // The storage of an interval at `bits`, or back to be kept: a formula
+  // makes and frees a temporary at nearly each step, and the storage freed
+  // on a thread serves the next ones made there (mpfi_var.cpp).
+  void make(mpfr_prec_t bits);
+  void release();
+
   mpfi_t v_;
   bool owned_ = true;  // false once moved from
 };
@@ -114,6 +127,18 @@ MpfiVar& assign(Binary f, MpfiVar& a, const T& b) {
   return a;
 }
 
+// b = f(a, b), for a subtraction or a division.
+template <MpfiOperand T>
+MpfiVar reversed(Binary f, const T& a, MpfiVar b) {
+  if constexpr (std::same_as<T, MpfiVar>) {
+    b.widenTo(a.precision());
+    f(b, a, b);
+  } else {
+    f(b, MpfiVar(b.precision(), a), b);
+  }
+  return b;
+}
+
 }  // namespace mpfi_call
 
 // The arithmetic of numbers.
@@ -134,14 +159,19 @@ template <MpfiOperand T>
 MpfiVar operator*(MpfiVar a, const T& b) { return std::move(a *= b); }
 template <MpfiOperand T>
 MpfiVar operator/(MpfiVar a, const T& b) { return std::move(a /= b); }
+// A result made in the right operand where that is a temporary.
+inline MpfiVar operator+(const MpfiVar& a, MpfiVar&& b) { return std::move(b += a); }
+inline MpfiVar operator*(const MpfiVar& a, MpfiVar&& b) { return std::move(b *= a); }
+inline MpfiVar operator-(const MpfiVar& a, MpfiVar&& b) { return mpfi_call::reversed(mpfi_sub, a, std::move(b)); }
+inline MpfiVar operator/(const MpfiVar& a, MpfiVar&& b) { return mpfi_call::reversed(mpfi_div, a, std::move(b)); }
 template <MpfiScalar T>
 MpfiVar operator+(const T& a, MpfiVar b) { return std::move(b += a); }
 template <MpfiScalar T>
-MpfiVar operator-(const T& a, const MpfiVar& b) { return MpfiVar(b.precision(), a) - b; }
+MpfiVar operator-(const T& a, MpfiVar b) { return mpfi_call::reversed(mpfi_sub, a, std::move(b)); }
 template <MpfiScalar T>
 MpfiVar operator*(const T& a, MpfiVar b) { return std::move(b *= a); }
 template <MpfiScalar T>
-MpfiVar operator/(const T& a, const MpfiVar& b) { return MpfiVar(b.precision(), a) / b; }
+MpfiVar operator/(const T& a, MpfiVar b) { return mpfi_call::reversed(mpfi_div, a, std::move(b)); }
 inline MpfiVar operator-(MpfiVar a) { return mpfi_call::inPlace(mpfi_neg, std::move(a)); }
 
 // The functions of the standard library's names, found by argument lookup

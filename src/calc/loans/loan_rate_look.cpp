@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "core/mpfi_var.h"
 #include "core/numeric.h"
 
 namespace {
@@ -12,13 +11,15 @@ namespace {
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 constexpr double kNotSettled = std::numeric_limits<double>::quiet_NaN();
 
-// Whether |v| (a number) lies beyond the long double range: all of it, none
-// of it, or open.
-std::optional<bool> beyondLongDouble(const MpfiVar& v) {
-  const MpfiVar size = abs(v);
-  constexpr long double kMost = std::numeric_limits<long double>::max();
-  if (mpfr_cmp_ld(size.lower(), kMost) > 0) return true;
-  if (mpfr_cmp_ld(size.upper(), kMost) <= 0) return false;
+// Whether |v| (a number) lies above `high`: all of it (true), none of it
+// above `low` (false), or open. Against the largest long double, and
+// against the stop test's bound.
+std::optional<bool> beyond(const MpfiVar& v, mpfr_srcptr low, mpfr_srcptr high) {
+  const auto above = [](mpfr_srcptr end, mpfr_srcptr bound) { return mpfr_cmpabs(end, bound) > 0; };
+  if (mpfi_is_strictly_pos(v) > 0 ? above(v.lower(), high) : mpfi_is_strictly_neg(v) > 0 && above(v.upper(), high)) {
+    return true;
+  }
+  if (!above(v.lower(), low) && !above(v.upper(), low)) return false;
   return std::nullopt;
 }
 
@@ -28,7 +29,9 @@ LoanRateLook::LoanRateLook(const LevelLoan& loan)
     : amount_(loan.typedAmount),
       payment_(loan.typedPayment),
       tolerance_(exactLoanStopTolerance(loan)),
-      count_(truncToInt64(static_cast<double>(loan.count))) {}
+      count_(truncToInt64(static_cast<double>(loan.count))) {
+  mpfr_set_ld(most_, std::numeric_limits<long double>::max(), MPFR_RNDN);  // exact: 64 bits
+}
 
 double LoanRateLook::value(double x) { return lookAt(x).value; }
 
@@ -40,8 +43,13 @@ const LoanRateLook::Look& LoanRateLook::lookAt(double x) {
   if (looked_ && here_.x == x) return here_;
   here_ = Look{.x = x};
   looked_ = true;
-  for (mpfr_prec_t bits = kFirstExactBits; bits <= kMostBits; bits *= 2) {
-    if (settle(here_, bits)) return here_;
+  std::size_t k = 0;
+  for (mpfr_prec_t bits = kFirstExactBits; bits <= kMostBits; bits *= 2, ++k) {
+    if (k == entries_.size()) {
+      entries_.push_back({.loan = {.amount = MpfiVar(bits, amount_), .payment = MpfiVar(bits, payment_), .count = count_},
+                          .bound = MpfiVar(bits, tolerance_)});
+    }
+    if (settle(here_, entries_[k])) return here_;
   }
   // Within the stop test on both sides of 0: the root itself.
   if (here_.aroundRoot) {
@@ -57,9 +65,9 @@ const LoanRateLook::Look& LoanRateLook::lookAt(double x) {
   return here_;
 }
 
-bool LoanRateLook::settle(Look& look, mpfr_prec_t bits) {
-  const LevelLoanEquations<MpfiVar, mpz_class> loan{
-      .amount = MpfiVar(bits, amount_), .payment = MpfiVar(bits, payment_), .count = count_};
+bool LoanRateLook::settle(Look& look, const Entries& at) {
+  const LevelLoanEquations<MpfiVar, long>& loan = at.loan;
+  const mpfr_prec_t bits = at.bound.precision();
   const MpfiVar x(bits, look.x);
   // 1 - (1 + x)^-n in f and f': where the power is near 1 the difference
   // loses places, and the interval shows it (a higher precision follows).
@@ -69,7 +77,7 @@ bool LoanRateLook::settle(Look& look, mpfr_prec_t bits) {
   if (mpfi_nan_p(f)) return false;
 
   if (!look.valued) {
-    const std::optional<bool> endless = beyondLongDouble(f);
+    const std::optional<bool> endless = beyond(f, most_, most_);
     if (!endless) return false;
     if (*endless) {
       look.endless = true;
@@ -78,9 +86,9 @@ bool LoanRateLook::settle(Look& look, mpfr_prec_t bits) {
     } else {
       // Within the stop test: all of |f| at most the bound; beyond it: all
       // of |f| above it.
-      const MpfiVar size = abs(f), bound(bits, tolerance_);
-      const bool within = mpfr_lessequal_p(size.upper(), bound.lower());
-      if (!within && !mpfr_greater_p(size.lower(), bound.upper())) return false;
+      const std::optional<bool> outside = beyond(f, at.bound.lower(), at.bound.upper());
+      if (!outside) return false;
+      const bool within = !*outside;
       look.accepted = within;
       const std::optional<double> value = nearestDouble(f);
       look.aroundRoot = !value && within && mpfi_has_zero(f) > 0;
@@ -97,7 +105,7 @@ bool LoanRateLook::settle(Look& look, mpfr_prec_t bits) {
 
   const MpfiVar slope = zero ? loan.slopeAtZero() : loan.slope(x, discount);
   if (certainSign(slope).value_or(0) == 0) return false;
-  const std::optional<bool> steep = beyondLongDouble(slope);
+  const std::optional<bool> steep = beyond(slope, most_, most_);
   if (!steep) return false;
   if (*steep) {
     look.next = kNotSettled;

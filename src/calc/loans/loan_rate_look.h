@@ -20,13 +20,17 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include <gmpxx.h>
 
 #include "calc/loans/loan_math.h"
+#include "core/mpfi_var.h"
+#include "core/mpfr_variable.h"
 
 // The two equations in any number type Num (double, long double, MpfiVar),
-// the count in Whole (the same, or mpz_class for intervals), at a rate x
+// the count in Whole (the same, or long for intervals), at a rate x
 // other than 0 from the discount (1 + x)^-n, and at 0 on their own.
 template <typename Num, typename Whole>
 struct LevelLoanEquations {
@@ -47,7 +51,7 @@ struct LevelLoanEquations {
   // f(0) = n payment - amount
   Num valueAtZero() const { return count * payment - amount; }
   // f'(0) = -payment n (n + 1) / 2
-  Num slopeAtZero() const { return -payment * Whole(count * (count + 1) / 2); }
+  Num slopeAtZero() const { return -payment * count * (count + 1) / 2; }
 };
 
 class LoanRateLook {
@@ -78,11 +82,19 @@ class LoanRateLook {
   };
   // Settles the look at x, kept for the next call at the same x.
   const Look& lookAt(double x);
+  // The entries as intervals at one precision, and the stop test's bound.
+  struct Entries {
+    LevelLoanEquations<MpfiVar, long> loan;
+    MpfiVar bound;
+  };
   // One try at `bits`: false where an interval leaves a decision open.
-  bool settle(Look& look, mpfr_prec_t bits);
+  bool settle(Look& look, const Entries& at);
 
   mpq_class amount_, payment_, tolerance_;
-  mpz_class count_;
+  long count_;
+  // At kFirstExactBits, twice as many, ..., each made when first needed.
+  std::vector<Entries> entries_;
+  MpfrVariable most_{std::numeric_limits<long double>::digits};  // the largest long double
   Look here_;
   bool looked_ = false, unsettled_ = false;
 };
