@@ -2,10 +2,11 @@
 // An interval of MPFI owned by its scope, with the arithmetic of a number: a
 // formula over intervals is written as the same formula over doubles, and
 // its result encloses the exact value of the formula at every number of its
-// operands, each operation rounding its ends outward. What the exact value
-// is then shows where the interval lies wholly on one side: certainSign,
-// nearestDouble, and intervalSign, which narrows the intervals until a sign
-// shows. A number of MPFR is an MpfrVariable (core/mpfr_variable.h).
+// operands, each operation rounding its ends outward. Where the interval
+// lies wholly on one side of 0, or of a rounding boundary, the exact value
+// does too: certainSign, nearestDouble, and intervalSign, which narrows the
+// intervals until a sign shows. A number of MPFR is an MpfrVariable
+// (core/mpfr_variable.h).
 //
 // The library's own calls still take the variable (it converts to
 // mpfi_ptr), for what the operators and functions here do not cover.
@@ -38,7 +39,7 @@ class MpfiVar {
   // The value itself where `bits` hold it, else the narrowest interval of
   // `bits` around it. A double, a long double and a whole number of up to
   // 64 bits are held exactly from 64 bits on.
-  MpfiVar(mpfr_prec_t bits, const mpq_class& v)  : MpfiVar(Unset{}, bits) { mpfi_set_q(v_, v.get_mpq_t()); }
+  MpfiVar(mpfr_prec_t bits, const mpq_class& v) : MpfiVar(Unset{}, bits) { mpfi_set_q(v_, v.get_mpq_t()); }
   MpfiVar(mpfr_prec_t bits, const mpz_class& v) : MpfiVar(Unset{}, bits) { mpfi_set_z(v_, v.get_mpz_t()); }
   MpfiVar(mpfr_prec_t bits, double v) : MpfiVar(Unset{}, bits) { mpfi_set_d(v_, v); }
   MpfiVar(mpfr_prec_t bits, long double v) : MpfiVar(Unset{}, bits) {
