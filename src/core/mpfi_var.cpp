@@ -1,41 +1,80 @@
 #include "core/mpfi_var.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
-// base^n through `power(out, end, rounding)`, MPFR's correctly rounded
-// power of one number: increasing in the base for n >= 0, decreasing below.
-template <typename Power>
-MpfiVar outwardPower(const MpfiVar& base, bool negative, const Power& power) {
-  const mpfr_prec_t bits = base.precision();
-  MpfiVar result(bits);
+// The storage of the intervals freed on this thread, kept for the next ones
+// made there at the same precision, up to kKeptIntervals of them.
+constexpr int kKeptIntervals = 32;
+struct FreedIntervals {
+  std::array<__mpfi_struct, kKeptIntervals> kept{};
+  int count = 0;
+  ~FreedIntervals();
+};
+// Set once the thread's store is gone (at its end, before the variables of
+// static duration): the intervals freed after it are cleared at once.
+thread_local bool storeGone = false;
+thread_local FreedIntervals freed;
+
+FreedIntervals::~FreedIntervals() {
+  for (int i = 0; i < count; ++i) mpfi_clear(&kept[static_cast<std::size_t>(i)]);
+  storeGone = true;
+}
+
+}  // namespace
+
+void MpfiVar::make(mpfr_prec_t bits) {
+  for (int i = storeGone ? 0 : freed.count; i-- > 0;) {
+    __mpfi_struct& kept = freed.kept[static_cast<std::size_t>(i)];
+    if (mpfr_get_prec(&kept.left) != bits) continue;
+    *v_ = kept;
+    kept = freed.kept[static_cast<std::size_t>(--freed.count)];
+    return;
+  }
+  mpfi_init2(v_, bits);
+}
+
+void MpfiVar::release() {
+  if (storeGone || freed.count == kKeptIntervals) {
+    mpfi_clear(v_);
+    return;
+  }
+  freed.kept[static_cast<std::size_t>(freed.count++)] = *v_;
+}
+
+// The power is increasing in the base for n >= 0 and decreasing below: its
+// ends are MPFR's correctly rounded powers of the base's ends.
+namespace {
+
+MpfiVar outwardPower(const MpfiVar& base, mpz_srcptr n) {
+  MpfiVar result(base.precision());
   if (mpfr_sgn(base.lower()) <= 0 || mpfr_nan_p(base.upper())) return result;  // not a number
-  MpfrVariable low(bits), high(bits);
-  const int inexact = power(low, negative ? base.upper() : base.lower(), MPFR_RNDD);
+  const bool negative = mpz_sgn(n) < 0;
+  // The ends made in place: low <= high, the power being monotone.
+  mpfr_ptr low = &result.get()->left, high = &result.get()->right;
+  const int inexact = mpfr_pow_z(low, negative ? base.upper() : base.lower(), n, MPFR_RNDD);
   if (mpfr_equal_p(base.lower(), base.upper())) {
     // One number: rounded up, the power is the same or the number above.
     mpfr_set(high, low, MPFR_RNDN);
     if (inexact != 0) mpfr_nextabove(high);
   } else {
-    power(high, negative ? base.lower() : base.upper(), MPFR_RNDU);
+    mpfr_pow_z(high, negative ? base.lower() : base.upper(), n, MPFR_RNDU);
   }
-  mpfi_interv_fr(result, low, high);
   return result;
 }
 
 }  // namespace
 
-MpfiVar pow(const MpfiVar& base, const mpz_class& n) {
-  return outwardPower(base, sgn(n) < 0, [&n](mpfr_ptr out, mpfr_srcptr end, mpfr_rnd_t rounding) {
-    return mpfr_pow_z(out, end, n.get_mpz_t(), rounding);
-  });
-}
+MpfiVar pow(const MpfiVar& base, const mpz_class& n) { return outwardPower(base, n.get_mpz_t()); }
 
+// Through the power to a whole number of GMP, which MPFR takes sooner than
+// a negative long: n read in place, with nothing allocated.
 MpfiVar pow(const MpfiVar& base, long n) {
-  return outwardPower(base, n < 0, [n](mpfr_ptr out, mpfr_srcptr end, mpfr_rnd_t rounding) {
-    return mpfr_pow_si(out, end, n, rounding);
-  });
+  const mp_limb_t size = n < 0 ? 0 - static_cast<mp_limb_t>(n) : static_cast<mp_limb_t>(n);
+  mpz_t whole;
+  return outwardPower(base, mpz_roinit_n(whole, &size, n < 0 ? -1 : (n > 0 ? 1 : 0)));
 }
 
 std::optional<int> certainSign(const MpfiVar& v) {

@@ -2,13 +2,14 @@
 // An interval of MPFI owned by its scope, with the arithmetic of a number: a
 // formula over intervals is written as the same formula over doubles, and
 // its result encloses the exact value of the formula at every number of its
-// operands, each operation rounding its ends outward. What the exact value
-// is then shows where the interval lies wholly on one side: certainSign,
-// nearestDouble, and intervalSign, which narrows the intervals until a sign
-// shows. A number of MPFR is an MpfrVariable (core/mpfr_variable.h).
+// operands, each operation rounding its ends outward. Where the interval
+// lies wholly on one side of 0, or of a rounding boundary, the exact value
+// does too: certainSign, nearestDouble, and intervalSign, which narrows the
+// intervals until a sign shows. A number of MPFR is an MpfrVariable
+// (core/mpfr_variable.h).
 //
 // The library's own calls still take the variable (it converts to
-// mpfi_ptr), for what the operators do not cover.
+// mpfi_ptr), for what the operators and functions here do not cover.
 
 #include <mpfi.h>
 #include <mpfr.h>
@@ -17,6 +18,7 @@
 #include <concepts>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <gmpxx.h>
 
@@ -29,51 +31,42 @@ inline constexpr long kFirstExactBits = 128;
 class MpfiVar {
  public:
   // Not a number until set.
-  explicit MpfiVar(mpfr_prec_t bits) { mpfi_init2(v_, bits); }
+  explicit MpfiVar(mpfr_prec_t bits) {
+    make(bits);
+    mpfr_set_nan(&v_->left);
+    mpfr_set_nan(&v_->right);
+  }
   // The value itself where `bits` hold it, else the narrowest interval of
   // `bits` around it. A double, a long double and a whole number of up to
   // 64 bits are held exactly from 64 bits on.
-  MpfiVar(mpfr_prec_t bits, const mpq_class& v) : MpfiVar(bits) { mpfi_set_q(v_, v.get_mpq_t()); }
-  MpfiVar(mpfr_prec_t bits, const mpz_class& v) : MpfiVar(bits) { mpfi_set_z(v_, v.get_mpz_t()); }
-  MpfiVar(mpfr_prec_t bits, double v) : MpfiVar(bits) { mpfi_set_d(v_, v); }
-  MpfiVar(mpfr_prec_t bits, long double v) : MpfiVar(bits) {
+  MpfiVar(mpfr_prec_t bits, const mpq_class& v) : MpfiVar(Unset{}, bits) { mpfi_set_q(v_, v.get_mpq_t()); }
+  MpfiVar(mpfr_prec_t bits, const mpz_class& v) : MpfiVar(Unset{}, bits) { mpfi_set_z(v_, v.get_mpz_t()); }
+  MpfiVar(mpfr_prec_t bits, double v) : MpfiVar(Unset{}, bits) { mpfi_set_d(v_, v); }
+  MpfiVar(mpfr_prec_t bits, long double v) : MpfiVar(Unset{}, bits) {
     MpfrVariable exact(std::numeric_limits<long double>::digits);
     mpfr_set_ld(exact, v, MPFR_RNDN);  // exact: as many bits as the long double
     mpfi_set_fr(v_, exact);
   }
-  MpfiVar(mpfr_prec_t bits, long v) : MpfiVar(bits) { mpfi_set_si(v_, v); }
+  MpfiVar(mpfr_prec_t bits, long v) : MpfiVar(Unset{}, bits) { mpfi_set_si(v_, v); }
   MpfiVar(mpfr_prec_t bits, int v) : MpfiVar(bits, static_cast<long>(v)) {}
-  MpfiVar(mpfr_prec_t bits, unsigned long v) : MpfiVar(bits) { mpfi_set_ui(v_, v); }
+  MpfiVar(mpfr_prec_t bits, unsigned long v) : MpfiVar(Unset{}, bits) { mpfi_set_ui(v_, v); }
 
   ~MpfiVar() {
-    if (owned_) mpfi_clear(v_);
+    if (owned_) release();
   }
   // A copy at the same precision.
-  MpfiVar(const MpfiVar& other) : MpfiVar(other.precision()) { mpfi_set(v_, other.v_); }
+  MpfiVar(const MpfiVar& other) : MpfiVar(Unset{}, other.precision()) { mpfi_set(v_, other.v_); }
   // Takes the other's storage: a variable moved from may only be assigned
   // to or destroyed.
   MpfiVar(MpfiVar&& other) noexcept : v_{*other.v_} { other.owned_ = false; }
-  MpfiVar& operator=(const MpfiVar& other) {
-    if (this == &other) return *this;
-    if (owned_) {
-      mpfi_set_prec(v_, other.precision());
-    } else {
-      mpfi_init2(v_, other.precision());
-      owned_ = true;
-    }
-    mpfi_set(v_, other.v_);
-    return *this;
-  }
-  MpfiVar& operator=(MpfiVar&& other) noexcept {
-    if (this == &other) return *this;
-    if (owned_) mpfi_clear(v_);
-    *v_ = *other.v_;
-    owned_ = true;
-    other.owned_ = false;
+  // A copy's or a moved value's storage in place of this one's.
+  MpfiVar& operator=(MpfiVar other) noexcept {
+    std::swap(*v_, *other.v_);
+    std::swap(owned_, other.owned_);
     return *this;
   }
 
-  mpfr_prec_t precision() const { return mpfi_get_prec(v_); }
+  mpfr_prec_t precision() const { return mpfr_get_prec(&v_->left); }
   // The ends, numbers of MPFR at the interval's precision.
   mpfr_srcptr lower() const { return &v_->left; }
   mpfr_srcptr upper() const { return &v_->right; }
@@ -88,171 +81,108 @@ class MpfiVar {
   mpfi_ptr get() { return v_; }
 
  private:
+  // Made at `bits`, to be set at once.
+  struct Unset {};
+  MpfiVar(Unset, mpfr_prec_t bits) { make(bits); }
+  // The storage of an interval at `bits`, or back to be kept: a formula
+  // makes and frees a temporary at nearly each step, and the storage freed
+  // on a thread serves the next ones made there (mpfi_var.cpp).
+  void make(mpfr_prec_t bits);
+  void release();
+
   mpfi_t v_;
   bool owned_ = true;  // false once moved from
 };
 
-// The operands an interval's arithmetic takes besides another interval,
-// each through its own call of the library, exact in the operand.
+// The operands an interval's arithmetic takes besides another interval:
+// each becomes an interval at the other's precision (held exactly but for
+// a rational, or a whole number past its bits).
 template <typename T>
-concept MpfiScalar = std::same_as<T, double> || std::same_as<T, long> || std::same_as<T, int> ||
-                     std::same_as<T, unsigned long> || std::same_as<T, mpz_class> || std::same_as<T, mpq_class>;
+concept MpfiScalar = std::same_as<T, double> || std::same_as<T, long double> || std::same_as<T, long> ||
+                     std::same_as<T, int> || std::same_as<T, unsigned long> || std::same_as<T, mpz_class> ||
+                     std::same_as<T, mpq_class>;
 template <typename T>
 concept MpfiOperand = MpfiScalar<T> || std::same_as<T, MpfiVar>;
 
 namespace mpfi_call {
 
-// r = a op b through the library's call for the kinds of a and b (r may be
-// a or b). a + b and a b with a scalar a are b + a and b a.
-inline void add(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_add(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_add_d(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_add_si(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_add_ui(r, a, b); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_add_z(r, a, b.get_mpz_t()); }
-inline void add(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_add_q(r, a, b.get_mpq_t()); }
+using Unary = int (*)(mpfi_ptr, mpfi_srcptr);
+using Binary = int (*)(mpfi_ptr, mpfi_srcptr, mpfi_srcptr);
 
-inline void sub(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_sub(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_sub_d(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_sub_si(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_sub_ui(r, a, b); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_sub_z(r, a, b.get_mpz_t()); }
-inline void sub(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_sub_q(r, a, b.get_mpq_t()); }
-inline void sub(mpfi_ptr r, double a, mpfi_srcptr b) { mpfi_d_sub(r, a, b); }
-inline void sub(mpfi_ptr r, long a, mpfi_srcptr b) { mpfi_si_sub(r, a, b); }
-inline void sub(mpfi_ptr r, unsigned long a, mpfi_srcptr b) { mpfi_ui_sub(r, a, b); }
-inline void sub(mpfi_ptr r, const mpz_class& a, mpfi_srcptr b) { mpfi_z_sub(r, a.get_mpz_t(), b); }
-inline void sub(mpfi_ptr r, const mpq_class& a, mpfi_srcptr b) { mpfi_q_sub(r, a.get_mpq_t(), b); }
-
-inline void mul(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_mul(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_mul_d(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_mul_si(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_mul_ui(r, a, b); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_mul_z(r, a, b.get_mpz_t()); }
-inline void mul(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_mul_q(r, a, b.get_mpq_t()); }
-
-inline void div(mpfi_ptr r, mpfi_srcptr a, mpfi_srcptr b) { mpfi_div(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, double b) { mpfi_div_d(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, long b) { mpfi_div_si(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, unsigned long b) { mpfi_div_ui(r, a, b); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, const mpz_class& b) { mpfi_div_z(r, a, b.get_mpz_t()); }
-inline void div(mpfi_ptr r, mpfi_srcptr a, const mpq_class& b) { mpfi_div_q(r, a, b.get_mpq_t()); }
-inline void div(mpfi_ptr r, double a, mpfi_srcptr b) { mpfi_d_div(r, a, b); }
-inline void div(mpfi_ptr r, long a, mpfi_srcptr b) { mpfi_si_div(r, a, b); }
-inline void div(mpfi_ptr r, unsigned long a, mpfi_srcptr b) { mpfi_ui_div(r, a, b); }
-inline void div(mpfi_ptr r, const mpz_class& a, mpfi_srcptr b) { mpfi_z_div(r, a.get_mpz_t(), b); }
-inline void div(mpfi_ptr r, const mpq_class& a, mpfi_srcptr b) { mpfi_q_div(r, a.get_mpq_t(), b); }
-
-// An int is passed as a long; every other operand as it is.
-inline long operand(int v) { return v; }
-template <typename T>
-const T& operand(const T& v) {
-  return v;
+// f(x) in the place of x.
+inline MpfiVar inPlace(Unary f, MpfiVar x) {
+  f(x, x);
+  return x;
 }
 
-// The interval a result is made in: `a` itself, at the larger precision
-// where `b` is an interval too.
-template <typename T>
-MpfiVar& resultIn(MpfiVar& a, const T& b) {
-  if constexpr (std::same_as<T, MpfiVar>) a.widenTo(b.precision());
+// a = f(a, b): between intervals at the larger precision, with a scalar at
+// the interval's.
+template <MpfiOperand T>
+MpfiVar& assign(Binary f, MpfiVar& a, const T& b) {
+  if constexpr (std::same_as<T, MpfiVar>) {
+    a.widenTo(b.precision());
+    f(a, a, b);
+  } else {
+    f(a, a, MpfiVar(a.precision(), b));
+  }
   return a;
+}
+
+// b = f(a, b), for a subtraction or a division.
+template <MpfiOperand T>
+MpfiVar reversed(Binary f, const T& a, MpfiVar b) {
+  if constexpr (std::same_as<T, MpfiVar>) {
+    b.widenTo(a.precision());
+    f(b, a, b);
+  } else {
+    f(b, MpfiVar(b.precision(), a), b);
+  }
+  return b;
 }
 
 }  // namespace mpfi_call
 
-// The arithmetic: between intervals at the larger precision, with a scalar
-// at the interval's.
+// The arithmetic of numbers.
 template <MpfiOperand T>
-MpfiVar& operator+=(MpfiVar& a, const T& b) {
-  mpfi_call::add(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator+=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_add, a, b); }
 template <MpfiOperand T>
-MpfiVar& operator-=(MpfiVar& a, const T& b) {
-  mpfi_call::sub(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator-=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_sub, a, b); }
 template <MpfiOperand T>
-MpfiVar& operator*=(MpfiVar& a, const T& b) {
-  mpfi_call::mul(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator*=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_mul, a, b); }
 template <MpfiOperand T>
-MpfiVar& operator/=(MpfiVar& a, const T& b) {
-  mpfi_call::div(mpfi_call::resultIn(a, b), a, mpfi_call::operand(b));
-  return a;
-}
+MpfiVar& operator/=(MpfiVar& a, const T& b) { return mpfi_call::assign(mpfi_div, a, b); }
 
 template <MpfiOperand T>
-MpfiVar operator+(MpfiVar a, const T& b) {
-  a += b;
-  return a;
-}
+MpfiVar operator+(MpfiVar a, const T& b) { return std::move(a += b); }
 template <MpfiOperand T>
-MpfiVar operator-(MpfiVar a, const T& b) {
-  a -= b;
-  return a;
-}
+MpfiVar operator-(MpfiVar a, const T& b) { return std::move(a -= b); }
 template <MpfiOperand T>
-MpfiVar operator*(MpfiVar a, const T& b) {
-  a *= b;
-  return a;
-}
+MpfiVar operator*(MpfiVar a, const T& b) { return std::move(a *= b); }
 template <MpfiOperand T>
-MpfiVar operator/(MpfiVar a, const T& b) {
-  a /= b;
-  return a;
-}
+MpfiVar operator/(MpfiVar a, const T& b) { return std::move(a /= b); }
+// A result made in the right operand where that is a temporary.
+inline MpfiVar operator+(const MpfiVar& a, MpfiVar&& b) { return std::move(b += a); }
+inline MpfiVar operator*(const MpfiVar& a, MpfiVar&& b) { return std::move(b *= a); }
+inline MpfiVar operator-(const MpfiVar& a, MpfiVar&& b) { return mpfi_call::reversed(mpfi_sub, a, std::move(b)); }
+inline MpfiVar operator/(const MpfiVar& a, MpfiVar&& b) { return mpfi_call::reversed(mpfi_div, a, std::move(b)); }
 template <MpfiScalar T>
-MpfiVar operator+(const T& a, MpfiVar b) {
-  b += a;
-  return b;
-}
+MpfiVar operator+(const T& a, MpfiVar b) { return std::move(b += a); }
 template <MpfiScalar T>
-MpfiVar operator-(const T& a, MpfiVar b) {
-  mpfi_call::sub(b, mpfi_call::operand(a), b);
-  return b;
-}
+MpfiVar operator-(const T& a, MpfiVar b) { return mpfi_call::reversed(mpfi_sub, a, std::move(b)); }
 template <MpfiScalar T>
-MpfiVar operator*(const T& a, MpfiVar b) {
-  b *= a;
-  return b;
-}
+MpfiVar operator*(const T& a, MpfiVar b) { return std::move(b *= a); }
 template <MpfiScalar T>
-MpfiVar operator/(const T& a, MpfiVar b) {
-  mpfi_call::div(b, mpfi_call::operand(a), b);
-  return b;
-}
-inline MpfiVar operator-(MpfiVar a) {
-  mpfi_neg(a, a);
-  return a;
-}
+MpfiVar operator/(const T& a, MpfiVar b) { return mpfi_call::reversed(mpfi_div, a, std::move(b)); }
+inline MpfiVar operator-(MpfiVar a) { return mpfi_call::inPlace(mpfi_neg, std::move(a)); }
 
 // The functions of the standard library's names, found by argument lookup
 // from a formula generic in its number type.
-inline MpfiVar log1p(MpfiVar x) {
-  mpfi_log1p(x, x);
-  return x;
-}
-inline MpfiVar expm1(MpfiVar x) {
-  mpfi_expm1(x, x);
-  return x;
-}
-inline MpfiVar exp(MpfiVar x) {
-  mpfi_exp(x, x);
-  return x;
-}
-inline MpfiVar log(MpfiVar x) {
-  mpfi_log(x, x);
-  return x;
-}
-inline MpfiVar sqrt(MpfiVar x) {
-  mpfi_sqrt(x, x);
-  return x;
-}
-inline MpfiVar abs(MpfiVar x) {
-  mpfi_abs(x, x);
-  return x;
-}
+inline MpfiVar log1p(MpfiVar x) { return mpfi_call::inPlace(mpfi_log1p, std::move(x)); }
+inline MpfiVar expm1(MpfiVar x) { return mpfi_call::inPlace(mpfi_expm1, std::move(x)); }
+inline MpfiVar exp(MpfiVar x) { return mpfi_call::inPlace(mpfi_exp, std::move(x)); }
+inline MpfiVar log(MpfiVar x) { return mpfi_call::inPlace(mpfi_log, std::move(x)); }
+inline MpfiVar sqrt(MpfiVar x) { return mpfi_call::inPlace(mpfi_sqrt, std::move(x)); }
+inline MpfiVar abs(MpfiVar x) { return mpfi_call::inPlace(mpfi_abs, std::move(x)); }
 
 // base^n for a base wholly above 0 (else not a number), at the base's
 // precision. The library has no such power: the power is monotone in the

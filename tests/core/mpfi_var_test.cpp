@@ -88,6 +88,9 @@ TEST(MpfiVar, CopiesAreDeepAndMovesKeepTheValue) {
   a = MpfiVar(256, 5L);
   EXPECT_EQ(a.precision(), 256);
   EXPECT_TRUE(holds(a, 5));
+  // Storage freed and made again: not a number until set.
+  { const MpfiVar gone(128, 7L); }
+  EXPECT_TRUE(mpfi_nan_p(MpfiVar(128)));
 }
 
 TEST(MpfiVar, Log1pOfATinyNumberKeepsItsSquareTerm) {

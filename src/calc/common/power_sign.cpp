@@ -1,6 +1,5 @@
 #include "calc/common/power_sign.h"
 
-#include "calc/common/search_rules.h"
 #include "core/mpfi_var.h"
 
 int powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
@@ -17,15 +16,5 @@ int powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
   }
   // Not equal: n ln rho - ln target is not 0, and intervals narrow enough
   // leave 0 outside.
-  for (mpfr_prec_t bits = kFirstExactBits;; bits *= 2) {
-    MpfiVar a(bits), b(bits);
-    mpfi_set_q(a, rho.get_mpq_t());
-    mpfi_log(a, a);
-    mpfi_mul_ui(a, a, n);
-    mpfi_set_q(b, target.get_mpq_t());
-    mpfi_log(b, b);
-    mpfi_sub(a, a, b);
-    if (mpfi_is_strictly_pos(a)) return 1;
-    if (mpfi_is_strictly_neg(a)) return -1;
-  }
+  return intervalSign([&](mpfr_prec_t bits) { return n * log(MpfiVar(bits, rho)) - log(MpfiVar(bits, target)); });
 }

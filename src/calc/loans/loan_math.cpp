@@ -14,9 +14,8 @@ namespace {
 
 constexpr long double kEndless = std::numeric_limits<long double>::infinity();
 
-// Newton steps a bracketed rate search takes in a row without the bracket
-// halving.
-constexpr int kNewtonRunLimit = 3;
+// The share of the amount within which the searches stop: a millionth.
+constexpr long kLoanStopFraction = 1000000;
 
 }  // namespace
 
@@ -93,6 +92,10 @@ long double loanDurationPeriods(const LevelLoan& loan, long double i, long doubl
   return (x * timeWeightedAnnuity(before, d) + n * last) / loan.amount;
 }
 
+long double loanStopTolerance(const LevelLoan& loan) { return (1.0L / kLoanStopFraction) * loan.amount; }
+
+mpq_class exactLoanStopTolerance(const LevelLoan& loan) { return loan.typedAmount / kLoanStopFraction; }
+
 std::optional<long double> wideNewton(const WideNewton& search, long double start) {
   const auto inside = [&search](long double x) { return search.lo < x && x < search.hi; };
   long double x = start;
@@ -122,7 +125,7 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
     const long double d = periodLog(r);
     return -loan.payment * std::exp(-d) * timeWeightedAnnuity(loan.count, d);
   };
-  const long double tolerance = 1e-6L * loan.amount;
+  const long double tolerance = loanStopTolerance(loan);
   const long double highest = 200.0L / perYear;
   if (const std::optional<long double> r =
           wideNewton({.value = value, .slope = slope, .lo = -1, .hi = highest, .tolerance = tolerance}, quotient)) {
@@ -143,7 +146,7 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
   if (look.unsettled()) return {LoanSearch::NotSettled, 0, 0};
   if (!(atLo > 0)) return {LoanSearch::None, 0, 0};
   if (atHi > 0) return {LoanSearch::Above, 0, 0};
-  const BracketedRoot root = bracketedRoot(s, static_cast<double>(quotient), {.maxOwnRun = kNewtonRunLimit});
+  const BracketedRoot root = bracketedRoot(s, static_cast<double>(quotient), {.maxOwnRun = kLoanNewtonRunLimit});
   if (!root.found || look.unsettled()) return {LoanSearch::NotSettled, 0, 0};
   return {LoanSearch::Found, root.x, root.x};
 }
@@ -168,7 +171,7 @@ LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j) {
 
   BracketedSearch s;
   s.value = [&loan, j](double m) { return static_cast<double>(repaidBeyondAt(loan, j, m)); };
-  const double tolerance = static_cast<double>(1e-6L * loan.amount);
+  const double tolerance = static_cast<double>(loanStopTolerance(loan));
   s.accepted = [tolerance](double, double f) { return std::abs(f) <= tolerance; };
   s.bracket.lo = std::max(0.5, static_cast<double>(-j));
   const double atLo = s.value(s.bracket.lo);

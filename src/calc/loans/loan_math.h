@@ -91,6 +91,21 @@ struct WideNewton {
 };
 std::optional<long double> wideNewton(const WideNewton& search, long double start);
 
+// The stop test of the searches for a loan's rate and for its payments a
+// year: the payments repay the amount to within a millionth of it. It is
+// the calculators' own rule, which the figures they show follow: in long
+// double as the searches take it, and exactly from the decimals typed for
+// the exact look at a rate (LoanRateLook).
+long double loanStopTolerance(const LevelLoan& loan);
+mpq_class exactLoanStopTolerance(const LevelLoan& loan);
+
+// The most Newton steps a bracketed search for a loan's rate takes in a
+// row while the bracket has not halved; the step after them bisects. Far
+// from the root the steps crawl: on a long loan e^-nd changes by a factor
+// e with each, and toward a rate far above the start at horizon j each
+// grows it by only about 1/j of itself.
+inline constexpr int kLoanNewtonRunLimit = 3;
+
 enum class LoanSearch {
   Found,
   None,        // no value in the searched range solves it
@@ -110,8 +125,8 @@ struct LoanSolve {
 // The periodic rate r > -1 at which the payments are worth the amount (both
 // positive). The zero rate when count x payment is within 0.0001 of the
 // amount; otherwise Newton's method from payment / amount, kept as the
-// result when (1 + r)^count already exceeds 10^30 there, stopped when the
-// value is within 1e-6 of the amount: in long double (wideNewton) while the
+// result when (1 + r)^count already exceeds 10^30 there, stopped by
+// loanStopTolerance: in long double (wideNewton) while the
 // steps stay inside the bracket from -1 to the periodic rate of 20,000% a
 // year, else in that bracket from just above -1, bisecting where a step
 // leaves it. In that bracket the iterates are doubles: each Newton step is
@@ -124,8 +139,8 @@ struct LoanSolve {
 LoanSolve solveLoanRate(const LevelLoan& loan, double perYear);
 
 // The number of payments per year m at which the payments at the nominal
-// annual rate j (a fraction, not 0) are worth the amount, by bisection to
-// within 1e-6 of the amount. None: no m solves it (at a negative rate the
+// annual rate j (a fraction, not 0) are worth the amount, by bisection
+// stopped by loanStopTolerance. None: no m solves it (at a negative rate the
 // payments must sum to less than the amount, at a positive one to more).
 // Below: m lies below 0.5. Above: m exceeds kMaxLoanCount.
 LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j);

@@ -34,10 +34,6 @@ constexpr double kHighestRate = 1e12;
 // with this many more at most.
 constexpr int kOwnSteps = 100;
 constexpr int kBracketedSteps = 400;
-// Inside the bracket, Newton's steps towards a rate far above the start
-// grow it by only about 1/j of itself each: after this many in a row that
-// have not halved the bracket, the next step bisects.
-constexpr int kNewtonRunLimit = 3;
 
 using Check = std::optional<Refusal>;
 
@@ -110,7 +106,7 @@ RowRate horizonRate(long double payment, long double last, double j, long double
         if (std::isnan(hi)) return {};
         return {.brackets = {{s.domain.lo, hi}}, .start = from};
       },
-      {.ownSteps = 0, .bracketed = {.maxSteps = kBracketedSteps, .maxOwnRun = kNewtonRunLimit}});
+      {.ownSteps = 0, .bracketed = {.maxSteps = kBracketedSteps, .maxOwnRun = kLoanNewtonRunLimit}});
   return {root.found, root.x};
 }
 
