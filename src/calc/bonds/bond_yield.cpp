@@ -21,8 +21,6 @@ constexpr int kNewtonRunLimit = 3;
 // Newton's own steps tried over y before any bracket is sought.
 constexpr int kOwnYieldSteps = 100;
 
-int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 class Search {
  public:
   Search(const BondTerms& b, double price) : b_(b), payments_(typedPayments(b)), price_(price) {}

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-}  // namespace
+double newtonStep(double x, long double value, long double slope, long double target) {
+  const double v = static_cast<double>(value), s = static_cast<double>(slope);
+  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(target)) / s;
+  return static_cast<double>(x - (value - target) / slope);
+}
 
 BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps) {
   BracketedRoot r;
@@ -115,7 +115,7 @@ RootSolved solveRoot(const BracketedSearch& s, double start, const std::function
     const BracketedRoot one = searchBracket(inside, i, i.contains(b.start) ? b.start : b.fallbackStart, rules);
     r.steps += one.steps;
     r.stage = RootStage::Bracketed;
-    if (!one.found) continue;
+    if (!one.found || (settings.keepBracketed && !settings.keepBracketed(one.x))) continue;
     // The nearer to the start; the later when the start is not a number.
     if (!r.found || !(std::abs(r.x - b.start) <= std::abs(one.x - b.start))) {
       r.found = true;
@@ -123,6 +123,12 @@ RootSolved solveRoot(const BracketedSearch& s, double start, const std::function
     }
   }
   return r;
+}
+
+double widenUntil(const std::function<bool(double)>& holds, double from, double limit) {
+  double x = from;
+  while (!holds(x) && x < limit) x = 2 * x + 1;
+  return x;
 }
 
 double findUpperBracket(const std::function<double(double)>& value, double lo, double step, double limit) {
@@ -156,9 +162,9 @@ double lastWholeHolding(const std::function<bool(double)>& holds, double guess, 
       hi = lo;
     }
   }
-  while (hi - lo > 1) {
-    const double mid = std::floor(lo + (hi - lo) / 2);
-    (holds(mid) ? lo : hi) = mid;
-  }
-  return lo;
+  const auto halve = [](double a, double b) -> std::optional<double> {
+    if (!(b - a > 1)) return std::nullopt;
+    return std::floor(a + (b - a) / 2);
+  };
+  return bisect(lo, hi, halve, holds).lo;
 }

@@ -14,6 +14,11 @@
 #include <optional>
 #include <vector>
 
+#include "calc/common/numeric_rules.h"
+
+// The sign of v: 1, -1, or 0 for 0 and NaN.
+inline int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
 // The open interval (lo, hi).
 struct Interval {
   double lo = 0, hi = 0;
@@ -42,8 +47,6 @@ struct BracketedSearch {
   Interval bracket{};
 };
 
-inline constexpr int kDefaultRootSteps = 400;
-
 // How a bracketed search mixes the calculator's steps with bisection.
 struct BracketRules {
   int maxSteps = kDefaultRootSteps;
@@ -61,6 +64,13 @@ struct BracketedRoot {
   double x = 0;
   int steps = 0;
 };
+
+// Newton's step from x to where a value with this slope meets `target`,
+// formed in long double and rounded once. Where the value or the slope lies
+// beyond the range of doubles the step is the one those infinities give
+// (none, or no move), so that a bracket's halving, not a walk of one step
+// per unit of the value's logarithm, brings the search back into range.
+double newtonStep(double x, long double value, long double slope, long double target);
 
 // The calculator's own iteration alone: from `start`, each step evaluates the
 // function at x (ending there when `accepted` says so, or at an exact zero),
@@ -103,11 +113,14 @@ struct Bracketing {
 };
 
 struct RootSettings {
-  // Steps of the own iteration.
+  // Steps of the own iteration; 0: the brackets alone.
   int ownSteps = kDefaultRootSteps;
   // A root of the own iteration is kept only where this holds; elsewhere the
   // calculator brackets. Unset: every root is kept.
   std::function<bool(double x)> keepOwn{};
+  // A root of a bracketed search counts only where this holds. Unset: every
+  // root counts.
+  std::function<bool(double x)> keepBracketed{};
   // Each bracketed search; its step bound applies to each.
   BracketRules bracketed{};
   // Steps of all the searches together.
@@ -132,6 +145,36 @@ struct RootSolved {
 // Bracketed). Without a `bracket`, the own iteration alone.
 RootSolved solveRoot(const BracketedSearch& s, double start, const std::function<Bracketing()>& bracket,
                      const RootSettings& settings = {});
+
+// The first of from, 2 from + 1, 4 from + 3, ... at which `holds` is true,
+// or the first of them at or above `limit` where none below it is. It ends
+// on the last point it tested.
+double widenUntil(const std::function<bool(double)>& holds, double from, double limit);
+
+// The two ends of a bisection and the point it tried last.
+template <typename T>
+struct Bisected {
+  T lo, hi, last;
+};
+
+// Bisection of a test taken to hold at `lo` and to fail at `hi` (neither is
+// tested): each step tests split(lo, hi), the calculator's own point between
+// them (a midpoint in whatever scale it bisects), and moves the end on its
+// side there. It ends where `split` gives none, where the point repeats the
+// last one tried (the test, a function of the point, would keep the bracket
+// as it is from then on), or after `maxSteps` points. `last` is `lo` where
+// it tried none.
+template <typename T, typename Split, typename Holds>
+Bisected<T> bisect(T lo, T hi, const Split& split, const Holds& holds, int maxSteps = INT_MAX) {
+  Bisected<T> b{lo, hi, lo};
+  for (int step = 0; step < maxSteps; ++step) {
+    const std::optional<T> mid = split(b.lo, b.hi);
+    if (!mid || (step > 0 && *mid == b.last)) break;
+    b.last = *mid;
+    (holds(*mid) ? b.lo : b.hi) = *mid;
+  }
+  return b;
+}
 
 // Widens [lo, hi] upward until value(hi) has the sign opposite to value(lo):
 // hi takes the values lo + step, lo + 2 step, lo + 4 step, ... up to `limit`.

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/search_rules.h"
+#include "calc/common/numeric_rules.h"
 
 namespace {
 
@@ -145,16 +145,18 @@ long double weightedAtRoot(const DividendStages& s, double price, double rate) {
   // long double where the lower one does not price the share above the
   // price (the root between the final rate and the double nearest it).
   const auto excessAt = [&](double r) { return sums.excess(annualPercent(s, r)); };
+  const auto above = [&](long double excess) { return sums.aboveFinal(excess).value > price; };
   const long double least = std::numeric_limits<long double>::denorm_min();
   long double lo = excessAt(std::nextafter(rate, -kInfinity));
-  if (!(lo > least && sums.aboveFinal(lo).value > price)) lo = least;
-  long double hi = excessAt(std::nextafter(rate, kInfinity));
-  if (!(sums.aboveFinal(lo).value > price)) return std::numeric_limits<long double>::infinity();
-  for (int i = 0; i < kLogBisections && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {
-    const long double mid = std::sqrt(lo) * std::sqrt(hi);
-    (sums.aboveFinal(mid).value > price ? lo : hi) = mid;
-  }
-  return sums.aboveFinal(lo).weighted;
+  if (!(lo > least && above(lo))) lo = least;
+  const long double hi = excessAt(std::nextafter(rate, kInfinity));
+  if (!above(lo)) return std::numeric_limits<long double>::infinity();
+  // Bisected in the log of the excess, down to its last digit.
+  const auto overLog = [](long double a, long double b) -> std::optional<long double> {
+    if (!(b / a > 1 + std::numeric_limits<long double>::epsilon())) return std::nullopt;
+    return std::sqrt(a) * std::sqrt(b);
+  };
+  return sums.aboveFinal(bisect(lo, hi, overLog, above, kLogBisections).lo).weighted;
 }
 
 ReturnSolve solveRequiredReturn(const DividendStages& s, double price) {

@@ -21,17 +21,6 @@ constexpr int kRateSearchSteps = 2000;
 // - 1), rounded once.
 double annualPercent(long double logGrowth) { return static_cast<double>(100 * std::expm1(12 * logGrowth)); }
 
-// The plan's Newton step from x (a rate, or an offset), whose value and
-// slope are given. Where the value or the slope lies beyond the range of
-// doubles the step is the one those infinities give (none, or no move), so
-// that the bracket's halving, not a walk of one step per unit of the value's
-// logarithm, brings the search back into range.
-double newtonStep(const PlanRate& p, double x, long double value, long double slope) {
-  const double v = static_cast<double>(value), s = static_cast<double>(slope);
-  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(p.target)) / s;
-  return static_cast<double>(x - (value - p.target) / slope);
-}
-
 // A plan's value at an estimate (a rate, or an offset), kept for the steps
 // that ask about the same estimate again: each estimate is valued once.
 class ValueAt {
@@ -59,7 +48,7 @@ class ValueAt {
 // formed in long double and rounded once.
 RateSteps stepsOf(const PlanRate& p, ValueAt& at) {
   return {.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
-          .next = [&p, &at](double x) { return newtonStep(p, x, at(x), at.slope(x)); },
+          .next = [&p, &at](double x) { return newtonStep(x, at(x), at.slope(x), p.target); },
           .closeEnough = [&p, &at](double x, double) { return std::abs(at(x) - p.target) <= p.tolerance * p.target; },
           .logGrowth = at.logGrowth()};
 }
