@@ -131,6 +131,22 @@ double widenUntil(const std::function<bool(double)>& holds, double from, double 
   return x;
 }
 
+std::optional<double> halvingWalk(const std::function<std::optional<int>(double)>& side, double start,
+                                  double firstStep, double lastStep) {
+  double x = start;
+  for (double step = firstStep; step > lastStep; step /= 2) {
+    std::optional<int> at = side(x);
+    if (!at) return std::nullopt;
+    if (*at == 0) break;
+    const bool up = *at < 0;
+    while (up ? *at < 0 : *at > 0) {
+      x = up ? x + step : x - step;
+      if (!(at = side(x))) return std::nullopt;
+    }
+  }
+  return x;
+}
+
 double findUpperBracket(const std::function<double(double)>& value, double lo, double step, double limit) {
   const double flo = value(lo);
   if (std::isnan(flo) || !(step > 0)) return std::nan("");

@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calc/common/numeric_rules.h"
@@ -63,6 +65,27 @@ struct BracketedRoot {
   bool found = false;
   double x = 0;
   int steps = 0;
+};
+
+// A function's value at the last point asked for, kept: a search asks for
+// the value and then for its own step at the same point, and each point is
+// valued once.
+template <typename F>
+class LastValue {
+ public:
+  explicit LastValue(F f) : f_(std::move(f)) {}
+  const auto& operator()(double x) const {
+    if (!(x == last_)) {
+      value_ = f_(x);
+      last_ = x;
+    }
+    return value_;
+  }
+
+ private:
+  F f_;
+  mutable double last_ = std::nan("");
+  mutable std::invoke_result_t<const F&, double> value_{};
 };
 
 // Newton's step from x to where a value with this slope meets `target`,
@@ -175,6 +198,15 @@ Bisected<T> bisect(T lo, T hi, const Split& split, const Holds& holds, int maxSt
   }
   return b;
 }
+
+// A walk from `start` in stages of `firstStep`, half of it, ... while the
+// step exceeds `lastStep`: each stage takes the side of the point it starts
+// at (below the root: -1, above it: 1, on it: 0) and moves that way, up
+// from below and down from above, until the side changes. It ends on a point
+// whose side is 0, or where the last stage ends; none where `side` gives
+// none.
+std::optional<double> halvingWalk(const std::function<std::optional<int>(double)>& side, double start,
+                                  double firstStep, double lastStep);
 
 // Widens [lo, hi] upward until value(hi) has the sign opposite to value(lo):
 // hi takes the values lo + step, lo + 2 step, lo + 4 step, ... up to `limit`.

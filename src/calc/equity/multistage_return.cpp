@@ -58,15 +58,6 @@ class ReturnSearch {
   }
 
  private:
-  // Both sums at r, computed once per rate from r's exact annual percentage.
-  const StageValue& at(double r) {
-    if (r != cachedRate_) {
-      cached_ = sums_.at(annualPercent(s_, r));
-      cachedRate_ = r;
-    }
-    return cached_;
-  }
-
   // Value minus price: +infinity at or below f, where the value is infinite.
   // Each rate whose sign is known narrows the bracket kept for the second
   // search.
@@ -133,8 +124,8 @@ class ReturnSearch {
   double dividend_;
   double lo_;
   double hi_ = kInfinity;
-  double cachedRate_ = std::nan("");
-  StageValue cached_;
+  // Both sums at r, computed once per rate from r's exact annual percentage.
+  LastValue<std::function<StageValue(double)>> at{[this](double r) { return sums_.at(annualPercent(s_, r)); }};
 };
 
 }  // namespace

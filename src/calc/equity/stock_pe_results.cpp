@@ -52,24 +52,8 @@ std::optional<Refusal> checkEntries(const PriceEarningsEntries& e) {
   return std::nullopt;
 }
 
-// The valuation with its last rate remembered: each step of the search asks
-// for the value and then the Newton step at the same rate.
-class LastValuation {
- public:
-  explicit LastValuation(const PeCashFlows& flows) : valuation_(flows) {}
-  IndexValue operator()(double r) const {
-    if (!(r == lastRate_)) {
-      last_ = valuation_(r);
-      lastRate_ = r;
-    }
-    return last_;
-  }
-
- private:
-  PeValuation valuation_;
-  mutable double lastRate_ = std::nan("");
-  mutable IndexValue last_;
-};
+// The valuation with its last rate remembered.
+using LastValuation = LastValue<PeValuation>;
 
 // V(r) - 100, taken as 0 within the tolerance: the search ends on the first
 // rate whose value is close enough.
@@ -108,7 +92,7 @@ double peakRate(const LastValuation& f, double lo, double hi) {
 // value falls through 100, bisecting where a step leaves it.
 // `signNearMinusOne` gives the sign of the value as r falls to -1.
 std::optional<double> implicitReturn(const PeCashFlows& flows, const std::function<int()>& signNearMinusOne) {
-  const LastValuation f(flows);
+  const LastValuation f{PeValuation(flows)};
   const auto below = [&f](double r) { return valueGap(f, r) < 0; };
   const auto bracket = [&]() -> Bracketing {
     // Far enough up, every flow is discounted below 100.
