@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/golden_section.h"
 
 namespace {
 

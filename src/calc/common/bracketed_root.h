@@ -5,7 +5,10 @@
 // bisection where a step leaves it. Several calculators solve for a rate this
 // way: their ordinary results are those of their own iteration, and no input
 // can make the search run away, leave its domain (a rate at or below -100%,
-// say) or run forever.
+// say) or run forever. Every search of the calculators runs here: the steps
+// and the stop rule are the calculator's, the bracketing, the isolation of a
+// root (widening, bisection in the calculator's scale, a walk in halving
+// stages, the top of a single peak) and the sign decisions are this file's.
 
 #include <climits>
 #include <cmath>
@@ -219,3 +222,22 @@ double findUpperBracket(const std::function<double(double)>& value, double lo, d
 // the test changes, then by halving. `limit` when the test holds there. Its
 // cost grows with the log of how far `guess` is off, not with the count.
 double lastWholeHolding(const std::function<bool(double)>& holds, double guess, double least, double limit);
+
+// Golden-section search for the top of a function that rises to a single
+// peak and falls after it. Two calculators use it to find where a price or a
+// worth comes closest to a target from below: a rate above the peak's value
+// splits the two rates that give the target.
+struct PeakPoint {
+  double x = 0;
+  double fx = 0;  // the value at x; NaN when a value on the way was not a number
+};
+
+// Searches [a, b] with two inner points, at the golden ratio's share of the
+// interval from either end; each step drops the part beyond the lower one and
+// evaluates one new point. Before every step, and after the last, the search
+// ends at the first inner point whose value `reached` accepts (the one nearer
+// a first); after `maxSteps` steps it ends at the higher of the two. A value
+// that is NaN ends it at once with fx NaN. 200 steps shrink any interval of
+// doubles below the spacing of doubles.
+PeakPoint goldenSectionMax(const std::function<double(double)>& value, double a, double b,
+                           const std::function<bool(double fx)>& reached, int maxSteps = 200);

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/golden_section.h"
 #include "calc/common/numeric_rules.h"
 #include "core/typed_value.h"
 
