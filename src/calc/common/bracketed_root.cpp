@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-double newtonStep(double x, long double value, long double slope, long double target) {
-  const double v = static_cast<double>(value), s = static_cast<double>(slope);
-  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(target)) / s;
-  return static_cast<double>(x - (value - target) / slope);
-}
-
 BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps) {
   BracketedRoot r;
   if (!s.value || !s.next) return r;

@@ -96,7 +96,11 @@ class LastValue {
 // beyond the range of doubles the step is the one those infinities give
 // (none, or no move), so that a bracket's halving, not a walk of one step
 // per unit of the value's logarithm, brings the search back into range.
-double newtonStep(double x, long double value, long double slope, long double target);
+inline double newtonStep(double x, long double value, long double slope, long double target) {
+  const double v = static_cast<double>(value), s = static_cast<double>(slope);
+  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(target)) / s;
+  return static_cast<double>(x - (value - target) / slope);
+}
 
 // The calculator's own iteration alone: from `start`, each step evaluates the
 // function at x (ending there when `accepted` says so, or at an exact zero),

@@ -20,13 +20,10 @@ constexpr int kRateSearchSteps = 2000;
 // - 1), rounded once.
 double annualPercent(long double logGrowth) { return static_cast<double>(100 * std::expm1(12 * logGrowth)); }
 
-// A plan's value at an estimate (a rate, or an offset), kept for the steps
-// that ask about the same estimate again: each estimate is valued once.
-using ValueAt = LastValue<std::function<long double(double)>>;
-
-// The plan's steps over the estimates `at` values, whose ln(1 + rate)
-// `logGrowth` gives: the gap and the step formed in long double and rounded
-// once.
+// The plan's steps over the estimates (rates, or offsets) `at` values, each
+// once (a LastValue), and whose ln(1 + rate) `logGrowth` gives: the gap and
+// the step formed in long double and rounded once.
+template <typename ValueAt>
 RateSteps stepsOf(const PlanRate& p, const ValueAt& at, const std::function<long double(double)>& logGrowth) {
   return {.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
           .next = [&p, &at, logGrowth](double x) { return newtonStep(x, at(x), p.slope(logGrowth(x)), p.target); },
@@ -126,8 +123,8 @@ Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
     return p.startLog + std::log1p(static_cast<long double>(offset) / startGrowth);
   };
   const auto rateLog = [](double x) { return std::log1p(static_cast<long double>(x)); };
-  const ValueAt atOffset([&p, offsetLog](double x) { return p.value(offsetLog(x)); });
-  const ValueAt atRate([&p, rateLog](double x) { return p.value(rateLog(x)); });
+  const LastValue atOffset([&p, offsetLog](double x) { return p.value(offsetLog(x)); });
+  const LastValue atRate([&p, rateLog](double x) { return p.value(rateLog(x)); });
   const MonthlyRate rate = solveMonthlyRate({.inRate = stepsOf(p, atRate, rateLog),
                                              .own = stepsOf(p, atOffset, offsetLog),
                                              .increasing = p.increasing,
