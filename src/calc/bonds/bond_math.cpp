@@ -1,5 +1,6 @@
 #include "calc/bonds/bond_math.h"
 
+#include <cmath>
 #include <limits>
 
 #include "calc/common/geometric_series.h"

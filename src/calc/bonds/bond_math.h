@@ -8,8 +8,6 @@
 // neither overflow early nor lose their last digits, near 0 or over
 // 99,999,999 coupons.
 
-#include <cmath>
-
 #include "core/int64.h"
 
 // A bond paying `coupon` at the end of each of `coupons` periods (one period
@@ -37,10 +35,6 @@ BondPayments typedPayments(const BondTerms& b);
 // price is the payments' sum (4 x 1904.45 + 0 against 7617.8), however
 // closely the binary values would cancel.
 long double undiscountedExcess(const BondTerms& b, double price);
-
-// ln(10^30): a compounding factor (1 + i)^n beyond 10^30 or below 10^-30 is
-// out of range for every rate the bond screens accept.
-inline const double kCompoundingLogLimit = std::log(std::pow(10.0, 30));
 
 // The price at the periodic rate e^x - 1, given x = ln(1 + y): the coupons'
 // geometric sum times the coupon, and the maturation value discounted.

@@ -7,6 +7,7 @@
 #include "calc/bonds/bond_math.h"
 #include "calc/bonds/bond_yield.h"
 #include "calc/common/nominal_rate.h"
+#include "calc/common/numeric_rules.h"
 #include "calc/common/period_word.h"
 #include "input/boxes.h"
 #include "core/decimal_round.h"

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/golden_section.h"
 
 namespace {
 
@@ -20,8 +19,6 @@ constexpr double kFallbackStart = 0.05;
 constexpr int kNewtonRunLimit = 3;
 // Newton's own steps tried over y before any bracket is sought.
 constexpr int kOwnYieldSteps = 100;
-
-int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 class Search {
  public:

@@ -6,6 +6,7 @@
 #include "calc/bonds/bond_state.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/nominal_rate.h"
+#include "calc/common/numeric_rules.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
 #include "core/typed_value.h"
@@ -60,9 +61,7 @@ long double logValueOverPrice(const BondTerms& b, const BondPayments& pay, long 
     if (pay.coupon == 0) return std::log(pay.face / typedPrice) - nx;
     excess = bondValue(pay, x) - typedPrice;
   }
-  const long double relative = excess / typedPrice;
-  if (relative >= -0.5L) return std::log1p(relative);
-  return std::log(bondValue(pay, x) / typedPrice);
+  return logFromExcess(excess / typedPrice, AtHalf::ByLog1p, [&] { return std::log(bondValue(pay, x) / typedPrice); });
 }
 
 }  // namespace

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-}  // namespace
-
 BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps) {
   BracketedRoot r;
   if (!s.value || !s.next) return r;
@@ -115,7 +109,7 @@ RootSolved solveRoot(const BracketedSearch& s, double start, const std::function
     const BracketedRoot one = searchBracket(inside, i, i.contains(b.start) ? b.start : b.fallbackStart, rules);
     r.steps += one.steps;
     r.stage = RootStage::Bracketed;
-    if (!one.found) continue;
+    if (!one.found || (settings.keepBracketed && !settings.keepBracketed(one.x))) continue;
     // The nearer to the start; the later when the start is not a number.
     if (!r.found || !(std::abs(r.x - b.start) <= std::abs(one.x - b.start))) {
       r.found = true;
@@ -123,6 +117,28 @@ RootSolved solveRoot(const BracketedSearch& s, double start, const std::function
     }
   }
   return r;
+}
+
+double widenUntil(const std::function<bool(double)>& holds, double from, double limit) {
+  double x = from;
+  while (!holds(x) && x < limit) x = 2 * x + 1;
+  return x;
+}
+
+std::optional<double> halvingWalk(const std::function<std::optional<int>(double)>& side, double start,
+                                  double firstStep, double lastStep) {
+  double x = start;
+  for (double step = firstStep; step > lastStep; step /= 2) {
+    std::optional<int> at = side(x);
+    if (!at) return std::nullopt;
+    if (*at == 0) break;
+    const bool up = *at < 0;
+    while (up ? *at < 0 : *at > 0) {
+      x = up ? x + step : x - step;
+      if (!(at = side(x))) return std::nullopt;
+    }
+  }
+  return x;
 }
 
 double findUpperBracket(const std::function<double(double)>& value, double lo, double step, double limit) {
@@ -156,9 +172,32 @@ double lastWholeHolding(const std::function<bool(double)>& holds, double guess, 
       hi = lo;
     }
   }
-  while (hi - lo > 1) {
-    const double mid = std::floor(lo + (hi - lo) / 2);
-    (holds(mid) ? lo : hi) = mid;
+  const auto halve = [](double a, double b) -> std::optional<double> {
+    if (!(b - a > 1)) return std::nullopt;
+    return std::floor(a + (b - a) / 2);
+  };
+  return bisect(lo, hi, halve, holds).lo;
+}
+
+PeakPoint goldenSectionMax(const std::function<double(double)>& value, double a, double b,
+                           const std::function<bool(double fx)>& reached, int maxSteps) {
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  const auto at = [&value](double x) { return PeakPoint{x, value(x)}; };
+  PeakPoint c = at(b - g * (b - a));
+  PeakPoint d = at(a + g * (b - a));
+  for (int i = 0;; ++i) {
+    if (std::isnan(c.fx) || std::isnan(d.fx)) return {c.x, std::nan("")};
+    if (reached(c.fx)) return c;
+    if (reached(d.fx)) return d;
+    if (i >= maxSteps) return c.fx > d.fx ? c : d;
+    if (c.fx < d.fx) {
+      a = c.x;
+      c = d;
+      d = at(a + g * (b - a));
+    } else {
+      b = d.x;
+      d = c;
+      c = at(b - g * (b - a));
+    }
   }
-  return lo;
 }

@@ -5,14 +5,24 @@
 // bisection where a step leaves it. Several calculators solve for a rate this
 // way: their ordinary results are those of their own iteration, and no input
 // can make the search run away, leave its domain (a rate at or below -100%,
-// say) or run forever.
+// say) or run forever. Every search of the calculators runs here: the steps
+// and the stop rule are the calculator's, the bracketing, the isolation of a
+// root (widening, bisection in the calculator's scale, a walk in halving
+// stages, the top of a single peak) and the sign decisions are this file's.
 
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "calc/common/numeric_rules.h"
+
+// The sign of v: 1, -1, or 0 for 0 and NaN.
+inline int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // The open interval (lo, hi).
 struct Interval {
@@ -42,8 +52,6 @@ struct BracketedSearch {
   Interval bracket{};
 };
 
-inline constexpr int kDefaultRootSteps = 400;
-
 // How a bracketed search mixes the calculator's steps with bisection.
 struct BracketRules {
   int maxSteps = kDefaultRootSteps;
@@ -61,6 +69,38 @@ struct BracketedRoot {
   double x = 0;
   int steps = 0;
 };
+
+// A function's value at the last point asked for, kept: a search asks for
+// the value and then for its own step at the same point, and each point is
+// valued once.
+template <typename F>
+class LastValue {
+ public:
+  explicit LastValue(F f) : f_(std::move(f)) {}
+  const auto& operator()(double x) const {
+    if (!(x == last_)) {
+      value_ = f_(x);
+      last_ = x;
+    }
+    return value_;
+  }
+
+ private:
+  F f_;
+  mutable double last_ = std::nan("");
+  mutable std::invoke_result_t<const F&, double> value_{};
+};
+
+// Newton's step from x to where a value with this slope meets `target`,
+// formed in long double and rounded once. Where the value or the slope lies
+// beyond the range of doubles the step is the one those infinities give
+// (none, or no move), so that a bracket's halving, not a walk of one step
+// per unit of the value's logarithm, brings the search back into range.
+inline double newtonStep(double x, long double value, long double slope, long double target) {
+  const double v = static_cast<double>(value), s = static_cast<double>(slope);
+  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(target)) / s;
+  return static_cast<double>(x - (value - target) / slope);
+}
 
 // The calculator's own iteration alone: from `start`, each step evaluates the
 // function at x (ending there when `accepted` says so, or at an exact zero),
@@ -103,11 +143,14 @@ struct Bracketing {
 };
 
 struct RootSettings {
-  // Steps of the own iteration.
+  // Steps of the own iteration; 0: the brackets alone.
   int ownSteps = kDefaultRootSteps;
   // A root of the own iteration is kept only where this holds; elsewhere the
   // calculator brackets. Unset: every root is kept.
   std::function<bool(double x)> keepOwn{};
+  // A root of a bracketed search counts only where this holds. Unset: every
+  // root counts.
+  std::function<bool(double x)> keepBracketed{};
   // Each bracketed search; its step bound applies to each.
   BracketRules bracketed{};
   // Steps of all the searches together.
@@ -133,6 +176,45 @@ struct RootSolved {
 RootSolved solveRoot(const BracketedSearch& s, double start, const std::function<Bracketing()>& bracket,
                      const RootSettings& settings = {});
 
+// The first of from, 2 from + 1, 4 from + 3, ... at which `holds` is true,
+// or the first of them at or above `limit` where none below it is. It ends
+// on the last point it tested.
+double widenUntil(const std::function<bool(double)>& holds, double from, double limit);
+
+// The two ends of a bisection and the point it tried last.
+template <typename T>
+struct Bisected {
+  T lo, hi, last;
+};
+
+// Bisection of a test taken to hold at `lo` and to fail at `hi` (neither is
+// tested): each step tests split(lo, hi), the calculator's own point between
+// them (a midpoint in whatever scale it bisects), and moves the end on its
+// side there. It ends where `split` gives none, where the point repeats the
+// last one tried (the test, a function of the point, would keep the bracket
+// as it is from then on), or after `maxSteps` points. `last` is `lo` where
+// it tried none.
+template <typename T, typename Split, typename Holds>
+Bisected<T> bisect(T lo, T hi, const Split& split, const Holds& holds, int maxSteps = INT_MAX) {
+  Bisected<T> b{lo, hi, lo};
+  for (int step = 0; step < maxSteps; ++step) {
+    const std::optional<T> mid = split(b.lo, b.hi);
+    if (!mid || (step > 0 && *mid == b.last)) break;
+    b.last = *mid;
+    (holds(*mid) ? b.lo : b.hi) = *mid;
+  }
+  return b;
+}
+
+// A walk from `start` in stages of `firstStep`, half of it, ... while the
+// step exceeds `lastStep`: each stage takes the side of the point it starts
+// at (below the root: -1, above it: 1, on it: 0) and moves that way, up
+// from below and down from above, until the side changes. It ends on a point
+// whose side is 0, or where the last stage ends; none where `side` gives
+// none.
+std::optional<double> halvingWalk(const std::function<std::optional<int>(double)>& side, double start,
+                                  double firstStep, double lastStep);
+
 // Widens [lo, hi] upward until value(hi) has the sign opposite to value(lo):
 // hi takes the values lo + step, lo + 2 step, lo + 4 step, ... up to `limit`.
 // Returns the upper end found, or NaN when none up to `limit` changes sign.
@@ -144,3 +226,22 @@ double findUpperBracket(const std::function<double(double)>& value, double lo, d
 // the test changes, then by halving. `limit` when the test holds there. Its
 // cost grows with the log of how far `guess` is off, not with the count.
 double lastWholeHolding(const std::function<bool(double)>& holds, double guess, double least, double limit);
+
+// Golden-section search for the top of a function that rises to a single
+// peak and falls after it. Two calculators use it to find where a price or a
+// worth comes closest to a target from below: a rate above the peak's value
+// splits the two rates that give the target.
+struct PeakPoint {
+  double x = 0;
+  double fx = 0;  // the value at x; NaN when a value on the way was not a number
+};
+
+// Searches [a, b] with two inner points, at the golden ratio's share of the
+// interval from either end; each step drops the part beyond the lower one and
+// evaluates one new point. Before every step, and after the last, the search
+// ends at the first inner point whose value `reached` accepts (the one nearer
+// a first); after `maxSteps` steps it ends at the higher of the two. A value
+// that is NaN ends it at once with fx NaN. 200 steps shrink any interval of
+// doubles below the spacing of doubles.
+PeakPoint goldenSectionMax(const std::function<double(double)>& value, double a, double b,
+                           const std::function<bool(double fx)>& reached, int maxSteps = 200);

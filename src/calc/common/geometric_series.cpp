@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/common/numeric_rules.h"
+
 namespace {
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
@@ -30,8 +32,7 @@ long double logRatio(long double b, long double a) {
   // Below 1/2 they would grow by 1/(1 + d) (and a ratio under 1e-16 would
   // come out as 0); the quotient there is off by two roundings at most.
   const long double d = (b - a) / (1 + a);
-  if (d >= -0.5) return std::log1p(d);
-  return std::log((1 + b) / (1 + a));
+  return logFromExcess(d, AtHalf::ByLog1p, [&] { return std::log((1 + b) / (1 + a)); });
 }
 
 long double geometricSum(long double x, long double n) {

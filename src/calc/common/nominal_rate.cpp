@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/numeric_rules.h"
 #include "core/rational_rounding.h"
 #include "core/typed_value.h"
 
@@ -9,7 +10,7 @@ PeriodRate nominalPeriodRate(double percent, double m) {
   const long double periodsPercent = 100.0L * m;
   PeriodRate r;
   r.rate = typedValue(percent) / periodsPercent;
-  r.logGrowth = r.rate >= -0.5L ? std::log1p(r.rate)
-                                : std::log(typedSum(percent, 100.0 * m) / periodsPercent);
+  r.logGrowth = logFromExcess(r.rate, AtHalf::ByLog1p,
+                              [&] { return std::log(typedSum(percent, 100.0 * m) / periodsPercent); });
   return r;
 }

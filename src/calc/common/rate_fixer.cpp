@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/common/numeric_rules.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
@@ -11,8 +12,7 @@ long double annualLogFactor(double rate) {
   // log1p keeps the relative precision of u while the factor is 1/2 or
   // more; below that the few roundings in u would grow by 1/(1 + u), so the
   // factor is formed from the decimals: (100 + rate) / 100.
-  if (u >= -0.5L) return std::log1p(u);
-  return std::log(typedSum(100, rate) / 100.0L);
+  return logFromExcess(u, AtHalf::ByLog1p, [rate] { return std::log(typedSum(100, rate) / 100.0L); });
 }
 
 long double logRatioOfRates(double a, double b) {
@@ -21,8 +21,7 @@ long double logRatioOfRates(double a, double b) {
   // sums exact.
   const mpq_class typedB = typedRational(b);
   const long double d = nearestLongDouble(typedRational(a) - typedB) / nearestLongDouble(100 + typedB);
-  if (d >= -0.5L) return std::log1p(d);
-  return annualLogFactor(a) - annualLogFactor(b);
+  return logFromExcess(d, AtHalf::ByLog1p, [a, b] { return annualLogFactor(a) - annualLogFactor(b); });
 }
 
 long double periodLogFactor(double rate, double m) { return annualLogFactor(rate) / m; }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/common/geometric_series.h"
+#include "calc/common/numeric_rules.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
 
@@ -20,12 +21,6 @@ struct StageSeries {
 };
 
 StageSeries stageSeries(long double x, long double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
-
-// ln q of a positive ratio q, given q - 1 and q: by log1p of q - 1 while q
-// is 1/2 or more, where a q next to 1 keeps every digit in its log.
-long double logOfRatio(long double excess, long double ratio) {
-  return excess > -0.5L ? std::log1p(excess) : std::log(ratio);
-}
 
 }  // namespace
 
@@ -74,8 +69,9 @@ StageSums::StageSums(const DividendStages& s) : stages_(s) {
   const mpq_class onePlusBase = hundredN + base;
   logScale_ = sgn(onePlusBase) <= 0 ? std::nanl("")
                                     : std::log(typedValue(s.dividend)) +
-                                          logOfRatio(nearestLongDouble(-base / onePlusBase),
-                                                     nearestLongDouble(hundredN / onePlusBase));
+                                          logFromExcess(nearestLongDouble(-base / onePlusBase), AtHalf::ByQuotient, [&] {
+                                            return std::log(nearestLongDouble(hundredN / onePlusBase));
+                                          });
 }
 
 StageValue StageSums::atTyped(double returnPercent) const {
@@ -118,7 +114,8 @@ StageValue StageSums::sums(const ReturnGaps& g) const {
   for (Int64 j = 1; j <= 4; ++j) {
     const long double n = static_cast<long double>(stages_.length(j));
     if (!(n > 0)) continue;
-    const long double x = logOfRatio(g.growthLess(j) / g.onePlusReturn, onePlusGrowth_(j) / g.onePlusReturn);
+    const long double x = logFromExcess(g.growthLess(j) / g.onePlusReturn, AtHalf::ByQuotient,
+                                        [&] { return std::log(onePlusGrowth_(j) / g.onePlusReturn); });
     const StageSeries series = stageSeries(x, n);
     logTerm[terms] = logDiscount + series.logSum;
     period[terms] = before + series.meanPeriod;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/search_rules.h"
+#include "calc/common/numeric_rules.h"
 
 namespace {
 
@@ -58,15 +58,6 @@ class ReturnSearch {
   }
 
  private:
-  // Both sums at r, computed once per rate from r's exact annual percentage.
-  const StageValue& at(double r) {
-    if (r != cachedRate_) {
-      cached_ = sums_.at(annualPercent(s_, r));
-      cachedRate_ = r;
-    }
-    return cached_;
-  }
-
   // Value minus price: +infinity at or below f, where the value is infinite.
   // Each rate whose sign is known narrows the bracket kept for the second
   // search.
@@ -133,8 +124,8 @@ class ReturnSearch {
   double dividend_;
   double lo_;
   double hi_ = kInfinity;
-  double cachedRate_ = std::nan("");
-  StageValue cached_;
+  // Both sums at r, computed once per rate from r's exact annual percentage.
+  LastValue<std::function<StageValue(double)>> at{[this](double r) { return sums_.at(annualPercent(s_, r)); }};
 };
 
 }  // namespace
@@ -145,16 +136,18 @@ long double weightedAtRoot(const DividendStages& s, double price, double rate) {
   // long double where the lower one does not price the share above the
   // price (the root between the final rate and the double nearest it).
   const auto excessAt = [&](double r) { return sums.excess(annualPercent(s, r)); };
+  const auto above = [&](long double excess) { return sums.aboveFinal(excess).value > price; };
   const long double least = std::numeric_limits<long double>::denorm_min();
   long double lo = excessAt(std::nextafter(rate, -kInfinity));
-  if (!(lo > least && sums.aboveFinal(lo).value > price)) lo = least;
-  long double hi = excessAt(std::nextafter(rate, kInfinity));
-  if (!(sums.aboveFinal(lo).value > price)) return std::numeric_limits<long double>::infinity();
-  for (int i = 0; i < kLogBisections && hi / lo > 1 + std::numeric_limits<long double>::epsilon(); ++i) {
-    const long double mid = std::sqrt(lo) * std::sqrt(hi);
-    (sums.aboveFinal(mid).value > price ? lo : hi) = mid;
-  }
-  return sums.aboveFinal(lo).weighted;
+  if (!(lo > least && above(lo))) lo = least;
+  const long double hi = excessAt(std::nextafter(rate, kInfinity));
+  if (!above(lo)) return std::numeric_limits<long double>::infinity();
+  // Bisected in the log of the excess, down to its last digit.
+  const auto overLog = [](long double a, long double b) -> std::optional<long double> {
+    if (!(b / a > 1 + std::numeric_limits<long double>::epsilon())) return std::nullopt;
+    return std::sqrt(a) * std::sqrt(b);
+  };
+  return sums.aboveFinal(bisect(lo, hi, overLog, above, kLogBisections).lo).weighted;
 }
 
 ReturnSolve solveRequiredReturn(const DividendStages& s, double price) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/common/numeric_rules.h"
+
 namespace {
 
 // The density at 0 as the definition writes it, and by how much it exceeds
@@ -54,7 +56,7 @@ long double exactBetweenNear(long double m, long double w) {
     for (int i = 0; i <= j; ++i) c += gauss[i] * cosh[j - i];
     const long double term = c * power / (2 * j + 1);
     sum += term;
-    if (std::fabs(term) <= 1e-22L * std::fabs(sum)) break;
+    if (std::fabs(term) <= kSeriesPrecision * std::fabs(sum)) break;
     power *= w2;
   }
   return 2 * sum * kInverseSqrt2Pi * std::exp(-m2 / 2);

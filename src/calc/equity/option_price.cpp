@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/common/numeric_rules.h"
 #include "calc/equity/normal_distribution.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
@@ -22,7 +23,7 @@ mpq_class rateTerm(const OptionTerms& t) { return typedRational(t.ratePercent) *
 long double logMoneyness(const mpq_class& stock, const mpq_class& strike) {
   const mpq_class ratio = stock / strike;
   const long double excess = nearestLongDouble(ratio - 1);
-  return excess > -0.5L ? std::log1p(excess) : std::log(nearestLongDouble(ratio));
+  return logFromExcess(excess, AtHalf::ByQuotient, [&ratio] { return std::log(nearestLongDouble(ratio)); });
 }
 
 // ln(1 + u) - u: by its power series near 0, where the difference cancels.
@@ -34,7 +35,7 @@ long double logOnePlusLessItself(long double u, long double logOnePlus) {
     power *= -u;
     const long double term = power / k;  // (-1)^(k+1) u^k / k
     sum += term;
-    if (std::fabs(term) <= 1e-22L * std::fabs(sum)) break;
+    if (std::fabs(term) <= kSeriesPrecision * std::fabs(sum)) break;
   }
   return sum;
 }

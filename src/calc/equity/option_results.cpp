@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/bracketed_root.h"
 #include "core/numeric.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
@@ -63,7 +64,7 @@ std::optional<Refusal> checkEntries(const OptionEntries& e, const OptionTerms& t
   return std::nullopt;
 }
 
-// Steps the standard deviation from 0 in stages of 32, 16, ... 0.015625:
+// Walks the standard deviation from 0 in stages of 32, 16, ... 0.015625:
 // each stage values the call where the last one stopped and, unless that
 // matches the price exactly, moves in one direction until the value reaches
 // or passes the price. A deviation of 0 or below values the call at
@@ -73,12 +74,11 @@ std::optional<Refusal> checkEntries(const OptionEntries& e, const OptionTerms& t
 Outcome<OptionValuation> searchDeviation(const OptionTerms& t, double target) {
   const long double price = typedValue(target);
   int valuations = 0;
-  double sd = 0;
   std::optional<double> hedge;
   const CallPricer call(t);
   // The sign of the call at sd less the price; none once the values stop
   // being numbers or the valuations run out.
-  auto compare = [&]() -> std::optional<int> {
+  auto compare = [&](double sd) -> std::optional<int> {
     if (++valuations > kMaxOptionValuations) return std::nullopt;
     if (sd <= 0) return -compareWithIntrinsicValue(t, target);
     const CallValue v = call(sd);
@@ -86,31 +86,12 @@ Outcome<OptionValuation> searchDeviation(const OptionTerms& t, double target) {
     hedge = static_cast<double>(v.hedge);
     return v.call < price ? -1 : (v.call > price ? 1 : 0);
   };
-  const Refusal notFound{kCallBox, "No standard deviation gives this price of the option."};
-
-  double step = kFirstStep;
-  while (step > kLastStep) {
-    std::optional<int> side = compare();
-    if (!side) return notFound;
-    if (*side == 0) {
-      step = 0;
-    } else if (*side < 0) {
-      while (*side < 0) {
-        sd += step;
-        if (!(side = compare())) return notFound;
-      }
-    } else {
-      while (*side > 0) {
-        sd -= step;
-        if (!(side = compare())) return notFound;
-      }
-    }
-    step /= 2;
-  }
+  const std::optional<double> sd = halvingWalk(compare, 0, kFirstStep, kLastStep);
+  if (!sd) return Refusal{kCallBox, "No standard deviation gives this price of the option."};
   const double h = hedge ? *hedge : hedgeRatioWithoutDeviation(t);
   return OptionValuation{.solved = kSolveDeviation,
                          .terms = t,
-                         .deviationPercent = sd,
+                         .deviationPercent = *sd,
                          .hedge = h,
                          .call = target,
                          .put = static_cast<double>(putValue(t, target))};

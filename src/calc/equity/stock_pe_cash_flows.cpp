@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/common/geometric_series.h"
+#include "calc/common/numeric_rules.h"
 #include "calc/common/power_sign.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
@@ -36,8 +37,8 @@ mpq_class growthFactor(double percent) { return 1 + typedRate(percent); }
 // small rate.
 long double logGrowth(double percent) {
   const long double rate = nearestLongDouble(typedRate(percent));
-  if (rate > -0.5L && rate < 1) return std::log1p(rate);
-  return std::log(std::fabs(nearestLongDouble(growthFactor(percent))));
+  const auto logOfFactor = [percent] { return std::log(std::fabs(nearestLongDouble(growthFactor(percent)))); };
+  return rate < 1 ? logFromExcess(rate, AtHalf::ByQuotient, logOfFactor) : logOfFactor();
 }
 
 // The sign and log of 1 - s e^L for s = 1 or -1: 1 - |q|^n or 1 + |q|^n
@@ -144,7 +145,7 @@ IndexValue PeValuation::operator()(double r) const {
   long double x = 0;
   if (growthSign > 0) {
     const long double excess = differenceFrom(growthRate_, r) / v;
-    x = excess > -0.5L ? std::log1p(excess) : std::log(onePlusGrowth_ / v);
+    x = logFromExcess(excess, AtHalf::ByQuotient, [&] { return std::log(onePlusGrowth_ / v); });
   }
 
   LogSum present;

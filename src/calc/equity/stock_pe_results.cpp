@@ -3,10 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/search_rules.h"
+#include "calc/common/numeric_rules.h"
 #include "calc/equity/stock_pe_cash_flows.h"
 #include "window/main_window.h"
 
@@ -53,24 +52,8 @@ std::optional<Refusal> checkEntries(const PriceEarningsEntries& e) {
   return std::nullopt;
 }
 
-// The valuation with its last rate remembered: each step of the search asks
-// for the value and then the Newton step at the same rate.
-class LastValuation {
- public:
-  explicit LastValuation(const PeCashFlows& flows) : valuation_(flows) {}
-  IndexValue operator()(double r) const {
-    if (!(r == lastRate_)) {
-      last_ = valuation_(r);
-      lastRate_ = r;
-    }
-    return last_;
-  }
-
- private:
-  PeValuation valuation_;
-  mutable double lastRate_ = std::nan("");
-  mutable IndexValue last_;
-};
+// The valuation with its last rate remembered.
+using LastValuation = LastValue<PeValuation>;
 
 // V(r) - 100, taken as 0 within the tolerance: the search ends on the first
 // rate whose value is close enough.
@@ -86,95 +69,82 @@ double newtonStep(const LastValuation& valueAt, double r) {
   return next <= -1 ? r + (-1 - r) / 2 : next;
 }
 
+// A rate and its ln(1 + r), the scale its peak is bisected in.
+struct RateAndLog {
+  double rate, log;
+  bool operator==(const RateAndLog&) const = default;
+};
+
 // The rate of the one peak of a value that rises from lo and falls to hi:
 // the sign of its slope bisected over ln(1 + r), down to neighbouring doubles.
 double peakRate(const LastValuation& f, double lo, double hi) {
-  double a = std::log1p(lo), b = std::log1p(hi);
-  double r = lo;
-  for (int i = 0; i < kLogBisections; ++i) {
-    const double mid = std::expm1(a + (b - a) / 2);
-    if (!(lo < mid && mid < hi) || mid == r) break;
-    r = mid;
-    (f(r).slope > 0 ? a : b) = std::log1p(r);
-  }
-  return r;
+  const auto overLog = [lo, hi](const RateAndLog& a, const RateAndLog& b) -> std::optional<RateAndLog> {
+    const double mid = std::expm1(a.log + (b.log - a.log) / 2);
+    if (!(lo < mid && mid < hi)) return std::nullopt;
+    return RateAndLog{mid, std::log1p(mid)};
+  };
+  const auto rising = [&f](const RateAndLog& x) { return f(x.rate).slope > 0; };
+  return bisect(RateAndLog{lo, std::log1p(lo)}, RateAndLog{hi, std::log1p(hi)}, overLog, rising, kLogBisections)
+      .last.rate;
 }
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
 // `signNearMinusOne` gives the sign of the value as r falls to -1.
 std::optional<double> implicitReturn(const PeCashFlows& flows, const std::function<int()>& signNearMinusOne) {
-  const LastValuation f(flows);
-  // Far enough up, every flow is discounted below 100.
-  double hi = 1;
-  double fhi = valueGap(f, hi);
-  while (!(fhi <= 0) && hi < kHighestSearchedRate) {
-    hi = 2 * hi + 1;
-    fhi = valueGap(f, hi);
-  }
-  if (fhi == 0) return hi;
-  if (!(fhi < 0)) return std::nullopt;
-  // Close enough to -1 the value exceeds 100 when the latest flows are
-  // positive.
-  double lo = std::nan("");
-  for (double e : kLowEnds) {
-    const double r = -1 + e;
-    const double flo = valueGap(f, r);
-    if (flo == 0) return r;
-    if (flo > 0) {
-      lo = r;
-      break;
+  const LastValuation f{PeValuation(flows)};
+  const auto below = [&f](double r) { return valueGap(f, r) < 0; };
+  const auto bracket = [&]() -> Bracketing {
+    // Far enough up, every flow is discounted below 100.
+    const double hi = widenUntil([&f](double r) { return valueGap(f, r) <= 0; }, 1, kHighestSearchedRate);
+    const double fhi = valueGap(f, hi);
+    if (fhi == 0) return {.root = hi};
+    if (!(fhi < 0)) return {};
+    // Close enough to -1 the value exceeds 100 when the latest flows are
+    // positive.
+    for (double e : kLowEnds) {
+      const double r = -1 + e;
+      const double flo = valueGap(f, r);
+      if (flo == 0) return {.root = r};
+      if (flo > 0) return {.brackets = {{r, hi}}, .start = kFirstRate};
     }
-  }
-  std::vector<Interval> brackets;
-  if (!std::isnan(lo)) {
-    brackets.push_back({lo, hi});
-  } else {
     // Nearer still: the least double rate, above which the doubles lie
     // 2^-53 apart; below it the root itself when the value falls short of
     // 100 there but rises past every number as r falls to -1.
     const double least = std::nextafter(-1.0, 0.0);
     const double gap = valueGap(f, least);
-    if (gap == 0) return least;
-    if (gap > 0) {
-      brackets.push_back({least, hi});
-    } else if (!(gap < 0)) {
-      return std::nullopt;
-    } else if (signNearMinusOne() > 0) {
-      return least;
-    } else {
-      // The value falls below every number as r falls to -1 and, a year's
-      // dividend d / (1 + r) leading, to 0 from above as r grows. Times
-      // (1 + r - gd)(1 + r)^W it is a sum of four powers of 1 + r, so no
-      // level is met at more than three rates: the value has one peak, and
-      // meets 100 on each side of it or nowhere.
-      // Past the peak the slope is 0 or less, and further up the value
-      // falls below 100 again (hi, where it first does, may lie before it).
-      double past = hi;
-      while (f(past).slope > 0 && past < kHighestSearchedRate) past = 2 * past + 1;
-      const double peak = peakRate(f, least, past);
-      const double top = valueGap(f, peak);
-      if (top == 0) return peak;
-      if (!(top > 0)) return std::nullopt;
-      while (!(valueGap(f, past) < 0) && past < kHighestSearchedRate) past = 2 * past + 1;
-      if (!(valueGap(f, past) < 0)) return std::nullopt;
-      brackets.push_back({least, peak});
-      brackets.push_back({peak, past});
-    }
-  }
+    if (gap == 0) return {.root = least};
+    if (gap > 0) return {.brackets = {{least, hi}}, .start = kFirstRate};
+    if (!(gap < 0)) return {};
+    if (signNearMinusOne() > 0) return {.root = least};
+    // The value falls below every number as r falls to -1 and, a year's
+    // dividend d / (1 + r) leading, to 0 from above as r grows. Times
+    // (1 + r - gd)(1 + r)^W it is a sum of four powers of 1 + r, so no
+    // level is met at more than three rates: the value has one peak, and
+    // meets 100 on each side of it or nowhere.
+    // Past the peak the slope is 0 or less, and further up the value
+    // falls below 100 again (hi, where it first does, may lie before it).
+    const double pastPeak = widenUntil([&f](double r) { return !(f(r).slope > 0); }, hi, kHighestSearchedRate);
+    const double peak = peakRate(f, least, pastPeak);
+    const double top = valueGap(f, peak);
+    if (top == 0) return {.root = peak};
+    if (!(top > 0)) return {};
+    const double past = widenUntil(below, pastPeak, kHighestSearchedRate);
+    if (!below(past)) return {};
+    return {.brackets = {{least, peak}, {peak, past}}, .start = kFirstRate};
+  };
 
-  BracketedSearch s;
-  s.value = [&f](double r) { return valueGap(f, r); };
-  s.next = [&f](double r) { return newtonStep(f, r); };
-  // The root nearest the first rate, the lower on a tie.
-  std::optional<double> found;
-  for (const Interval& b : brackets) {
-    s.bracket = b;
-    const BracketedRoot root = bracketedRoot(s, kFirstRate, {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun});
-    if (!root.found || !std::isfinite(static_cast<double>(f(root.x).value))) continue;
-    if (!found || std::abs(root.x - kFirstRate) < std::abs(*found - kFirstRate)) found = root.x;
-  }
-  return found;
+  // Newton's steps only inside a bracket; the root nearest the first rate,
+  // the lower on a tie.
+  const BracketedSearch s{.value = [&f](double r) { return valueGap(f, r); },
+                          .next = [&f](double r) { return newtonStep(f, r); }};
+  const RootSolved root =
+      solveRoot(s, kFirstRate, bracket,
+                {.ownSteps = 0,
+                 .keepBracketed = [&f](double r) { return std::isfinite(static_cast<double>(f(r).value)); },
+                 .bracketed = {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun}});
+  if (!root.found) return std::nullopt;
+  return root.x;
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
     case kSolveAmount:
     case kSolvePayment: {
       const long double growth = count * periodLog(periodicRate(t.rate, t.perYear));
-      if (growth > kLoanGrowthLogLimit) last = refuse(kRateBox, "Please choose a smaller interest rate.");
-      if (-growth > kLoanGrowthLogLimit) last = refuse(kRateBox, "Please choose a larger interest rate.");
+      if (growth > kCompoundingLogLimit) last = refuse(kRateBox, "Please choose a smaller interest rate.");
+      if (-growth > kCompoundingLogLimit) last = refuse(kRateBox, "Please choose a larger interest rate.");
       break;
     }
     case kSolveCount:

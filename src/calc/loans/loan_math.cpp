@@ -114,7 +114,7 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
   if (std::fabs(loan.excess) < 0.0001L) return {LoanSearch::Found, 0, 0};
   const long double quotient = loan.payment / loan.amount;
   // Where the payments are worth their perpetuity already, no step is taken.
-  if (loan.count * periodLog(quotient) > kLoanGrowthLogLimit) {
+  if (loan.count * periodLog(quotient) > kCompoundingLogLimit) {
     return {LoanSearch::Found, static_cast<double>(quotient), quotient};
   }
 

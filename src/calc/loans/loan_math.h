@@ -17,11 +17,8 @@
 
 #include <gmpxx.h>
 
+#include "calc/common/numeric_rules.h"
 #include "core/int64.h"
-
-// ln(10^30): a compounding factor (1 + i)^n beyond 10^30 or below 10^-30 is
-// out of range for the closed forms of the amount and the payment.
-inline const double kLoanGrowthLogLimit = std::log(std::pow(10.0, 30));
 
 // The most payments (in total, or a year) a loan may have: what a box of ten
 // digits holds.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "calc/common/bracketed_root.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/rate_fixer.h"
 #include "core/decimal_round.h"
@@ -97,15 +99,12 @@ MonthCount monthsToReach(long double target, long double saving, const PlanRates
       return {MonthCount::TooLong, 0};
     }
   }
-  Int64 lo = 0, hi = last;  // not reached at lo, reached at hi
-  while (hi - lo > 1) {
-    const Int64 mid = lo + (hi - lo) / 2;
-    if (reached(mid)) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
+  // Not reached at 0, reached at `last`: the first month reached, by halving.
+  const auto halve = [](Int64 lo, Int64 hi) -> std::optional<Int64> {
+    if (hi - lo <= 1) return std::nullopt;
+    return lo + (hi - lo) / 2;
+  };
+  const Int64 hi = bisect(Int64{0}, last, halve, [&](Int64 m) { return !reached(m); }).hi;
   if (hi > kMostMonths) return {MonthCount::TooLong, 0};
   return {MonthCount::Found, hi};
 }

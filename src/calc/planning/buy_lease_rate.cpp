@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/golden_section.h"
+#include "calc/common/numeric_rules.h"
 #include "core/typed_value.h"
 
 namespace {
@@ -15,8 +15,6 @@ namespace {
 // The lowest rate tried: 1 + r is the smallest step above 0 that 1 + r still
 // tells apart from 1 - 1.
 constexpr double kLowestRate = -1.0 + DBL_EPSILON;
-constexpr double kHighestRate = 1.0e300;
-constexpr int kSearchSteps = 400;
 
 // e^z - 1 - z, without cancellation for small z.
 long double expm1MinusLinear(long double z) {
@@ -73,9 +71,6 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
   // step after it.
   BracketedSearch s;
   s.value = excess;
-  // Where the worth or its slope lies beyond the range of doubles the step is
-  // the one those infinities give (none, or no move), so that the bracket's
-  // halving, not a long walk of small steps, brings the rate back into range.
   // A step that no longer moves the rate moves it never again: where the
   // worth and slope are finite and the root lies nearer than the next double
   // (the worth moving by more than the tolerance between doubles: a slope of
@@ -84,20 +79,16 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
   // otherwise Newton's steps give up at once rather than repeat it.
   s.next = [&](double r) {
     const LeaseWorth w = leaseWorth(t, r);
-    const double v = static_cast<double>(w.value), d = static_cast<double>(w.slope);
+    const double next = newtonStep(r, w.value, w.slope, financed);
     const double none = std::numeric_limits<double>::quiet_NaN();
-    if (!std::isfinite(v) || !std::isfinite(d)) {
-      const double next = r - (v - static_cast<double>(financed)) / d;
-      return next == r ? none : next;
-    }
-    const double next = static_cast<double>(r - (w.value - financed) / w.slope);
     if (next != r) return next;
+    if (!std::isfinite(static_cast<double>(w.value)) || !std::isfinite(static_cast<double>(w.slope))) return none;
     const long double spacing = std::nextafter(std::abs(r), INFINITY) - std::abs(r);
     return std::abs(w.value - financed) <= std::abs(w.slope) * spacing ? r : none;
   };
   s.accepted = [&](double r, double) { return std::abs(leaseWorth(t, r).value - financed) <= tolerance; };
   s.settled = [](double r, double next) { return next == r; };
-  s.domain = {-1, kHighestRate};
+  s.domain = {-1, kHighestSearchedRate};
 
   // Where Newton's own steps leave -100% or do not settle, the bracket. The
   // worth falls to 0 as the rate grows, so a worth above the amount at the
@@ -113,7 +104,7 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
     const double fLow = excess(lo);
     if (fLow < 0) {
       const PeakPoint top = goldenSectionMax([&](double y) { return excess(std::expm1(y)); },
-                                             std::log1p(kLowestRate), std::log(kHighestRate),
+                                             std::log1p(kLowestRate), std::log(kHighestSearchedRate),
                                              [](double f) { return f >= 0; });
       if (!(top.fx >= 0)) return {};
       const double above = std::expm1(top.x);
@@ -126,15 +117,14 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
     if (!hi) {
       // The first upper end tried lies beyond the start value.
       const double step = std::isfinite(start) && start > lo ? std::max(1.0, 2 * (start - lo)) : 1.0;
-      hi = findUpperBracket(excess, lo, step, kHighestRate);
+      hi = findUpperBracket(excess, lo, step, kHighestSearchedRate);
       if (std::isnan(*hi)) return {};
     }
     return {.brackets = {{lo, *hi}}, .start = start};
   };
   // Newton's own steps wherever they stay above -100% and settle: with two
   // roots, the one they reach.
-  const RootSolved root =
-      solveRoot(s, start, bracket, {.ownSteps = kSearchSteps, .bracketed = {.maxSteps = kSearchSteps}});
+  const RootSolved root = solveRoot(s, start, bracket);
   if (root.stage == RootStage::Own) return {LeaseRateOutcome::Found, root.x};
   if (root.stage == RootStage::Bracketing) return {};
   if (!root.found) return {LeaseRateOutcome::NotSettled, 0};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "calc/common/bracketed_root.h"
 
@@ -21,47 +20,15 @@ constexpr int kRateSearchSteps = 2000;
 // - 1), rounded once.
 double annualPercent(long double logGrowth) { return static_cast<double>(100 * std::expm1(12 * logGrowth)); }
 
-// The plan's Newton step from x (a rate, or an offset), whose value and
-// slope are given. Where the value or the slope lies beyond the range of
-// doubles the step is the one those infinities give (none, or no move), so
-// that the bracket's halving, not a walk of one step per unit of the value's
-// logarithm, brings the search back into range.
-double newtonStep(const PlanRate& p, double x, long double value, long double slope) {
-  const double v = static_cast<double>(value), s = static_cast<double>(slope);
-  if (!std::isfinite(v) || !std::isfinite(s)) return x - (v - static_cast<double>(p.target)) / s;
-  return static_cast<double>(x - (value - p.target) / slope);
-}
-
-// A plan's value at an estimate (a rate, or an offset), kept for the steps
-// that ask about the same estimate again: each estimate is valued once.
-class ValueAt {
- public:
-  ValueAt(const PlanRate& p, std::function<long double(double)> logGrowth)
-      : p_(p), logGrowth_(std::move(logGrowth)) {}
-  long double operator()(double x) {
-    if (!(x == last_)) {
-      value_ = p_.value(logGrowth_(x));
-      last_ = x;
-    }
-    return value_;
-  }
-  long double slope(double x) const { return p_.slope(logGrowth_(x)); }
-  const std::function<long double(double)>& logGrowth() const { return logGrowth_; }
-
- private:
-  const PlanRate& p_;
-  std::function<long double(double)> logGrowth_;
-  double last_ = std::numeric_limits<double>::quiet_NaN();
-  long double value_ = 0;
-};
-
-// The plan's steps over the estimates `at` values: the gap and the step
-// formed in long double and rounded once.
-RateSteps stepsOf(const PlanRate& p, ValueAt& at) {
+// The plan's steps over the estimates (rates, or offsets) `at` values, each
+// once (a LastValue), and whose ln(1 + rate) `logGrowth` gives: the gap and
+// the step formed in long double and rounded once.
+template <typename ValueAt>
+RateSteps stepsOf(const PlanRate& p, const ValueAt& at, const std::function<long double(double)>& logGrowth) {
   return {.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
-          .next = [&p, &at](double x) { return newtonStep(p, x, at(x), at.slope(x)); },
+          .next = [&p, &at, logGrowth](double x) { return newtonStep(x, at(x), p.slope(logGrowth(x)), p.target); },
           .closeEnough = [&p, &at](double x, double) { return std::abs(at(x) - p.target) <= p.tolerance * p.target; },
-          .logGrowth = at.logGrowth()};
+          .logGrowth = logGrowth};
 }
 
 }  // namespace
@@ -155,10 +122,11 @@ Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
   const auto offsetLog = [&p, startGrowth](double offset) {
     return p.startLog + std::log1p(static_cast<long double>(offset) / startGrowth);
   };
-  ValueAt atOffset(p, offsetLog);
-  ValueAt atRate(p, [](double x) { return std::log1p(static_cast<long double>(x)); });
-  const MonthlyRate rate = solveMonthlyRate({.inRate = stepsOf(p, atRate),
-                                             .own = stepsOf(p, atOffset),
+  const auto rateLog = [](double x) { return std::log1p(static_cast<long double>(x)); };
+  const LastValue atOffset([&p, offsetLog](double x) { return p.value(offsetLog(x)); });
+  const LastValue atRate([&p, rateLog](double x) { return p.value(rateLog(x)); });
+  const MonthlyRate rate = solveMonthlyRate({.inRate = stepsOf(p, atRate, rateLog),
+                                             .own = stepsOf(p, atOffset, offsetLog),
                                              .increasing = p.increasing,
                                              .start = static_cast<double>(std::expm1(p.startLog))});
   const std::string& name = p.name;

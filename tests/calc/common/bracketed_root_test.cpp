@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -308,6 +309,73 @@ TEST(LastWholeHolding, FindsTheLastWholeNumberFromAnyGuessInFewTests) {
   // number starts from the least.
   EXPECT_EQ(lastWholeHolding([](double) { return true; }, 5, 1, 1000), 1000);
   EXPECT_EQ(lastWholeHolding([](double n) { return n <= 3; }, std::nan(""), 1, 1000), 3);
+}
+
+TEST(SolveRoot, CountsOnlyTheBracketedRootsTheCallerKeeps) {
+  // (x - 1)(x - 3) in [0, 2] and [2, 4] from 2.2, the own iteration skipped:
+  // the root 3 is nearer, but refused, so 1 stands; refusing both fails.
+  const BracketedSearch twoRoots{.value = [](double x) { return (x - 1) * (x - 3); }};
+  const auto both = []() -> Bracketing { return {.brackets = {{0, 2}, {2, 4}}, .start = 2.2}; };
+  const RootSolved kept = solveRoot(twoRoots, 2.2, both, {.ownSteps = 0, .keepBracketed = [](double x) { return x < 2; }});
+  ASSERT_TRUE(kept.found);
+  EXPECT_DOUBLE_EQ(kept.x, 1);
+  EXPECT_FALSE(solveRoot(twoRoots, 2.2, both, {.ownSteps = 0, .keepBracketed = [](double) { return false; }}).found);
+}
+
+TEST(WidenUntil, DoublesPlusOneUntilTheTestHoldsOrTheLimitIsPassed) {
+  struct Case {
+    double from, threshold, limit, expected;
+  };
+  // 1, 3, 7, 15, 31, 63, 127, ...: the first at or above the threshold; at
+  // the limit's first point at or past it where none below it holds.
+  const Case cases[] = {{1, 50, 1e300, 63}, {1, 0, 1e300, 1}, {0, 1, 1e300, 1}, {1, 1e9, 100, 127}, {5, 11, 1e300, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.threshold);
+    std::vector<double> tested;
+    const auto holds = [&](double x) {
+      tested.push_back(x);
+      return x >= c.threshold;
+    };
+    EXPECT_EQ(widenUntil(holds, c.from, c.limit), c.expected);
+    EXPECT_EQ(tested.back(), c.expected);  // it ends on the last point tested
+  }
+}
+
+TEST(Bisect, HalvesInTheCallersScaleAndEndsOnARepeatOrWithoutAPoint) {
+  // sqrt(2) as the last x with x^2 <= 2, halved over [1, 2] until the ends
+  // are neighbouring doubles: the split then gives an end again, a repeat
+  // of the point tried last at the latest one step after.
+  const auto middle = [](double a, double b) -> std::optional<double> { return a + (b - a) / 2; };
+  int tests = 0;
+  const auto underTwo = [&](double x) {
+    ++tests;
+    return x * x <= 2;
+  };
+  const Bisected<double> root = bisect(1.0, 2.0, middle, underTwo);
+  EXPECT_EQ(root.lo, 1.4142135623730949);  // the double below sqrt(2) = 1.41421356237309504...
+  EXPECT_EQ(root.hi, std::nextafter(root.lo, 2.0));
+  EXPECT_LE(tests, 56);
+  // A split that gives none ends at once, `last` at the lower end; a step
+  // bound ends after that many tests.
+  const Bisected<double> none = bisect(1.0, 2.0, [](double, double) -> std::optional<double> { return {}; }, underTwo);
+  EXPECT_EQ(none.last, 1);
+  EXPECT_EQ(none.hi, 2);
+  tests = 0;
+  EXPECT_EQ(bisect(1.0, 2.0, middle, underTwo, 3).last, 1.375);  // 1.5, 1.25, 1.375
+  EXPECT_EQ(tests, 3);
+  // In whole numbers, in a geometric scale: the first power of two past
+  // 1000 from [1, 2^20] by halving the exponent.
+  const auto halve = [](long a, long b) -> std::optional<long> {
+    if (b - a <= 1) return std::nullopt;
+    return a + (b - a) / 2;
+  };
+  EXPECT_EQ(bisect(0L, 20L, halve, [](long e) { return (1L << e) < 1000; }).hi, 10);
+  const auto geometric = [](long double a, long double b) -> std::optional<long double> {
+    if (!(b / a > 1 + 1e-15L)) return std::nullopt;
+    return std::sqrt(a) * std::sqrt(b);
+  };
+  EXPECT_NEAR(static_cast<double>(bisect(1e-300L, 1e300L, geometric, [](long double x) { return x < 1e-200L; }).lo),
+              1e-200, 1e-212);
 }
 
 }  // namespace

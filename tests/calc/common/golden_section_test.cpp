@@ -1,7 +1,7 @@
 // The golden-section search for the top of a single peak: where it ends with
 // and without an early stop, and that a value that is not a number ends it.
 
-#include "calc/common/golden_section.h"
+#include "calc/common/bracketed_root.h"
 
 #include <gtest/gtest.h>
 
