@@ -3,12 +3,21 @@ initializer line it prints (a line starting with "{") appears in those tests,
 spaces aside.
 
     python3 tests/oracles/check.py [script.py ...]
+    python3 tests/oracles/check.py --record [script.py ...]
 
 With names, only those scripts are run (a name that names no test passes,
 so that the test command can give every script an entry of its own). Prints
 the lines not found and exits with 1 if there are any.
+
+A script's output is kept in recorded/<script>.txt beside the digest of
+every script here (a script uses the shared ones), and taken from there
+while that digest holds: the scripts take minutes to run, and what they
+print depends on nothing else. Where a script or a shared one has changed,
+the script runs; --record runs the named scripts (or all) and keeps their
+output again.
 """
 
+import hashlib
 import os
 import re
 import subprocess
@@ -32,6 +41,38 @@ def scripts():
             if lines:
                 found[name] = [t for l in lines for t in l.split()]
     return found
+
+
+RECORDED = os.path.join(HERE, "recorded")
+
+
+def digest():
+    """The digest of every script here: a script's output depends on its
+    own text and on the shared scripts it imports."""
+    h = hashlib.sha256()
+    for name in sorted(os.listdir(HERE)):
+        if name.endswith(".py"):
+            h.update(name.encode() + b"\0" + open(os.path.join(HERE, name), "rb").read() + b"\0")
+    return h.hexdigest()
+
+
+def output(script, record):
+    """What the script prints: its recorded output while the digest holds
+    (unless `record`), else the script run (and, with `record`, kept)."""
+    kept = os.path.join(RECORDED, script[:-3] + ".txt")
+    now = digest()
+    if not record and os.path.exists(kept):
+        with open(kept) as f:
+            first, rest = f.readline().strip(), f.read()
+        if first == "digest " + now:
+            return rest
+    out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
+                         capture_output=True, text=True).stdout
+    if record:
+        os.makedirs(RECORDED, exist_ok=True)
+        with open(kept, "w") as f:
+            f.write("digest " + now + "\n" + out)
+    return out
 
 
 NUMBER = re.compile(r"(?<![\w.])(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)(?![\w.])")
@@ -69,14 +110,17 @@ def within(line, candidate, tolerance=1e-9):
 def main():
     missing = 0
     chosen = scripts()
-    if len(sys.argv) > 1:
-        unknown = [n for n in sys.argv[1:] if not os.path.exists(os.path.join(HERE, n))]
+    args = sys.argv[1:]
+    record = bool(args) and args[0] == "--record"
+    if record:
+        args = args[1:]
+    if args:
+        unknown = [n for n in args if not os.path.exists(os.path.join(HERE, n))]
         if unknown:
             sys.exit("no such script here: " + ", ".join(unknown))
-        chosen = {n: t for n, t in chosen.items() if n in sys.argv[1:]}
+        chosen = {n: t for n, t in chosen.items() if n in args}
     for script, tests in chosen.items():
-        out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
-                             capture_output=True, text=True).stdout
+        out = output(script, record)
         body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)
         lines = [l.split("//")[0].strip().rstrip(",") for l in out.splitlines() if l.startswith("{")]
         candidates = [squeeze(l) for t in tests for l in open(os.path.join(ROOT, t))]
