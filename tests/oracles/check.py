@@ -56,11 +56,11 @@ def digest():
     return h.hexdigest()
 
 
-def output(script, record):
-    """What the script prints: its recorded output while the digest holds
-    (unless `record`), else the script run (and, with `record`, kept)."""
+def output(script, now, record):
+    """What the script prints: its recorded output while `now`, the scripts'
+    digest, is the one kept with it (unless `record`), else the script run
+    (and, with `record`, kept)."""
     kept = os.path.join(RECORDED, script[:-3] + ".txt")
-    now = digest()
     if not record and os.path.exists(kept):
         with open(kept) as f:
             first, rest = f.readline().strip(), f.read()
@@ -119,8 +119,9 @@ def main():
         if unknown:
             sys.exit("no such script here: " + ", ".join(unknown))
         chosen = {n: t for n, t in chosen.items() if n in args}
+    now = digest()
     for script, tests in chosen.items():
-        out = output(script, record)
+        out = output(script, now, record)
         body = "".join(squeeze(open(os.path.join(ROOT, t)).read()) for t in tests)
         lines = [l.split("//")[0].strip().rstrip(",") for l in out.splitlines() if l.startswith("{")]
         candidates = [squeeze(l) for t in tests for l in open(os.path.join(ROOT, t))]
