@@ -66,6 +66,10 @@ void drawFocusFrame(QWidget* widget) {
   widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
 }
 
+// A key that moves a table shown on the screen (the arrows, the page keys,
+// Home and End), not one that types or moves the focus.
+bool movesTable(WindowKey key) { return key != WindowKey::Text && key != WindowKey::Tab && key != WindowKey::Backtab; }
+
 QAccessibleInterface* canvasAccessible(const QString&, QObject* object) {
   if (auto* canvas = dynamic_cast<Canvas*>(object)) return new CanvasAccessible(canvas);
   return nullptr;
@@ -219,7 +223,7 @@ void TableScrollBar::wheelEvent(QWheelEvent* event) {
 
 void TableScrollBar::keyPressEvent(QKeyEvent* event) {
   const WindowKey key = windowKey(event);
-  if (key != WindowKey::Text && key != WindowKey::Tab && key != WindowKey::Backtab && onKey) {
+  if (movesTable(key) && onKey) {
     onKey(key);
     return;
   }
@@ -236,7 +240,7 @@ void ChainButton::keyPressEvent(QKeyEvent* event) {
   // The arrows would move the focus along Qt's chain; on a table screen they
   // and the page keys move the table.
   const WindowKey key = windowKey(event);
-  if (key != WindowKey::Text && key != WindowKey::Tab && key != WindowKey::Backtab) {
+  if (movesTable(key)) {
     if (onKey) onKey(key);
     return;
   }
