@@ -10,9 +10,9 @@ so that the test command can give every script an entry of its own). Prints
 the lines not found and exits with 1 if there are any.
 
 A script's output is kept in recorded/<script>.txt beside the digest of
-every script here (a script uses the shared ones), and taken from there
-while that digest holds: the scripts take minutes to run, and what they
-print depends on nothing else. Where a script or a shared one has changed,
+every script here but this one (a script uses the shared ones), and taken
+from there while that digest holds: the scripts take minutes to run, and
+what they print depends on nothing else. Where a script or a shared one has changed,
 the script runs; --record runs the named scripts (or all) and keeps their
 output again.
 """
@@ -47,11 +47,11 @@ RECORDED = os.path.join(HERE, "recorded")
 
 
 def digest():
-    """The digest of every script here: a script's output depends on its
-    own text and on the shared scripts it imports."""
+    """The digest of every script here but this one: a script's output
+    depends on its own text and on the shared scripts it imports."""
     h = hashlib.sha256()
     for name in sorted(os.listdir(HERE)):
-        if name.endswith(".py"):
+        if name.endswith(".py") and name != os.path.basename(__file__):
             h.update(name.encode() + b"\0" + open(os.path.join(HERE, name), "rb").read() + b"\0")
     return h.hexdigest()
 
