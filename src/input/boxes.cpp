@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "input/field_typing.h"
 #include "input/number_parse.h"
@@ -50,6 +49,12 @@ std::optional<Commit> readField(MainWindow& w, bool blankIsEmpty) {
     return std::nullopt;
   }
   return Commit{1, *r.value};
+}
+
+// Repaints box n with a margin of one pixel.
+void refreshBox(MainWindow& w, Int64 n) {
+  if (!BoxIndex::inRange(n)) return;
+  w.host->refreshRect(w.gBoxLeft(n) - 1, w.gBoxTop(n) - 1, w.gWidth + 2, w.gHeight + 2);
 }
 
 bool commitInto(MainWindow& w, Int64 n, bool blankIsEmpty) {
@@ -133,7 +138,8 @@ void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 wid
   g.setTextSize(size);
 }
 
-void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y) {
+void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
+  if (w.gBoxShow != 1 || !(w.gMinX < x && x < w.gMaxX && w.gMinY < y && y < w.gMaxY)) return;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
     // A hidden box (the solved one) is not drawn and takes no click: the
     // field never stands where no box is shown.
@@ -171,20 +177,6 @@ bool fieldParked(const MainWindow& w) {
          p.screen == w.gWindow && w.gBoxNumber == 0 && isBox(w, p.box);
 }
 
-std::vector<Int64> boxesInReadingOrder(const MainWindow& w) {
-  // The box under the focused field is among them though the program hid
-  // it: the keys leave it, but never come back to it.
-  const bool onBox = fieldOnLiveBox(w) && w.controls.editBoxFocused;
-  std::vector<Int64> order;
-  for (Int64 i = 1; i <= boxCount(w); ++i) {
-    if (w.gBoxVisible(i) == 1 || (onBox && i == w.gBoxNumber)) order.push_back(i);
-  }
-  std::stable_sort(order.begin(), order.end(), [&w](Int64 a, Int64 b) {
-    return w.gBoxTop(a) != w.gBoxTop(b) ? w.gBoxTop(a) < w.gBoxTop(b) : w.gBoxLeft(a) < w.gBoxLeft(b);
-  });
-  return order;
-}
-
 bool parkField(MainWindow& w) {
   const Int64 n = w.gBoxNumber;
   if (!fieldOnLiveBox(w) || !commitInto(w, n, true)) return false;
@@ -203,10 +195,6 @@ bool parkField(MainWindow& w) {
   w.gBoxNumber = 0;
   refreshBox(w, n);
   return true;
-}
-
-void clickBoxArea(MainWindow& w, Int64 x, Int64 y) {
-  if (w.gBoxShow == 1 && w.gMinX < x && x < w.gMaxX && w.gMinY < y && y < w.gMaxY) moveFieldToBoxAt(w, x, y);
 }
 
 bool getValue(MainWindow& w) {
@@ -263,9 +251,4 @@ void setFieldText(MainWindow& w, const std::string& text) { w.controls.editBox.p
 void writeSolvedBox(MainWindow& w, Int64 n, double value) {
   w.gBoxVal(n) = value;
   w.gBoxEntry(n) = 1;
-}
-
-void refreshBox(MainWindow& w, Int64 n) {
-  if (!BoxIndex::inRange(n)) return;
-  w.host->refreshRect(w.gBoxLeft(n) - 1, w.gBoxTop(n) - 1, w.gWidth + 2, w.gHeight + 2);
 }

@@ -5,7 +5,6 @@
 // calculation. Every layout of boxes keeps to the window's arrays of 50.
 
 #include <string>
-#include <vector>
 
 #include "core/int64.h"
 
@@ -44,11 +43,6 @@ void showBoxes(const MainWindow& w, DrawContext& g, Int64 printShift = kPrintBox
 // places of their own. Leaves the colour black.
 void drawBox(const MainWindow& w, DrawContext& g, Int64 i, Int64 left, Int64 width);
 
-// A click at (x, y) inside the box area: commits the field into the box it
-// stands on and moves it onto the box hit (strictly inside its frame), if that
-// is another visible box. Anything else changes nothing.
-void moveFieldToBoxAt(MainWindow& w, Int64 x, Int64 y);
-
 // Commits the field into the box it stands on, as a click does, and puts it
 // on box n with n's text selected; a field that Tab put away comes back shown
 // and focused. A text the box does not take is refused
@@ -61,10 +55,6 @@ bool fieldOnLiveBox(const MainWindow& w);
 // Whether Tab put the field away (parkField) on this live screen and it
 // still stands, hidden, on no box.
 bool fieldParked(const MainWindow& w);
-// The visible boxes in reading order (by row from the top, then from the
-// left); the box under the focused field among them even where the program
-// hid it.
-std::vector<Int64> boxesInReadingOrder(const MainWindow& w);
 // Tab leaves the boxes for the buttons: the field's text is committed into
 // its box as a click elsewhere commits it, and the field is hidden and loses
 // the focus until Tab or a click brings it back onto a box (moveFieldToBox).
@@ -73,10 +63,10 @@ std::vector<Int64> boxesInReadingOrder(const MainWindow& w);
 // with its text and the focus, and false.
 bool parkField(MainWindow& w);
 
-// A calculator's click at (x, y) unless it handles clicks itself: moveFieldToBoxAt
-// while the boxes are live (gBoxShow = 1) and the point lies strictly inside
-// the box area (gMinX < x < gMaxX, gMinY < y < gMaxY); anything else changes
-// nothing.
+// A calculator's click at (x, y) unless it handles clicks itself: while the
+// boxes are live (gBoxShow = 1), a click strictly inside the frame of a
+// visible box other than the field's commits the field into its box and
+// moves it onto the box hit. Anything else changes nothing.
 void clickBoxArea(MainWindow& w, Int64 x, Int64 y);
 
 // Commits the field into box gBoxNumber (an empty text empties the box, any
@@ -114,6 +104,3 @@ void setFieldText(MainWindow& w, const std::string& text);
 
 // A computation's solved value into box n, which then holds an entry.
 void writeSolvedBox(MainWindow& w, Int64 n, double value);
-
-// Repaints box n with a margin of one pixel.
-void refreshBox(MainWindow& w, Int64 n);

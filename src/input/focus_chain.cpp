@@ -26,6 +26,21 @@ std::vector<PickZone> zonesOf(const MainWindow& w) {
   return calc != nullptr && calc->pickZones ? calc->pickZones(w) : std::vector<PickZone>{};
 }
 
+// The visible boxes in reading order (by row from the top, then from the
+// left); the box under the focused field among them even where the program
+// hid it: the keys leave it, but never come back to it.
+std::vector<Int64> boxesInReadingOrder(const MainWindow& w) {
+  const bool onBox = fieldOnLiveBox(w) && w.controls.editBoxFocused;
+  std::vector<Int64> order;
+  for (Int64 i = 1; i <= boxCount(w); ++i) {
+    if (w.gBoxVisible(i) == 1 || (onBox && i == w.gBoxNumber)) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&w](Int64 a, Int64 b) {
+    return w.gBoxTop(a) != w.gBoxTop(b) ? w.gBoxTop(a) < w.gBoxTop(b) : w.gBoxLeft(a) < w.gBoxLeft(b);
+  });
+  return order;
+}
+
 // The stop a control of keyFocus stands for.
 TabStop stopOf(const MainWindow& w, const KeyFocus& f) {
   switch (f.kind) {

@@ -117,7 +117,7 @@ TEST_F(BoxesTest, BoxCountsStayWithinTheArrays) {
   w.graphModule.gNumBoxes = 80;
   RecordingContext g;
   EXPECT_NO_THROW(showBoxes(w, g));
-  EXPECT_NO_THROW(moveFieldToBoxAt(w, 0, 0));
+  EXPECT_NO_THROW(clickBoxArea(w, w.gMinX + 1, w.gMinY + 1));
 }
 
 TEST_F(BoxesTest, ClicksHitOnlyStrictlyInsideAnotherBox) {
@@ -138,7 +138,7 @@ TEST_F(BoxesTest, ClicksHitOnlyStrictlyInsideAnotherBox) {
     start();
     type("12.5");
     host.rects.clear();
-    moveFieldToBoxAt(w, w.gBoxLeft(2) + c.dx, w.gBoxTop(2) + c.dy);
+    clickBoxArea(w, w.gBoxLeft(2) + c.dx, w.gBoxTop(2) + c.dy);
     EXPECT_EQ(w.gBoxNumber, c.hit ? 2 : 1) << c.where;
     EXPECT_EQ(w.gBoxEntry(1), c.hit ? 1 : 0) << c.where;
     EXPECT_EQ(host.rects.size(), c.hit ? 1u : 0u) << c.where;
@@ -146,7 +146,7 @@ TEST_F(BoxesTest, ClicksHitOnlyStrictlyInsideAnotherBox) {
   // A click on the box under the field changes nothing.
   start();
   type("4");
-  moveFieldToBoxAt(w, w.gBoxLeft(1) + 5, w.gBoxTop(1) + 5);
+  clickBoxArea(w, w.gBoxLeft(1) + 5, w.gBoxTop(1) + 5);
   EXPECT_EQ(w.gBoxNumber, 1);
   EXPECT_EQ(w.gBoxEntry(1), 0);
   EXPECT_EQ(w.controls.editBox.text, "4");
