@@ -8,14 +8,12 @@
 
 Int64 numberLength(const std::string& text) { return static_cast<Int64>(textCheck(text).size()); }
 
-Int64 fieldRoom(const TextField& field, const std::string& edited) {
-  if (!holdsExponent(edited)) return field.limitText;
-  return std::max(field.limitText, field.programLength);
-}
-
 bool fieldEditFits(const TextField& field, const std::string& edited) {
-  const Int64 length = numberLength(edited);
-  return length <= fieldRoom(field, edited) || length <= numberLength(field.text);
+  const std::string number = textCheck(edited);
+  const bool exponent = number.find('e') != std::string::npos;
+  const Int64 room = exponent ? std::max(field.limitText, field.programLength) : field.limitText;
+  const Int64 length = static_cast<Int64>(number.size());
+  return length <= room || length <= numberLength(field.text);
 }
 
 std::string fieldLengthWarning(const TextField& field) { return boxLengthWarning(field.limitText); }

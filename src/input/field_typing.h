@@ -16,15 +16,11 @@ struct TextField;
 // count: "1,000,000" counts 7, "$500,000.00" 9.
 Int64 numberLength(const std::string& text);
 
-// The most characters of a number the field takes for `edited`: its limit,
-// or, for a text that holds an exponent, the length of the text the program
-// wrote last where that is longer (a value the program wrote in exponent
-// form can be edited in place).
-Int64 fieldRoom(const TextField& field, const std::string& edited);
-
 // Whether the field may take `edited` in place of its text: its number fits
-// the room, or the edit does not lengthen the number (deleting and
-// replacing are always allowed).
+// the field's limit (or, for a number with an exponent, the length of the
+// text the program wrote last where that is longer: a value the program
+// wrote in exponent form can be edited in place), or the edit does not
+// lengthen the number (deleting and replacing are always allowed).
 bool fieldEditFits(const TextField& field, const std::string& edited);
 
 // The warning of a refused edit: "This box takes at most 8 digits."
@@ -37,9 +33,7 @@ std::string fieldLengthWarning(const TextField& field);
 // repainted. The warning goes once a later edit is taken.
 void refuseFieldText(MainWindow& w, const std::string& warning);
 
-// A refused edit: the field keeps its text, and the warning line of the
-// screen says why (gCheck names the field's box, or 0 for a field that
-// stands alone). The window is repainted.
+// A refused edit: refuseFieldText with fieldLengthWarning.
 void refuseFieldEdit(MainWindow& w);
 
 // An edit that fits, taken: the field holds it, and the warning of the

@@ -151,21 +151,16 @@ std::string notANumberWarning(std::string_view s) {
   return kOneNumberWarning;
 }
 
-}  // namespace
-
-std::string plainMinus(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s.compare(i, kMinusSign.size(), kMinusSign) == 0) {
-      out.push_back('-');
-      i += kMinusSign.size() - 1;
-    } else {
-      out.push_back(s[i]);
-    }
+// s with every minus sign U+2212 (as pasted from typeset text) written as
+// the "-" the reading takes.
+std::string plainMinus(std::string s) {
+  for (std::size_t at = s.find(kMinusSign); at != std::string::npos; at = s.find(kMinusSign, at + 1)) {
+    s.replace(at, kMinusSign.size(), "-");
   }
-  return out;
+  return s;
 }
+
+}  // namespace
 
 std::string textCheck(const std::string& s) {
   const std::string plain = plainMinus(s);
@@ -180,8 +175,6 @@ std::string textCheck(const std::string& s) {
   }
   return out;
 }
-
-bool holdsExponent(const std::string& s) { return textCheck(s).find('e') != std::string::npos; }
 
 std::string boxLengthWarning(Int64 limit) {
   return "This box takes at most " + std::to_string(limit) + (limit == 1 ? " digit." : " digits.");

@@ -8,10 +8,6 @@
 
 #include "core/int64.h"
 
-// s with every minus sign U+2212 (as pasted from typeset text) written as
-// the "-" the reading takes.
-std::string plainMinus(const std::string& s);
-
 // The characters of s that make up a number as the field counts them
 // against its length ('0'-'9', '.', '+', '-' and an exponent's "e"), in
 // their order: "$-3" -> "-3", "1,000,000" -> "1000000". A minus sign U+2212
@@ -19,9 +15,6 @@ std::string plainMinus(const std::string& s);
 // followed by an optional sign and a digit is an exponent and stays, as
 // "e" ("2e5", "2.5E-3" -> "2.5e-3"); any other letter is dropped.
 std::string textCheck(const std::string& s);
-
-// Whether s holds an exponent that textCheck keeps.
-bool holdsExponent(const std::string& s);
 
 // A text read as a number: the number, or why the text is none.
 struct TextReading {

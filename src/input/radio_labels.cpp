@@ -42,11 +42,7 @@ std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   g.setFont(w.gFont);
   g.setTextSize(12);
   paintCalculator(w, g);
-  std::vector<DrawOp> texts;
-  for (DrawOp& op : g.ops) {
-    if (op.kind == DrawOp::Text) texts.push_back(std::move(op));
-  }
-  return texts;
+  return g.texts();
 }
 
 // The texts that label radio button b: on its row, starting right of it
