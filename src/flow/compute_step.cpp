@@ -1,17 +1,12 @@
 #include "flow/compute_step.h"
 
-#include "input/boxes.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
-bool commitEntries(MainWindow& w) { return getValue(w); }
+// Height of the band in which the paint methods draw gWarning.
+constexpr Int64 kWarningBandHeight = 25;
 
 void acceptEntries(MainWindow& w) { w.gCheck = -1; }
-
-void rejectEntry(MainWindow& w, Int64 warningTop) {
-  badEntry(w);
-  refreshWarningBand(w, warningTop);
-}
 
 void refreshWarningBand(MainWindow& w, Int64 top) { w.host->refreshRect(0, top, w.width(), kWarningBandHeight); }
 

@@ -9,24 +9,15 @@
 
 #include "core/int64.h"
 #include "flow/outcome.h"
+#include "input/boxes.h"
 
 struct MainWindow;
-
-// Height of the band in which the paint methods draw gWarning.
-inline constexpr Int64 kWarningBandHeight = 25;
 
 // A refusal shown: its box named in gCheck, its message on the warning line.
 void refuseEntry(MainWindow& w, const Refusal& refusal);
 
-// The field's text committed into its box (getValue); false where the box
-// does not take it (the field stays on it under the warning).
-bool commitEntries(MainWindow& w);
 // The entries accepted: no box to correct.
 void acceptEntries(MainWindow& w);
-
-// The reaction to a rejected entry: the field back on box gCheck, the warning
-// band repainted.
-void rejectEntry(MainWindow& w, Int64 warningTop);
 
 // Repaints the full-width warning band from y = top.
 void refreshWarningBand(MainWindow& w, Int64 top);
@@ -43,11 +34,12 @@ template <class Compute>
   requires std::is_invocable_v<Compute>
 auto computeStep(MainWindow& w, Compute compute, Int64 warningTop)
     -> std::optional<std::decay_t<decltype(compute().result())>> {
-  if (!commitEntries(w)) return std::nullopt;
+  if (!getValue(w)) return std::nullopt;
   const auto outcome = compute();
   if (outcome.refused()) {
     refuseEntry(w, outcome.refusal());
-    rejectEntry(w, warningTop);
+    badEntry(w);
+    refreshWarningBand(w, warningTop);
     return std::nullopt;
   }
   acceptEntries(w);

@@ -15,14 +15,30 @@ Int64 headingBottom(const MainWindow& w, Int64 block) {
   return w.gY.get(last, 0);
 }
 
-}  // namespace
-
-Int64 tableRowsThatFit(const MainWindow& w, Int64 headingBlock) {
-  return std::max<Int64>(1, (w.height() - 90 - headingBottom(w, headingBlock)) / kTableRowHeight);
+// A value on the scale 1..from moved to the same place on the scale 1..to.
+Int64 rescale(Int64 value, Int64 from, Int64 to) {
+  const double share = static_cast<double>(std::clamp<Int64>(value, 1, from) - 1) / static_cast<double>(from - 1);
+  return 1 + roundToInt64(share * static_cast<double>(to - 1));
 }
 
+// Whether a table with its scroll bar shows, so that the keys and the
+// wheel move it.
+bool tableScrolls(const MainWindow& w) {
+  return isCalculatorCode(w.gProgram) && w.controls.resultsScrollBar.visible;
+}
+
+void scrollTableTo(MainWindow& w, Int64 value) {
+  ScrollBar& bar = w.controls.resultsScrollBar;
+  const Int64 kept = std::clamp(value, bar.minimum, std::max(bar.minimum, bar.maximum));
+  if (kept == bar.value) return;
+  bar.value = kept;
+  ResultsScrollBar_ValueChanged(w);
+}
+
+}  // namespace
+
 void setUpTableScrollBar(MainWindow& w, Int64 headingBlock, Int64 rows) {
-  w.gNumLines = tableRowsThatFit(w, headingBlock);
+  w.gNumLines = std::max<Int64>(1, (w.height() - 90 - headingBottom(w, headingBlock)) / kTableRowHeight);
   if (w.gNumLines >= rows) return;
   ScrollBar& bar = w.controls.resultsScrollBar;
   bar.top = headingBottom(w, headingBlock) + 50;
@@ -57,34 +73,14 @@ void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t
 }
 
 Int64 scrollToControl(Int64 value, Int64 maximum, Int64 limit) {
-  if (maximum <= limit) return value;
-  const double share = static_cast<double>(std::clamp<Int64>(value, 1, maximum) - 1) / static_cast<double>(maximum - 1);
-  return 1 + roundToInt64(share * static_cast<double>(limit - 1));
+  return maximum <= limit ? value : rescale(value, maximum, limit);
 }
 
 Int64 scrollFromControl(Int64 position, Int64 maximum, Int64 limit) {
-  if (maximum <= limit) return position;
-  const double share = static_cast<double>(std::clamp<Int64>(position, 1, limit) - 1) / static_cast<double>(limit - 1);
-  return 1 + roundToInt64(share * static_cast<double>(maximum - 1));
+  return maximum <= limit ? position : rescale(position, limit, maximum);
 }
 
 void ResultsScrollBar_ValueChanged(MainWindow& w) { w.host->refresh(); }
-
-bool tableScrolls(const MainWindow& w) {
-  return isCalculatorCode(w.gProgram) && w.controls.resultsScrollBar.visible;
-}
-
-namespace {
-
-void scrollTableTo(MainWindow& w, Int64 value) {
-  ScrollBar& bar = w.controls.resultsScrollBar;
-  const Int64 kept = std::clamp(value, bar.minimum, std::max(bar.minimum, bar.maximum));
-  if (kept == bar.value) return;
-  bar.value = kept;
-  ResultsScrollBar_ValueChanged(w);
-}
-
-}  // namespace
 
 void scrollTableRows(MainWindow& w, Int64 rows) {
   if (!tableScrolls(w)) return;

@@ -10,12 +10,9 @@ struct MainWindow;
 // Height of one table row.
 inline constexpr Int64 kTableRowHeight = 15;
 
-// The number of table rows that fit below the last line of heading block
-// `headingBlock`: (window height - 90 - its baseline) / 15, at least 1.
-Int64 tableRowsThatFit(const MainWindow& w, Int64 headingBlock);
-
 // On entering a table of `rows` rows under heading block `headingBlock`: sets
-// gNumLines; when the rows do not all fit, puts the scroll bar 50 pixels below
+// gNumLines, the rows that fit below the block's last line ((window height -
+// 90 - its baseline) / 15, at least 1); when the rows do not all fit, puts the scroll bar 50 pixels below
 // the heading, as tall as the rows shown plus 5, with value 1 and maximum
 // rows - gNumLines + 1, and shows it. Otherwise the bar is left hidden. The
 // caller repaints.
@@ -59,13 +56,9 @@ enum class TableMove {
   Last,      // End: the last page
 };
 
-// Whether a table with its scroll bar shows, so that the keys and the
-// wheel move it.
-bool tableScrolls(const MainWindow& w);
-
 // A move of the table by a key, or by `rows` rows of the wheel (positive:
 // toward the end). Each ends as a release of the scroll bar does: the value
 // kept within the bar's range and, where it changed, one repaint. Nothing
-// while no table scrolls.
+// unless a table shows with its scroll bar.
 void moveTable(MainWindow& w, TableMove move);
 void scrollTableRows(MainWindow& w, Int64 rows);
