@@ -10,25 +10,27 @@
 App::App() { addMenuHandlers(); }
 
 void App::addMenuHandlers() {
-  handlers_["AboutTVX"] = [this] { return AboutTVX_Action(); };
-  handlers_["Print"] = [this] { return Print_Action(); };
-  handlers_["WindowHelp"] = [this] { return WindowHelp_Action(); };
+  handlers_["AboutTVX"] = [this] { aboutCommand(*window_); };
+  handlers_["Print"] = [this] { printCommand(*window_); };
+  handlers_["WindowHelp"] = [this] {
+    Event_EnableMenuItems();
+    if (menuBar_.item("WindowHelp")->enabled) helpCommand(*window_);
+  };
   for (Int64 code : commandCodes()) {
-    handlers_[findCalculator(code)->itemName] = [this, code] { return calculatorCommand(code); };
+    handlers_[findCalculator(code)->itemName] = [this, code] { calculatorCommand(code); };
   }
 }
 
 bool App::choose(const std::string& itemName) {
   auto it = handlers_.find(itemName);
-  if (it == handlers_.end() || window_ == nullptr) return false;
-  return it->second();
+  if (it != handlers_.end() && window_ != nullptr) it->second();
+  return false;
 }
 
 void App::Event_EnableMenuItems() {
   if (window_ == nullptr) return;
   const MainWindow& w = *window_;
   menuBar_.item("Print")->enabled = (w.gPrint == 1);
-  for (Int64 code : commandCodes()) menuBar_.item(findCalculator(code)->itemName)->enabled = true;
   menuBar_.item("WindowHelp")->enabled = isCalculatorCode(w.gProgram);
   menuBar_.item("AboutTVX")->enabled = (w.gProgram != 2);
 }
@@ -40,22 +42,5 @@ bool App::calculatorCommand(Int64 code) {
   w.gProgram = code;
   w.controls.window.title = calc->title;
   startProgram(w);
-  return false;
-}
-
-bool App::AboutTVX_Action() {
-  aboutCommand(*window_);
-  return false;
-}
-
-bool App::WindowHelp_Action() {
-  Event_EnableMenuItems();
-  if (!menuBar_.item("WindowHelp")->enabled) return false;
-  helpCommand(*window_);
-  return false;
-}
-
-bool App::Print_Action() {
-  printCommand(*window_);
   return false;
 }

@@ -22,27 +22,22 @@ class App {
   MenuBar& menuBar() { return menuBar_; }
 
   // Runs the command bound to a menu item's Name; items without a binding
-  // (Quit, the untitled Help item, menu titles) run nothing. Returns the
-  // command's result, False in every case.
+  // (Quit, the untitled Help item, menu titles) run nothing. Always false.
   bool choose(const std::string& itemName);
   bool isBound(const std::string& itemName) const { return handlers_.count(itemName) != 0; }
 
   // Sets Enabled of every bound item from gPrint and gProgram.
   void Event_EnableMenuItems();
 
-  // Commands.
-  bool AboutTVX_Action();
-  bool WindowHelp_Action();
-  bool Print_Action();
+  // A calculator's menu command: its entry screen.
   bool calculatorCommand(Int64 code);
 
   static constexpr const char* kVersion = "2.9.0";
-  static constexpr bool kFinalRelease = true;
 
  private:
   void addMenuHandlers();
 
   MenuBar menuBar_;
-  std::map<std::string, std::function<bool()>> handlers_;
+  std::map<std::string, std::function<void()>> handlers_;
   MainWindow* window_ = nullptr;
 };

@@ -37,5 +37,3 @@ MenuItem* MenuBar::item(const std::string& name) {
       if (i.name == name) return &i;
   return nullptr;
 }
-
-const MenuItem* MenuBar::item(const std::string& name) const { return const_cast<MenuBar*>(this)->item(name); }

@@ -30,7 +30,6 @@ class MenuBar {
   const std::vector<Menu>& menus() const { return menus_; }
   // The item with this Name, or nullptr.
   MenuItem* item(const std::string& name);
-  const MenuItem* item(const std::string& name) const;
 
  private:
   std::vector<Menu> menus_;

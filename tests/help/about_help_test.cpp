@@ -116,7 +116,7 @@ TEST(About, DoesNothingWhileHelpShows) {
   const Int64 selections = p.w.controls.editBox.selectAllCount;
   p.app.choose("WindowHelp");
   ASSERT_EQ(p.w.gProgram, 2);
-  p.app.AboutTVX_Action();  // as a shortcut or code would, past the disabled item
+  p.app.choose("AboutTVX");  // as a shortcut or code would, past the disabled item
   EXPECT_EQ(p.w.gProgram, 2);
   EXPECT_EQ(p.w.gPrevProgram, 14);
   OkayButton_Action(p.w);
