@@ -6,16 +6,6 @@
 #include "window/main_window.h"
 #include "window/screen_table.h"
 
-void paintScreen(const MainWindow& w, DrawContext& g) {
-  if (w.gProgram == kAboutCode) {
-    paintAbout(w, g);
-  } else if (w.gProgram == kHelpCode) {
-    paintHelp(w, g);
-  } else if (isCalculatorCode(w.gProgram)) {
-    paintCalculator(w, g);
-  }
-}
-
 void Event_Paint(const MainWindow& w, DrawContext& g) {
   g.setColor(ResultHighlightColor);
   g.setPenSize(1);
@@ -23,5 +13,11 @@ void Event_Paint(const MainWindow& w, DrawContext& g) {
   g.setColor(kBlack);
   g.setFont(w.gFont);
   g.setTextSize(12);
-  paintScreen(w, g);
+  if (w.gProgram == kAboutCode) {
+    paintAbout(w, g);
+  } else if (w.gProgram == kHelpCode) {
+    paintHelp(w, g);
+  } else if (isCalculatorCode(w.gProgram)) {
+    paintCalculator(w, g);
+  }
 }

@@ -16,8 +16,9 @@ void Event_Open(MainWindow& w);
 // (Liberation Sans, Arimo), which draws its text with the same widths.
 bool fontAvailable(MainWindow& w, const std::string& name);
 
-// Draws the top rule, sets the drawing defaults and calls the paint method of
-// the current program code.
+// Draws the top rule, sets the drawing defaults and paints the current
+// screen: About, Help, or the calculator's with the paint method of its code
+// (nothing for codes without one).
 void Event_Paint(const MainWindow& w, DrawContext& g);
 
 // A click inside the window. About: the home-page link, or elsewhere back to
@@ -49,7 +50,3 @@ bool Event_KeyDown(MainWindow& w, const std::string& key, WindowKey kind = Windo
 // The mouse wheel turned by `rows` table rows (positive: toward the end)
 // over the window: a table with its scroll bar moves.
 void Event_MouseWheel(MainWindow& w, Int64 rows);
-
-// Paints the current screen: About, Help, or the calculator's with the paint
-// method of its code (nothing for codes without one).
-void paintScreen(const MainWindow& w, DrawContext& g);

@@ -16,8 +16,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool isArialTwin(const std::string& lowerName) { return lowerName == "liberation sans" || lowerName == "arimo"; }
-
 void fitAndCentre(MainWindow& w) {
   Host& host = *w.host;
   WindowFrame& win = w.controls.window;
@@ -38,9 +36,9 @@ bool fontAvailable(MainWindow& w, const std::string& name) {
   const std::string wanted = lower(name);
   for (const std::string& font : w.host->installedFonts()) {
     const std::string installed = lower(font);
-    if (installed == wanted) return true;
     // A metric-compatible twin draws Arial's text with Arial's widths.
-    if (wanted == "arial" && isArialTwin(installed)) return true;
+    const bool twin = wanted == "arial" && (installed == "liberation sans" || installed == "arimo");
+    if (installed == wanted || twin) return true;
   }
   return false;
 }

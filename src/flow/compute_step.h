@@ -4,7 +4,6 @@
 // repainted warning line or the result handed to the flow.
 
 #include <optional>
-#include <string>
 #include <type_traits>
 
 #include "core/int64.h"

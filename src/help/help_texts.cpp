@@ -5,21 +5,11 @@
 #include "window/main_window.h"
 #include "window/screen_table.h"
 
-namespace {
-
-// The key of the screen under the Help screen: the calculator's own, else
-// its number.
-Int64 screenKey(const MainWindow& w) {
-  const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
-  if (calc.helpScreen) return calc.helpScreen(w);
-  return w.gWindow;
-}
-
-}  // namespace
-
 std::vector<std::string> helpFragments(const MainWindow& w) {
-  const Int64 key = screenKey(w);
   const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
+  // The key of the screen under the Help screen: the calculator's own, else
+  // its number.
+  const Int64 key = calc.helpScreen ? calc.helpScreen(w) : w.gWindow;
   if (calc.helpText) {
     if (std::optional<HelpText> text = calc.helpText(w, key)) return *text;
   }

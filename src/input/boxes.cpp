@@ -208,11 +208,7 @@ bool getValue(MainWindow& w) {
   return true;
 }
 
-bool fieldTextRefused(MainWindow& w) {
-  const TextField& f = w.controls.editBox;
-  if (!f.visible || w.gBoxShow != 1 || !isBox(w, w.gBoxNumber)) return false;
-  return !readField(w, false);
-}
+bool fieldTextRefused(MainWindow& w) { return fieldOnLiveBox(w) && !readField(w, false); }
 
 void badEntry(MainWindow& w) {
   returnParkedField(w);
