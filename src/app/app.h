@@ -17,7 +17,6 @@ class App {
 
   // The window the commands act on (the program's one main window).
   void attachWindow(MainWindow& w) { window_ = &w; }
-  MainWindow& window() { return *window_; }
 
   MenuBar& menuBar() { return menuBar_; }
 

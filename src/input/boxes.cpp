@@ -84,14 +84,12 @@ void setUpBoxes(MainWindow& w) {
   const Int64 n = w.graphModule.gNumBoxes;
   w.gHeight = field.height + 3;
   w.gWidth = calc.boxWidth;
+  w.gMinX = w.width() - 30 - w.gWidth;
+  w.gMaxX = w.width() - 30;
   for (Int64 i = 1; i <= n; ++i) {
     w.gBoxEntry(i) = 0;
     w.gBoxVal(i) = 0;
     w.gBoxVisible(i) = 1;
-  }
-  w.gMinX = w.width() - 30 - w.gWidth;
-  w.gMaxX = w.width() - 30;
-  for (Int64 i = 1; i <= n; ++i) {
     w.gBoxLeft(i) = w.gMinX;
     w.gBoxTop(i) = w.gMinY + 30 * (i - 1);
   }

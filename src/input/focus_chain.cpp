@@ -73,14 +73,8 @@ void focusControl(MainWindow& w, const TabStop& s) {
     case TabStop::RadioSet: {
       // The selected button of the set takes the focus, or its first.
       const std::vector<Int64> set = radioSetMembers(w, s.index);
-      Int64 at = s.index;
-      for (Int64 i : set) {
-        if (radio(w, i).value) {
-          at = i;
-          break;
-        }
-      }
-      c.keyFocus = {FocusKind::Radio, at};
+      const auto selected = std::find_if(set.begin(), set.end(), [&w](Int64 i) { return radio(w, i).value; });
+      c.keyFocus = {FocusKind::Radio, selected == set.end() ? s.index : *selected};
       return;
     }
     case TabStop::Extra: c.keyFocus = {FocusKind::Extra, s.index}; return;
