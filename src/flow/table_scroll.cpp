@@ -52,16 +52,14 @@ TableRowWindow tableRowWindow(const MainWindow& w, Int64 headingBlock, Int64 row
   TableRowWindow t;
   const Int64 fits = std::max<Int64>(1, w.gNumLines);
   t.top = headingBottom(w, headingBlock) + 50;
+  t.bottom = t.top;
+  t.last = rows;
   if (fits < rows) {
     t.rules = true;
     t.bottom = t.top + w.controls.resultsScrollBar.height;
     t.first = std::max<Int64>(1, w.controls.resultsScrollBar.value);
     if (t.first + fits > rows) t.first = rows - fits + 1;
     t.last = t.first + fits - 1;
-  } else {
-    t.first = 1;
-    t.last = rows;
-    t.bottom = t.top;
   }
   return t;
 }
