@@ -45,8 +45,6 @@ double bondPrice(const BondPayments& p, double y) {
   return static_cast<double>(bondValue(p, std::log1p(static_cast<long double>(y))));
 }
 
-double bondPrice(const BondTerms& b, double y) { return bondPrice(typedPayments(b), y); }
-
 double bondPriceSlope(const BondTerms& b, double y) {
   const double n = asDouble(b.coupons);
   const double x = std::log1p(y);
@@ -65,11 +63,6 @@ long double bondDuration(const BondPayments& p, long double perYear, long double
   long double sum = n * p.face * std::exp(-n * x);
   if (p.coupon != 0) sum += p.coupon * (std::exp(-x) * weightedSum(-x, n));
   return sum / price / perYear;
-}
-
-double bondDuration(const BondTerms& b, double y, double price) {
-  const long double x = std::log1p(static_cast<long double>(y));
-  return static_cast<double>(bondDuration(typedPayments(b), asDouble(b.perYear), x, typedValue(price)));
 }
 
 double yieldStartValue(const BondTerms& b, double price) {

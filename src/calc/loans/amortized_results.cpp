@@ -1,6 +1,7 @@
 #include "calc/loans/amortized_results.h"
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "calc/common/period_word.h"
@@ -170,8 +171,8 @@ Check solveRate(LoanTerms& t, long double& periodic) {
     case LoanSearch::NotSettled:
       return refuse(kPaymentBox, "The interest rate of this loan could not be found.");
   }
-  periodic = s.wide;
-  t.rate = 100 * s.value * static_cast<double>(t.perYear);
+  periodic = s.value;
+  t.rate = 100 * static_cast<double>(s.value) * static_cast<double>(t.perYear);
   return std::nullopt;
 }
 
@@ -195,7 +196,7 @@ Check solvePerYear(LoanTerms& t) {
   }
   // Above -100% a year, every whole number of payments a year leaves the
   // periodic rate above -100%.
-  t.perYear = truncToInt64(s.value);
+  t.perYear = truncToInt64(static_cast<double>(s.value));
   return std::nullopt;
 }
 
@@ -266,18 +267,9 @@ double durationYears(const LoanTerms& t, long double periodic) {
   return static_cast<double>(periods / static_cast<long double>(t.perYear));
 }
 
-// The box to correct when the solved loan itself cannot be represented.
-Int64 sizeBox(Int64 choice) {
-  switch (choice) {
-    case kSolvePayment:
-      return kAmountBox;
-    case kSolveRate:
-    case kSolvePerYear:
-      return kCountBox;
-    default:
-      return kPaymentBox;
-  }
-}
+// The box to correct when the solved loan itself cannot be represented, by
+// the solved attribute.
+constexpr Int64 kSizeBox[] = {kPaymentBox, kCountBox, kCountBox, kPaymentBox, kAmountBox};
 
 }  // namespace
 
@@ -293,18 +285,9 @@ LoanEntries loanEntries(const MainWindow& w) {
 }
 
 double SolvedLoan::solvedValue() const {
-  switch (solved) {
-    case kSolveAmount:
-      return terms.amount;
-    case kSolveRate:
-      return terms.rate;
-    case kSolvePerYear:
-      return static_cast<double>(terms.perYear);
-    case kSolveCount:
-      return static_cast<double>(terms.payments);
-    default:
-      return terms.payment;
-  }
+  const double values[] = {terms.amount, terms.rate, static_cast<double>(terms.perYear),
+                           static_cast<double>(terms.payments), terms.payment};
+  return values[static_cast<std::size_t>(solved)];
 }
 
 Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
@@ -344,7 +327,9 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
 
   const double years = durationYears(t, periodic);
   // The duration of the solved loan must be a number.
-  if (!std::isfinite(years)) return Refusal{sizeBox(c), "The duration of this loan is too large to compute."};
+  if (!std::isfinite(years)) {
+    return Refusal{kSizeBox[static_cast<std::size_t>(c)], "The duration of this loan is too large to compute."};
+  }
   loan.durationYears = years;
   loan.periodWord = periodWord(t.perYear);
   return loan;

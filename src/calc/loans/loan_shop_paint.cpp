@@ -49,7 +49,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   for (const HorizonRow& row : table.rows) {
     drawTableRow(g, x, y, kColumns,
                  {formatNumber(static_cast<double>(row.payments) / perYear, 2), formatNumber(row.annualPayment, 2),
-                  formatNumber(row.balance, 2), row.rated ? formatNumber(row.ratePercent, 2) : "-"});
+                  formatNumber(row.balance, 2), row.ratePercent ? formatNumber(*row.ratePercent, 2) : "-"});
     y += 15;
   }
 }

@@ -28,8 +28,8 @@ struct Shop : LastOutcome<LoanShopTable> {
   double years(Int64 k) const { return static_cast<double>(row(k).payments) / static_cast<double>(v.perYear); }
   double annual(Int64 k) const { return row(k).annualPayment; }
   double balance(Int64 k) const { return row(k).balance; }
-  bool rated(Int64 k) const { return row(k).rated; }
-  double rate(Int64 k) const { return row(k).ratePercent; }
+  bool rated(Int64 k) const { return row(k).ratePercent.has_value(); }
+  double rate(Int64 k) const { return row(k).ratePercent.value_or(0); }
 };
 
 TEST(LoanShop, HorizonListsRunEveryYearOrWidenAfterYear15) {
