@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "calc/common/period_word.h"
@@ -305,25 +306,13 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   if (Check r = solvableCheck(c, t, t.payments)) return *r;
 
   long double periodic = std::nanl("");  // the periodic rate, when solved
-  Check failed;
-  switch (c) {
-    case kSolveAmount:
-      failed = solveAmount(t);
-      break;
-    case kSolveRate:
-      failed = solveRate(t, periodic);
-      break;
-    case kSolvePerYear:
-      failed = solvePerYear(t);
-      break;
-    case kSolveCount:
-      failed = solveCount(t);
-      break;
-    default:
-      failed = solvePayment(t);
-      break;
-  }
-  if (failed) return *failed;
+  // By the solved attribute.
+  const std::function<Check()> solvers[] = {[&t] { return solveAmount(t); },
+                                            [&t, &periodic] { return solveRate(t, periodic); },
+                                            [&t] { return solvePerYear(t); },
+                                            [&t] { return solveCount(t); },
+                                            [&t] { return solvePayment(t); }};
+  if (Check failed = solvers[static_cast<std::size_t>(c)]()) return *failed;
 
   const double years = durationYears(t, periodic);
   // The duration of the solved loan must be a number.

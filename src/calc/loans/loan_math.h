@@ -11,8 +11,6 @@
 // payment less the first period's interest) come from the decimals typed,
 // exactly (GMP's rationals), and are rounded once: LevelLoan holds them.
 
-#include <cmath>
-
 #include <gmpxx.h>
 
 #include "calc/common/numeric_rules.h"

@@ -71,7 +71,8 @@ long double worthAt(long double payment, long double last, double j, long double
 // while they stay where the worth can be computed and settle within the step
 // bound; otherwise the search runs again inside a bracket above -100% where
 // the worth changes sign, bisecting where a step leaves it.
-std::optional<long double> horizonRate(long double payment, long double last, double j, long double target, long double start) {
+std::optional<long double> horizonRate(long double payment, long double last, double j, long double target,
+                                       long double start) {
   const auto value = [&](long double r) { return worthAt(payment, last, j, r) - target; };
   const auto slope = [&](long double r) {
     // At r = 0 the slope is taken at 0.1%: minus the sum of t payment (1 +
@@ -93,16 +94,10 @@ std::optional<long double> horizonRate(long double payment, long double last, do
   s.value = [&value](double r) { return static_cast<double>(value(r)); };
   s.next = [&value, &slope](double r) { return static_cast<double>(r - value(r) / slope(r)); };
   s.accepted = [&accepted](double, double f) { return accepted(f); };
-  s.domain = domain;
-  const double from = static_cast<double>(start);
-  const RootSolved root = solveRoot(
-      s, from,
-      [&s, from]() -> Bracketing {
-        const double hi = findUpperBracket(s.value, s.domain.lo, 1, kHighestRate);
-        if (std::isnan(hi)) return {};
-        return {.brackets = {{s.domain.lo, hi}}, .start = from};
-      },
-      {.ownSteps = 0, .bracketed = {.maxSteps = kBracketedSteps, .maxOwnRun = kLoanNewtonRunLimit}});
+  s.bracket = {domain.lo, findUpperBracket(s.value, domain.lo, 1, kHighestRate)};
+  if (std::isnan(s.bracket.hi)) return std::nullopt;
+  const BracketedRoot root = bracketedRoot(s, static_cast<double>(start),
+                                           {.maxSteps = kBracketedSteps, .maxOwnRun = kLoanNewtonRunLimit});
   if (!root.found) return std::nullopt;
   return root.x;
 }

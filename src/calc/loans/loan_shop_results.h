@@ -30,7 +30,7 @@ struct LoanShopEntries {
 LoanShopEntries loanShopEntries(const MainWindow& w);
 
 // One repayment horizon of the table.
-struct HorizonRow {
+struct LoanShopRow {
   Int64 payments = 0;        // the horizon, in payments
   double annualPayment = 0;
   double balance = 0;        // owed at the horizon, before the penalty
@@ -39,7 +39,7 @@ struct HorizonRow {
 
 struct LoanShopTable {
   Int64 perYear = 1;             // box 4 truncated toward zero
-  std::vector<HorizonRow> rows;  // at most kMaxHorizons
+  std::vector<LoanShopRow> rows;  // at most kMaxHorizons
 };
 
 Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e);
