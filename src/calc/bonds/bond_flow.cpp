@@ -20,6 +20,20 @@ namespace {
 // The band of the entry screen's warning, under the boxes.
 Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 205; }
 
+// The results screen's lower half follows the heading: the duration note,
+// the reinvestment advice (block 3) and the rate field beside its prompt.
+// Places all three and returns the baseline of block 3's last line. The
+// handlers that show the screen run it, so the field and the rate's warning
+// band are in place before the first paint; the paint only reads it.
+Int64 placeReinvestPrompt(MainWindow& w) {
+  const Int64 heading = w.gY(w.gLast(2));
+  const Int64 noteBottom = placeDurationNote(w, heading + 185);
+  placeTextBlock(w, 3, noteBottom + 30);
+  const Int64 y3 = w.gY(w.gLast(3));
+  w.controls.editBox.top = y3 + 15;
+  return y3;
+}
+
 // The results screen asks for a reinvestment rate, offering the last one.
 void offerRate(MainWindow& w) {
   setFieldText(w, numberText(w.calculator.get<BondsState>().reinvestPercent));
@@ -85,7 +99,6 @@ void pressOnResults(MainWindow& w) {
   w.controls.editBoxFocused = false;
   enterTableScreen(w, table, bond.terms.coupons, "Results");
   w.controls.colorButton[0].visible = false;
-  s.futureValue = horizonRow(s, bond.terms.coupons).futureValue.value_or(0);
 }
 
 void pressOnTable(MainWindow& w) {
@@ -123,13 +136,4 @@ void bondsExtraButton(MainWindow& w, Int64 index) {
   // A refused reinvestment rate names no box: its warning stays on this screen.
   if (w.gCheck >= 0) w.gCheck = -1;
   returnToEntryOnBox(w, 0, 1);
-}
-
-Int64 placeReinvestPrompt(MainWindow& w) {
-  const Int64 heading = w.gY(w.gLast(2));
-  const Int64 noteBottom = placeDurationNote(w, heading + 185);
-  placeTextBlock(w, 3, noteBottom + 30);
-  const Int64 y3 = w.gY(w.gLast(3));
-  w.controls.editBox.top = y3 + 15;
-  return y3;
 }

@@ -8,12 +8,6 @@
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
 
-namespace {
-
-double asDouble(Int64 v) { return static_cast<double>(v); }
-
-}  // namespace
-
 BondPayments typedPayments(const BondTerms& b) {
   return {static_cast<long double>(b.coupons), typedValue(b.coupon), typedValue(b.face)};
 }
@@ -45,10 +39,8 @@ double bondPrice(const BondPayments& p, double y) {
   return static_cast<double>(bondValue(p, std::log1p(static_cast<long double>(y))));
 }
 
-double bondPrice(const BondTerms& b, double y) { return bondPrice(typedPayments(b), y); }
-
 double bondPriceSlope(const BondTerms& b, double y) {
-  const double n = asDouble(b.coupons);
+  const double n = static_cast<double>(b.coupons);
   const double x = std::log1p(y);
   const double c = b.coupon;
   // n (C/y - F) / (1+y)^(n+1) - (C/y^2) (1 - (1+y)^-n)
@@ -67,13 +59,8 @@ long double bondDuration(const BondPayments& p, long double perYear, long double
   return sum / price / perYear;
 }
 
-double bondDuration(const BondTerms& b, double y, double price) {
-  const long double x = std::log1p(static_cast<long double>(y));
-  return static_cast<double>(bondDuration(typedPayments(b), asDouble(b.perYear), x, typedValue(price)));
-}
-
 double yieldStartValue(const BondTerms& b, double price) {
-  const double periods = asDouble(b.perYear) * asDouble(b.coupons);
+  const double periods = static_cast<double>(b.perYear) * static_cast<double>(b.coupons);
   const double divisor = 0.5 * price + 0.5 * b.face;
   if (divisor == 0 || periods == 0) return std::numeric_limits<double>::quiet_NaN();
   const double y0 = (b.coupon + (b.face - price) / periods) / divisor;

@@ -46,7 +46,6 @@ long double bondValue(const BondPayments& p, long double x);
 // Price at the periodic rate y (> -1) as the nearest double (+-infinity
 // beyond the double range); NaN for y <= -1.
 double bondPrice(const BondPayments& p, double y);
-double bondPrice(const BondTerms& b, double y);
 
 // d(price)/dy at the periodic rate y (y != 0, y > -1); not finite where the
 // slope cannot be formed, which the yield search treats as "bisect instead".
@@ -57,10 +56,6 @@ double bondPriceSlope(const BondTerms& b, double y);
 // number of coupons), over the price and the coupons a year. Infinity or NaN
 // when it cannot be represented (the caller refuses those).
 long double bondDuration(const BondPayments& p, long double perYear, long double x, long double price);
-
-// The same for the bond's typed payments and price, at the periodic rate y
-// as the double holds it (a solved yield).
-double bondDuration(const BondTerms& b, double y, double price);
 
 // The first guess of the periodic yield for a price: the coupon plus the
 // gain to the maturation value spread over all coupons, over the mean of

@@ -24,6 +24,10 @@ constexpr Int64 kFaceBox = 4;
 constexpr Int64 kYieldBox = 5;
 constexpr Int64 kPriceBox = 6;
 
+// Largest count of coupons (in total, or a year) the calculator takes: the
+// most the eight-character input field can hold.
+constexpr double kMaxBondCount = 99999999.0;
+
 const char* const kTooLargeYield = "The yield to maturity is too large to compute.";
 const char* const kDurationTooLarge = "The duration of this bond is too large to compute.";
 

@@ -20,10 +20,6 @@ struct MainWindow;
 inline constexpr Int64 kSolveYield = 1;
 inline constexpr Int64 kSolvePrice = 2;
 
-// Largest count of coupons (in total, or a year) the calculator takes: the
-// most the eight-character input field can hold.
-inline constexpr double kMaxBondCount = 99999999.0;
-
 struct BondEntries {
   Int64 solve = kSolvePrice;
   double perYear = 0;       // box 1, as typed

@@ -32,13 +32,6 @@ void bondsExtraButton(MainWindow& w, Int64 index);
 
 void paintBonds(const MainWindow& w, DrawContext& g);
 
-// The results screen's lower half follows the heading: the duration note,
-// the reinvestment advice (block 3) and the rate field beside its prompt.
-// Places all three and returns the baseline of block 3's last line. The
-// handlers that show the screen run it, so the field and the rate's warning
-// band are in place before the first paint; the paint only reads it.
-Int64 placeReinvestPrompt(MainWindow& w);
-
 // The horizon table of the table screen (rows chosen by the scroll bar).
 void paintHorizonTable(const MainWindow& w, DrawContext& g);
 

@@ -42,7 +42,7 @@ void paintHorizonTable(const MainWindow& w, DrawContext& g) {
   const TableRowWindow rows = tableRowWindow(w, 5, n);
   drawTableRules(w, g, rows);
   for (Int64 t = rows.first; t <= rows.last; ++t) {
-    const HorizonRow row = horizonRow(s, t);
+    const HorizonRow row = horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t);
     drawTableRow(g, x, rows.baseline(t), kColumns,
                  {numberText(t), cellText(row.futureValue), cellText(row.bondPrice), cellText(row.total),
                   cellText(row.realizedRate)});

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/bonds/bond_state.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/nominal_rate.h"
 #include "calc/common/numeric_rules.h"
@@ -119,8 +118,4 @@ HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int6
     row.realizedRate = finiteOrNone(100.0L * k * std::expm1(std::log(total / typedPrice) / td));
   }
   return row;
-}
-
-HorizonRow horizonRow(const BondsState& s, Int64 t) {
-  return horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t);
 }

@@ -8,8 +8,6 @@
 
 #include "calc/bonds/bond_math.h"
 
-struct BondsState;
-
 // Outcome of a typed reinvestment rate. `rate` is the rate rounded to
 // hundredths of a percent, to keep and to show back in the field, also when
 // refused.
@@ -41,7 +39,3 @@ struct HorizonRow {
 
 // `price` is the bond's price today. t outside 1..n is taken as the nearer end.
 HorizonRow horizonRow(const BondTerms& b, double price, double ratePercent, Int64 t);
-
-// Row t of the table of the state's bond at its reinvestment rate. The
-// future value of all coupons at maturity is row n's.
-HorizonRow horizonRow(const BondsState& s, Int64 t);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/common/rate_fixer.h"
 #include "core/rational_rounding.h"
@@ -29,12 +30,10 @@ Check rateCheck(Int64 box, double r) {
   return std::nullopt;
 }
 
-}  // namespace
-
-ZeroPair termStructureEntries(const MainWindow& w) {
-  return {.years1 = w.gBoxVal(1), .rate1 = w.gBoxVal(2), .years2 = w.gBoxVal(3), .rate2 = w.gBoxVal(4)};
-}
-
+// The annual forward rate, in percent, between maturities t1 and t2 (t1 !=
+// t2, rates above -100): the rate at which the shorter bond, reinvested until
+// the longer maturity, grows as much as the longer bond; nothing where it is
+// beyond the double range.
 std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2) {
   // The longer bond (maturity tl at rate rl) over the shorter one (ts, rs):
   // ((1 + rl/100)^tl / (1 + rs/100)^ts)^(1 / (tl - ts)) is e^g, with
@@ -53,6 +52,12 @@ std::optional<double> impliedForwardRate(double t1, double r1, double t2, double
   const double rate = static_cast<double>(100 * std::expm1(g));
   if (!std::isfinite(rate)) return std::nullopt;
   return rate;
+}
+
+}  // namespace
+
+ZeroPair termStructureEntries(const MainWindow& w) {
+  return {.years1 = w.gBoxVal(1), .rate1 = w.gBoxVal(2), .years2 = w.gBoxVal(3), .rate2 = w.gBoxVal(4)};
 }
 
 Outcome<ForwardRate> computeForwardRate(const ZeroPair& e) {

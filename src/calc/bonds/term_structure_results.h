@@ -6,8 +6,6 @@
 // Boxes 1..4: years to maturity and rate of the first bond, then of the
 // second. No box is written back.
 
-#include <optional>
-
 #include "flow/outcome.h"
 #include "window/calculator_state.h"
 
@@ -29,14 +27,6 @@ struct ForwardRate {
 };
 
 Outcome<ForwardRate> computeForwardRate(const ZeroPair& e);
-
-// The annual forward rate, in percent, between maturities t1 and t2 (t1 !=
-// t2, rates above -100): the rate at which the shorter bond, reinvested until
-// the longer maturity, grows as much as the longer bond. Computed through
-// logarithms in long double from the typed decimals, the gap between the
-// maturities and the difference of the rates free of cancellation;
-// std::nullopt when the result is beyond the double range.
-std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2);
 
 // What the results screen shows: the last accepted pair and its forward rate.
 struct TermStructureState : CalculatorState {

@@ -245,3 +245,31 @@ struct PeakPoint {
 // doubles below the spacing of doubles.
 PeakPoint goldenSectionMax(const std::function<double(double)>& value, double a, double b,
                            const std::function<bool(double fx)>& reached, int maxSteps = 200);
+
+// Newton's method in any number type Num, a calculator's own steps where
+// they behave: from `start`, each step values the function at x, ends there
+// where the calculator's stop rule `accepted` takes the value (or it is
+// exactly 0), and moves to x - value / slope. Nothing when an iterate leaves
+// the open interval (lo, hi), a value or an iterate is not a finite number,
+// or `maxSteps` steps pass: the calculator then brackets the root.
+template <typename Num>
+struct NewtonRun {
+  std::function<Num(Num)> value;
+  std::function<Num(Num)> slope;
+  std::function<bool(Num fx)> accepted;
+  Num lo = 0, hi = 0;
+  int maxSteps = kDefaultRootSteps;
+};
+
+template <typename Num>
+std::optional<Num> newtonRun(const NewtonRun<Num>& run, Num start) {
+  Num x = start;
+  for (int step = 0; step < run.maxSteps && run.lo < x && x < run.hi; ++step) {
+    const Num fx = run.value(x);
+    if (!std::isfinite(fx)) break;
+    if (fx == 0 || run.accepted(fx)) return x;
+    x = x - fx / run.slope(x);
+    if (!std::isfinite(x)) break;
+  }
+  return std::nullopt;
+}

@@ -66,9 +66,7 @@ class AmortizationWalk {
   // Walks the whole schedule once (nothing when it is too long to list).
   explicit AmortizationWalk(const LoanTerms& terms);
 
-  const LoanTerms& terms() const { return terms_; }
   ScheduleListing listing() const { return listing_; }
-  const ScheduleTotals& totals() const { return totals_; }
 
   // Rows first..last of a listed schedule, from the checkpoint before
   // `first`; an empty page for one that is not listed.

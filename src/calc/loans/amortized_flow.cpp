@@ -26,6 +26,17 @@ HeadingBlock resultsBlock(Int64 block, std::vector<std::string> fragments) {
 // The warning band of the results screen, around tableWarningBaseline.
 Int64 tableWarningTop(const MainWindow& w) { return tableWarningBaseline(w) - 15; }
 
+// The results screen's lower half follows the duration line: the duration
+// note, then (on screen only) the early-repayment hint (block 3) and the
+// Table hint (block 4), each 40 pixels below what precedes it. Placed by the
+// handlers that show the screen.
+void placeLoanNotes(MainWindow& w) {
+  const Int64 noteBottom = placeDurationNote(w, w.gY(w.gLast(2)) + 155);
+  if (w.gPrinting == 1) return;
+  const Int64 y3 = placeTextBlock(w, 3, noteBottom + 40);
+  placeTextBlock(w, 4, y3 + 40);
+}
+
 void pressOnEntry(MainWindow& w) {
   const auto loan = computeStep(w, [&w] { return solveLoan(loanEntries(w)); }, entryWarningTop(w));
   if (!loan) return;
@@ -137,10 +148,3 @@ void amortizedExtraButton(MainWindow& w, Int64 index) {
 }
 
 Int64 tableWarningBaseline(const MainWindow& w) { return w.gY(w.gLast(4)) + 35; }
-
-void placeLoanNotes(MainWindow& w) {
-  const Int64 noteBottom = placeDurationNote(w, w.gY(w.gLast(2)) + 155);
-  if (w.gPrinting == 1) return;
-  const Int64 y3 = placeTextBlock(w, 3, noteBottom + 40);
-  placeTextBlock(w, 4, y3 + 40);
-}

@@ -1,6 +1,8 @@
 #include "calc/loans/amortized_results.h"
 
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "calc/common/period_word.h"
@@ -30,13 +32,11 @@ const mpq_class kHalfCent(1, 200);
 
 using Check = std::optional<Refusal>;
 
-Check refuse(Int64 box, const char* message) { return Refusal{box, message}; }
-
 Check wholeCountCheck(Int64 box, double v, const char* notPositive, const char* notWhole, const char* tooMany) {
   if (Check r = refuseNotFinite(box, v)) return r;
-  if (v <= 0) return refuse(box, notPositive);
-  if (v > std::floor(v)) return refuse(box, notWhole);
-  if (v > kMaxLoanCount) return refuse(box, tooMany);
+  if (v <= 0) return Refusal{box, notPositive};
+  if (v > std::floor(v)) return Refusal{box, notWhole};
+  if (v > kMaxLoanCount) return Refusal{box, tooMany};
   return std::nullopt;
 }
 
@@ -45,11 +45,11 @@ Check inputCheck(const LoanEntries& e) {
   const Int64 c = e.solve;
   if (c != kSolveAmount) {
     if (Check r = refuseNotFinite(kAmountBox, e.amount)) return r;
-    if (e.amount <= 0) return refuse(kAmountBox, "The amount borrowed must be a positive number.");
+    if (e.amount <= 0) return Refusal{kAmountBox, "The amount borrowed must be a positive number."};
   }
   if (c != kSolveRate) {
     if (Check r = refuseNotFinite(kRateBox, e.ratePercent)) return r;
-    if (e.ratePercent <= -100) return refuse(kRateBox, "Please choose an interest rate that is larger than -100%.");
+    if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
   }
   if (c != kSolvePerYear) {
     if (Check r = wholeCountCheck(kPerYearBox, e.perYear,
@@ -68,7 +68,7 @@ Check inputCheck(const LoanEntries& e) {
   }
   if (c != kSolvePayment) {
     if (Check r = refuseNotFinite(kPaymentBox, e.payment)) return r;
-    if (e.payment <= 0) return refuse(kPaymentBox, "The periodic loan payments must be positive.");
+    if (e.payment <= 0) return Refusal{kPaymentBox, "The periodic loan payments must be positive."};
   }
   return std::nullopt;
 }
@@ -96,45 +96,45 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
       const mpq_class a = mpz_class(t.perYear) * x / 100;
       if (a > pv && std::log(nearestLongDouble(a - pv) / nearestLongDouble(a)) >
                         -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
-        last = refuse(kPaymentBox, kRateTooLarge);
+        last = Refusal{kPaymentBox, kRateTooLarge};
       }
       break;
     }
     case kSolveAmount:
     case kSolvePayment: {
       const long double growth = count * periodLog(periodicRate(t.rate, t.perYear));
-      if (growth > kCompoundingLogLimit) last = refuse(kRateBox, "Please choose a smaller interest rate.");
-      if (-growth > kCompoundingLogLimit) last = refuse(kRateBox, "Please choose a larger interest rate.");
+      if (growth > kCompoundingLogLimit) last = Refusal{kRateBox, "Please choose a smaller interest rate."};
+      if (-growth > kCompoundingLogLimit) last = Refusal{kRateBox, "Please choose a larger interest rate."};
       break;
     }
     case kSolveCount:
       // 0.01 rate pv >= k x
       if (rate * pv >= 100 * mpz_class(t.perYear) * x) {
-        last = refuse(kPaymentBox,
-                      "These payments don't cover the interest and thus are not large enough to ever pay off this loan!");
+        last = Refusal{kPaymentBox,
+                       "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"};
       }
       break;
     case kSolvePerYear: {
       const mpq_class sum = sumOfPayments(n, t.payment);
       if (sgn(rate) >= 0 && pv > sum) {
-        last = refuse(kCountBox,
-                      "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!");
+        last = Refusal{kCountBox,
+                       "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"};
       }
       if (sgn(rate) >= 0 && sum == pv) {
-        last = refuse(kCountBox,
-                      "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!");
+        last = Refusal{kCountBox,
+                       "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!"};
       }
       if (sgn(rate) == 0 && roundedWhole(pv) != roundedWhole(sum)) {
-        last = refuse(kCountBox, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!");
+        last = Refusal{kCountBox, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!"};
       }
       // The rate itself as the periodic rate of one payment in 100 years:
       // ln(1 - rate pv / x) > -n ln(1 + rate), where x > rate pv.
       const mpq_class interest = rate * pv;
       if (1 + t.rate > 0 && x > interest &&
           std::log(nearestLongDouble(x - interest) / nearestLongDouble(x)) > -count * periodLog(typedValue(t.rate))) {
-        last = refuse(kCountBox,
-                      "The payments are so large relative to the amount borrowed that you must wait more than 100 years "
-                      "between payments!");
+        last = Refusal{kCountBox,
+                       "The payments are so large relative to the amount borrowed that you must wait more than 100 years "
+                       "between payments!"};
       }
       break;
     }
@@ -151,8 +151,8 @@ Check solveAmount(LoanTerms& t) {
           ? static_cast<double>(nearestLongDouble(sumOfPayments(t.payments, t.payment)))
           : toCents(static_cast<double>(typedValue(t.payment) *
                                         annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
-  if (!std::isfinite(pv)) return refuse(kPaymentBox, "The amount borrowed is too large to compute.");
-  if (pv == 0) return refuse(kPaymentBox, "The amount borrowed rounds to $0.00: its duration cannot be computed.");
+  if (!std::isfinite(pv)) return Refusal{kPaymentBox, "The amount borrowed is too large to compute."};
+  if (pv == 0) return Refusal{kPaymentBox, "The amount borrowed rounds to $0.00: its duration cannot be computed."};
   t.amount = pv;
   return std::nullopt;
 }
@@ -163,15 +163,15 @@ Check solveRate(LoanTerms& t, long double& periodic) {
     case LoanSearch::Found:
       break;
     case LoanSearch::Above:
-      return refuse(kPaymentBox, kRateTooLarge);
+      return Refusal{kPaymentBox, kRateTooLarge};
     case LoanSearch::None:
     case LoanSearch::Below:
-      return refuse(kPaymentBox, "No interest rate above -100% makes these payments repay the loan.");
+      return Refusal{kPaymentBox, "No interest rate above -100% makes these payments repay the loan."};
     case LoanSearch::NotSettled:
-      return refuse(kPaymentBox, "The interest rate of this loan could not be found.");
+      return Refusal{kPaymentBox, "The interest rate of this loan could not be found."};
   }
-  periodic = s.wide;
-  t.rate = 100 * s.value * static_cast<double>(t.perYear);
+  periodic = s.value;
+  t.rate = 100 * static_cast<double>(s.value) * static_cast<double>(t.perYear);
   return std::nullopt;
 }
 
@@ -185,17 +185,17 @@ Check solvePerYear(LoanTerms& t) {
     case LoanSearch::Found:
       break;
     case LoanSearch::None:
-      return refuse(kCountBox, "At a negative rate the payments must sum to less than the amount!");
+      return Refusal{kCountBox, "At a negative rate the payments must sum to less than the amount!"};
     case LoanSearch::Below:
-      return refuse(kCountBox, "The payments would have to be more than two years apart!");
+      return Refusal{kCountBox, "The payments would have to be more than two years apart!"};
     case LoanSearch::Above:
-      return refuse(kCountBox, "More than 9,999,999,999 payments a year would be needed!");
+      return Refusal{kCountBox, "More than 9,999,999,999 payments a year would be needed!"};
     case LoanSearch::NotSettled:
-      return refuse(kCountBox, "The number of payments per year could not be found for these values.");
+      return Refusal{kCountBox, "The number of payments per year could not be found for these values."};
   }
   // Above -100% a year, every whole number of payments a year leaves the
   // periodic rate above -100%.
-  t.perYear = truncToInt64(s.value);
+  t.perYear = truncToInt64(static_cast<double>(s.value));
   return std::nullopt;
 }
 
@@ -238,7 +238,7 @@ double countWithInterest(const LoanTerms& t) {
 Check solveCount(LoanTerms& t) {
   const double count = t.rate == 0 ? countAtNoInterest(t) : countWithInterest(t);
   if (!(count <= kMaxLoanCount)) {
-    return refuse(kPaymentBox, "More than 9,999,999,999 payments would be needed to repay this loan!");
+    return Refusal{kPaymentBox, "More than 9,999,999,999 payments would be needed to repay this loan!"};
   }
   t.payments = truncToInt64(count);
   return std::nullopt;
@@ -249,7 +249,7 @@ Check solvePayment(LoanTerms& t) {
   const long double pv = typedValue(t.amount);
   const double x =
       toCents(static_cast<double>(t.rate == 0 ? pv / n : pv / annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
-  if (!std::isfinite(x)) return refuse(kAmountBox, "The payments of this loan are too large to compute.");
+  if (!std::isfinite(x)) return Refusal{kAmountBox, "The payments of this loan are too large to compute."};
   t.payment = x;
   return std::nullopt;
 }
@@ -266,18 +266,9 @@ double durationYears(const LoanTerms& t, long double periodic) {
   return static_cast<double>(periods / static_cast<long double>(t.perYear));
 }
 
-// The box to correct when the solved loan itself cannot be represented.
-Int64 sizeBox(Int64 choice) {
-  switch (choice) {
-    case kSolvePayment:
-      return kAmountBox;
-    case kSolveRate:
-    case kSolvePerYear:
-      return kCountBox;
-    default:
-      return kPaymentBox;
-  }
-}
+// The box to correct when the solved loan itself cannot be represented, by
+// the solved attribute.
+constexpr Int64 kSizeBox[] = {kPaymentBox, kCountBox, kCountBox, kPaymentBox, kAmountBox};
 
 }  // namespace
 
@@ -293,18 +284,9 @@ LoanEntries loanEntries(const MainWindow& w) {
 }
 
 double SolvedLoan::solvedValue() const {
-  switch (solved) {
-    case kSolveAmount:
-      return terms.amount;
-    case kSolveRate:
-      return terms.rate;
-    case kSolvePerYear:
-      return static_cast<double>(terms.perYear);
-    case kSolveCount:
-      return static_cast<double>(terms.payments);
-    default:
-      return terms.payment;
-  }
+  const double values[] = {terms.amount, terms.rate, static_cast<double>(terms.perYear),
+                           static_cast<double>(terms.payments), terms.payment};
+  return values[static_cast<std::size_t>(solved)];
 }
 
 Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
@@ -322,29 +304,19 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   if (Check r = solvableCheck(c, t, t.payments)) return *r;
 
   long double periodic = std::nanl("");  // the periodic rate, when solved
-  Check failed;
-  switch (c) {
-    case kSolveAmount:
-      failed = solveAmount(t);
-      break;
-    case kSolveRate:
-      failed = solveRate(t, periodic);
-      break;
-    case kSolvePerYear:
-      failed = solvePerYear(t);
-      break;
-    case kSolveCount:
-      failed = solveCount(t);
-      break;
-    default:
-      failed = solvePayment(t);
-      break;
-  }
-  if (failed) return *failed;
+  // By the solved attribute.
+  const std::function<Check()> solvers[] = {[&t] { return solveAmount(t); },
+                                            [&t, &periodic] { return solveRate(t, periodic); },
+                                            [&t] { return solvePerYear(t); },
+                                            [&t] { return solveCount(t); },
+                                            [&t] { return solvePayment(t); }};
+  if (Check failed = solvers[static_cast<std::size_t>(c)]()) return *failed;
 
   const double years = durationYears(t, periodic);
   // The duration of the solved loan must be a number.
-  if (!std::isfinite(years)) return Refusal{sizeBox(c), "The duration of this loan is too large to compute."};
+  if (!std::isfinite(years)) {
+    return Refusal{kSizeBox[static_cast<std::size_t>(c)], "The duration of this loan is too large to compute."};
+  }
   loan.durationYears = years;
   loan.periodWord = periodWord(t.perYear);
   return loan;

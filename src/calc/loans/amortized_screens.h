@@ -31,14 +31,8 @@ void amortizedExtraButton(MainWindow& w, Int64 index);
 
 void paintAmortized(const MainWindow& w, DrawContext& g);
 
-// The results screen's lower half follows the duration line: the duration
-// note, then (on screen only) the early-repayment hint (block 3) and the
-// Table hint (block 4), each 40 pixels below what precedes it. Placed by the
-// handlers that show the screen.
-void placeLoanNotes(MainWindow& w);
-
-// Baseline of the results screen's warning: under the Table hint, which
-// placeLoanNotes has placed.
+// Baseline of the results screen's warning: under the Table hint, which the
+// handlers that show the screen have placed.
 Int64 tableWarningBaseline(const MainWindow& w);
 
 // The schedule of the table screen (rows chosen by the scroll bar).

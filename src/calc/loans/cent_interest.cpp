@@ -36,48 +36,47 @@ void timesTen(Whole& up, Whole& down) {
 std::optional<CentInterest> CentInterest::make(double annualPercent, Int64 perYear) {
   if (!std::isfinite(annualPercent) || perYear < 1) return std::nullopt;
   CentInterest c;
-  c.keepRate(decimalDigits(annualPercent), perYear);
-  return c;
-}
-
-void CentInterest::keepRate(const DecimalDigits& d, Int64 perYear) {
+  // The rate's decimal digits as the reduced fraction num / den of a period,
+  // and that fraction in binary.
+  const DecimalDigits d = decimalDigits(annualPercent);
   if (d.digits.empty()) {
-    zero_ = true;  // a rate of 0
-    return;
+    c.zero_ = true;  // a rate of 0
+    return c;
   }
-  negative_ = d.negative;
+  c.negative_ = d.negative;
   std::uint64_t mantissa = 0;
-  for (const char c : d.digits) mantissa = 10 * mantissa + static_cast<std::uint64_t>(c - '0');
+  for (const char digit : d.digits) mantissa = 10 * mantissa + static_cast<std::uint64_t>(digit - '0');
   // rate / (100 perYear) = mantissa x 10^power / perYear
   int power = d.pointPos - static_cast<int>(d.digits.size()) - 2;
 
   const auto years = static_cast<std::uint64_t>(perYear);
   const std::uint64_t common = std::gcd(mantissa, years);
-  num_ = mantissa / common;
-  den_ = years / common;
+  c.num_ = mantissa / common;
+  c.den_ = years / common;
   const Wide numCap = Wide{1} << kNumeratorBits;
   const Wide denCap = Wide{1} << kDenominatorBits;
-  for (; power > 0 && !huge_; --power) {
-    timesTen(num_, den_);
-    huge_ = num_ >= numCap;
+  for (; power > 0 && !c.huge_; --power) {
+    timesTen(c.num_, c.den_);
+    c.huge_ = c.num_ >= numCap;
   }
-  for (; power < 0 && !zero_; ++power) {
-    timesTen(den_, num_);
-    zero_ = den_ >= denCap;
+  for (; power < 0 && !c.zero_; ++power) {
+    timesTen(c.den_, c.num_);
+    c.zero_ = c.den_ >= denCap;
   }
-  if (huge_ || zero_) return;
+  if (c.huge_ || c.zero_) return c;
 
-  const Wide whole = num_ / den_;
-  huge_ = whole >= (Wide{1} << kWholeBits);
-  whole_ = static_cast<std::uint64_t>(whole);
+  const Wide whole = c.num_ / c.den_;
+  c.huge_ = whole >= (Wide{1} << kWholeBits);
+  c.whole_ = static_cast<std::uint64_t>(whole);
   // Long division of the remainder, one bit at a time.
-  Wide rest = num_ % den_;
+  Wide rest = c.num_ % c.den_;
   for (int bit = 0; bit < 64; ++bit) {
     rest <<= 1;
-    const bool one = rest >= den_;
-    if (one) rest -= den_;
-    fraction_ = (fraction_ << 1) | (one ? 1u : 0u);
+    const bool one = rest >= c.den_;
+    if (one) rest -= c.den_;
+    c.fraction_ = (c.fraction_ << 1) | (one ? 1u : 0u);
   }
+  return c;
 }
 
 std::uint64_t CentInterest::roundedExactly(std::uint64_t size, std::uint64_t whole) const {

@@ -11,8 +11,6 @@
 
 #include "core/int64.h"
 
-struct DecimalDigits;
-
 class CentInterest {
  public:
   // The largest balance, and the largest interest, in cents: 2^60.
@@ -32,9 +30,6 @@ class CentInterest {
   __extension__ typedef unsigned __int128 Wide;
 
   CentInterest() = default;
-  // The rate's decimal digits as the reduced fraction num / den of a period,
-  // and that fraction in binary.
-  void keepRate(const DecimalDigits& d, Int64 perYear);
 
   // size x num / den rounded half up, by whole-number arithmetic, from a
   // guess of the whole cents below it that is low by a unit at most.

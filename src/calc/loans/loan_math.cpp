@@ -17,6 +17,24 @@ constexpr long double kEndless = std::numeric_limits<long double>::infinity();
 // The share of the amount within which the searches stop: a millionth.
 constexpr long kLoanStopFraction = 1000000;
 
+// What the payments repay beyond the amount at the periodic rate of log d.
+// Over a short span of growth the worth is close to count x payment, and the
+// exact excess less the small shortfall keeps every digit; beyond it the
+// shortfall is close to the count itself, and the worth is taken as it is.
+long double repaidBeyond(const LevelLoan& loan, long double d) {
+  if (std::fabs(loan.count * d) <= 1) return loan.excess - loan.payment * annuityShortfall(loan.count, d);
+  return loan.payment * annuityFactor(loan.count, d) - loan.amount;
+}
+
+// What the payments repay beyond the amount at m payments a year and the
+// nominal annual rate j. At m = -j, where a rate of -100% a period makes
+// them worth without bound, the double m may fall a hair short of the long
+// double -j: the rate is then taken as -100%.
+long double repaidBeyondAt(const LevelLoan& loan, long double j, double m) {
+  const long double r = j / m;
+  return r <= -1 ? kEndless : repaidBeyond(loan, periodLog(r));
+}
+
 }  // namespace
 
 long double periodLog(long double i) { return std::log1p(i); }
@@ -68,15 +86,6 @@ long double paymentBeyondInterest(double amount, double payment, double annualPe
   return nearestLongDouble(beyond) / (100.0L * static_cast<long double>(perYear));
 }
 
-long double repaidBeyond(const LevelLoan& loan, long double d) {
-  // Over a short span of growth the worth is close to count x payment, and
-  // the exact excess less the small shortfall keeps every digit; beyond it
-  // the shortfall is close to the count itself, and the worth is taken as
-  // it is.
-  if (std::fabs(loan.count * d) <= 1) return loan.excess - loan.payment * annuityShortfall(loan.count, d);
-  return loan.payment * annuityFactor(loan.count, d) - loan.amount;
-}
-
 long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest) {
   const long double n = loan.count, x = loan.payment, before = n - 1;
   // The last payment's present value: the amount less what the payments
@@ -96,26 +105,12 @@ long double loanStopTolerance(const LevelLoan& loan) { return (1.0L / kLoanStopF
 
 mpq_class exactLoanStopTolerance(const LevelLoan& loan) { return loan.typedAmount / kLoanStopFraction; }
 
-std::optional<long double> wideNewton(const WideNewton& search, long double start) {
-  const auto inside = [&search](long double x) { return search.lo < x && x < search.hi; };
-  long double x = start;
-  for (int step = 0; step < search.maxSteps && inside(x); ++step) {
-    const long double fx = search.value(x);
-    if (!std::isfinite(fx)) break;
-    if (fx == 0 || std::fabs(fx) <= search.tolerance) return x;
-    const long double next = x - fx / search.slope(x);
-    if (!std::isfinite(next)) break;
-    x = next;
-  }
-  return std::nullopt;
-}
-
 LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
-  if (std::fabs(loan.excess) < 0.0001L) return {LoanSearch::Found, 0, 0};
+  if (std::fabs(loan.excess) < 0.0001L) return {LoanSearch::Found, 0};
   const long double quotient = loan.payment / loan.amount;
   // Where the payments are worth their perpetuity already, no step is taken.
   if (loan.count * periodLog(quotient) > kCompoundingLogLimit) {
-    return {LoanSearch::Found, static_cast<double>(quotient), quotient};
+    return {LoanSearch::Found, quotient};
   }
 
   const auto value = [&loan](long double r) { return repaidBeyond(loan, periodLog(r)); };
@@ -126,10 +121,11 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
     return -loan.payment * std::exp(-d) * timeWeightedAnnuity(loan.count, d);
   };
   const long double tolerance = loanStopTolerance(loan);
+  const auto accepted = [tolerance](long double f) { return std::fabs(f) <= tolerance; };
   const long double highest = 200.0L / perYear;
-  if (const std::optional<long double> r =
-          wideNewton({.value = value, .slope = slope, .lo = -1, .hi = highest, .tolerance = tolerance}, quotient)) {
-    return {LoanSearch::Found, static_cast<double>(*r), *r};
+  if (const std::optional<long double> r = newtonRun<long double>(
+          {.value = value, .slope = slope, .accepted = accepted, .lo = -1, .hi = highest}, quotient)) {
+    return {LoanSearch::Found, *r};
   }
 
   // Newton's step left the bracket: the same steps inside it, bisecting
@@ -138,31 +134,18 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
   // doubles, each decision the exact value's.
   LoanRateLook look(loan);
   BracketedSearch s;
-  s.value = [&look](double r) { return look.value(r); };
-  s.next = [&look](double r) { return look.next(r); };
-  s.accepted = [&look](double r, double) { return look.accepted(r); };
+  s.value = [&look](double r) { return look.at(r).value; };
+  s.next = [&look](double r) { return look.at(r).next; };
+  s.accepted = [&look](double r, double) { return look.at(r).accepted; };
   s.bracket = {std::nextafter(-1.0, 0.0), static_cast<double>(highest)};
   const double atLo = s.value(s.bracket.lo), atHi = s.value(s.bracket.hi);
-  if (look.unsettled()) return {LoanSearch::NotSettled, 0, 0};
-  if (!(atLo > 0)) return {LoanSearch::None, 0, 0};
-  if (atHi > 0) return {LoanSearch::Above, 0, 0};
+  if (look.unsettled()) return {LoanSearch::NotSettled, 0};
+  if (!(atLo > 0)) return {LoanSearch::None, 0};
+  if (atHi > 0) return {LoanSearch::Above, 0};
   const BracketedRoot root = bracketedRoot(s, static_cast<double>(quotient), {.maxOwnRun = kLoanNewtonRunLimit});
-  if (!root.found || look.unsettled()) return {LoanSearch::NotSettled, 0, 0};
-  return {LoanSearch::Found, root.x, root.x};
+  if (!root.found || look.unsettled()) return {LoanSearch::NotSettled, 0};
+  return {LoanSearch::Found, root.x};
 }
-
-namespace {
-
-// What the payments repay beyond the amount at m payments a year and the
-// nominal annual rate j. At m = -j, where a rate of -100% a period makes
-// them worth without bound, the double m may fall a hair short of the long
-// double -j: the rate is then taken as -100%.
-long double repaidBeyondAt(const LevelLoan& loan, long double j, double m) {
-  const long double r = j / m;
-  return r <= -1 ? kEndless : repaidBeyond(loan, periodLog(r));
-}
-
-}  // namespace
 
 LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j) {
   // The amount repaid rises with m toward count x payment at a positive rate
@@ -178,13 +161,13 @@ LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j) {
   if (std::isnan(atLo)) return {LoanSearch::NotSettled, 0};
   // The solution lies between -j and 0.5 (or, at a positive rate, below 0.5).
   if (j > 0 ? atLo > 0 : atLo < 0) return {LoanSearch::Below, 0};
-  if (atLo == 0) return {LoanSearch::Found, s.bracket.lo, s.bracket.lo};
+  if (atLo == 0) return {LoanSearch::Found, s.bracket.lo};
 
   s.bracket.hi = findUpperBracket(s.value, s.bracket.lo, std::max(1.0, s.bracket.lo), kMaxLoanCount);
   if (std::isnan(s.bracket.hi)) return {LoanSearch::Above, 0};
   const BracketedRoot root = bracketedRoot(s, 1);
   if (!root.found) return {LoanSearch::NotSettled, 0};
-  return {LoanSearch::Found, root.x, root.x};
+  return {LoanSearch::Found, root.x};
 }
 
 LoanSolve wholePaymentsPerYear(const LevelLoan& loan, long double j) {
@@ -202,7 +185,7 @@ LoanSolve wholePaymentsPerYear(const LevelLoan& loan, long double j) {
     const long double f = repaidBeyondAt(loan, j, m);
     return j > 0 ? !(f > 0) : !(f < 0);
   };
-  const double k = lastWholeHolding(notAboveRoot, root.value + 0.5, 1, kMaxLoanCount + 1);
+  const double k = lastWholeHolding(notAboveRoot, static_cast<double>(root.value) + 0.5, 1, kMaxLoanCount + 1);
   if (k > kMaxLoanCount) return {LoanSearch::Above, 0};
-  return {LoanSearch::Found, k, k};
+  return {LoanSearch::Found, k};
 }

@@ -11,10 +11,6 @@
 // payment less the first period's interest) come from the decimals typed,
 // exactly (GMP's rationals), and are rounded once: LevelLoan holds them.
 
-#include <cmath>
-#include <functional>
-#include <optional>
-
 #include <gmpxx.h>
 
 #include "calc/common/numeric_rules.h"
@@ -57,11 +53,6 @@ LevelLoan levelLoan(double amount, double payment, Int64 count);
 // is paid.
 long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear);
 
-// What the payments repay beyond the amount at the periodic rate of log d:
-// payment x annuityFactor(count, d) - amount; where count x d is small, as
-// excess - payment x shortfall, which does not cancel.
-long double repaidBeyond(const LevelLoan& loan, long double d);
-
 // The loan's duration in periods at the periodic rate i (d = ln(1 + i)),
 // the last payment carrying whatever balance is left (smaller, or larger,
 // than the others): the sum over t of t times each payment's present value,
@@ -70,23 +61,6 @@ long double repaidBeyond(const LevelLoan& loan, long double d);
 // left before the last payment without cancellation on long loans. Not
 // finite where it cannot be represented.
 long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest);
-
-// Newton's method in long double, a search's own steps where they behave:
-// from `start`, each step evaluates the value at x, ends there when its
-// magnitude is at most `tolerance` (or it is exactly 0), and moves to x -
-// value / slope. Nothing when an iterate leaves the open interval (lo, hi),
-// a value or a slope is not a finite number, or `maxSteps` steps pass: the
-// caller then brackets the root (calc/common/bracketed_root). Long double
-// iterates keep a rate's last digits, which the cents of a long schedule
-// of large amounts read.
-struct WideNewton {
-  std::function<long double(long double)> value;
-  std::function<long double(long double)> slope;
-  long double lo = 0, hi = 0;
-  long double tolerance = 0;
-  int maxSteps = 400;
-};
-std::optional<long double> wideNewton(const WideNewton& search, long double start);
 
 // The stop test of the searches for a loan's rate and for its payments a
 // year: the payments repay the amount to within a millionth of it. It is
@@ -113,17 +87,15 @@ enum class LoanSearch {
 
 struct LoanSolve {
   LoanSearch outcome = LoanSearch::NotSettled;
-  double value = 0;
-  // The value at long double precision where it was found so, else the
-  // double.
-  long double wide = 0;
+  // At long double precision where it was found so, else a double.
+  long double value = 0;
 };
 
 // The periodic rate r > -1 at which the payments are worth the amount (both
 // positive). The zero rate when count x payment is within 0.0001 of the
 // amount; otherwise Newton's method from payment / amount, kept as the
 // result when (1 + r)^count already exceeds 10^30 there, stopped by
-// loanStopTolerance: in long double (wideNewton) while the
+// loanStopTolerance: in long double (newtonRun) while the
 // steps stay inside the bracket from -1 to the periodic rate of 20,000% a
 // year, else in that bracket from just above -1, bisecting where a step
 // leaves it. In that bracket the iterates are doubles: each Newton step is

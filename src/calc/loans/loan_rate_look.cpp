@@ -33,13 +33,7 @@ LoanRateLook::LoanRateLook(const LevelLoan& loan)
   mpfr_set_ld(most_, std::numeric_limits<long double>::max(), MPFR_RNDN);  // exact: 64 bits
 }
 
-double LoanRateLook::value(double x) { return lookAt(x).value; }
-
-bool LoanRateLook::accepted(double x) { return lookAt(x).accepted; }
-
-double LoanRateLook::next(double x) { return lookAt(x).next; }
-
-const LoanRateLook::Look& LoanRateLook::lookAt(double x) {
+const LoanRateLook::Look& LoanRateLook::at(double x) {
   if (looked_ && here_.x == x) return here_;
   here_ = Look{.x = x};
   looked_ = true;

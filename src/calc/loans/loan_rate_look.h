@@ -58,14 +58,21 @@ class LoanRateLook {
  public:
   explicit LoanRateLook(const LevelLoan& loan);
 
-  // The double nearest f(x); +-infinity beyond the long double range; 0 at
-  // a root; NaN where the look cannot be settled.
-  double value(double x);
-  // |f(x)| within the searches' stop test (loanStopTolerance).
-  bool accepted(double x);
-  // The double nearest x - f(x) / f'(x); NaN where f(x) or f'(x) lies
-  // beyond the long double range, or the look cannot be settled.
-  double next(double x);
+  struct Look {
+    double x = 0;
+    bool valued = false;  // value, accepted and endless settled
+    // The double nearest f(x); +-infinity beyond the long double range; 0 at
+    // a root; NaN where the look cannot be settled.
+    double value = 0;
+    // The double nearest x - f(x) / f'(x); NaN where f(x) or f'(x) lies
+    // beyond the long double range, or the look cannot be settled.
+    double next = 0;
+    bool accepted = false;  // |f(x)| within the searches' stop test (loanStopTolerance)
+    bool endless = false;
+    bool aroundRoot = false;  // the last try: within the stop test around 0
+  };
+  // Settles the look at x, kept for the next call at the same x.
+  const Look& at(double x);
 
   // Some look could not be settled: the search is not to be trusted.
   bool unsettled() const { return unsettled_; }
@@ -73,15 +80,6 @@ class LoanRateLook {
   static constexpr mpfr_prec_t kMostBits = 8192;
 
  private:
-  struct Look {
-    double x = 0;
-    bool valued = false;  // value, accepted and endless settled
-    double value = 0, next = 0;
-    bool accepted = false, endless = false;
-    bool aroundRoot = false;  // the last try: within the stop test around 0
-  };
-  // Settles the look at x, kept for the next call at the same x.
-  const Look& lookAt(double x);
   // The entries as intervals at one precision, and the stop test's bound.
   struct Entries {
     LevelLoanEquations<MpfiVar, long> loan;

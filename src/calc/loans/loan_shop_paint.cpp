@@ -46,10 +46,10 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   const LoanShopTable& table = w.calculator.get<LoanShopState>().table;
   const double perYear = static_cast<double>(table.perYear);
   Int64 y = headY + 30;
-  for (const HorizonRow& row : table.rows) {
+  for (const LoanShopRow& row : table.rows) {
     drawTableRow(g, x, y, kColumns,
                  {formatNumber(static_cast<double>(row.payments) / perYear, 2), formatNumber(row.annualPayment, 2),
-                  formatNumber(row.balance, 2), row.rated ? formatNumber(row.ratePercent, 2) : "-"});
+                  formatNumber(row.balance, 2), row.ratePercent ? formatNumber(*row.ratePercent, 2) : "-"});
     y += 15;
   }
 }

@@ -65,18 +65,14 @@ long double worthAt(long double payment, long double last, double j, long double
   return v;
 }
 
-struct RowRate {
-  bool found = false;
-  long double r = 0;
-};
-
 // The periodic rate at which the payments and the final payment are worth
 // `target`: Newton's method from `start` (the previous horizon's rate),
 // stopped within 0.1% of the target. Its own steps (in long double) are kept
 // while they stay where the worth can be computed and settle within the step
 // bound; otherwise the search runs again inside a bracket above -100% where
 // the worth changes sign, bisecting where a step leaves it.
-RowRate horizonRate(long double payment, long double last, double j, long double target, long double start) {
+std::optional<long double> horizonRate(long double payment, long double last, double j, long double target,
+                                       long double start) {
   const auto value = [&](long double r) { return worthAt(payment, last, j, r) - target; };
   const auto slope = [&](long double r) {
     // At r = 0 the slope is taken at 0.1%: minus the sum of t payment (1 +
@@ -85,29 +81,25 @@ RowRate horizonRate(long double payment, long double last, double j, long double
     return -std::exp(-d) * (payment * timeWeightedAnnuity(j, d) + j * last * std::exp(-j * d));
   };
   const long double tolerance = 0.001L * target;
+  const auto accepted = [tolerance](long double f) { return std::fabs(f) <= tolerance; };
   // (1 + r)^-j no larger than e^600, and 1 + r itself no smaller than e^-36.
   const Interval domain{std::expm1(std::max(-600.0 / j, -36.0)), kHighestRate};
-  if (const std::optional<long double> r = wideNewton(
-          {.value = value, .slope = slope, .lo = domain.lo, .hi = domain.hi, .tolerance = tolerance, .maxSteps = kOwnSteps},
+  if (const std::optional<long double> r = newtonRun<long double>(
+          {.value = value, .slope = slope, .accepted = accepted, .lo = domain.lo, .hi = domain.hi, .maxSteps = kOwnSteps},
           start)) {
-    return {true, *r};
+    return r;
   }
 
   BracketedSearch s;
   s.value = [&value](double r) { return static_cast<double>(value(r)); };
   s.next = [&value, &slope](double r) { return static_cast<double>(r - value(r) / slope(r)); };
-  s.accepted = [tolerance](double, double f) { return std::fabs(f) <= tolerance; };
-  s.domain = domain;
-  const double from = static_cast<double>(start);
-  const RootSolved root = solveRoot(
-      s, from,
-      [&s, from]() -> Bracketing {
-        const double hi = findUpperBracket(s.value, s.domain.lo, 1, kHighestRate);
-        if (std::isnan(hi)) return {};
-        return {.brackets = {{s.domain.lo, hi}}, .start = from};
-      },
-      {.ownSteps = 0, .bracketed = {.maxSteps = kBracketedSteps, .maxOwnRun = kLoanNewtonRunLimit}});
-  return {root.found, root.x};
+  s.accepted = [&accepted](double, double f) { return accepted(f); };
+  s.bracket = {domain.lo, findUpperBracket(s.value, domain.lo, 1, kHighestRate)};
+  if (std::isnan(s.bracket.hi)) return std::nullopt;
+  const BracketedRoot root = bracketedRoot(s, static_cast<double>(start),
+                                           {.maxSteps = kBracketedSteps, .maxOwnRun = kLoanNewtonRunLimit});
+  if (!root.found) return std::nullopt;
+  return root.x;
 }
 
 // The whole number of payments in `years` at `perYear` payments a year, from
@@ -189,13 +181,12 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
       }
       last = balance + penalty;
     }
-    const RowRate rate = horizonRate(payment, last, static_cast<double>(j), target, start);
-    if (rate.found) start = rate.r;
+    const std::optional<long double> rate = horizonRate(payment, last, static_cast<double>(j), target, start);
+    if (rate) start = *rate;
     table.rows.push_back({.payments = j,
                           .annualPayment = m * payment,
                           .balance = static_cast<double>(balance),
-                          .rated = rate.found,
-                          .ratePercent = rate.found ? static_cast<double>(100 * m * rate.r) : 0});
+                          .ratePercent = rate ? std::optional(static_cast<double>(100 * m * *rate)) : std::nullopt});
   }
   return table;
 }

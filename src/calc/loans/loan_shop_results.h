@@ -9,6 +9,7 @@
 // 4 payments per year (truncated), 5 fees, 6 prepayment penalty. No box is
 // written back.
 
+#include <optional>
 #include <vector>
 
 #include "core/int64.h"
@@ -29,17 +30,16 @@ struct LoanShopEntries {
 LoanShopEntries loanShopEntries(const MainWindow& w);
 
 // One repayment horizon of the table.
-struct HorizonRow {
+struct LoanShopRow {
   Int64 payments = 0;        // the horizon, in payments
   double annualPayment = 0;
   double balance = 0;        // owed at the horizon, before the penalty
-  bool rated = false;        // a rate was found for the row
-  double ratePercent = 0;    // the implicit annual rate (0 without one)
+  std::optional<double> ratePercent;  // the implicit annual rate, where one was found
 };
 
 struct LoanShopTable {
   Int64 perYear = 1;             // box 4 truncated toward zero
-  std::vector<HorizonRow> rows;  // at most kMaxHorizons
+  std::vector<LoanShopRow> rows;  // at most kMaxHorizons
 };
 
 Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e);

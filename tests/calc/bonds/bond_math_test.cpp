@@ -5,8 +5,18 @@
 #include <cmath>
 
 #include "calc/bonds/bond_yield.h"
+#include "core/typed_value.h"
 
 namespace {
+
+// The price and the duration in years of a bond's typed payments at the
+// periodic rate y as the double holds it (a solved yield), and the price.
+double bondPrice(const BondTerms& b, double y) { return ::bondPrice(typedPayments(b), y); }
+double bondDuration(const BondTerms& b, double y, double price) {
+  const long double x = std::log1p(static_cast<long double>(y));
+  return static_cast<double>(
+      ::bondDuration(typedPayments(b), static_cast<long double>(b.perYear), x, typedValue(price)));
+}
 
 TEST(BondMath, PriceMatchesTheStandardSumAndStaysFiniteInRange) {
   struct Case {

@@ -39,6 +39,11 @@ class HorizonTable : public BondScreens {
     }
     return cells;
   }
+  // Coupons 1..t of the state's bond reinvested at its rate, at date t.
+  double futureValue(Int64 t) {
+    const BondsState& s = state();
+    return horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t).futureValue.value_or(0);
+  }
   // Baseline of the t-th row shown.
   Int64 rowY(Int64 shown) { return w().gY(w().gLast(5)) + 50 + 15 * shown; }
   // The rules drawn under the top rule of the window.
@@ -71,7 +76,7 @@ TEST_F(HorizonTable, WorkedExampleRows) {
   EXPECT_FALSE(m.controls.editBox.visible);
   EXPECT_FALSE(m.controls.resultsScrollBar.visible);  // 20 rows fit
   EXPECT_EQ(m.gNumLines, 23);
-  EXPECT_NEAR(state().futureValue, 150.84, 0.005);  // set by the press, before any paint
+  EXPECT_NEAR(futureValue(20), 150.84, 0.005);  // all coupons, at maturity
 
   std::string heading;
   for (Int64 i = m.gFirst(5); i <= m.gLast(5); ++i) heading += m.gMsg(i);
@@ -97,7 +102,6 @@ TEST_F(HorizonTable, WorkedExampleRows) {
   EXPECT_EQ(textRight(*one), 70 + 389);
   const DrawOp* rowNumber = g.findText("20");
   EXPECT_EQ(rowNumber->x1, 70 + (59 - 12) / 2 + 1);  // Round((70 + 129 - 12) / 2)
-  EXPECT_NEAR(state().futureValue, 150.84, 0.005);
 }
 
 TEST_F(HorizonTable, HeadingWritesTheDollarSignBeforeANegativeAmount) {
@@ -287,7 +291,7 @@ TEST_F(HorizonTable, LargeValuesAreShownInExponentFormInsideTheirColumns) {
   // 50 annual coupons of 100 and 1000 at maturity, priced at 10%: $1,000.00.
   // At 300% the coupons grow to 100 (4^50 - 1) / 3 = 4.2255020008e31.
   MainWindow& m = tableOfPricedBond("1", "50", "100", "1000", "10", "300");
-  EXPECT_NEAR(state().futureValue, 4.225502000760765e31, 1e-12 * state().futureValue);
+  EXPECT_NEAR(futureValue(50), 4.225502000760765e31, 1e-12 * 4.225502000760765e31);
   m.controls.resultsScrollBar.value = m.controls.resultsScrollBar.maximum;
   RecordingContext& g = paint();
   EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"50", "4.22550200e+31", "1,000.00", "4.22550200e+31", "273.70"}));
@@ -337,7 +341,7 @@ TEST_F(HorizonTable, VeryManyCouponsComputeOnlyTheRowsShown) {
   EXPECT_EQ(m.gWarning, "Please choose a smaller future interest rate.");
   reinvest("0");
   ASSERT_EQ(m.gWindow, 5);
-  EXPECT_DOUBLE_EQ(state().futureValue, 99999999.0);
+  EXPECT_DOUBLE_EQ(futureValue(99999999), 99999999.0);
   ASSERT_TRUE(m.controls.resultsScrollBar.visible);
   EXPECT_EQ(m.controls.resultsScrollBar.maximum, 99999999 - m.gNumLines + 1);
 
@@ -349,7 +353,6 @@ TEST_F(HorizonTable, VeryManyCouponsComputeOnlyTheRowsShown) {
   EXPECT_EQ(rowsDrawn, m.gNumLines);
   EXPECT_EQ(rowAt(g, rowY(1)).at(0), std::to_string(99999999 - m.gNumLines + 1));
   EXPECT_EQ(rowAt(g, rowY(m.gNumLines)), (Row{"99999999", "99,999,999.00", "100.00", "100,000,099.00", "0.00"}));
-  EXPECT_DOUBLE_EQ(state().futureValue, 99999999.0);
 }
 
 TEST_F(HorizonTable, PrintedTableMovesTheColumnsLeft) {

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "calc/bonds/bond_state.h"
-
 namespace {
 
 TEST(Reinvestment, ChecksTheRateRoundedToHundredths) {
@@ -101,17 +99,6 @@ TEST(Reinvestment, RealizedRateHasNoValueWhenTotalOverPriceIsNotPositive) {
   EXPECT_FALSE(huge.futureValue.has_value());
   EXPECT_FALSE(huge.total.has_value());
   EXPECT_FALSE(huge.realizedRate.has_value());
-}
-
-TEST(Reinvestment, RowFromTheStateUsesTheStoredBondAndRate) {
-  BondsState s;
-  s.bond.terms = BondTerms{2, 20, 5, 100};
-  s.bond.price = 77.70;
-  s.reinvestPercent = 8.25;
-  const HorizonRow r = horizonRow(s, 20);
-  ASSERT_TRUE(r.futureValue && r.realizedRate);
-  EXPECT_NEAR(*r.futureValue, 150.836381342267, 1e-9);
-  EXPECT_NEAR(*r.realizedRate, 12.0696262903569, 1e-9);
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ TEST(LoanRateLook, StopTestAndStepAreTheExactValues) {
   for (const Look& c : kLooks) {
     SCOPED_TRACE(c.x);
     LoanRateLook look(levelLoan(c.amount, c.payment, c.count));
-    EXPECT_EQ(look.value(c.x), c.value);  // the double nearest the exact value
-    EXPECT_EQ(look.accepted(c.x), c.accepted);
+    EXPECT_EQ(look.at(c.x).value, c.value);  // the double nearest the exact value
+    EXPECT_EQ(look.at(c.x).accepted, c.accepted);
     if (std::isnan(c.next)) {
-      EXPECT_TRUE(std::isnan(look.next(c.x)));  // no step
+      EXPECT_TRUE(std::isnan(look.at(c.x).next));  // no step
     } else {
-      EXPECT_EQ(look.next(c.x), c.next);
+      EXPECT_EQ(look.at(c.x).next, c.next);
     }
     EXPECT_FALSE(look.unsettled());
   }
@@ -77,8 +77,8 @@ TEST(LoanRateLook, AnExactRootIsARoot) {
   for (const Case& c : {Case{2, 2, 0}, Case{2, 1, -0.5}}) {
     SCOPED_TRACE(c.x);
     LoanRateLook look(levelLoan(c.amount, 1, c.count));
-    EXPECT_EQ(look.value(c.x), 0);
-    EXPECT_TRUE(look.accepted(c.x));
+    EXPECT_EQ(look.at(c.x).value, 0);
+    EXPECT_TRUE(look.at(c.x).accepted);
     EXPECT_FALSE(look.unsettled());
   }
 }

@@ -23,13 +23,13 @@ struct Shop : LastOutcome<LoanShopTable> {
   static LoanShopEntries entries(const std::vector<double>& b) {
     return {.amount = b[0], .ratePercent = b[1], .years = b[2], .perYear = b[3], .fees = b[4], .penalty = b[5]};
   }
-  const HorizonRow& row(Int64 k) const { return v.rows.at(static_cast<std::size_t>(k - 1)); }
+  const LoanShopRow& row(Int64 k) const { return v.rows.at(static_cast<std::size_t>(k - 1)); }
   Int64 rows() const { return static_cast<Int64>(v.rows.size()); }
   double years(Int64 k) const { return static_cast<double>(row(k).payments) / static_cast<double>(v.perYear); }
   double annual(Int64 k) const { return row(k).annualPayment; }
   double balance(Int64 k) const { return row(k).balance; }
-  bool rated(Int64 k) const { return row(k).rated; }
-  double rate(Int64 k) const { return row(k).ratePercent; }
+  bool rated(Int64 k) const { return row(k).ratePercent.has_value(); }
+  double rate(Int64 k) const { return row(k).ratePercent.value_or(0); }
 };
 
 TEST(LoanShop, HorizonListsRunEveryYearOrWidenAfterYear15) {
