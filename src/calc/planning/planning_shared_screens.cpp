@@ -1,7 +1,7 @@
 #include "calc/planning/planning_shared_screens.h"
 
+#include "calc/common/help_phrases.h"
 #include "flow/screen_switch.h"
-#include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
@@ -47,9 +47,11 @@ void solveForRadio(MainWindow& w, Int64 index) {
   if (index >= 0 && index <= 4) chooseVariable(w, index);
 }
 
-void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5>& quantities) {
-  if (solved < 0 || solved > 4) return;
-  writeSolvedBox(w, solved + 1, quantities[static_cast<std::size_t>(solved)]);
+std::vector<ScreenHelp> solveForHelp() {
+  return {
+      {1, choiceText()},
+      {2, solvedValueText()},
+  };
 }
 
 void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
