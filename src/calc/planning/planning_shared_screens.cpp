@@ -11,14 +11,7 @@
 #include "window/snapshot.h"
 
 HeadingBlock assumptionsHeading() {
-  return {.block = 2,
-          .after = 1,
-          .fragments = {"Here are the results with your assumptions:"},
-          .left = 30,
-          .rightInset = 0,
-          .firstY = 32,
-          .lineHeight = 15,
-          .paraLeft = 50};
+  return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
 }
 
 Int64 planningWarningTop(const MainWindow& w) { return w.gMaxY + 10; }
@@ -59,6 +52,10 @@ void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<s
   paintEntryScreen(w, g,
                    {.texts = prompts, .left = choiceLeft + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
                    w.gMaxY + 30);
+}
+
+void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {
+  paintEntryScreen(w, g, {.texts = prompts, .left = 20, .firstBaseline = w.gY(w.gLast(1)) + 35}, w.gMaxY + 30);
 }
 
 std::string dollars(double amount) { return "$" + formatNumber(amount, 2); }

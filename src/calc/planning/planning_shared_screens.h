@@ -1,10 +1,10 @@
 #pragma once
-// Screen steps shared by the Accumulating Wealth, Spending Wealth, Federal
-// Income Taxes and College Planner calculators: each has an entry screen and
-// one results screen, and the main button goes back and forth between them
-// ("Okay", then "Data"). Codes 3 and 4 also share their entry screen: a
-// column of five boxes with a radio button beside each choosing the one
-// solved.
+// Screen steps shared by the planning calculators. Accumulating Wealth,
+// Spending Wealth, Federal Income Taxes, College Planner and Buy or Lease a
+// Car? each have an entry screen and one results screen, and the main button
+// goes back and forth between them ("Okay", then "Data"). Codes 3 and 4 also
+// share their entry screen: a column of five boxes with a radio button beside
+// each choosing the one solved.
 
 #include <functional>
 #include <string>
@@ -101,6 +101,11 @@ std::vector<ScreenHelp> solveForHelp();
 // the warning under the boxes.
 void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
                         Int64 choiceLeft);
+
+// The entry screen of a plain column of boxes: the prompts from x 20, the
+// first 35 pixels under the description, and the warning 30 pixels under
+// the boxes.
+void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
 
 // "$" followed by the amount with two decimals ("$-12.50" for a negative one).
 std::string dollars(double amount);
