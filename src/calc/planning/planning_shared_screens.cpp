@@ -14,8 +14,6 @@ HeadingBlock assumptionsHeading() {
   return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
 }
 
-Int64 planningWarningTop(const MainWindow& w) { return w.gMaxY + 10; }
-
 void planningPress(MainWindow& w, const PlanningFlow& f) {
   if (w.gWindow == EntryScreen) {
     if (!f.compute(w)) return;

@@ -34,16 +34,12 @@ struct PlanningFlow {
   Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
 };
 
-// The top of the warning band of a refused compute step: 10 pixels under
-// gMaxY.
-Int64 planningWarningTop(const MainWindow& w);
-
-// A compute step (its warning band under gMaxY) that keeps its accepted
-// result in the member `kept` of the calculator's state: `compute` gives the
-// Outcome. True when accepted.
+// A compute step (the top of its warning band 10 pixels under gMaxY) that
+// keeps its accepted result in the member `kept` of the calculator's state:
+// `compute` gives the Outcome. True when accepted.
 template <class State, class Result, class Compute>
 bool computeAndKeep(MainWindow& w, Compute compute, Result State::*kept) {
-  const auto result = computeStep(w, compute, planningWarningTop(w));
+  const auto result = computeStep(w, compute, w.gMaxY + 10);
   if (result) w.calculator.get<State>().*kept = *result;
   return result.has_value();
 }

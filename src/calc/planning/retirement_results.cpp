@@ -167,7 +167,5 @@ Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
   // be a number too.
   p.dollars = dollarAxis(static_cast<double>(std::floor(x.lo)), static_cast<double>(std::ceil(x.hi)));
   if (!std::isfinite(p.dollars.top - p.dollars.bottom)) return Refusal{kReturnBox, kProjectionTooLarge};
-  p.firstAge = e.age;
-  p.deathAge = e.deathAge;
   return p;
 }
