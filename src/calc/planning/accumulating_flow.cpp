@@ -1,9 +1,5 @@
 #include "calc/planning/accumulating_screens.h"
 
-#include "calc/planning/accumulating_results.h"
-#include "calc/planning/planning_shared_screens.h"
-#include "window/main_window.h"
-
 void setUpAccumulating(MainWindow& w) {
   w.calculator.get<AccumulatingState>().choiceLeft = setUpSolveForColumn(
       w, {"This program analyzes the accumulation of wealth over a specified horizon resulting",
@@ -11,11 +7,4 @@ void setUpAccumulating(MainWindow& w) {
           "use this program to help you decide how much you need to save in order to buy a house,",
           "pay for your children's college education, or build a retirement nest egg.  Please select the",
           "factor you want calculated, and enter numerical values for the other four attributes:"});
-}
-
-void accumulatingPress(MainWindow& w) {
-  auto compute = [](MainWindow& m) { return computeSolveFor(m, accumulatingEntries, solveSavingPlan); };
-  planningPress(w, {.compute = compute,
-                    .heading = assumptionsHeading(),
-                    .radioButtons = w.graphModule.gNumBoxes});
 }

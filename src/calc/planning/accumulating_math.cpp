@@ -23,6 +23,13 @@ long double logMixedPowers(const PlanRates& p, long double m) {
   return m * p.lg + logGeometricSum(p.x, m + 1);
 }
 
+// The wealth after m whole months counted with the deposit made at the start
+// of month m + 1: saving (F(r, g, m) + (1 + g)^m), the sum over k = 0..m of
+// (1 + r)^k (1 + g)^(m - k) deposits.
+long double wealthWithNextDeposit(long double saving, const PlanRates& p, long double m) {
+  return saving * std::exp(logMixedPowers(p, m));
+}
+
 }  // namespace
 
 PlanRates typedPlanRates(double returnPercent, double growthPercent) {
@@ -51,10 +58,6 @@ long double accumulationSlopeInReturn(const PlanRates& p, long double n) {
 
 long double accumulationSlopeInGrowth(const PlanRates& p, long double n) {
   return std::exp((n - 1) * p.lr + logWeightedSum(-p.x, n - 1));
-}
-
-long double wealthWithNextDeposit(long double saving, const PlanRates& p, long double m) {
-  return saving * std::exp(logMixedPowers(p, m));
 }
 
 MonthCount monthsToReach(long double target, long double saving, const PlanRates& p) {

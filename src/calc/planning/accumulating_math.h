@@ -35,17 +35,13 @@ long double accumulationSlopeInReturn(const PlanRates& p, long double n);
 // dF/dg = sum over n = 1..N - 1 of (N - n) (1 + r)^n (1 + g)^(N - n - 1).
 long double accumulationSlopeInGrowth(const PlanRates& p, long double n);
 
-// The wealth after m whole months counted with the deposit made at the start
-// of month m + 1: saving (F(r, g, m) + (1 + g)^m), the sum over k = 0..m of
-// (1 + r)^k (1 + g)^(m - k) deposits.
-long double wealthWithNextDeposit(long double saving, const PlanRates& p, long double m);
-
 // The longest month search: 9,999,999,999 years, the most the horizon box
 // holds.
 inline constexpr Int64 kMostMonths = 119999999988;
 
-// The month search for a target wealth: the first m >= 0 at which
-// wealthWithNextDeposit falls short of the target by less than half a cent
+// The month search for a target wealth: the first m >= 0 at which the wealth
+// after m whole months, counted with the deposit made at the start of month
+// m + 1, falls short of the target by less than half a cent
 // (m = 0 when the target is less than half a cent above the saving). Found
 // without walking month by month: the wealth is monotone, or rises to one
 // peak and falls, in m.

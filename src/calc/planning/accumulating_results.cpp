@@ -6,15 +6,8 @@
 #include "calc/planning/accumulating_math.h"
 #include "calc/planning/planning_solve.h"
 #include "core/typed_value.h"
-#include "window/main_window.h"
 
 namespace {
-
-constexpr Int64 kSolveHorizon = 0;
-constexpr Int64 kSolveSaving = 1;
-constexpr Int64 kSolveGrowth = 2;
-constexpr Int64 kSolveReturn = 3;
-constexpr Int64 kSolveWealth = 4;
 
 constexpr Int64 kHorizonBox = 1;
 constexpr Int64 kSavingBox = 2;
@@ -59,83 +52,58 @@ Outcome<double> solveHorizon(const SavingPlan& e, const PlanRates& rates) {
   return static_cast<double>(c.months) / 12;
 }
 
-Outcome<double> solveGrowth(const SavingPlan& e, const PlanRates& rates, long double n) {
+// The growth rate of saving (`forGrowth`) or the return solved for the
+// other rate as `rates` holds it.
+Outcome<double> solveRate(const SavingPlan& e, bool forGrowth, const PlanRates& rates, long double n) {
   const long double saving = typedValue(e.saving), target = typedValue(e.wealth);
   // As the growth rate falls toward -100% the wealth falls toward the last
-  // month's return on the first deposit alone, saving (1 + r)^N.
-  if (!(target > saving * std::exp(n * rates.lr))) {
+  // month's return on the first deposit alone, saving (1 + r)^N. As the
+  // return falls toward -100% the wealth falls toward 0: a rate always
+  // exists, though perhaps beyond the range searched.
+  if (forGrowth && !(target > saving * std::exp(n * rates.lr))) {
     return Refusal{kWealthBox, "No growth rate of saving above -100% gives this wealth."};
   }
+  const auto at = [=](long double l) { return forGrowth ? withMonthlyGrowth(rates, l) : withMonthlyReturn(rates, l); };
   return solvePlanRate(
-      {.value = [=](long double lg) {
-         return saving * std::exp(logAccumulationFactor(withMonthlyGrowth(rates, lg), n));
+      {.value = [=](long double l) { return saving * std::exp(logAccumulationFactor(at(l), n)); },
+       .slope = [=](long double l) {
+         return saving * (forGrowth ? accumulationSlopeInGrowth(at(l), n) : accumulationSlopeInReturn(at(l), n));
        },
-       .slope = [=](long double lg) { return saving * accumulationSlopeInGrowth(withMonthlyGrowth(rates, lg), n); },
        .target = target,
        .tolerance = kWealthTolerance,
-       .startLog = rates.lr,
-       .name = "growth rate of saving"},
+       .startLog = forGrowth ? rates.lr : rates.lg,
+       .name = forGrowth ? "growth rate of saving" : "rate of return"},
       kWealthBox);
 }
-
-Outcome<double> solveReturn(const SavingPlan& e, const PlanRates& rates, long double n) {
-  const long double saving = typedValue(e.saving), target = typedValue(e.wealth);
-  // As the return falls toward -100% the wealth falls toward 0: a rate
-  // always exists, though perhaps beyond the range searched.
-  return solvePlanRate(
-      {.value = [=](long double lr) {
-         return saving * std::exp(logAccumulationFactor(withMonthlyReturn(rates, lr), n));
-       },
-       .slope = [=](long double lr) { return saving * accumulationSlopeInReturn(withMonthlyReturn(rates, lr), n); },
-       .target = target,
-       .tolerance = kWealthTolerance,
-       .startLog = rates.lg,
-       .name = "rate of return"},
-      kWealthBox);
-}
-
-// The plan's quantities in box order.
-constexpr double SavingPlan::* kBoxField[5] = {&SavingPlan::years, &SavingPlan::saving, &SavingPlan::growthPercent,
-                                               &SavingPlan::returnPercent, &SavingPlan::wealth};
 
 }  // namespace
-
-SavingPlan accumulatingEntries(const MainWindow& w) {
-  return {.solved = w.gChoice,
-          .years = w.gBoxVal(kHorizonBox),
-          .saving = w.gBoxVal(kSavingBox),
-          .growthPercent = w.gBoxVal(kGrowthBox),
-          .returnPercent = w.gBoxVal(kReturnBox),
-          .wealth = w.gBoxVal(kWealthBox)};
-}
 
 Outcome<SavingPlan> solveSavingPlan(const SavingPlan& entries) {
   if (std::optional<Refusal> refusal = checkEntries(entries)) return *refusal;
   SavingPlan p = entries;
-  if (p.solved < kSolveHorizon || p.solved > kSolveWealth) return p;
+  const Int64 solvedBox = p.solved + 1;
+  if (solvedBox < kHorizonBox || solvedBox > kWealthBox) return p;
 
   // The solved rate's box is not read: its rate is set by the search.
-  const PlanRates rates = typedPlanRates(p.solved == kSolveReturn ? 0.0 : p.returnPercent,
-                                         p.solved == kSolveGrowth ? 0.0 : p.growthPercent);
+  const PlanRates rates = typedPlanRates(solvedBox == kReturnBox ? 0.0 : p.returnPercent,
+                                         solvedBox == kGrowthBox ? 0.0 : p.growthPercent);
   const long double n = 12 * typedValue(p.years);
   const Outcome<double> value = [&]() -> Outcome<double> {
-    switch (p.solved) {
-      case kSolveWealth:
+    switch (solvedBox) {
+      case kWealthBox:
         // The factor and the amount in long double, rounded once.
         return planAmount(static_cast<double>(typedValue(p.saving) * std::exp(logAccumulationFactor(rates, n))),
                           kHorizonBox, "The wealth at the end of this horizon is too small or too large to compute.");
-      case kSolveSaving:
+      case kSavingBox:
         return planAmount(static_cast<double>(typedValue(p.wealth) * std::exp(-logAccumulationFactor(rates, n))),
                           kHorizonBox, "The monthly saving for this horizon is too small or too large to compute.");
-      case kSolveHorizon:
+      case kHorizonBox:
         return solveHorizon(p, rates);
-      case kSolveGrowth:
-        return solveGrowth(p, rates, n);
       default:
-        return solveReturn(p, rates, n);
+        return solveRate(p, solvedBox == kGrowthBox, rates, n);
     }
   }();
   if (value.refused()) return value.refusal();
-  p.*kBoxField[p.solved] = value.result();
+  p.*SavingPlan::kBoxes[static_cast<std::size_t>(p.solved)] = value.result();
   return p;
 }

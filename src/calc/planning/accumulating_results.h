@@ -9,8 +9,6 @@
 #include "core/int64.h"
 #include "flow/outcome.h"
 
-struct MainWindow;
-
 // A saving plan's five quantities and which one is solved. As entries the
 // solved one is whatever its box holds and is not read.
 struct SavingPlan {
@@ -22,11 +20,10 @@ struct SavingPlan {
   double wealth = 0;          // box 5
 
   // The five quantities in box order.
-  std::array<double, 5> boxes() const { return {years, saving, growthPercent, returnPercent, wealth}; }
+  static constexpr std::array<double SavingPlan::*, 5> kBoxes = {
+      &SavingPlan::years, &SavingPlan::saving, &SavingPlan::growthPercent, &SavingPlan::returnPercent,
+      &SavingPlan::wealth};
 };
-
-// The entries as the boxes hold them, with the current choice.
-SavingPlan accumulatingEntries(const MainWindow& w);
 
 // Checks every quantity but the solved one in box order and refuses the first
 // that fails. Then solves the chosen quantity with monthly compounding. A

@@ -1,37 +1,8 @@
 #include "calc/planning/buy_lease_results.h"
 #include "calc/planning/buy_lease_screens.h"
-#include "flow/compute_step.h"
-#include "flow/screen_switch.h"
+#include "calc/planning/planning_shared_screens.h"
 #include "input/setup.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
-
-namespace {
-
-void pressOnEntry(MainWindow& w) {
-  const auto lease = computeStep(w, [&w] { return analyzeLease(leaseEntries(w)); }, w.gMaxY + 10);
-  if (!lease) return;
-  w.calculator.get<BuyLeaseState>().lease = *lease;
-  w.controls.editBox.visible = false;
-  w.controls.editBoxFocused = false;
-  const HeadingBlock heading{
-      .block = 2,
-      .after = 1,
-      .fragments = {"Here is the implicit interest rate you will be paying with the lease.  If this interest rate is "
-                    "higher than",
-                    "the prevailing interest rate on a car loan of comparable length, you are better off with a car "
-                    "loan; if it is",
-                    "higher than the rate of return you can earn on your investments, you are better off paying cash "
-                    "for the car."},
-      .left = 30,
-      .rightInset = 30,
-      .firstY = 32,
-      .lineHeight = 15,
-      .paraLeft = 50};
-  switchToResults(w, {.screen = kBuyLeaseResults, .headings = {heading}, .caption = "Data"});
-}
-
-}  // namespace
 
 void setUpBuyLease(MainWindow& w) {
   setUpBoxColumn(w,
@@ -45,9 +16,17 @@ void setUpBuyLease(MainWindow& w) {
 }
 
 void buyLeasePress(MainWindow& w) {
-  if (w.gWindow == EntryScreen) {
-    pressOnEntry(w);
-  } else if (w.gWindow == kBuyLeaseResults) {
-    doAgain(w);
-  }
+  const auto compute = [](MainWindow& m) {
+    if (!computeAndKeep(m, [&m] { return analyzeLease(leaseEntries(m)); }, &BuyLeaseState::lease)) return false;
+    m.controls.editBox.visible = false;
+    m.controls.editBoxFocused = false;
+    return true;
+  };
+  planningPress(w, {.compute = compute,
+                    .heading = {.fragments = {"Here is the implicit interest rate you will be paying with the lease.  "
+                                              "If this interest rate is higher than",
+                                              "the prevailing interest rate on a car loan of comparable length, you "
+                                              "are better off with a car loan; if it is",
+                                              "higher than the rate of return you can earn on your investments, you "
+                                              "are better off paying cash for the car."}}});
 }

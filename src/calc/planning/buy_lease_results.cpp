@@ -57,12 +57,5 @@ Outcome<LeaseAnalysis> analyzeLease(const LeaseEntries& e) {
   if (r.outcome == LeaseRateOutcome::NoRate) return Refusal{kPaymentBox, kNoLeaseRate};
   const double annual = static_cast<double>(100.0L * e.perYear * r.rate);
   if (r.outcome != LeaseRateOutcome::Found || !std::isfinite(annual)) return Refusal{kPaymentBox, kLeaseRateNotFound};
-  return LeaseAnalysis{.price = e.price,
-                       .immediate = e.immediate,
-                       .perYear = e.perYear,
-                       .count = e.count,
-                       .payment = e.payment,
-                       .residual = e.residual,
-                       .annualRate = annual,
-                       .periodWord = periodWord(truncToInt64(e.perYear))};
+  return LeaseAnalysis{.entries = e, .annualRate = annual, .periodWord = periodWord(truncToInt64(e.perYear))};
 }

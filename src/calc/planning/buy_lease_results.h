@@ -31,14 +31,9 @@ struct LeaseEntries {
 LeaseEntries leaseEntries(const MainWindow& w);
 
 struct LeaseAnalysis {
-  double price = 0;
-  double immediate = 0;
-  // The counts as typed (whole numbers): a double holds every one the box
-  // takes, where a count would stop at 9.2e18.
-  double perYear = 0;
-  double count = 0;
-  double payment = 0;
-  double residual = 0;
+  // The entries as typed: a double holds every count the boxes take, where
+  // a count would stop at 9.2e18.
+  LeaseEntries entries;
   // The rate in percent a year: 100 m r for the periodic rate r, not
   // compounded.
   double annualRate = 0;

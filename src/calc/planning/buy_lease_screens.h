@@ -2,7 +2,7 @@
 // The Buy or Lease a Car? screens: the entry screen with its six boxes, the
 // main button's steps (Okay, Data) and the paint of both screens.
 //
-// Screens: 1 entry, 2 results.
+// Screens: 1 entry, 2 results (kPlanningResultsScreen).
 
 #include "calc/planning/buy_lease_results.h"  // the state its registration makes
 #include "core/int64.h"
@@ -14,7 +14,6 @@ struct MainWindow;
 inline constexpr Int64 kBuyLeaseCode = 8;
 // The help texts of its screens, for its registration (buy_lease_help.cpp).
 std::vector<ScreenHelp> buyLeaseHelp();
-inline constexpr Int64 kBuyLeaseResults = 2;
 
 void setUpBuyLease(MainWindow& w);
 void buyLeasePress(MainWindow& w);

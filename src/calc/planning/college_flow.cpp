@@ -13,14 +13,11 @@ void setUpCollege(MainWindow& w) {
 }
 
 void collegePress(MainWindow& w) {
-  const HeadingBlock heading{.block = 2,
-                             .after = 1,
-                             .fragments = {"Here is how much you need to save each month to pay for four years of",
+  const HeadingBlock heading{.fragments = {"Here is how much you need to save each month to pay for four years of",
                                            "college if you begin saving a month from now and keep",
                                            "saving until the beginning of the fourth year of college."},
                              .left = 20,
                              .rightInset = 20,
-                             .firstY = 32,
                              .lineHeight = 20,
                              .paraLeft = 40};
   auto compute = [](MainWindow& m) {

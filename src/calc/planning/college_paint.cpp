@@ -3,7 +3,6 @@
 
 #include "calc/planning/college_screens.h"
 #include "calc/planning/planning_shared_screens.h"
-#include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -15,9 +14,6 @@ namespace {
 
 // A number of years: two decimals only when it has a fractional part.
 std::string yearsText(double years) { return formatNumber(years, years > std::floor(years) ? 2 : 0); }
-
-// Left edge of the prompts.
-constexpr Int64 kPromptLeft = 20;
 
 void paintResults(const MainWindow& w, DrawContext& g) {
   const CollegePlan& p = w.calculator.get<CollegeState>().plan;
@@ -47,15 +43,12 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 void paintCollege(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
-    paintEntryScreen(w, g,
-                     {.texts = {"Current cost of one year of college (e.g., 25000):",
-                                "Assumed annual growth rate of cost (if 5% a year, enter 5):",
-                                "Number of years until begin college (e.g., 17):",
-                                "Amount already saved for college (e.g., 7500):",
-                                "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"},
-                      .left = kPromptLeft,
-                      .firstBaseline = w.gY(w.gLast(1)) + 35},
-                     w.gMaxY + 30);
+    paintBoxColumnEntry(w, g,
+                        {"Current cost of one year of college (e.g., 25000):",
+                         "Assumed annual growth rate of cost (if 5% a year, enter 5):",
+                         "Number of years until begin college (e.g., 17):",
+                         "Amount already saved for college (e.g., 7500):",
+                         "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"});
   } else if (w.gWindow == kPlanningResultsScreen) {
     paintResults(w, g);
   }

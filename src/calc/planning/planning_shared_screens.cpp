@@ -1,7 +1,7 @@
 #include "calc/planning/planning_shared_screens.h"
 
+#include "calc/common/help_phrases.h"
 #include "flow/screen_switch.h"
-#include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
@@ -11,17 +11,8 @@
 #include "window/snapshot.h"
 
 HeadingBlock assumptionsHeading() {
-  return {.block = 2,
-          .after = 1,
-          .fragments = {"Here are the results with your assumptions:"},
-          .left = 30,
-          .rightInset = 0,
-          .firstY = 32,
-          .lineHeight = 15,
-          .paraLeft = 50};
+  return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
 }
-
-Int64 planningWarningTop(const MainWindow& w) { return w.gMaxY + 10; }
 
 void planningPress(MainWindow& w, const PlanningFlow& f) {
   if (w.gWindow == EntryScreen) {
@@ -47,9 +38,11 @@ void solveForRadio(MainWindow& w, Int64 index) {
   if (index >= 0 && index <= 4) chooseVariable(w, index);
 }
 
-void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5>& quantities) {
-  if (solved < 0 || solved > 4) return;
-  writeSolvedBox(w, solved + 1, quantities[static_cast<std::size_t>(solved)]);
+std::vector<ScreenHelp> solveForHelp() {
+  return {
+      {1, choiceText()},
+      {2, solvedValueText()},
+  };
 }
 
 void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
@@ -57,6 +50,10 @@ void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<s
   paintEntryScreen(w, g,
                    {.texts = prompts, .left = choiceLeft + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
                    w.gMaxY + 30);
+}
+
+void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {
+  paintEntryScreen(w, g, {.texts = prompts, .left = 20, .firstBaseline = w.gY(w.gLast(1)) + 35}, w.gMaxY + 30);
 }
 
 std::string dollars(double amount) { return "$" + formatNumber(amount, 2); }

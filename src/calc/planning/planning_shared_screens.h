@@ -1,12 +1,11 @@
 #pragma once
-// Screen steps shared by the Accumulating Wealth, Spending Wealth, Federal
-// Income Taxes and College Planner calculators: each has an entry screen and
-// one results screen, and the main button goes back and forth between them
-// ("Okay", then "Data"). Codes 3 and 4 also share their entry screen: a
-// column of five boxes with a radio button beside each choosing the one
-// solved.
+// Screen steps shared by the planning calculators. Accumulating Wealth,
+// Spending Wealth, Federal Income Taxes, College Planner and Buy or Lease a
+// Car? each have an entry screen and one results screen, and the main button
+// goes back and forth between them ("Okay", then "Data"). Codes 3 and 4 also
+// share their entry screen: a column of five boxes with a radio button beside
+// each choosing the one solved.
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +14,10 @@
 #include "flow/compute_step.h"
 #include "flow/heading_block.h"
 #include "flow/outcome.h"
+#include "input/boxes.h"
 #include "window/calculator_state.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 
 class DrawContext;
 
@@ -33,16 +34,12 @@ struct PlanningFlow {
   Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
 };
 
-// The top of the warning band of a refused compute step: 10 pixels under
-// gMaxY.
-Int64 planningWarningTop(const MainWindow& w);
-
-// A compute step (its warning band under gMaxY) that keeps its accepted
-// result in the member `kept` of the calculator's state: `compute` gives the
-// Outcome. True when accepted.
+// A compute step (the top of its warning band 10 pixels under gMaxY) that
+// keeps its accepted result in the member `kept` of the calculator's state:
+// `compute` gives the Outcome. True when accepted.
 template <class State, class Result, class Compute>
 bool computeAndKeep(MainWindow& w, Compute compute, Result State::*kept) {
-  const auto result = computeStep(w, compute, planningWarningTop(w));
+  const auto result = computeStep(w, compute, w.gMaxY + 10);
   if (result) w.calculator.get<State>().*kept = *result;
   return result.has_value();
 }
@@ -64,36 +61,47 @@ void solveForRadio(MainWindow& w, Int64 index);
 
 // What their screens keep: where the set-up put the radio buttons, and the
 // last accepted plan. A Plan has its radio choice `solved` and its five
-// quantities in box order, boxes().
+// quantities in box order, the members Plan::kBoxes.
 template <class Plan>
 struct SolveForState : CalculatorState {
   Int64 choiceLeft = 0;  // left edge of the radio buttons; the prompts start 30 further right
   Plan plan{};
 };
 
-// Their solved quantity into its box: of the five quantities in box order,
-// the one of radio choice `solved` (0..4) into box solved + 1; nothing for
-// any other choice.
-void writeSolvedQuantity(MainWindow& w, Int64 solved, const std::array<double, 5>& quantities);
-
-// Their compute step: the plan read by `entries` and solved by `solve`;
-// accepted, it is kept in the state and its solved quantity written into its
-// box. True when accepted.
-template <class Plan>
-bool computeSolveFor(MainWindow& w, Plan (*entries)(const MainWindow&), Outcome<Plan> (*solve)(const Plan&)) {
-  if (!computeAndKeep(w, [&w, entries, solve] { return solve(entries(w)); }, &SolveForState<Plan>::plan)) {
-    return false;
-  }
-  const Plan& plan = w.calculator.get<SolveForState<Plan>>().plan;
-  writeSolvedQuantity(w, plan.solved, plan.boxes());
-  return true;
+// Their main button (planningPress): the plan of the boxes and the radio
+// choice solved by `solve`; accepted, it is kept in the state and its solved
+// quantity, of radio choice 0..4, written into its box.
+template <class Plan, Outcome<Plan> (*solve)(const Plan&)>
+void solveForPress(MainWindow& w) {
+  const auto compute = [](MainWindow& m) {
+    const auto entries = [&m] {
+      Plan p{.solved = m.gChoice};
+      for (std::size_t i = 0; i < Plan::kBoxes.size(); ++i) p.*Plan::kBoxes[i] = m.gBoxVal(static_cast<Int64>(i) + 1);
+      return p;
+    };
+    if (!computeAndKeep(m, [&entries] { return solve(entries()); }, &SolveForState<Plan>::plan)) return false;
+    const Plan& plan = m.calculator.get<SolveForState<Plan>>().plan;
+    if (plan.solved >= 0 && plan.solved <= 4) {
+      writeSolvedBox(m, plan.solved + 1, plan.*Plan::kBoxes[static_cast<std::size_t>(plan.solved)]);
+    }
+    return true;
+  };
+  planningPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = 5});
 }
+
+// Their help texts, for their registrations.
+std::vector<ScreenHelp> solveForHelp();
 
 // Its paint: the description, the boxes, the five prompts from 30 pixels
 // right of the buttons' left edge `choiceLeft`, level with the boxes, and
 // the warning under the boxes.
 void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
                         Int64 choiceLeft);
+
+// The entry screen of a plain column of boxes: the prompts from x 20, the
+// first 35 pixels under the description, and the warning 30 pixels under
+// the boxes.
+void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
 
 // "$" followed by the amount with two decimals ("$-12.50" for a negative one).
 std::string dollars(double amount);

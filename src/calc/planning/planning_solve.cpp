@@ -16,78 +16,30 @@ namespace {
 // closed forms, so even both budgets stay well below a millisecond.
 constexpr int kRateSearchSteps = 2000;
 
+// Lowest monthly rate searched: (1 - 0.95)^12 - 1 still shows as an annual
+// rate above -100% once multiplied by 100.
+constexpr double kLowestMonthlyRate = -0.95;
+// Highest monthly rate searched: its annual percentage is still a number.
+constexpr double kHighestMonthlyRate = 1e24;
+
 // The annual percentage of a monthly rate x from ln(1 + x): 100 ((1 + x)^12
 // - 1), rounded once.
 double annualPercent(long double logGrowth) { return static_cast<double>(100 * std::expm1(12 * logGrowth)); }
 
-// The plan's steps over the estimates (rates, or offsets) `at` values, each
-// once (a LastValue), and whose ln(1 + rate) `logGrowth` gives: the gap and
-// the step formed in long double and rounded once.
+// The plan's search over the estimates (rates, or offsets) `at` values, each
+// once (a LastValue), and whose ln(1 + rate) `logGrowth` gives, above
+// `lowest`: the gap between value and target, the Newton step and the stop
+// test, the gap and the step formed in long double and rounded once.
 template <typename ValueAt>
-RateSteps stepsOf(const PlanRate& p, const ValueAt& at, const std::function<long double(double)>& logGrowth) {
-  return {.gap = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
+BracketedSearch searchOf(const PlanRate& p, const ValueAt& at, const std::function<long double(double)>& logGrowth,
+                         double lowest) {
+  return {.value = [&p, &at](double x) { return static_cast<double>(at(x) - p.target); },
           .next = [&p, &at, logGrowth](double x) { return newtonStep(x, at(x), p.slope(logGrowth(x)), p.target); },
-          .closeEnough = [&p, &at](double x, double) { return std::abs(at(x) - p.target) <= p.tolerance * p.target; },
-          .logGrowth = logGrowth};
+          .accepted = [&p, &at](double x, double) { return std::abs(at(x) - p.target) <= p.tolerance * p.target; },
+          .domain = {lowest, kHighestMonthlyRate}};
 }
 
 }  // namespace
-
-MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s) {
-  const BracketedSearch search{.value = s.inRate.gap,
-                               .next = s.inRate.next,
-                               .accepted = s.inRate.closeEnough,
-                               .domain = {-1, kHighestMonthlyRate}};
-  // Set when the bracketing shows where the rate lies out of reach.
-  RateOutcome beyond = RateOutcome::NotSettled;
-  const auto bracket = [&s, &beyond]() -> Bracketing {
-    const double lo = kLowestMonthlyRate;
-    const double atLo = s.inRate.gap(lo);
-    if (std::isnan(atLo)) return {};
-    if (atLo == 0) return {.root = lo};
-    // The value at the bottom of the range already exceeds the target (or
-    // falls short of it, for a falling value): the rate lies lower still.
-    if ((atLo > 0) == s.increasing) {
-      beyond = RateOutcome::NearMinus100;
-      return {};
-    }
-    const double start = std::clamp(s.start, lo, kHighestMonthlyRate);
-    const double step = std::max(0.01, std::abs(start));
-    double hi = 0;
-    const double atStart = s.inRate.gap(start);
-    if (std::isnan(atStart)) return {};
-    if (start > lo && (atStart > 0) != (atLo > 0)) {
-      // The root lies below the start: any point above it closes the bracket.
-      hi = std::min(start + step, kHighestMonthlyRate);
-    } else {
-      hi = findUpperBracket(s.inRate.gap, start, step, kHighestMonthlyRate);
-      if (std::isnan(hi)) {
-        beyond = RateOutcome::TooLarge;
-        return {};
-      }
-    }
-    return {.brackets = {{lo, hi}}, .start = start};
-  };
-  // The calculator's own steps, in the offset, as long as they stay above
-  // -100% (a logarithm that is a number), and their rate when it is no lower
-  // than the range searched in a bracket.
-  const BracketedSearch own{.value = s.own.gap,
-                            .next = s.own.next,
-                            .accepted = s.own.closeEnough,
-                            .domain = {-std::numeric_limits<double>::infinity(), kHighestMonthlyRate}};
-  const auto bracketInRate = [&bracket, &search]() {
-    Bracketing b = bracket();
-    b.search = &search;
-    return b;
-  };
-  const RootSolved r =
-      solveRoot(own, 0, bracketInRate,
-                {.ownSteps = kRateSearchSteps,
-                 .keepOwn = [&s](double offset) { return std::expm1(s.own.logGrowth(offset)) >= kLowestMonthlyRate; },
-                 .bracketed = {.maxSteps = kRateSearchSteps}});
-  if (!r.found) return {beyond, 0};
-  return {RateOutcome::Found, (r.stage == RootStage::Own ? s.own : s.inRate).logGrowth(r.x)};
-}
 
 std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed) {
   if (auto r = refuseNotFinite(box, typed)) return r;
@@ -115,9 +67,13 @@ Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& me
 }
 
 Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
-  // The own steps in the offset from the first estimate, ln(1 + x) of the
-  // rate there formed from the first estimate's own; the bracketed search
-  // in the rate, a double.
+  // The calculator's own steps are taken in each estimate's offset from its
+  // first estimate: the rate is that estimate (the other rate, to its last
+  // digit, not a double near it) plus the offset. Its first steps move the
+  // rate by 1e-9 of itself, and each step about doubles the last: held as a
+  // double, such a rate would keep only 7 digits of its move, and the steps
+  // would carry that error (times 2 a step) to the rate found. The bracketed
+  // search, where they give up, runs in the rate itself, a double.
   const long double startGrowth = std::exp(p.startLog);
   const auto offsetLog = [&p, startGrowth](double offset) {
     return p.startLog + std::log1p(static_cast<long double>(offset) / startGrowth);
@@ -125,20 +81,53 @@ Outcome<double> solvePlanRate(const PlanRate& p, Int64 refuseBox) {
   const auto rateLog = [](double x) { return std::log1p(static_cast<long double>(x)); };
   const LastValue atOffset([&p, offsetLog](double x) { return p.value(offsetLog(x)); });
   const LastValue atRate([&p, rateLog](double x) { return p.value(rateLog(x)); });
-  const MonthlyRate rate = solveMonthlyRate({.inRate = stepsOf(p, atRate, rateLog),
-                                             .own = stepsOf(p, atOffset, offsetLog),
-                                             .increasing = p.increasing,
-                                             .start = static_cast<double>(std::expm1(p.startLog))});
-  const std::string& name = p.name;
-  const Refusal tooLarge{refuseBox, "The " + name + " needed is too large to compute."};
-  if (rate.outcome == RateOutcome::NearMinus100) {
-    return Refusal{refuseBox, "The " + name + " needed is too close to -100% to compute."};
-  }
-  if (rate.outcome == RateOutcome::TooLarge) return tooLarge;
-  if (rate.outcome != RateOutcome::Found) {
-    return Refusal{refuseBox, "The " + name + " could not be found for this wealth."};
-  }
-  const double annual = annualPercent(rate.logGrowth);
-  if (!std::isfinite(annual)) return tooLarge;
+  const BracketedSearch inRate = searchOf(p, atRate, rateLog, -1);
+  // The own steps go on as long as they stay above -100% (a logarithm that
+  // is a number), and their rate counts when it is no lower than the range
+  // searched in a bracket.
+  const BracketedSearch own = searchOf(p, atOffset, offsetLog, -std::numeric_limits<double>::infinity());
+  const double start = static_cast<double>(std::expm1(p.startLog));
+
+  // How the refusal ends when no rate is found; the bracketing changes it
+  // where it shows that the rate lies out of reach.
+  const char* notFound = " could not be found for this wealth.";
+  const char* const tooLarge = " needed is too large to compute.";
+  const auto bracket = [&inRate, &p, start, &notFound, tooLarge]() -> Bracketing {
+    const double lo = kLowestMonthlyRate;
+    const double atLo = inRate.value(lo);
+    if (std::isnan(atLo)) return {};
+    if (atLo == 0) return {.root = lo};
+    // The value at the bottom of the range already exceeds the target (or
+    // falls short of it, for a falling value): the rate lies lower still.
+    if ((atLo > 0) == p.increasing) {
+      notFound = " needed is too close to -100% to compute.";
+      return {};
+    }
+    const double from = std::clamp(start, lo, kHighestMonthlyRate);
+    const double step = std::max(0.01, std::abs(from));
+    double hi = 0;
+    const double atStart = inRate.value(from);
+    if (std::isnan(atStart)) return {};
+    if (from > lo && (atStart > 0) != (atLo > 0)) {
+      // The root lies below the start: any point above it closes the bracket.
+      hi = std::min(from + step, kHighestMonthlyRate);
+    } else {
+      hi = findUpperBracket(inRate.value, from, step, kHighestMonthlyRate);
+      if (std::isnan(hi)) {
+        notFound = tooLarge;
+        return {};
+      }
+    }
+    return {.brackets = {{lo, hi}}, .start = from, .search = &inRate};
+  };
+  const RootSolved r = solveRoot(own, 0, bracket,
+                                 {.ownSteps = kRateSearchSteps,
+                                  .keepOwn = [&offsetLog](double offset) {
+                                    return std::expm1(offsetLog(offset)) >= kLowestMonthlyRate;
+                                  },
+                                  .bracketed = {.maxSteps = kRateSearchSteps}});
+  if (!r.found) return Refusal{refuseBox, "The " + p.name + notFound};
+  const double annual = annualPercent(r.stage == RootStage::Own ? offsetLog(r.x) : rateLog(r.x));
+  if (!std::isfinite(annual)) return Refusal{refuseBox, "The " + p.name + tooLarge};
   return annual;
 }

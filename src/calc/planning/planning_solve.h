@@ -29,58 +29,6 @@ std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::stri
 // program can hold.
 Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& message);
 
-// Lowest monthly rate searched: (1 - 0.95)^12 - 1 still shows as an annual
-// rate above -100% once multiplied by 100.
-inline constexpr double kLowestMonthlyRate = -0.95;
-// Highest monthly rate searched: its annual percentage is still a number.
-inline constexpr double kHighestMonthlyRate = 1e24;
-
-// A search's steps over one kind of estimate: the plan's value less the
-// target there, the calculator's next estimate (its Newton step), its stop
-// test at an estimate whose gap is given, and ln(1 + x) of the monthly rate
-// x an estimate stands for.
-struct RateSteps {
-  std::function<double(double estimate)> gap;
-  std::function<double(double estimate)> next;
-  std::function<bool(double estimate, double gap)> closeEnough;
-  std::function<long double(double estimate)> logGrowth;
-};
-
-struct MonthlyRateSearch {
-  // The steps over the rate itself, a double; the value monotone in it.
-  RateSteps inRate;
-  // The calculator's own steps, taken in each estimate's offset from its
-  // first estimate: the rate is that estimate (the other rate, to its last
-  // digit, not a double near it) plus the offset. Its first steps move the
-  // rate by 1e-9 of itself, and each step about doubles the last: held as a
-  // double, such a rate would keep only 7 digits of its move, and the steps
-  // would carry that error (times 2 a step) to the rate found. The bracketed
-  // search, where they give up, runs in the rate itself.
-  RateSteps own;
-  bool increasing = true;  // the value rises with the rate
-  double start = 0;        // the calculator's first estimate, as a double
-};
-
-enum class RateOutcome {
-  Found,
-  NearMinus100,  // the rate lies below kLowestMonthlyRate
-  TooLarge,      // the rate lies above kHighestMonthlyRate
-  NotSettled,    // no sign change was usable, or the steps ran out
-};
-
-struct MonthlyRate {
-  RateOutcome outcome = RateOutcome::NotSettled;
-  long double logGrowth = 0;  // ln(1 + x) of the monthly rate x found
-};
-
-// Runs the search. A caller that knows the value's limits at -100% and at
-// infinity refuses targets beyond them first; this finds where in the
-// searched range the target lies. The estimate returned is the first one at
-// which the stop test held: the calculator's own iterate when its steps stay
-// above -100% and settle within the step bound at a rate in the searched
-// range, else that of the bracketed search (or the bisection's end).
-MonthlyRate solveMonthlyRate(const MonthlyRateSearch& s);
-
 // A plan's rate solved with the calculator's own Newton iteration: the
 // value's Newton step x - (value - target) / slope, stopped once the value
 // is within `tolerance` times the target. The value, its slope and the
@@ -93,7 +41,7 @@ struct PlanRate {
   std::function<long double(long double logGrowth)> slope;
   long double target = 0;
   double tolerance = 0;
-  bool increasing = true;
+  bool increasing = true;  // the value rises with the rate
   // ln(1 + x) of the first estimate x (the other rate's, as the plan holds it).
   long double startLog = 0;
   std::string name;  // "rate of return", ..., for the refusals

@@ -19,8 +19,9 @@ void setUpChart(GraphModule& gm, const RetirementProjection& p, Int64 c, const C
     gm.gYToGraph(k + 2 * kRetirementSeriesStride, c) = y.wealth;
   }
 
-  const double firstDecade = p.firstAge - std::fmod(p.firstAge, 10.0);
-  const MajorMarks ages = majorMarksFor(firstDecade, p.deathAge, 5.0);
+  const double firstAge = p.year(1).age;
+  const double firstDecade = firstAge - std::fmod(firstAge, 10.0);
+  const MajorMarks ages = majorMarksFor(firstDecade, p.year(p.count).age, 5.0);
   const DollarAxis& y = p.dollars;
   const MajorMarks dollars = majorMarksFor(y.bottom, y.top, y.startStep);
   setChart(gm, c,

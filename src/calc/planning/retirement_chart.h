@@ -20,8 +20,8 @@ inline constexpr Int64 kRetirementSeriesStride = kRetirementYears;
 inline constexpr Int64 kRetirementWindowChart = 1;
 inline constexpr Int64 kRetirementPageChart = 2;
 
-// Writes the points and settings of charts 1 and 2 for the projection, and
-// gXaxis and gYaxis, in a window `width` by `height`.
+// Writes the points and settings of charts 1 and 2 for the projection (of at
+// least one year), and gXaxis and gYaxis, in a window `width` by `height`.
 void chartRetirement(GraphModule& gm, const RetirementProjection& p, Int64 width, Int64 height);
 
 // The last point index of series s (0 income, 1 spending, 2 wealth).

@@ -1,7 +1,7 @@
+#include "calc/planning/planning_shared_screens.h"
 #include "calc/planning/retirement_chart.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
-#include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
 #include "input/setup.h"
@@ -10,24 +10,20 @@
 namespace {
 
 void pressOnEntry(MainWindow& w) {
-  const auto projection = computeStep(w, [&w] { return projectRetirement(retirementEntries(w)); }, w.gMaxY + 10);
-  if (!projection) return;
-  RetirementState& state = w.calculator.get<RetirementState>();
-  state.projection = *projection;
-  chartRetirement(w.graphModule, state.projection, w.width(), w.height());
+  if (!computeAndKeep(w, [&w] { return projectRetirement(retirementEntries(w)); }, &RetirementState::projection)) {
+    return;
+  }
+  const RetirementProjection& projection = w.calculator.get<RetirementState>().projection;
+  chartRetirement(w.graphModule, projection, w.width(), w.height());
   const HeadingBlock heading{
-      .block = 2,
-      .after = 1,
       .fragments = {"Here, at various ages, are your annual income, annual spending, and wealth:"},
       .left = 20,
       .rightInset = 20,
-      .firstY = 32,
-      .lineHeight = 15,
       .paraLeft = 20};
   switchToResults(w, {.screen = kRetirementTable,
                       .headings = {heading},
                       .caption = "Graph",
-                      .tableRows = state.projection.count});
+                      .tableRows = projection.count});
   w.controls.colorButton[0].visible = true;
 }
 

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/planning/planning_shared_screens.h"
 #include "calc/planning/retirement_chart.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
 #include "flow/table_scroll.h"
-#include "input/entry_screen.h"
 #include "render/chart_drawing.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-// The prompts' and the table's left edge.
+// The table's left edge.
 constexpr Int64 kLeft = 20;
 
 // Headings and cells right-aligned at each column's right edge.
@@ -26,23 +26,6 @@ const std::vector<TableColumn> kColumns = {
     {0, 359, "annual", "spending ($)", 0, 359, JustifyRight, JustifyRight},
     {0, 489, "end-of-year", "wealth ($)", 0, 489, JustifyRight, JustifyRight},
 };
-
-void paintEntry(const MainWindow& w, DrawContext& g) {
-  paintEntryScreen(w, g,
-                   {.texts = {"Current wealth (e.g., 100000):",
-                              "Current annual after-tax income (e.g., 40000):",
-                              "Current annual spending (e.g., 30000):",
-                              "Assumed annual growth rate of income (if 5% a year, enter 5):",
-                              "Assumed annual growth rate of spending before retirement (if 5% a year, enter 5):",
-                              "Assumed annual growth rate of spending after retirement (if 5% a year, enter 5):",
-                              "Your current age (e.g., 25):",
-                              "Assumed age at retirement(e.g., 65):",
-                              "Assumed age at death (e.g., 80):",
-                              "Assumed annual rate of return on investments (if 7%, enter 7):"},
-                    .left = kLeft,
-                    .firstBaseline = w.gY(w.gLast(1)) + 35},
-                   w.gMaxY + 30);
-}
 
 const RetirementProjection& projection(const MainWindow& w) {
   return w.calculator.get<RetirementState>().projection;
@@ -80,7 +63,15 @@ void paintGraph(const MainWindow& w, DrawContext& g) {
 
 void paintRetirement(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
+    paintBoxColumnEntry(w, g,
+                        {"Current wealth (e.g., 100000):", "Current annual after-tax income (e.g., 40000):",
+                         "Current annual spending (e.g., 30000):",
+                         "Assumed annual growth rate of income (if 5% a year, enter 5):",
+                         "Assumed annual growth rate of spending before retirement (if 5% a year, enter 5):",
+                         "Assumed annual growth rate of spending after retirement (if 5% a year, enter 5):",
+                         "Your current age (e.g., 25):", "Assumed age at retirement(e.g., 65):",
+                         "Assumed age at death (e.g., 80):",
+                         "Assumed annual rate of return on investments (if 7%, enter 7):"});
   } else if (w.gWindow == kRetirementTable) {
     paintTable(w, g);
   } else if (w.gWindow == kRetirementGraph) {

@@ -6,6 +6,7 @@
 
 #include "calc/common/geometric_series.h"
 #include "calc/common/rate_fixer.h"
+#include "calc/planning/planning_solve.h"
 #include "core/rational_rounding.h"
 #include "core/typed_value.h"
 #include "render/number_format.h"
@@ -26,24 +27,26 @@ constexpr Int64 kReturnBox = 10;
 // Ages below this keep the three series of at most kRetirementYears years.
 constexpr double kAgeLimit = 300;
 
+// The entries in box order.
+constexpr double RetirementEntries::* kBoxField[10] = {
+    &RetirementEntries::wealth,       &RetirementEntries::income,        &RetirementEntries::spending,
+    &RetirementEntries::incomeGrowth, &RetirementEntries::growthBefore,  &RetirementEntries::growthAfter,
+    &RetirementEntries::age,          &RetirementEntries::retirementAge, &RetirementEntries::deathAge,
+    &RetirementEntries::rateOfReturn};
+
 // The checks in box order; the first failure refuses.
 std::optional<Refusal> checkEntries(const RetirementEntries& a) {
-  const double boxes[] = {a.wealth,      a.income,      a.spending,      a.incomeGrowth, a.growthBefore,
-                          a.growthAfter, a.age,         a.retirementAge, a.deathAge,     a.rateOfReturn};
   for (Int64 box = 1; box <= kReturnBox; ++box) {
-    if (auto r = refuseNotFinite(box, boxes[box - 1])) return r;
+    if (auto r = refuseNotFinite(box, a.*kBoxField[box - 1])) return r;
   }
   if (a.income < 0) return Refusal{kIncomeBox, "Your current income must be a nonegative number."};
   if (a.spending < 0) return Refusal{kSpendingBox, "Your current spending must be a nonegative number."};
-  if (a.incomeGrowth <= -100) {
-    return Refusal{kIncomeGrowthBox, "Please choose an income growth rate larger than -100%."};
+  const char* spendingGrowth = "Please choose a spending growth rate larger than -100%.";
+  if (auto r = rateRefusal(kIncomeGrowthBox, a.incomeGrowth, "Please choose an income growth rate larger than -100%.")) {
+    return r;
   }
-  if (a.growthBefore <= -100) {
-    return Refusal{kGrowthBeforeBox, "Please choose a spending growth rate larger than -100%."};
-  }
-  if (a.growthAfter <= -100) {
-    return Refusal{kGrowthAfterBox, "Please choose a spending growth rate larger than -100%."};
-  }
+  if (auto r = rateRefusal(kGrowthBeforeBox, a.growthBefore, spendingGrowth)) return r;
+  if (auto r = rateRefusal(kGrowthAfterBox, a.growthAfter, spendingGrowth)) return r;
   if (a.age < 0) return Refusal{kAgeBox, "Your current age cannot be negative!"};
   if (a.age > std::floor(a.age)) {
     return Refusal{kAgeBox, "Please enter an integer (whole) number for your current age."};
@@ -150,16 +153,9 @@ DollarAxis dollarAxis(double lo, double hi) {
 }
 
 RetirementEntries retirementEntries(const MainWindow& w) {
-  return {.wealth = w.gBoxVal(1),
-          .income = w.gBoxVal(kIncomeBox),
-          .spending = w.gBoxVal(kSpendingBox),
-          .incomeGrowth = w.gBoxVal(kIncomeGrowthBox),
-          .growthBefore = w.gBoxVal(kGrowthBeforeBox),
-          .growthAfter = w.gBoxVal(kGrowthAfterBox),
-          .age = w.gBoxVal(kAgeBox),
-          .retirementAge = w.gBoxVal(kRetirementBox),
-          .deathAge = w.gBoxVal(kDeathBox),
-          .rateOfReturn = w.gBoxVal(kReturnBox)};
+  RetirementEntries e;
+  for (Int64 box = 1; box <= kReturnBox; ++box) e.*kBoxField[box - 1] = w.gBoxVal(box);
+  return e;
 }
 
 Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
@@ -171,7 +167,5 @@ Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
   // be a number too.
   p.dollars = dollarAxis(static_cast<double>(std::floor(x.lo)), static_cast<double>(std::ceil(x.hi)));
   if (!std::isfinite(p.dollars.top - p.dollars.bottom)) return Refusal{kReturnBox, kProjectionTooLarge};
-  p.firstAge = e.age;
-  p.deathAge = e.deathAge;
   return p;
 }

@@ -66,11 +66,9 @@ struct RetirementYear {
 struct RetirementProjection {
   std::array<RetirementYear, kRetirementYears> years{};
   Int64 count = 0;       // years projected, 1 to kRetirementYears
-  double firstAge = 0;   // the current age
-  double deathAge = 0;   // the age at death
   DollarAxis dollars;    // from the extremes of every amount, the current wealth included
 
-  // Year k, 1 to count.
+  // Year k, 1 to count: the current age first, the age at death last.
   const RetirementYear& year(Int64 k) const { return years.at(static_cast<std::size_t>(k - 1)); }
 };
 

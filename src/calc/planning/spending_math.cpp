@@ -12,8 +12,6 @@ long double typedSpendingLogRatio(double returnPercent, double growthPercent) {
   return logRatioOfRates(growthPercent, returnPercent) / 12;
 }
 
-long double spendingLogRatio(long double logReturn, long double logGrowth) { return logGrowth - logReturn; }
-
 long double spendingFactor(long double x, long double n) {
   if (x == 0) return n;
   return std::exp(logGeometricSum(x, n));
@@ -21,6 +19,12 @@ long double spendingFactor(long double x, long double n) {
 
 long double spendingFactorSlope(long double x, long double n) { return std::exp(logWeightedSum(x, n - 1)); }
 
+namespace {
+
+// The number of whole monthly spendings that wealth pays, before truncation:
+// ln(1 - ((r - g) / (1 + r)) wealth / spending) / ln(q), or wealth /
+// spending when the rates are equal. NaN when the earnings pay the spending
+// for ever (the logarithm's argument is 0 or less).
 long double monthsOfSpending(long double wealth, long double spending, long double x) {
   if (x == 0) return wealth / spending;
   // (r - g) / (1 + r) = 1 - q = -expm1(x); the logarithm through log1p,
@@ -29,6 +33,8 @@ long double monthsOfSpending(long double wealth, long double spending, long doub
   if (!(shortfall > -1)) return std::numeric_limits<long double>::quiet_NaN();
   return std::log1p(shortfall) / x;
 }
+
+}  // namespace
 
 double monthsCovered(long double wealth, long double spending, long double x, double limit) {
   const double estimate = static_cast<double>(monthsOfSpending(wealth, spending, x));

@@ -10,10 +10,6 @@
 // rates' logarithms: exactly 0 when they are equal.
 long double typedSpendingLogRatio(double returnPercent, double growthPercent);
 
-// x for monthly rates r and g (fractions above -1) as a rate search holds
-// them, one of them given by its logarithm: ln(1 + g) - ln(1 + r).
-long double spendingLogRatio(long double logReturn, long double logGrowth);
-
 // The spending factor A = 1 + q + ... + q^(N - 1): the wealth needed today
 // per dollar of first spending. N exactly when x = 0; infinity beyond the
 // long double range.
@@ -22,16 +18,10 @@ long double spendingFactor(long double x, long double n);
 // 1 + 2 q + 3 q^2 + ... + (N - 1) q^(N - 2) = dA/dq.
 long double spendingFactorSlope(long double x, long double n);
 
-// The number of whole monthly spendings that wealth pays, before truncation:
-// ln(1 - ((r - g) / (1 + r)) wealth / spending) / ln(q), or wealth /
-// spending when the rates are equal. NaN when the earnings pay the spending
-// for ever (the logarithm's argument is 0 or less).
-long double monthsOfSpending(long double wealth, long double spending, long double x);
-
 // The number of monthly spendings that wealth pays, decided in money: the
 // largest N whose N spendings cost today, spending x A, less than half a
-// cent more than the wealth. Found next to the estimate of monthsOfSpending,
-// in steps that double away from it. The estimate itself (NaN or a count)
+// cent more than the wealth. Found next to an estimate in closed form, in
+// steps that double away from it. The estimate itself (NaN or a count)
 // where it is not below `limit` months, and a count of at least `limit`
 // where the spendings are covered that far.
 double monthsCovered(long double wealth, long double spending, long double x, double limit);

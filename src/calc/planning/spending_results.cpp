@@ -9,15 +9,8 @@
 #include "calc/planning/spending_math.h"
 #include "core/numeric.h"
 #include "core/typed_value.h"
-#include "window/main_window.h"
 
 namespace {
-
-constexpr Int64 kSolveHorizon = 0;
-constexpr Int64 kSolveWealth = 1;
-constexpr Int64 kSolveReturn = 2;
-constexpr Int64 kSolveGrowth = 3;
-constexpr Int64 kSolveSpending = 4;
 
 constexpr Int64 kHorizonBox = 1;
 constexpr Int64 kWealthBox = 2;
@@ -66,103 +59,67 @@ Outcome<double> solveHorizon(const SpendingPlan& e, long double x) {
   return years;
 }
 
-// Both rates move the wealth needed between one month's spending (the
-// first, paid today) and infinity, so a rate exists only for more wealth
-// than that.
-std::optional<Refusal> notMoreThanOneMonth(const SpendingPlan& e, const std::string& name) {
-  if (e.wealth > e.spending) return std::nullopt;
-  return Refusal{kWealthBox, "No " + name + " above -100% fits a wealth this small."};
-}
-
-// The return solved for the typed spending growth, whose monthly log is
-// `logGrowth`.
-Outcome<double> solveReturn(const SpendingPlan& e, long double logGrowth, long double n) {
-  if (auto refusal = notMoreThanOneMonth(e, "rate of return")) return *refusal;
+// The return (`forReturn`) or the spending growth solved for the other
+// rate as typed, whose monthly log is `otherLog`.
+Outcome<double> solveRate(const SpendingPlan& e, bool forReturn, long double otherLog, long double n) {
+  const std::string name = forReturn ? "rate of return" : "spending growth rate";
+  // Both rates move the wealth needed between one month's spending (the
+  // first, paid today) and infinity, so a rate exists only for more wealth
+  // than that.
+  if (!(e.wealth > e.spending)) return Refusal{kWealthBox, "No " + name + " above -100% fits a wealth this small."};
   const long double spending = typedValue(e.spending), target = typedValue(e.wealth);
-  // The wealth needed falls as the return rises: the slope is negative, and
-  // the Newton step r + (V - T) / S with S = -slope, where
-  // S = spending (1 + g) / (1 + r)^2 dA/dq and (1 + g) / (1 + r) = q.
-  return solvePlanRate({.value = [=](long double lr) {
-                          return spending * spendingFactor(spendingLogRatio(lr, logGrowth), n);
-                        },
-                        .slope = [=](long double lr) {
-                          const long double x = spendingLogRatio(lr, logGrowth);
-                          return -(spending * std::exp(x - lr) * spendingFactorSlope(x, n));
+  // x = ln(1 + g) - ln(1 + r) with the rate solved, whose log is l.
+  const auto ratio = [=](long double l) { return forReturn ? otherLog - l : l - otherLog; };
+  // With S = spending dA/dq, the wealth needed moves by -S (1 + g) / (1 + r)^2
+  // = -S q / (1 + r) with the return, falling as it rises, and by
+  // S / (1 + r) with the growth.
+  return solvePlanRate({.value = [=](long double l) { return spending * spendingFactor(ratio(l), n); },
+                        .slope = [=](long double l) {
+                          const long double x = ratio(l);
+                          const long double dq = forReturn ? -std::exp(x - l) : std::exp(-otherLog);
+                          return spending * dq * spendingFactorSlope(x, n);
                         },
                         .target = target,
                         .tolerance = kWealthTolerance,
-                        .increasing = false,
-                        .startLog = logGrowth,
-                        .name = "rate of return"},
+                        .increasing = !forReturn,
+                        .startLog = otherLog,
+                        .name = name},
                        kWealthBox);
 }
-
-// The spending growth solved for the typed return, whose monthly log is
-// `logReturn`.
-Outcome<double> solveGrowth(const SpendingPlan& e, long double logReturn, long double n) {
-  if (auto refusal = notMoreThanOneMonth(e, "spending growth rate")) return *refusal;
-  const long double spending = typedValue(e.spending), target = typedValue(e.wealth);
-  return solvePlanRate({.value = [=](long double lg) {
-                          return spending * spendingFactor(spendingLogRatio(logReturn, lg), n);
-                        },
-                        .slope = [=](long double lg) {
-                          const long double x = spendingLogRatio(logReturn, lg);
-                          return spending * std::exp(-logReturn) * spendingFactorSlope(x, n);
-                        },
-                        .target = target,
-                        .tolerance = kWealthTolerance,
-                        .startLog = logReturn,
-                        .name = "spending growth rate"},
-                       kWealthBox);
-}
-
-// The plan's quantities in box order.
-constexpr double SpendingPlan::* kBoxField[5] = {&SpendingPlan::years, &SpendingPlan::wealth,
-                                                 &SpendingPlan::returnPercent, &SpendingPlan::growthPercent,
-                                                 &SpendingPlan::spending};
 
 }  // namespace
-
-SpendingPlan spendingEntries(const MainWindow& w) {
-  return {.solved = w.gChoice,
-          .years = w.gBoxVal(kHorizonBox),
-          .wealth = w.gBoxVal(kWealthBox),
-          .returnPercent = w.gBoxVal(kReturnBox),
-          .growthPercent = w.gBoxVal(kGrowthBox),
-          .spending = w.gBoxVal(kSpendingBox)};
-}
 
 Outcome<SpendingPlan> solveSpendingPlan(const SpendingPlan& entries) {
   SpendingPlan p = entries;
   // The horizon used is the typed one truncated to whole years, kept a
   // double: every double from 2^53 up is whole already, and a count would
   // stop at 9.2e18 years however many were typed.
-  if (p.solved != kSolveHorizon) p.years = std::trunc(entries.years);
+  const Int64 solvedBox = p.solved + 1;
+  if (solvedBox != kHorizonBox) p.years = std::trunc(entries.years);
   if (std::optional<Refusal> refusal = checkEntries(p, entries.years)) return *refusal;
-  if (p.solved < kSolveHorizon || p.solved > kSolveSpending) return p;
+  if (solvedBox < kHorizonBox || solvedBox > kSpendingBox) return p;
 
   const long double n = 12 * typedValue(p.years);
   // The factor and the amount in long double, rounded once. The solved
   // rate's box is not read.
   auto x = [&p] { return typedSpendingLogRatio(p.returnPercent, p.growthPercent); };
   const Outcome<double> value = [&]() -> Outcome<double> {
-    switch (p.solved) {
-      case kSolveHorizon:
+    switch (solvedBox) {
+      case kHorizonBox:
         return solveHorizon(p, x());
-      case kSolveWealth:
+      case kWealthBox:
         return planAmount(static_cast<double>(typedValue(p.spending) * spendingFactor(x(), n)), kHorizonBox,
                           "The wealth needed for this horizon is too large to compute.");
-      case kSolveSpending:
+      case kSpendingBox:
         return planAmount(static_cast<double>(typedValue(p.wealth) / spendingFactor(x(), n)), kHorizonBox,
                           "The monthly spending for this horizon is too small or too large to compute.");
-      case kSolveReturn:
-        return solveReturn(p, annualLogFactor(p.growthPercent) / 12, n);
-      case kSolveGrowth:
+      case kReturnBox:
+        return solveRate(p, true, annualLogFactor(p.growthPercent) / 12, n);
       default:
-        return solveGrowth(p, annualLogFactor(p.returnPercent) / 12, n);
+        return solveRate(p, false, annualLogFactor(p.returnPercent) / 12, n);
     }
   }();
   if (value.refused()) return value.refusal();
-  p.*kBoxField[p.solved] = value.result();
+  p.*SpendingPlan::kBoxes[static_cast<std::size_t>(p.solved)] = value.result();
   return p;
 }

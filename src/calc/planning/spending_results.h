@@ -9,8 +9,6 @@
 #include "core/int64.h"
 #include "flow/outcome.h"
 
-struct MainWindow;
-
 // A spending plan's five quantities and which one is solved. As entries the
 // horizon is as typed and the solved quantity is whatever its box holds and
 // is not read; in a solved plan the horizon is in whole years.
@@ -23,11 +21,10 @@ struct SpendingPlan {
   double spending = 0;        // box 5: the first monthly spending
 
   // The five quantities in box order.
-  std::array<double, 5> boxes() const { return {years, wealth, returnPercent, growthPercent, spending}; }
+  static constexpr std::array<double SpendingPlan::*, 5> kBoxes = {
+      &SpendingPlan::years, &SpendingPlan::wealth, &SpendingPlan::returnPercent, &SpendingPlan::growthPercent,
+      &SpendingPlan::spending};
 };
-
-// The entries as the boxes hold them, with the current choice.
-SpendingPlan spendingEntries(const MainWindow& w);
 
 // Checks every quantity but the solved one in box order and refuses the first
 // that fails. Then solves the chosen quantity (a horizon as whole years). A

@@ -6,19 +6,12 @@
 #include "calc/planning/spending_results.h"
 #include "calc/planning/planning_shared_screens.h"
 #include "core/int64.h"
-#include "window/screen_table.h"
-
-class DrawContext;
-struct MainWindow;
 
 inline constexpr Int64 kSpendingCode = 4;
-// The help texts of its screens, for its registration (spending_help.cpp).
-std::vector<ScreenHelp> spendingHelp();
 
 // What the screens keep: where the set-up put the radio buttons, and the
 // last accepted plan.
 using SpendingState = SolveForState<SpendingPlan>;
 
 void setUpSpending(MainWindow& w);
-void spendingPress(MainWindow& w);
 void paintSpending(const MainWindow& w, DrawContext& g);

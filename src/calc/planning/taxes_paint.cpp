@@ -21,6 +21,11 @@ const Control& statusButton(const MainWindow& w, Int64 i) { return w.controls.ch
 // The baseline of the label beside filing-status button i.
 Int64 labelBaseline(const MainWindow& w, Int64 i, Int64 textSize) { return textSize + statusButton(w, i).top; }
 
+// The bottom of the box area as the warning line reads it at text size
+// `textSize`: 10 pixels below the baseline of the lower row of filing-status
+// labels.
+Int64 taxesBoxAreaBottom(const MainWindow& w, Int64 textSize) { return labelBaseline(w, 3, textSize) + 10; }
+
 void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 size = g.textSize();
   for (Int64 i = 0; i < kFilingStatuses; ++i) {
@@ -47,8 +52,6 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 }
 
 }  // namespace
-
-Int64 taxesBoxAreaBottom(const MainWindow& w, Int64 textSize) { return labelBaseline(w, 3, textSize) + 10; }
 
 void placeTaxesWarningLine(MainWindow& w) { w.gMaxY = taxesBoxAreaBottom(w, kScreenTextSize); }
 

@@ -2,22 +2,10 @@
 // The Federal Income Taxes computation: the tax on a taxable income under
 // the 2021 rate schedule of a filing status, with the marginal rate.
 
-#include <array>
-
+#include "core/int64.h"
 #include "flow/outcome.h"
-#include "window/array1.h"
 
 struct MainWindow;
-
-// The seven brackets of the 2021 schedule: the rate of each bracket, and for
-// each filing status (0 single, 1 married filing jointly or qualifying
-// widow(er), 2 married filing separately, 3 head of household) the upper
-// bounds of brackets 1..6 in whole dollars. Bracket 7 has no upper bound.
-struct TaxBracketTable {
-  Array1<double, 7> rate;
-  std::array<Array1<Int64, 6>, 4> upper;
-};
-TaxBracketTable taxBracketTable2021();
 
 // The text of filing status 0..3 ("single", ...); "" for any other.
 const char* filingStatusText(Int64 status);

@@ -28,11 +28,6 @@ void taxesPress(MainWindow& w);
 void taxesRadio(MainWindow& w, Int64 index);
 void paintTaxes(const MainWindow& w, DrawContext& g);
 
-// The bottom of the box area as the warning line reads it at text size
-// `textSize`: 10 pixels below the baseline of the lower row of filing-status
-// labels.
-Int64 taxesBoxAreaBottom(const MainWindow& w, Int64 textSize);
-
 // Sets gMaxY to that bottom as the window shows it, so the warning line lies
 // under the radio buttons.
 void placeTaxesWarningLine(MainWindow& w);

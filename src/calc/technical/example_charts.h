@@ -5,10 +5,7 @@
 
 inline constexpr Int64 kExampleCount = 5;
 
-// Example `type` (0 the trend channel, 1 "Bull", 2 "Bear", 3 "Support",
-// 4 "Resist") as stored, or nullptr for any other number.
-const PriceDays* exampleChart(Int64 type);
-
-// The series of example `type`; for a number without an example every price
-// is 0, which the chart's range then leaves undrawn.
+// The series of example `type` (0 the trend channel, 1 "Bull", 2 "Bear",
+// 3 "Support", 4 "Resist"); for a number without an example every price is
+// 0, which the chart's range then leaves undrawn.
 PriceDays exampleSeries(Int64 type);

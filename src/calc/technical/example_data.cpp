@@ -5,10 +5,8 @@
 
 namespace {
 
-using ExampleTable = PriceDays;
-
 // Example 0, the trend channel.
-constexpr ExampleTable kTrendChannel = {{
+constexpr PriceDays kTrendChannel = {{
     {4400, 4275, 4400}, {4400, 4350, 4375}, {4425, 4375, 4400}, {4425, 4375, 4375}, {4375, 4325, 4350},  // 1-5
     {4400, 4350, 4375}, {4425, 4350, 4350}, {4350, 4275, 4325}, {4350, 4250, 4325}, {4350, 4275, 4300},  // 6-10
     {4350, 4275, 4350}, {4425, 4350, 4425}, {4525, 4425, 4500}, {4575, 4475, 4575}, {4575, 4525, 4550},  // 11-15
@@ -32,7 +30,7 @@ constexpr ExampleTable kTrendChannel = {{
 }};
 
 // Example 1, "Bull".
-constexpr ExampleTable kBullTrend = {{
+constexpr PriceDays kBullTrend = {{
     {4250, 4175, 4200}, {4250, 4200, 4225}, {4225, 4175, 4200}, {4200, 4175, 4175}, {4225, 4150, 4225},  // 1-5
     {4300, 4225, 4275}, {4350, 4225, 4325}, {4375, 4300, 4375}, {4425, 4375, 4425}, {4475, 4375, 4475},  // 6-10
     {4500, 4425, 4425}, {4450, 4400, 4400}, {4425, 4350, 4375}, {4375, 4350, 4350}, {4400, 4350, 4375},  // 11-15
@@ -56,7 +54,7 @@ constexpr ExampleTable kBullTrend = {{
 }};
 
 // Example 2, "Bear".
-constexpr ExampleTable kBearTrend = {{
+constexpr PriceDays kBearTrend = {{
     {5675, 5525, 5550}, {5600, 5550, 5600}, {5650, 5600, 5625}, {5650, 5550, 5575}, {5575, 5525, 5550},  // 1-5
     {5575, 5500, 5575}, {5675, 5550, 5625}, {5725, 5600, 5675}, {5775, 5650, 5725}, {5800, 5725, 5750},  // 6-10
     {5850, 5750, 5825}, {5875, 5800, 5875}, {5850, 5825, 5825}, {5825, 5725, 5775}, {5775, 5700, 5750},  // 11-15
@@ -81,7 +79,7 @@ constexpr ExampleTable kBearTrend = {{
 
 // Example 3, "Support". Day 93 (high 52.30, low 51.30, close 51.25) is kept as it
 // stands: off the 25-cent grid, with its close below its low.
-constexpr ExampleTable kSupportLevel = {{
+constexpr PriceDays kSupportLevel = {{
     {5125, 5075, 5100}, {5125, 5075, 5125}, {5125, 5075, 5075}, {5075, 5000, 5000}, {5100, 5000, 5075},  // 1-5
     {5150, 5075, 5150}, {5225, 5150, 5200}, {5250, 5150, 5225}, {5225, 5150, 5150}, {5125, 5050, 5050},  // 6-10
     {5100, 4975, 5000}, {5025, 4975, 5025}, {5150, 5025, 5150}, {5125, 5075, 5125}, {5125, 5050, 5075},  // 11-15
@@ -105,7 +103,7 @@ constexpr ExampleTable kSupportLevel = {{
 }};
 
 // Example 4, "Resist".
-constexpr ExampleTable kResistanceLevel = {{
+constexpr PriceDays kResistanceLevel = {{
     {4700, 4625, 4675}, {4700, 4675, 4700}, {4725, 4650, 4725}, {4775, 4700, 4775}, {4775, 4725, 4750},  // 1-5
     {4825, 4750, 4800}, {4850, 4750, 4825}, {4875, 4800, 4875}, {4925, 4875, 4900}, {4925, 4825, 4925},  // 6-10
     {4925, 4850, 4900}, {4900, 4875, 4875}, {4925, 4850, 4900}, {4925, 4900, 4925}, {4975, 4825, 4825},  // 11-15
@@ -128,12 +126,12 @@ constexpr ExampleTable kResistanceLevel = {{
     {4850, 4800, 4825}, {4825, 4775, 4800}, {4850, 4775, 4850}, {4925, 4800, 4925}, {5000, 4925, 5000},  // 96-100
 }};
 
-constexpr const ExampleTable* kExamples[kExampleCount] = {&kTrendChannel, &kBullTrend, &kBearTrend, &kSupportLevel,
+constexpr const PriceDays* kExamples[kExampleCount] = {&kTrendChannel, &kBullTrend, &kBearTrend, &kSupportLevel,
                                                           &kResistanceLevel};
 
 }  // namespace
 
-const PriceDays* exampleChart(Int64 type) {
-  if (type < 0 || type >= kExampleCount) return nullptr;
-  return kExamples[type];
+PriceDays exampleSeries(Int64 type) {
+  if (type < 0 || type >= kExampleCount) return PriceDays{};
+  return *kExamples[type];
 }

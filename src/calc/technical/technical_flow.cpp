@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -43,12 +42,6 @@ const char* const kExampleWords[kExampleCount][3] = {
      "investors have become accustomed to thinking that the price won't rise",
      "above 50.  A piercing of this resistance level would be bullish."},
 };
-
-bool captionIsOkay(const std::string& caption) {
-  std::string c = caption;
-  std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return c == "okay";
-}
 
 bool inChart(const MainWindow& w, Int64 k, Int64 x, Int64 y) {
   const GraphModule& gm = w.graphModule;
@@ -241,7 +234,7 @@ void technicalReason(MainWindow& w, Int64 index) {
 
 void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
   // The example screen's "Begin" caption: its chart is no pick.
-  if (!captionIsOkay(w.controls.okayButton.caption)) return;
+  if (w.controls.okayButton.caption != "Okay") return;
   TechnicalState& s = w.calculator.get<TechnicalState>();
   for (Int64 k = 1; k <= 2; ++k) {
     if (inChart(w, k, x, y)) {
@@ -253,7 +246,7 @@ void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
 }
 
 std::vector<PickZone> technicalPickZones(const MainWindow& w) {
-  if (w.gWindow != TurnScreen || !captionIsOkay(w.controls.okayButton.caption)) return {};
+  if (w.gWindow != TurnScreen || w.controls.okayButton.caption != "Okay") return {};
   const GraphModule& gm = w.graphModule;
   const Int64 picked = w.calculator.get<TechnicalState>().pickedChart;
   const char* const names[2] = {"Upper chart", "Lower chart"};

@@ -137,7 +137,7 @@ TEST_F(AccumulatingScreens, ResultsHighlightTheSolvedQuantity) {
     for (const Control& b : m.controls.choiceButton) EXPECT_FALSE(b.visible);
     // The solved quantity is written into its box, as entered.
     const SavingPlan& plan = m.calculator.get<AccumulatingState>().plan;
-    EXPECT_EQ(m.gBoxVal(c.choice + 1), plan.boxes()[static_cast<std::size_t>(c.choice)]);
+    EXPECT_EQ(m.gBoxVal(c.choice + 1), plan.*SavingPlan::kBoxes[static_cast<std::size_t>(c.choice)]);
     EXPECT_EQ(m.gBoxEntry(c.choice + 1), 1);
 
     RecordingContext& g = paint();

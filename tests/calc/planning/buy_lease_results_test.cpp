@@ -58,13 +58,13 @@ TEST(LeaseResults, ImplicitRateAYearWithThePeriodWord) {
     const Outcome<LeaseAnalysis> o = analyzeLease(c.in);
     ASSERT_FALSE(o.refused()) << o.refusal().message;
     const LeaseAnalysis& a = o.result();
-    EXPECT_EQ(a.perYear, c.in.perYear);
-    EXPECT_EQ(a.count, c.in.count);
+    EXPECT_EQ(a.entries.perYear, c.in.perYear);
+    EXPECT_EQ(a.entries.count, c.in.count);
     EXPECT_EQ(a.periodWord, c.word);
-    EXPECT_EQ(a.price, c.in.price);
-    EXPECT_EQ(a.immediate, c.in.immediate);
-    EXPECT_EQ(a.payment, c.in.payment);
-    EXPECT_EQ(a.residual, c.in.residual);
+    EXPECT_EQ(a.entries.price, c.in.price);
+    EXPECT_EQ(a.entries.immediate, c.in.immediate);
+    EXPECT_EQ(a.entries.payment, c.in.payment);
+    EXPECT_EQ(a.entries.residual, c.in.residual);
     EXPECT_NEAR(a.annualRate, c.rate, 1e-9);
     // Whatever the passes, the rate kept is a root of the lease equation to
     // the tolerance: V(r) within 0.0001 x the amount financed.

@@ -226,7 +226,7 @@ TEST_F(BuyLeaseScreens, DataReturnsToTheBoxesAndHelpComesBack) {
   press();
   ASSERT_EQ(m.gWindow, 2);
   EXPECT_EQ(m.gLast(2), last);
-  EXPECT_EQ(m.calculator.get<BuyLeaseState>().lease.payment, 450);
+  EXPECT_EQ(m.calculator.get<BuyLeaseState>().lease.entries.payment, 450);
   EXPECT_EQ(shownLine(paint(), "Periodic lease payments:").value, "$450.00");
 
   // A refused entry keeps the last results.
@@ -235,15 +235,15 @@ TEST_F(BuyLeaseScreens, DataReturnsToTheBoxesAndHelpComesBack) {
   press();
   ASSERT_EQ(m.gCheck, 2);
   const LeaseAnalysis& stored = m.calculator.get<BuyLeaseState>().lease;
-  EXPECT_EQ(stored.payment, 450);
-  EXPECT_EQ(stored.immediate, 1000);
-  EXPECT_EQ(stored.perYear, 12);
-  EXPECT_EQ(stored.count, 36);
+  EXPECT_EQ(stored.entries.payment, 450);
+  EXPECT_EQ(stored.entries.immediate, 1000);
+  EXPECT_EQ(stored.entries.perYear, 12);
+  EXPECT_EQ(stored.entries.count, 36);
   EXPECT_EQ(stored.periodWord, "monthly ");
 
   // Entering the calculator from its menu starts afresh.
   p.app.choose("BuyLease");
-  EXPECT_EQ(w().calculator.get<BuyLeaseState>().lease.count, 0);
+  EXPECT_EQ(w().calculator.get<BuyLeaseState>().lease.entries.count, 0);
 }
 
 TEST_F(BuyLeaseScreens, PrintedEntryAndResultsScreens) {

@@ -31,12 +31,11 @@ void expectSolvedFrom(const Outcome<Plan>& o, const Plan& typed, double expected
   ASSERT_FALSE(o.refused()) << o.refusal().message;
   const Plan& p = o.result();
   EXPECT_EQ(p.solved, typed.solved);
-  const auto before = typed.boxes(), after = p.boxes();
   const auto solved = static_cast<std::size_t>(typed.solved);
-  EXPECT_NEAR(after[solved], expected, tolerance);
-  for (std::size_t i = 0; i < before.size(); ++i) {
+  EXPECT_NEAR(p.*Plan::kBoxes[solved], expected, tolerance);
+  for (std::size_t i = 0; i < Plan::kBoxes.size(); ++i) {
     if (i != solved) {
-      EXPECT_EQ(after[i], before[i]) << i;
+      EXPECT_EQ(p.*Plan::kBoxes[i], typed.*Plan::kBoxes[i]) << i;
     }
   }
 }

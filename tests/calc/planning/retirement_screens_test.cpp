@@ -102,7 +102,7 @@ TEST_F(RetirementScreens, ARefusedEntryKeepsTheLastProjection) {
   ASSERT_EQ(m.gCheck, 9);
   const RetirementProjection& kept = m.calculator.get<RetirementState>().projection;
   EXPECT_EQ(kept.count, 56);
-  EXPECT_EQ(kept.deathAge, 80);
+  EXPECT_EQ(kept.year(kept.count).age, 80);
   EXPECT_NEAR(kept.year(56).wealth, 8122667.341677, 1e-6);
   EXPECT_EQ(m.graphModule.gMaxPlotY(1), 9600000);
   EXPECT_EQ(m.graphModule.gMaxPlotX(1), 80);

@@ -162,8 +162,7 @@ TEST(SpendingFactor, ClosedFormsMatchTheSumsTermByTerm) {
         if (k >= 1) slope += k * std::pow(q, k - 1);
       }
       SCOPED_TRACE(std::to_string(rg[0]) + " " + std::to_string(rg[1]) + " " + std::to_string(n));
-      const long double x = spendingLogRatio(std::log1p(static_cast<long double>(rg[0])),
-                                             std::log1p(static_cast<long double>(rg[1])));
+      const long double x = std::log1p(static_cast<long double>(rg[1])) - std::log1p(static_cast<long double>(rg[0]));
       EXPECT_LE(std::abs(spendingFactor(x, n) / a - 1), 1e-15L);
       EXPECT_LE(std::abs(spendingFactorSlope(x, n) - slope), 1e-12L * slope + 1e-300L);
     }

@@ -85,7 +85,7 @@ TEST_F(SpendingScreens, ResultsOfEachChoiceFromThePromptExamples) {
     EXPECT_EQ(m.gWindow, 1);
     EXPECT_EQ(m.gBoxEntry(c.choice + 1), 1);
     const SpendingPlan& plan = m.calculator.get<SpendingState>().plan;
-    EXPECT_EQ(m.gBoxVal(c.choice + 1), plan.boxes()[static_cast<std::size_t>(c.choice)]);
+    EXPECT_EQ(m.gBoxVal(c.choice + 1), plan.*SpendingPlan::kBoxes[static_cast<std::size_t>(c.choice)]);
     if (c.choice == 0) {
       EXPECT_EQ(m.gBoxVal(1), 22);  // whole years
     }

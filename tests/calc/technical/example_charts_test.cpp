@@ -17,7 +17,7 @@ constexpr Int64 kSupport = 3;
 enum class Field { High, Low, Close, All };
 enum class Turn { Peak, Valley };
 
-const DayPrices& day(Int64 example, Int64 d) { return exampleChart(example)->at(static_cast<std::size_t>(d - 1)); }
+DayPrices day(Int64 example, Int64 d) { return exampleSeries(example).at(static_cast<std::size_t>(d - 1)); }
 
 Int64 value(Int64 example, Int64 d, Field f) {
   const DayPrices& p = day(example, d);
@@ -84,7 +84,6 @@ const Anchor kAnchors[] = {
 TEST(ExampleCharts, EveryDayKeepsTheGridTheRangeAndItsOrder) {
   Int64 daysChecked = 0;
   for (Int64 k = 0; k < kExampleCount; ++k) {
-    ASSERT_NE(exampleChart(k), nullptr);
     EXPECT_EQ(day(k, 100).close, 5000) << k;
     for (Int64 d = 1; d <= kSeriesDays; ++d) {
       SCOPED_TRACE(testing::Message() << "example " << k << " day " << d);
@@ -106,8 +105,8 @@ TEST(ExampleCharts, EveryDayKeepsTheGridTheRangeAndItsOrder) {
     }
   }
   EXPECT_EQ(daysChecked, 500);
-  EXPECT_EQ(exampleChart(-1), nullptr);
-  EXPECT_EQ(exampleChart(5), nullptr);
+  EXPECT_EQ(exampleSeries(-1), PriceDays{});
+  EXPECT_EQ(exampleSeries(5), PriceDays{});
 }
 
 TEST(ExampleCharts, AnchorDaysMatchExactly) {

@@ -43,7 +43,7 @@ TEST_F(TechnicalButton, LoadsTheChosenExampleInDollars) {
     const auto first = w.graphModule.gYToGraph;
     load(k);
     for (Int64 d = 1; d <= 100; ++d) {
-      const DayPrices& p = exampleChart(k)->at(static_cast<std::size_t>(d - 1));
+      const DayPrices p = exampleSeries(k).at(static_cast<std::size_t>(d - 1));
       EXPECT_EQ(w.graphModule.gXToGraph(d, 1), static_cast<double>(d));
       EXPECT_DOUBLE_EQ(y(d), static_cast<double>(p.close) / 100.0);
       EXPECT_DOUBLE_EQ(y(d + 100), static_cast<double>(p.low) / 100.0);

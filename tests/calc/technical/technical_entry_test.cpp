@@ -87,7 +87,7 @@ TEST_F(TechnicalScreens, SetUpShowsExampleZeroWithFourSignalButtons) {
     EXPECT_EQ(gm.gGraphTitle(k), "");
   }
   EXPECT_EQ(game().example, 0);
-  EXPECT_EQ(game().charts[0], *exampleChart(0));
+  EXPECT_EQ(game().charts[0], exampleSeries(0));
   EXPECT_DOUBLE_EQ(gm.gYToGraph(1, 1), 44.00);
   EXPECT_DOUBLE_EQ(gm.gYToGraph(100, 1), 50.00);
   EXPECT_EQ(m.gPrint, 0);
@@ -163,7 +163,7 @@ TEST_F(TechnicalScreens, SignalButtonsLoadTheirExamplesAndNothingElse) {
   for (const auto& c : cases) {
     signal(c.button);
     EXPECT_EQ(game().example, c.type);
-    EXPECT_EQ(game().charts[0], *exampleChart(c.type));
+    EXPECT_EQ(game().charts[0], exampleSeries(c.type));
     EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(1, 1), c.firstClose);
     EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(100, 1), 50.00);
     EXPECT_EQ(m.gWindow, EntryScreen);
