@@ -4,10 +4,16 @@
 #include <optional>
 #include <utility>
 
-#include "calc/portfolio/error_bounds.h"
 #include "core/typed_rational.h"
 
 namespace {
+
+// Typed variances with correlations give covariances that are roots (the
+// correlation times the root of the product of two variances), which no
+// fraction holds: such a root is cut after this many binary places, 1e-38
+// of a deviation of 1, far below any digit shown. It is the one place
+// where the typed data stop being fractions.
+constexpr unsigned long kRootBits = 128;
 
 // The first box, in box order, whose value is not a finite number (the
 // boxes take none; a computation given one refuses it).
@@ -58,8 +64,9 @@ std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const ExactValues& v
   return std::nullopt;
 }
 
-}  // namespace
-
+// The standard deviation of a typed variance as the frontier takes it: its
+// root where that is a rational, else the root cut after kRootBits binary
+// places.
 mpq_class deviationOfVariance(const mpq_class& variance) {
   const mpz_class& top = variance.get_num();
   const mpz_class& bottom = variance.get_den();
@@ -72,6 +79,8 @@ mpq_class deviationOfVariance(const mpq_class& variance) {
   root.canonicalize();
   return root;
 }
+
+}  // namespace
 
 Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   AssetData a;

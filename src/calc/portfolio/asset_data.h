@@ -32,8 +32,3 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e);
 
 // Whether the n x n symmetric matrix is positive semi-definite, exactly.
 bool positiveSemiDefinite(ExactCovariances m, Int64 n);
-
-// The standard deviation of a typed variance as the frontier takes it: its
-// root where that is a rational, else the root cut after kRootBits binary
-// places (see asset_data.cpp).
-mpq_class deviationOfVariance(const mpq_class& variance);
