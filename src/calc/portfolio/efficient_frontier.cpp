@@ -1,7 +1,7 @@
 #include "calc/portfolio/efficient_frontier.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "calc/portfolio/long_only_solve.h"
@@ -15,16 +15,6 @@ Int64 frontierPoints(double range) {
   if (range < 0.01) return 1;
   if (range < 0.1) return floorToInt64(range / 0.01) + 1;
   return kMaxFrontierPoints;
-}
-
-void findExtremes(const AssetData& a, MeanVarFrontier& f) {
-  f.minMean = f.maxMean = a.means(1);
-  f.maxDeviation = a.deviations(1);
-  for (Int64 i = 2; i <= a.assets; ++i) {
-    if (a.means(i) < f.minMean) f.minMean = a.means(i);
-    if (a.means(i) > f.maxMean) f.maxMean = a.means(i);
-    if (a.deviations(i) > f.maxDeviation) f.maxDeviation = a.deviations(i);
-  }
 }
 
 // The means in whole numbers (times their common denominator), and the
@@ -191,11 +181,15 @@ class FrontierSystems {
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const Int64 n = a.assets;
   f.assets = n;
+  f.minMean = f.maxMean = a.means(1);
+  f.maxDeviation = a.deviations(1);
   for (Int64 i = 1; i <= n; ++i) {
     f.means(i) = a.means(i);
     f.deviations(i) = a.deviations(i);
+    f.minMean = std::min(f.minMean, a.means(i));
+    f.maxMean = std::max(f.maxMean, a.means(i));
+    f.maxDeviation = std::max(f.maxDeviation, a.deviations(i));
   }
-  findExtremes(a, f);
   f.points = frontierPoints(f.maxMean - f.minMean);
   const ScaledTargets targets(a, f.points);
   if (n == 2) {

@@ -315,8 +315,6 @@ void SupportSystems::aim(const RightSide& h) {
     aimed_[r] = h.numerators[r] * rowScale_[r];
     aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
   }
-  aimedProducts_ = {aimed_[0] * aimed_[0], 2 * aimed_[0] * aimed_[1], aimed_[1] * aimed_[1]};
-  varianceBottom_ = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_;
 }
 
 SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
@@ -557,13 +555,11 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
   // On the support D x = -G' m, D being 2 C in the unit doubledUnit_, so
   // x'C x = -h'm times that unit / 2; h'm = h'M h, M the multipliers by
   // right-hand side, symmetric as the inverse of a symmetric system is.
-  mpz_submul(v.top.get_mpz_t(), aimedProducts_[0].get_mpz_t(), s->multiplier[0][0].get_mpz_t());
-  if (constraints == 2) {
-    mpz_submul(v.top.get_mpz_t(), aimedProducts_[1].get_mpz_t(), s->multiplier[0][1].get_mpz_t());
-    mpz_submul(v.top.get_mpz_t(), aimedProducts_[2].get_mpz_t(), s->multiplier[1][1].get_mpz_t());
-  }
+  const std::array<mpz_class, kMaxConstraints>& h = aimed_;
+  v.top = -(h[0] * h[0] * s->multiplier[0][0]);
+  if (constraints == 2) v.top -= h[1] * (2 * h[0] * s->multiplier[0][1] + h[1] * s->multiplier[1][1]);
   v.top *= doubledUnit_.top;
-  v.bottom = varianceBottom_ * s->determinant;
+  v.bottom = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_ * s->determinant;
   if (sgn(v.bottom) < 0) {
     v.top = -v.top;
     v.bottom = -v.bottom;

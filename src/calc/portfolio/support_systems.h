@@ -155,10 +155,6 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
-  // For the variance: h_1^2, 2 h_1 h_2 and h_2^2, and the variance's
-  // denominator but for the determinant.
-  std::array<mpz_class, 3> aimedProducts_;
-  mpz_class varianceBottom_;
   // By support and number of constraints: solved once; regular (1) or not
   // (-1), once known.
   std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
