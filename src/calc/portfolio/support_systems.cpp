@@ -436,13 +436,8 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   for (Int64 i = 1; i <= n_; ++i) {
     if (holds(support, i) && sign(*s, i) < 0) return false;
   }
+  if (!freeLast) return mostLowering(support, constraints, ~0u) == 0;
   s = withGradients(support, constraints);
-  if (!freeLast) {
-    for (Int64 j = 1; j <= n_; ++j) {
-      if (!holds(support, j) && sign(*s, j) < 0) return false;
-    }
-    return true;
-  }
   // The gradients at a free multiplier v of the row left out are
   // g_j + v u_j (row_j - the members' common value), the row taken in the
   // assets' own units: v must lie within [lower, upper].
