@@ -75,6 +75,54 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
   return solution;
 }
 
+std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k) {
+  // Z = a A^-1 B, a = A's determinant (A's rows with B as their right-hand
+  // sides), and S = B'Z = a B'A^-1 B. With m the multipliers and x the rest,
+  // A x + B m = 0 and B'x = e_r give m = -a S^-1 e_r, x = Z S^-1 e_r. The
+  // system's determinant is det A det(-B'A^-1 B): for c = 1, D = -S; for
+  // c = 2, D = det S / a; both whole, as D m and D x are (D times the
+  // solution is the adjugate's column): for c = 1, D m = a, D x = -Z; for
+  // c = 2, D m = -adj(S) e_r and D x = Z adj(S) e_r / a.
+  const int c = s.rightSides;
+  const int order = s.order;
+  s.order = k;
+  std::optional<IntegerSolution> z = solveExactly(s, k);
+  s.order = order;
+  if (!z) return std::nullopt;
+  const mpz_class& a = z->determinant;
+  std::array<std::array<mpz_class, kMaxRightSides>, kMaxRightSides> schur;
+  for (int r = 0; r < c; ++r) {
+    for (int q = 0; q < c; ++q) {
+      schur[r][q] = 0;
+      for (int i = 0; i < k; ++i) {
+        mpz_addmul(schur[r][q].get_mpz_t(), s.rows[k + r][i].get_mpz_t(), z->numerators[q][i].get_mpz_t());
+      }
+    }
+  }
+  IntegerSolution x;
+  if (c == 1) {
+    x.determinant = -schur[0][0];
+    for (int i = 0; i < k; ++i) x.numerators[0][i] = -z->numerators[0][i];
+    x.numerators[0][k] = a;
+  } else {
+    mpz_class det = schur[0][0] * schur[1][1] - schur[0][1] * schur[1][0];
+    mpz_divexact(x.determinant.get_mpz_t(), det.get_mpz_t(), a.get_mpz_t());
+    const std::array<std::array<mpz_class, 2>, 2> adjugate{
+        {{schur[1][1], -schur[0][1]}, {-schur[1][0], schur[0][0]}}};
+    for (int r = 0; r < c; ++r) {
+      auto& n = x.numerators[static_cast<std::size_t>(r)];
+      for (int q = 0; q < c; ++q) n[k + q] = -adjugate[q][r];
+      for (int i = 0; i < k; ++i) {
+        mpz_mul(n[i].get_mpz_t(), z->numerators[0][i].get_mpz_t(), adjugate[0][r].get_mpz_t());
+        mpz_addmul(n[i].get_mpz_t(), z->numerators[1][i].get_mpz_t(), adjugate[1][r].get_mpz_t());
+        mpz_divexact(n[i].get_mpz_t(), n[i].get_mpz_t(), a.get_mpz_t());
+      }
+    }
+  }
+  if (sgn(x.determinant) == 0) return std::nullopt;
+  return x;
+}
+
 int rankOf(IntegerSystem& s, int height, int width) {
   std::array<int, kMaxOrder> pivotColumn{};
   mpz_class last;

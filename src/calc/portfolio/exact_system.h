@@ -43,6 +43,13 @@ struct IntegerSolution {
 // one where every row is 0). The system is used as the working space.
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height);
 
+// A system [A B; B' 0] of order k + c (c = s.rightSides, 1 or 2) with A
+// regular, whose right-hand sides are the unit vectors of its last c rows,
+// by the Schur complement of A: as solveExactly gives it (the determinant's
+// sign aside, the numerators' with it), or none where the system is
+// singular. Its first k rows are used as the working space.
+std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k);
+
 // A basis of the kernel of a matrix: the vectors d with A d = 0.
 struct IntegerKernel {
   int dimension = 0;

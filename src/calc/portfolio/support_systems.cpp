@@ -203,6 +203,7 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
     for (Int64 j = i; j <= n_; ++j) {
       mpz_divexact(doubled_(i, j).get_mpz_t(), doubled_(i, j).get_mpz_t(), divisor.get_mpz_t());
       doubled_(j, i) = doubled_(i, j);
+      doubledResidues_[i - 1][j - 1] = doubledResidues_[j - 1][i - 1] = residue(doubled_(i, j));
     }
   }
   doubledUnit_ = Fraction{divisor, scale};
@@ -344,7 +345,14 @@ bool SupportSystems::solve(unsigned support, int constraints) {
     for (int q = 0; q < constraints; ++q) s.rows[k + r][k + q] = 0;
     for (int q = 0; q < constraints; ++q) s.rows[k + r][s.order + q] = q == r ? 1 : 0;
   }
-  std::optional<IntegerSolution> x = solveExactly(s, s.order);
+  // The covariances' block first, whose numbers stay small, where it is
+  // regular (as it is where it is so modulo the prime); else the whole
+  // system.
+  Residues block;
+  for (int p = 0; p < k; ++p) {
+    for (int q = 0; q < k; ++q) block[p][q] = doubledResidues_[members[p] - 1][members[q] - 1];
+  }
+  std::optional<IntegerSolution> x = rankModPrime(block, k, k) == k ? solveBordered(s, k) : solveExactly(s, s.order);
   if (!x) {
     flat(constraints);
     return false;

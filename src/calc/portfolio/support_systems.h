@@ -167,9 +167,10 @@ class SupportSystems {
   IntegerSystem workspace_;
   unsigned repeats_ = 0;
   // Modulo a prime, where a rank of full size there shows the exact one,
-  // per asset: the constraints' rows and the kernels' entries (with the
-  // turned weights of the portfolio aimTies took).
+  // per asset: the constraints' rows, 2 C, and the kernels' entries (with
+  // the turned weights of the portfolio aimTies took).
   Residues rowResidues_{};
+  Residues doubledResidues_{};
   std::array<Residues, kMaxConstraints> kernelResidues_{};
   SupportPoint best_;  // the portfolio aimTies took
 };
