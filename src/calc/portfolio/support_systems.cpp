@@ -70,16 +70,16 @@ struct InPlace {
   mpq_t q;
 };
 
-// top / bottom (bottom positive) as a double within 4 units of roundoff u
-// = 2^-53 of its size. Each is cut toward 0 to a double t or b in [1/2, 1)
-// times a power of 2: an error below 2^-53, so below 2u of the value; t / b
-// lies in (1/2, 2) and its division adds u: (1 + 2u)(1 + u) / (1 - 2u) - 1
-// < 3.01u. Scaling by the power of 2 is exact down to the doubles' normal
-// range (power -1021 and up); below it digits would be lost that no bound
-// counts, and the estimate is NaN, which decides nothing (see exactSign
-// above). Above the range it is infinite, with an infinite
-// bound, deciding nothing either (the power is cut at twice the range only
-// to keep it an int).
+// top / bottom (bottom not 0, of either sign, as a determinant is) as a
+// double within 4 units of roundoff u = 2^-53 of its size. Each is cut
+// toward 0 to a double t or b of size in [1/2, 1) times a power of 2: an
+// error below 2^-53, so below 2u of the value; |t / b| lies in (1/2, 2)
+// and its division adds u: (1 + 2u)(1 + u) / (1 - 2u) - 1 < 3.01u. Scaling
+// by the power of 2 is exact down to the doubles' normal range (power
+// -1021 and up); below it digits would be lost that no bound counts, and
+// the estimate is NaN, which decides nothing (see exactSign above). Above
+// the range it is infinite, with an infinite bound, deciding nothing
+// either (the power is cut at twice the range only to keep it an int).
 double approximately(const mpz_class& top, const mpz_class& bottom) {
   if (sgn(top) == 0) return 0.0;
   long topPower = 0, bottomPower = 0;
@@ -239,7 +239,6 @@ const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, in
   if (found == nullptr || found->gradientsKnown) return found;
   Solved& s = *found;
   s.gradientsKnown = true;
-  const mpz_class size = abs(s.determinant);
   for (int r = 0; r < s.constraints; ++r) {
     // 2 (C x)_j + (G' m)_j for each asset j outside the support.
     for (Int64 j = 1; j <= n_; ++j) {
@@ -252,8 +251,7 @@ const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, in
       for (int q = 0; q < s.constraints; ++q) {
         mpz_addmul(g.get_mpz_t(), rows_[q](j).get_mpz_t(), s.multiplier[r][q].get_mpz_t());
       }
-      const double v = approximately(g, size);
-      s.approx[r](j) = sgn(s.determinant) < 0 ? -v : v;
+      s.approx[r](j) = approximately(g, s.determinant);
     }
   }
   return found;
@@ -361,13 +359,10 @@ bool SupportSystems::solve(unsigned support, int constraints) {
   out->support = support;
   out->constraints = constraints;
   out->determinant = std::move(x->determinant);
-  const mpz_class size = abs(out->determinant);
-  const bool negative = sgn(out->determinant) < 0;
   for (int r = 0; r < constraints; ++r) {
     auto& column = x->numerators[static_cast<std::size_t>(r)];
     for (int p = 0; p < k; ++p) {
-      const double v = approximately(column[p], size);
-      out->approx[r](members[p]) = negative ? -v : v;
+      out->approx[r](members[p]) = approximately(column[p], out->determinant);
       out->value[r](members[p]) = std::move(column[p]);
     }
     for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = std::move(column[k + q]);

@@ -64,8 +64,6 @@ class SupportSystems {
   // constrain a support's solve, or fewer where the caller says.
   SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count);
   ~SupportSystems();
-  SupportSystems(const SupportSystems&) = delete;
-  SupportSystems& operator=(const SupportSystems&) = delete;
 
   Int64 assets() const { return n_; }
   // The right-hand side of the calls that follow.
