@@ -4,10 +4,16 @@
 #include <optional>
 #include <utility>
 
-#include "calc/portfolio/error_bounds.h"
 #include "core/typed_rational.h"
 
 namespace {
+
+// Typed variances with correlations give covariances that are roots (the
+// correlation times the root of the product of two variances), which no
+// fraction holds: such a root is cut after this many binary places, 1e-38
+// of a deviation of 1, far below any digit shown. It is the one place
+// where the typed data stop being fractions.
+constexpr unsigned long kRootBits = 128;
 
 // The first box, in box order, whose value is not a finite number (the
 // boxes take none; a computation given one refuses it).
@@ -42,11 +48,12 @@ std::optional<Refusal> assetRefusal(const MeanVarEntries& e, Int64 i) {
   return std::nullopt;
 }
 
-// The first failed bound of pair (i, j): a correlation within -1..1, a
-// covariance's square at most the product of the two variances.
-std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const ExactValues& variance, Int64 i, Int64 j) {
+// The first failed bound of pair (i, j), typed as `typed`: a correlation
+// within -1..1, a covariance's square at most the product of the two
+// variances.
+std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const ExactValues& variance, const mpq_class& typed,
+                                   Int64 i, Int64 j) {
   const Int64 box = pairBox(e.assets, i, j);
-  const mpq_class typed = typedRational(e.pairs(i, j));
   if (e.correlations) {
     if (typed > 1) return Refusal{box, "A correlation coefficient cannot be greater than 1"};
     if (typed < -1) return Refusal{box, "A correlation coefficient cannot be less than -1."};
@@ -58,8 +65,9 @@ std::optional<Refusal> pairRefusal(const MeanVarEntries& e, const ExactValues& v
   return std::nullopt;
 }
 
-}  // namespace
-
+// The standard deviation of a typed variance as the frontier takes it: its
+// root where that is a rational, else the root cut after kRootBits binary
+// places.
 mpq_class deviationOfVariance(const mpq_class& variance) {
   const mpz_class& top = variance.get_num();
   const mpz_class& bottom = variance.get_den();
@@ -72,6 +80,8 @@ mpq_class deviationOfVariance(const mpq_class& variance) {
   root.canonicalize();
   return root;
 }
+
+}  // namespace
 
 Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
   AssetData a;
@@ -87,36 +97,38 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e) {
     const mpq_class spread = typedRational(e.spreads(i));
     a.deviations(i) = e.deviations ? e.spreads(i) : (e.spreads(i) > 0 ? std::sqrt(e.spreads(i)) : 0.0);
     variance(i) = e.deviations ? mpq_class(spread * spread) : spread;
+    if (e.deviations) deviation(i) = spread;
     if (!refusal) refusal = assetRefusal(e, i);
   }
   if (refusal) return *refusal;
+  // The pairs as typed: the matrix tested, its diagonal set below.
+  ExactCovariances tested;
   for (Int64 i = 1; i < n && !refusal; ++i) {
-    for (Int64 j = i + 1; j <= n && !refusal; ++j) refusal = pairRefusal(e, variance, i, j);
+    for (Int64 j = i + 1; j <= n && !refusal; ++j) {
+      tested(i, j) = tested(j, i) = typedRational(e.pairs(i, j));
+      refusal = pairRefusal(e, variance, tested(i, j), i, j);
+    }
   }
   if (refusal) return *refusal;
 
   // Correlations: the matrix is semi-definite as the correlations are (the
   // deviations only scale it), and those are typed exactly.
   // In the units, a deviation of a unit other than 1 is 1.
-  ExactCovariances tested;
   ExactValues inUnits;
   for (Int64 i = 1; i <= n; ++i) {
-    deviation(i) = e.deviations ? typedRational(e.spreads(i)) : deviationOfVariance(variance(i));
+    if (!e.deviations) deviation(i) = deviationOfVariance(variance(i));
     a.unit(i) = 1;
     inUnits(i) = deviation(i);
     if (e.correlations && deviation(i) * deviation(i) != variance(i)) {
       a.unit(i) = 1 / deviation(i);
       inUnits(i) = 1;
     }
-    a.covariance(i, i) = e.correlations ? mpq_class(deviation(i) * deviation(i)) : variance(i);
     a.inUnits(i, i) = e.correlations ? mpq_class(inUnits(i) * inUnits(i)) : variance(i);
     tested(i, i) = e.correlations ? mpq_class(1) : variance(i);
   }
   for (Int64 i = 1; i < n; ++i) {
     for (Int64 j = i + 1; j <= n; ++j) {
-      const mpq_class typed = typedRational(e.pairs(i, j));
-      tested(i, j) = tested(j, i) = typed;
-      a.covariance(i, j) = a.covariance(j, i) = e.correlations ? mpq_class(typed * deviation(i) * deviation(j)) : typed;
+      const mpq_class& typed = tested(i, j);
       a.inUnits(i, j) = a.inUnits(j, i) = e.correlations ? mpq_class(typed * inUnits(i) * inUnits(j)) : typed;
     }
   }

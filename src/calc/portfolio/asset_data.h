@@ -11,17 +11,18 @@ struct AssetData {
   // points and the chart.
   AssetMeans means;
   AssetValues deviations;
-  // The typed means, and the covariances made from the typed decimals
-  // (variances on the diagonal): the frontier's arithmetic.
+  // The typed means: the frontier's arithmetic, with the covariances below.
   ExactValues mean;
-  ExactCovariances covariance;
   // The unit each asset's weight is solved in: 1, or where a typed variance
   // has a root that is no fraction, one over that root, so that the
   // covariances the solves hold are the correlations, not products of roots
   // of 128 binary places.
   ExactValues unit;
-  // The covariances in those units: u_i C u_j.
+  // The covariances made from the typed decimals (variances on the
+  // diagonal) in those units: u_i C u_j.
   ExactCovariances inUnits;
+
+  mpq_class covariance(Int64 i, Int64 j) const { return inUnits(i, j) / (unit(i) * unit(j)); }
 };
 
 // The entries' assets, checked in box order: every asset's deviation or
@@ -32,8 +33,3 @@ Outcome<AssetData> readAssetData(const MeanVarEntries& e);
 
 // Whether the n x n symmetric matrix is positive semi-definite, exactly.
 bool positiveSemiDefinite(ExactCovariances m, Int64 n);
-
-// The standard deviation of a typed variance as the frontier takes it: its
-// root where that is a rational, else the root cut after kRootBits binary
-// places (see asset_data.cpp).
-mpq_class deviationOfVariance(const mpq_class& variance);

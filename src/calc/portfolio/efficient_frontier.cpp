@@ -1,7 +1,7 @@
 #include "calc/portfolio/efficient_frontier.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "calc/portfolio/long_only_solve.h"
@@ -9,21 +9,19 @@
 
 namespace {
 
-void findExtremes(const AssetData& a, MeanVarFrontier& f) {
-  f.minMean = f.maxMean = a.means(1);
-  f.maxDeviation = a.deviations(1);
-  for (Int64 i = 2; i <= a.assets; ++i) {
-    if (a.means(i) < f.minMean) f.minMean = a.means(i);
-    if (a.means(i) > f.maxMean) f.maxMean = a.means(i);
-    if (a.deviations(i) > f.maxDeviation) f.maxDeviation = a.deviations(i);
-  }
+// The number of points for a range of means (in doubles, as the boxes hold
+// the means): 0.01 apart below a range of 0.1, else a fiftieth of it apart.
+Int64 frontierPoints(double range) {
+  if (range < 0.01) return 1;
+  if (range < 0.1) return floorToInt64(range / 0.01) + 1;
+  return kMaxFrontierPoints;
 }
 
 // The means in whole numbers (times their common denominator), and the
 // targets in the same unit: target k is top / bottom.
 class ScaledTargets {
  public:
-  ScaledTargets(const AssetData& a, const FrontierSpacing& spacing) : spacing_(spacing) {
+  ScaledTargets(const AssetData& a, Int64 points) : points_(points) {
     for (Int64 i = 1; i <= a.assets; ++i) mpz_lcm(unit_.get_mpz_t(), unit_.get_mpz_t(), a.mean(i).get_den_mpz_t());
     for (Int64 i = 1; i <= a.assets; ++i) {
       mean_(i) = wholeTimes(a.mean(i), unit_);
@@ -35,15 +33,15 @@ class ScaledTargets {
   // (k - 1) steps above the lowest mean, a step being a fiftieth of the
   // range or 0.01; the highest mean itself for the last point.
   Fraction target(Int64 k) const {
-    if (k == spacing_.points) return {high_, 1};
-    if (spacing_.points == kMaxFrontierPoints) return {(kMaxFrontierPoints - k) * low_ + (k - 1) * high_, 50};
+    if (k == points_) return {high_, 1};
+    if (points_ == kMaxFrontierPoints) return {(kMaxFrontierPoints - k) * low_ + (k - 1) * high_, 50};
     return {100 * low_ + (k - 1) * unit_, 100};
   }
   // A target in the means' own unit, as shown.
   double shown(const Fraction& t) const { return quotient(t.top, t.bottom * unit_); }
 
  private:
-  FrontierSpacing spacing_;
+  Int64 points_;
   mpz_class unit_ = 1;
   Array1<mpz_class, kMaxAssets> mean_;
   mpz_class low_, high_;
@@ -180,34 +178,27 @@ class FrontierSystems {
 
 }  // namespace
 
-double deviationOf(const Fraction& variance) {
-  return sgn(variance.top) > 0 ? rootOf(variance.top, variance.bottom) : 0.0;
-}
-
-FrontierSpacing frontierSpacing(double range) {
-  if (range < 0.01) return {1, 0.0};
-  if (range < 0.1) return {floorToInt64(range / 0.01) + 1, 0.01};
-  return {kMaxFrontierPoints, range / 50};
-}
-
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f) {
   const Int64 n = a.assets;
   f.assets = n;
+  f.minMean = f.maxMean = a.means(1);
+  f.maxDeviation = a.deviations(1);
   for (Int64 i = 1; i <= n; ++i) {
     f.means(i) = a.means(i);
     f.deviations(i) = a.deviations(i);
+    f.minMean = std::min(f.minMean, a.means(i));
+    f.maxMean = std::max(f.maxMean, a.means(i));
+    f.maxDeviation = std::max(f.maxDeviation, a.deviations(i));
   }
-  findExtremes(a, f);
-  const FrontierSpacing spacing = frontierSpacing(f.maxMean - f.minMean);
-  f.points = spacing.points;
-  const ScaledTargets targets(a, spacing);
+  f.points = frontierPoints(f.maxMean - f.minMean);
+  const ScaledTargets targets(a, f.points);
   if (n == 2) {
     const TwoAssets two(a);
-    for (Int64 k = 1; k <= spacing.points; ++k) f.frontier(k) = two.point(targets, targets.target(k));
+    for (Int64 k = 1; k <= f.points; ++k) f.frontier(k) = two.point(targets, targets.target(k));
     return true;
   }
   FrontierSystems systems(a, targets);
-  for (Int64 k = 1; k <= spacing.points; ++k) {
+  for (Int64 k = 1; k <= f.points; ++k) {
     const std::optional<FrontierPortfolio> p = systems.point(targets.target(k));
     if (!p) return false;
     f.frontier(k) = *p;

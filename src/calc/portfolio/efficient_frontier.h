@@ -8,19 +8,8 @@
 
 #include "calc/portfolio/support_systems.h"
 
-// The number of points and their spacing for a range of means (in doubles,
-// as the boxes hold the means).
-struct FrontierSpacing {
-  Int64 points = 1;
-  double step = 0;
-};
-FrontierSpacing frontierSpacing(double range);
-
 // Fills the extremes (minMean, maxMean, maxDeviation), the assets' means and
 // deviations, points and frontier(1..points) of f from the assets' data.
 // False when some point has no long-only portfolio (not reached: every
 // target lies within the means).
 bool traceFrontier(const AssetData& a, MeanVarFrontier& f);
-
-// The standard deviation shown for an exact variance.
-double deviationOf(const Fraction& variance);

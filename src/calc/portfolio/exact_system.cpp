@@ -36,11 +36,28 @@ int toEchelon(IntegerSystem& s, int height, int width, std::array<int, kMaxOrder
   return rank;
 }
 
+// Back substitution through the echelon rows for the unknowns of the pivot
+// columns, with column `column` as the right-hand side times `scale` (the
+// last pivot: Cramer's numerators over it, whole numbers, so each division
+// is exact): out[pc_i] = (scale a[i][column] - the sum over l > i of
+// a[i][pc_l] out[pc_l]) / a[i][pc_i].
+void backSubstitute(const IntegerSystem& s, int rank, const std::array<int, kMaxOrder>& pivotColumn,
+                    const mpz_class& scale, int column, std::array<mpz_class, kMaxOrder>& out) {
+  const auto& a = s.rows;
+  mpz_class sum;
+  for (int i = rank - 1; i >= 0; --i) {
+    mpz_mul(sum.get_mpz_t(), scale.get_mpz_t(), a[i][column].get_mpz_t());
+    for (int l = i + 1; l < rank; ++l) {
+      mpz_submul(sum.get_mpz_t(), a[i][pivotColumn[l]].get_mpz_t(), out[pivotColumn[l]].get_mpz_t());
+    }
+    mpz_divexact(out[pivotColumn[i]].get_mpz_t(), sum.get_mpz_t(), a[i][pivotColumn[i]].get_mpz_t());
+  }
+}
+
 }  // namespace
 
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
   const int n = s.order;
-  auto& a = s.rows;
   // One solution where every one of the n columns has a pivot, and (with
   // more rows than unknowns) no right-hand side has one: the rows below
   // the pivots are 0.
@@ -49,23 +66,14 @@ std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height) {
   if (toEchelon(s, height, n + s.rightSides, pivotColumn, last) != n || (n > 0 && pivotColumn[n - 1] != n - 1)) {
     return std::nullopt;
   }
-  // Back substitution for determinant times each unknown (Cramer's
-  // numerators, whole numbers): each division is exact.
+  // The determinant times each unknown.
   IntegerSolution solution;
-  solution.determinant = n > 0 ? a[n - 1][n - 1] : mpz_class(1);
-  mpz_class sum;
+  solution.determinant = last;
   for (int r = 0; r < s.rightSides; ++r) {
-    auto& x = solution.numerators[static_cast<std::size_t>(r)];
-    for (int i = n - 1; i >= 0; --i) {
-      mpz_mul(sum.get_mpz_t(), solution.determinant.get_mpz_t(), a[i][n + r].get_mpz_t());
-      for (int j = i + 1; j < n; ++j) mpz_submul(sum.get_mpz_t(), a[i][j].get_mpz_t(), x[j].get_mpz_t());
-      mpz_divexact(x[i].get_mpz_t(), sum.get_mpz_t(), a[i][i].get_mpz_t());
-    }
+    backSubstitute(s, n, pivotColumn, last, n + r, solution.numerators[static_cast<std::size_t>(r)]);
   }
   return solution;
 }
-
-std::optional<IntegerSolution> solveExactly(IntegerSystem& s) { return solveExactly(s, s.order); }
 
 std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k) {
   // Z = a A^-1 B, a = A's determinant (A's rows with B as their right-hand
@@ -78,7 +86,7 @@ std::optional<IntegerSolution> solveBordered(IntegerSystem& s, int k) {
   const int c = s.rightSides;
   const int order = s.order;
   s.order = k;
-  std::optional<IntegerSolution> z = solveExactly(s);
+  std::optional<IntegerSolution> z = solveExactly(s, k);
   s.order = order;
   if (!z) return std::nullopt;
   const mpz_class& a = z->determinant;
@@ -122,7 +130,6 @@ int rankOf(IntegerSystem& s, int height, int width) {
 }
 
 void kernelOf(IntegerSystem& s, int height, int width, IntegerKernel& k) {
-  auto& a = s.rows;
   std::array<int, kMaxOrder> pivotColumn{};
   mpz_class last;
   const int rank = toEchelon(s, height, width, pivotColumn, last);
@@ -130,28 +137,20 @@ void kernelOf(IntegerSystem& s, int height, int width, IntegerKernel& k) {
   for (int i = 0; i < rank; ++i) pivotal[pivotColumn[i]] = true;
   // For each column f without a pivot: d_f = the last pivot, and the pivot
   // columns' entries from the triangular system U y = column f, times that
-  // minor (whole numbers, as above), with their signs turned: A d = 0.
+  // minor, with their signs turned: A d = 0.
   k.dimension = 0;
-  mpz_class sum;
+  mpz_class divisor;
   for (int f = 0; f < width; ++f) {
     if (pivotal[f]) continue;
     auto& d = k.vectors[k.dimension++];
     for (int j = 0; j < width; ++j) d[j] = 0;
+    backSubstitute(s, rank, pivotColumn, last, f, d);
+    for (int i = 0; i < rank; ++i) mpz_neg(d[pivotColumn[i]].get_mpz_t(), d[pivotColumn[i]].get_mpz_t());
     d[f] = last;
-    for (int i = rank - 1; i >= 0; --i) {
-      // d holds the turned signs: they are added back.
-      mpz_mul(sum.get_mpz_t(), last.get_mpz_t(), a[i][f].get_mpz_t());
-      for (int l = i + 1; l < rank; ++l) {
-        mpz_addmul(sum.get_mpz_t(), a[i][pivotColumn[l]].get_mpz_t(), d[pivotColumn[l]].get_mpz_t());
-      }
-      mpz_ptr x = d[pivotColumn[i]].get_mpz_t();
-      mpz_divexact(x, sum.get_mpz_t(), a[i][pivotColumn[i]].get_mpz_t());
-      mpz_neg(x, x);
-    }
     // Over the entries' greatest common divisor: the same direction, in
     // the smallest whole numbers.
-    sum = 0;
-    for (int j = 0; j < width; ++j) mpz_gcd(sum.get_mpz_t(), sum.get_mpz_t(), d[j].get_mpz_t());
-    for (int j = 0; j < width; ++j) mpz_divexact(d[j].get_mpz_t(), d[j].get_mpz_t(), sum.get_mpz_t());
+    divisor = 0;
+    for (int j = 0; j < width; ++j) mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), d[j].get_mpz_t());
+    for (int j = 0; j < width; ++j) mpz_divexact(d[j].get_mpz_t(), d[j].get_mpz_t(), divisor.get_mpz_t());
   }
 }

@@ -38,11 +38,9 @@ struct IntegerSolution {
   std::array<std::array<mpz_class, kMaxOrder>, kMaxRightSides> numerators;
 };
 
-// The solution, or none where the matrix is singular. The system is used as
-// the working space.
-std::optional<IntegerSolution> solveExactly(IntegerSystem& s);
-// The same for `height` rows: the one solution of every row, or none where
-// there are several or none (with no unknowns: one where every row is 0).
+// The one solution of the first `height` rows (s.order of them: the square
+// system's), or none where there are several or none (with no unknowns:
+// one where every row is 0). The system is used as the working space.
 std::optional<IntegerSolution> solveExactly(IntegerSystem& s, int height);
 
 // A system [A B; B' 0] of order k + c (c = s.rightSides, 1 or 2) with A

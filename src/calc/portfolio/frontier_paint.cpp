@@ -101,13 +101,11 @@ TableColumns tableColumns(const MainWindow& w, Int64 n) {
 // standard-deviation columns (headings and the portfolios shown) would start
 // left of x 0: none at all when one already does.
 Int64 roomOnTheLeft(DrawContext& g, const TableColumns& c, const std::vector<const FrontierPortfolio*>& shown) {
-  const Int64 meanRight = c.meanRight;
-  const Int64 deviationRight = c.deviationRight;
-  Int64 room = std::min({meanRight - g.textWidth("mean"), deviationRight - g.textWidth("portfolio"),
-                         deviationRight - g.textWidth("std. dev.")});
+  Int64 room = std::min({c.meanRight - g.textWidth("mean"), c.deviationRight - g.textWidth("portfolio"),
+                         c.deviationRight - g.textWidth("std. dev.")});
   for (const FrontierPortfolio* p : shown) {
-    room = std::min(room, meanRight - g.textWidth(formatNumber(p->mean, 3)));
-    room = std::min(room, deviationRight - g.textWidth(formatNumber(p->deviation, 3)));
+    room = std::min(room, c.meanRight - g.textWidth(formatNumber(p->mean, 3)));
+    room = std::min(room, c.deviationRight - g.textWidth(formatNumber(p->deviation, 3)));
   }
   return std::max<Int64>(room, 0);
 }

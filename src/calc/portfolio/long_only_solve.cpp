@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 
 namespace {
 
@@ -63,14 +64,23 @@ std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule
   const unsigned candidates = ((1u << n) - 1) & ~s.repeats();
   // From the start, drop the most negative weight or take in the asset of
   // the most negative gradient until a support is optimal: a few steps
-  // where the systems on the way are regular (each step is checked exactly,
+  // where the systems on the way are regular. Each step is checked exactly,
   // so the walk only saves work; where it meets a singular system, a
   // support that cannot meet the constraints or one whose last row is left
-  // out, or takes too long, every support is tried in order instead).
+  // out, every support is tried in order instead. Taking in an asset lowers
+  // the variance, but dropping one may raise it above any met before, so
+  // nothing keeps the walk from going round: it stops too at the first
+  // support it meets again. It therefore ends within one step per support
+  // (2^n - 1) with no cap of its own; one that goes round leaves the choice
+  // to the search in order, as one that meets a singular system does (that
+  // search ends after every support; where none is optimal, the callers
+  // refuse the data with their warning).
   unsigned support = start & candidates;
   SupportConstraints c;
   bool optimal = false;
-  for (Int64 step = 0; step < 4 * n && !optimal; ++step) {
+  std::bitset<1u << kMaxAssets> met;
+  while (!optimal && !met[support]) {
+    met.set(support);
     c = support != 0 ? rule(support) : SupportConstraints{};
     if (c.count == 0 || c.lastLeftOut || !s.regular(support, c.count)) break;
     if (const Int64 most = s.mostNegative(support, c.count); most != 0) {

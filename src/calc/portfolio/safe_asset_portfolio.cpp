@@ -1,6 +1,5 @@
 #include "calc/portfolio/safe_asset_portfolio.h"
 
-#include "calc/portfolio/efficient_frontier.h"
 #include "calc/portfolio/long_only_solve.h"
 #include "core/typed_rational.h"
 

@@ -9,11 +9,56 @@
 
 #include <mpfr.h>
 
-#include "calc/portfolio/error_bounds.h"
 #include "calc/portfolio/exact_system.h"
 #include "core/mpfr_variable.h"
 
+// A double within a proven bound of an exact value: |value - exact| <=
+// bound. The comparisons below add or subtract bound and value once each:
+// the bound carries the room for that rounding too.
+struct Estimate {
+  double value = 0;
+  double bound = 0;
+};
+
 namespace {
+
+// A sign or an order is decided by the estimates where their bounds show
+// it, and by the exact values where they do not: `exact()` works one out
+// (anything sgn takes) only then. A NaN or an infinite estimate (with its
+// infinite bound) shows nothing, so the exact value decides. The two
+// tolerances below only tell where a double shows a sign or an order for
+// certain; none decides a figure.
+template <class Exact>
+int exactSign(const Estimate& e, const Exact& exact) {
+  if (e.value > e.bound) return 1;
+  if (e.value < -e.bound) return -1;
+  return sgn(exact());
+}
+
+// Whether a's exact value is below b's.
+template <class ExactA, class ExactB>
+bool exactLess(const Estimate& a, const Estimate& b, const ExactA& exactA, const ExactB& exactB) {
+  if (a.value + a.bound < b.value - b.bound) return true;
+  if (a.value - a.bound >= b.value + b.bound) return false;
+  return exactA() < exactB();
+}
+
+// The error of an estimate, in units of roundoff u = 2^-53 of the sizes
+// it is worked from. A product of two doubles each within 3.01u of its
+// exact factor (approximately, below) is within (1 + 3.01u)^2 (1 + u) - 1
+// < 7.1u of the exact product; a sum of two such adds u of its size:
+// within 7.1u of the exact products' sizes, below 7.2u of the doubles'
+// sizes, plus u, so 8.2u of |first| + |second|. An estimate taken into an
+// asset's unit (a product with a unit within 3.01u) is within B + 4.2u (|v|
+// + B) of its size, for an estimate v within B. Working out the bound (two
+// or three roundings) and adding or subtracting it in a comparison (one
+// more) take a few units more: 32 leaves room for all of them.
+constexpr double kEstimateError = 32 * 0x1p-53;
+
+// Where a product or a sum falls below the doubles' normal range (2^-1022)
+// it errs by up to 2^-1075 absolutely, not relatively: three such roundings
+// in one estimate stay far below this.
+constexpr double kUnderflow = 1e-290;
 
 // A fraction that only reads the two numbers in place: the conversions need
 // no reduced fraction, and nothing is copied or freed.
@@ -25,16 +70,16 @@ struct InPlace {
   mpq_t q;
 };
 
-// top / bottom (bottom positive) as a double within 4 units of roundoff u
-// = 2^-53 of its size. Each is cut toward 0 to a double t or b in [1/2, 1)
-// times a power of 2: an error below 2^-53, so below 2u of the value; t / b
-// lies in (1/2, 2) and its division adds u: (1 + 2u)(1 + u) / (1 - 2u) - 1
-// < 3.01u. Scaling by the power of 2 is exact down to the doubles' normal
-// range (power -1021 and up); below it digits would be lost that no bound
-// counts, and the estimate is NaN, which decides nothing (see
-// exact_decision.h). Above the range it is infinite, with an infinite
-// bound, deciding nothing either (the power is cut at twice the range only
-// to keep it an int).
+// top / bottom (bottom not 0, of either sign, as a determinant is) as a
+// double within 4 units of roundoff u = 2^-53 of its size. Each is cut
+// toward 0 to a double t or b of size in [1/2, 1) times a power of 2: an
+// error below 2^-53, so below 2u of the value; |t / b| lies in (1/2, 2)
+// and its division adds u: (1 + 2u)(1 + u) / (1 - 2u) - 1 < 3.01u. Scaling
+// by the power of 2 is exact down to the doubles' normal range (power
+// -1021 and up); below it digits would be lost that no bound counts, and
+// the estimate is NaN, which decides nothing (see exactSign above). Above
+// the range it is infinite, with an infinite bound, deciding nothing
+// either (the power is cut at twice the range only to keep it an int).
 double approximately(const mpz_class& top, const mpz_class& bottom) {
   if (sgn(top) == 0) return 0.0;
   long topPower = 0, bottomPower = 0;
@@ -71,6 +116,34 @@ int rankModPrime(Residues& a, int height, int width) {
   return rank;
 }
 
+// The rows of the assets in `picked` (asset j's at row j - 1 of `rows`), in
+// asset order, into `out`: their number.
+int pick(const Residues& rows, Int64 n, unsigned picked, Residues& out) {
+  int height = 0;
+  for (Int64 j = 1; j <= n; ++j) {
+    if (holds(picked, j)) out[height++] = rows[j - 1];
+  }
+  return height;
+}
+
+// Whether the rows of the assets in `picked`, `width` wide, are of full
+// rank: modulo the prime first (of full rank there, they are so exactly),
+// else exactly, in `work`. Asset j's row is row j - 1 of `residues` modulo
+// the prime and exact(j, l) for l = 0..width - 1 exactly.
+template <class Exact>
+bool fullRank(Int64 n, unsigned picked, int width, const Residues& residues, const Exact& exact, IntegerSystem& work) {
+  Residues a;
+  const int height = pick(residues, n, picked, a);
+  if (rankModPrime(a, height, width) == width) return true;
+  int row = 0;
+  for (Int64 j = 1; j <= n; ++j) {
+    if (!holds(picked, j)) continue;
+    for (int l = 0; l < width; ++l) work.rows[row][l] = exact(j, l);
+    ++row;
+  }
+  return rankOf(work, height, width) == width;
+}
+
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
@@ -79,12 +152,13 @@ double quotient(const mpz_class& top, const mpz_class& bottom) {
   return mpfr_get_d(nearest.get(), MPFR_RNDN);
 }
 
-double rootOf(const mpz_class& top, const mpz_class& bottom) {
+double deviationOf(const Fraction& variance) {
+  if (sgn(variance.top) <= 0) return 0.0;
   // The quotient to twice a double's digits, then its root to the nearest
   // double: within a unit in the last place, whatever the size (a variance
   // beyond the doubles' range has a root within it).
   MpfrVariable wide(2 * std::numeric_limits<double>::digits), root(std::numeric_limits<double>::digits);
-  mpfr_set_q(wide.get(), InPlace(top, bottom).q, MPFR_RNDN);
+  mpfr_set_q(wide.get(), InPlace(variance.top, variance.bottom).q, MPFR_RNDN);
   mpfr_sqrt(root.get(), wide.get(), MPFR_RNDN);
   return mpfr_get_d(root.get(), MPFR_RNDN);
 }
@@ -141,7 +215,7 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
     rowScale_[r] = commonDenominator(row);
     for (Int64 i = 1; i <= n_; ++i) {
       rows_[r](i) = wholeTimes(row[static_cast<std::size_t>(i - 1)], rowScale_[r]);
-      rowResidues_[r][i - 1] = residue(rows_[r](i));
+      rowResidues_[i - 1][r] = residue(rows_[r](i));
     }
   }
   for (Int64 j = 2; j <= n_; ++j) {
@@ -165,7 +239,6 @@ const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, in
   if (found == nullptr || found->gradientsKnown) return found;
   Solved& s = *found;
   s.gradientsKnown = true;
-  const mpz_class size = abs(s.determinant);
   for (int r = 0; r < s.constraints; ++r) {
     // 2 (C x)_j + (G' m)_j for each asset j outside the support.
     for (Int64 j = 1; j <= n_; ++j) {
@@ -178,27 +251,15 @@ const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, in
       for (int q = 0; q < s.constraints; ++q) {
         mpz_addmul(g.get_mpz_t(), rows_[q](j).get_mpz_t(), s.multiplier[r][q].get_mpz_t());
       }
-      const double v = approximately(g, size);
-      s.approx[r](j) = sgn(s.determinant) < 0 ? -v : v;
+      s.approx[r](j) = approximately(g, s.determinant);
     }
   }
   return found;
 }
 
 bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
-  // Independent modulo the prime, they are independent: no exact rank.
-  Residues residues;
-  int members = 0;
-  for (Int64 i = 1; i <= n_; ++i) {
-    if (!holds(support, i)) continue;
-    for (int r = 0; r < constraints; ++r) {
-      residues[r][members] = rowResidues_[r][i - 1];
-      workspace_.rows[r][members] = rows_[r](i);
-    }
-    ++members;
-  }
-  return rankModPrime(residues, constraints, members) == constraints ||
-         rankOf(workspace_, constraints, members) == constraints;
+  // By the members' columns of the rows.
+  return fullRank(n_, support, constraints, rowResidues_, [this](Int64 i, int r) { return rows_[r](i); }, workspace_);
 }
 
 const IntegerKernel& SupportSystems::flat(int constraints) {
@@ -225,19 +286,9 @@ bool SupportSystems::flatWithin(unsigned support, int constraints) {
   // Some combination of the kernel's vectors other than 0 is 0 outside the
   // support where the kernel's rows outside the support are of a lower
   // rank than the kernel's dimension.
-  // Of full rank modulo the prime, the rows are of full rank: no exact rank.
   const IntegerKernel& k = flat(constraints);
-  const Residues& kernel = kernelResidues_[static_cast<std::size_t>(constraints - 1)];
-  Residues residues;
-  int outside = 0;
-  for (Int64 j = 1; j <= n_; ++j) {
-    if (holds(support, j)) continue;
-    residues[outside] = kernel[j - 1];
-    for (int v = 0; v < k.dimension; ++v) workspace_.rows[outside][v] = k.vectors[v][j - 1];
-    ++outside;
-  }
-  return rankModPrime(residues, outside, k.dimension) < k.dimension &&
-         rankOf(workspace_, outside, k.dimension) < k.dimension;
+  return !fullRank(n_, ~support, k.dimension, kernelResidues_[static_cast<std::size_t>(constraints - 1)],
+                   [&k](Int64 j, int v) { return k.vectors[v][j - 1]; }, workspace_);
 }
 
 bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
@@ -262,8 +313,6 @@ void SupportSystems::aim(const RightSide& h) {
     aimed_[r] = h.numerators[r] * rowScale_[r];
     aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
   }
-  aimedProducts_ = {aimed_[0] * aimed_[0], 2 * aimed_[0] * aimed_[1], aimed_[1] * aimed_[1]};
-  varianceBottom_ = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_;
 }
 
 SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
@@ -301,7 +350,7 @@ bool SupportSystems::solve(unsigned support, int constraints) {
   for (int p = 0; p < k; ++p) {
     for (int q = 0; q < k; ++q) block[p][q] = doubledResidues_[members[p] - 1][members[q] - 1];
   }
-  std::optional<IntegerSolution> x = rankModPrime(block, k, k) == k ? solveBordered(s, k) : solveExactly(s);
+  std::optional<IntegerSolution> x = rankModPrime(block, k, k) == k ? solveBordered(s, k) : solveExactly(s, s.order);
   if (!x) {
     flat(constraints);
     return false;
@@ -310,13 +359,10 @@ bool SupportSystems::solve(unsigned support, int constraints) {
   out->support = support;
   out->constraints = constraints;
   out->determinant = std::move(x->determinant);
-  const mpz_class size = abs(out->determinant);
-  const bool negative = sgn(out->determinant) < 0;
   for (int r = 0; r < constraints; ++r) {
     auto& column = x->numerators[static_cast<std::size_t>(r)];
     for (int p = 0; p < k; ++p) {
-      const double v = approximately(column[p], size);
-      out->approx[r](members[p]) = negative ? -v : v;
+      out->approx[r](members[p]) = approximately(column[p], out->determinant);
       out->value[r](members[p]) = std::move(column[p]);
     }
     for (int q = 0; q < constraints; ++q) out->multiplier[r][q] = std::move(column[k + q]);
@@ -325,26 +371,26 @@ bool SupportSystems::solve(unsigned support, int constraints) {
   return true;
 }
 
-mpz_class SupportSystems::combination(const Solved& s, bool constraintsBoth, Int64 i) const {
+mpz_class SupportSystems::combination(const Solved& s, Int64 i) const {
   mpz_class sum;
   mpz_mul(sum.get_mpz_t(), aimed_[0].get_mpz_t(), s.value[0](i).get_mpz_t());
-  if (constraintsBoth) mpz_addmul(sum.get_mpz_t(), aimed_[1].get_mpz_t(), s.value[1](i).get_mpz_t());
+  if (s.constraints == 2) mpz_addmul(sum.get_mpz_t(), aimed_[1].get_mpz_t(), s.value[1](i).get_mpz_t());
   if (sgn(s.determinant) < 0) mpz_neg(sum.get_mpz_t(), sum.get_mpz_t());
   return sum;
 }
 
-Estimate SupportSystems::estimate(const Solved& s, bool constraintsBoth, Int64 i) const {
+Estimate SupportSystems::estimate(const Solved& s, Int64 i) const {
   const double first = aimedApprox_[0] * s.approx[0](i);
-  const double second = constraintsBoth ? aimedApprox_[1] * s.approx[1](i) : 0.0;
+  const double second = s.constraints == 2 ? aimedApprox_[1] * s.approx[1](i) : 0.0;
   return {first + second, kEstimateError * (std::abs(first) + std::abs(second)) + kUnderflow};
 }
 
-int SupportSystems::sign(const Solved& s, bool constraintsBoth, Int64 i) const {
-  return exactSign(estimate(s, constraintsBoth, i), [&] { return combination(s, constraintsBoth, i); });
+int SupportSystems::sign(const Solved& s, Int64 i) const {
+  return exactSign(estimate(s, i), [&] { return combination(s, i); });
 }
 
-Estimate SupportSystems::estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i) const {
-  const Estimate e = estimate(s, constraintsBoth, i);
+Estimate SupportSystems::estimateInUnits(const Solved& s, Int64 i) const {
+  const Estimate e = estimate(s, i);
   if (unitless_) return e;
   const double u = unitApprox_(i);
   return {e.value * u, (e.bound + kEstimateError * (std::abs(e.value) + e.bound)) * u + kUnderflow};
@@ -359,13 +405,12 @@ mpq_class SupportSystems::inUnits(const mpz_class& top, const mpz_class& bottom,
 Int64 SupportSystems::mostNegative(unsigned support, int constraints) {
   const Solved* s = solved(support, constraints);
   if (s == nullptr) return 0;
-  const bool both = constraints == 2;
   // The least of the negative weights in the assets' units.
   Int64 most = 0;
   for (Int64 i = 1; i <= n_; ++i) {
-    if (!holds(support, i) || sign(*s, both, i) >= 0) continue;
-    const auto exact = [&](Int64 j) { return inUnits(combination(*s, both, j), 1, j); };
-    if (most == 0 || exactLess(estimateInUnits(*s, both, i), estimateInUnits(*s, both, most),
+    if (!holds(support, i) || sign(*s, i) >= 0) continue;
+    const auto exact = [&](Int64 j) { return inUnits(combination(*s, j), 1, j); };
+    if (most == 0 || exactLess(estimateInUnits(*s, i), estimateInUnits(*s, most),
                                [&] { return exact(i); }, [&] { return exact(most); })) {
       most = i;
     }
@@ -378,8 +423,8 @@ Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned a
   Int64 most = 0;
   double mostValue = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
-    if (holds(support, j) || !holds(among, j) || sign(*s, constraints == 2, j) >= 0) continue;
-    const double v = estimate(*s, constraints == 2, j).value;
+    if (holds(support, j) || !holds(among, j) || sign(*s, j) >= 0) continue;
+    const double v = estimate(*s, j).value;
     if (most == 0 || v < mostValue) {
       most = j;
       mostValue = v;
@@ -391,17 +436,11 @@ Int64 SupportSystems::mostLowering(unsigned support, int constraints, unsigned a
 bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool freeLast) {
   const Solved* s = solved(support, constraints);
   if (s == nullptr) return false;
-  const bool both = constraints == 2;
   for (Int64 i = 1; i <= n_; ++i) {
-    if (holds(support, i) && sign(*s, both, i) < 0) return false;
+    if (holds(support, i) && sign(*s, i) < 0) return false;
   }
+  if (!freeLast) return mostLowering(support, constraints, ~0u) == 0;
   s = withGradients(support, constraints);
-  if (!freeLast) {
-    for (Int64 j = 1; j <= n_; ++j) {
-      if (!holds(support, j) && sign(*s, both, j) < 0) return false;
-    }
-    return true;
-  }
   // The gradients at a free multiplier v of the row left out are
   // g_j + v u_j (row_j - the members' common value), the row taken in the
   // assets' own units: v must lie within [lower, upper].
@@ -418,7 +457,7 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   std::optional<mpq_class> lower, upper;
   for (Int64 j = 1; j <= n_; ++j) {
     if (holds(support, j)) continue;
-    const mpz_class g = combination(*s, both, j);
+    const mpz_class g = combination(*s, j);
     const mpq_class slope = (own(j) - common) * mpq_class(unit_(j).top, unit_(j).bottom);
     if (sgn(slope) == 0) {
       if (sgn(g) < 0) return false;
@@ -437,16 +476,18 @@ unsigned SupportSystems::atZero(unsigned support, int constraints) {
   const Solved* s = withGradients(support, constraints);
   unsigned zero = 0;
   for (Int64 j = 1; j <= n_ && s != nullptr; ++j) {
-    if (sign(*s, constraints == 2, j) == 0) zero |= 1u << (j - 1);
+    if (sign(*s, j) == 0) zero |= 1u << (j - 1);
   }
   return zero;
 }
 
 void SupportSystems::aimTies(const SupportPoint& best) {
   best_ = best;
+  // The turned weights beside the kernel's entries, a column the kernel's
+  // own ranks do not read.
   const IntegerKernel& k = flat(best.constraints);
-  residues_ = kernelResidues_[static_cast<std::size_t>(best.constraints - 1)];
-  for (Int64 j = 1; j <= n_; ++j) residues_[j - 1][k.dimension] = residue(-best.weight(j));
+  Residues& residues = kernelResidues_[static_cast<std::size_t>(best.constraints - 1)];
+  for (Int64 j = 1; j <= n_; ++j) residues[j - 1][k.dimension] = residue(-best.weight(j));
 }
 
 bool SupportSystems::holdsTied(unsigned support) {
@@ -457,10 +498,8 @@ bool SupportSystems::holdsTied(unsigned support) {
   // Where those rows with their right-hand side have rank dimension + 1
   // modulo a prime, they have it exactly, and no solution: no exact solve.
   Residues residues;
-  int outside = 0;
-  for (Int64 j = 1; j <= n_; ++j) {
-    if (!holds(support, j)) residues[outside++] = residues_[j - 1];
-  }
+  const int outside =
+      pick(kernelResidues_[static_cast<std::size_t>(best_.constraints - 1)], n_, ~support, residues);
   if (rankModPrime(residues, outside, k.dimension + 1) == k.dimension + 1) return false;
   IntegerSystem& s = workspace_;
   s.order = k.dimension;
@@ -494,7 +533,7 @@ SupportPoint SupportSystems::point(unsigned support, int constraints) {
   if (s == nullptr) return p;
   p.denominator = abs(s->determinant) * aimedDenominator_;
   for (Int64 i = 1; i <= n_; ++i) {
-    if (holds(support, i)) p.weight(i) = combination(*s, constraints == 2, i);
+    if (holds(support, i)) p.weight(i) = combination(*s, i);
   }
   return p;
 }
@@ -506,13 +545,11 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
   // On the support D x = -G' m, D being 2 C in the unit doubledUnit_, so
   // x'C x = -h'm times that unit / 2; h'm = h'M h, M the multipliers by
   // right-hand side, symmetric as the inverse of a symmetric system is.
-  mpz_submul(v.top.get_mpz_t(), aimedProducts_[0].get_mpz_t(), s->multiplier[0][0].get_mpz_t());
-  if (constraints == 2) {
-    mpz_submul(v.top.get_mpz_t(), aimedProducts_[1].get_mpz_t(), s->multiplier[0][1].get_mpz_t());
-    mpz_submul(v.top.get_mpz_t(), aimedProducts_[2].get_mpz_t(), s->multiplier[1][1].get_mpz_t());
-  }
+  const std::array<mpz_class, kMaxConstraints>& h = aimed_;
+  v.top = -(h[0] * h[0] * s->multiplier[0][0]);
+  if (constraints == 2) v.top -= h[1] * (2 * h[0] * s->multiplier[0][1] + h[1] * s->multiplier[1][1]);
   v.top *= doubledUnit_.top;
-  v.bottom = varianceBottom_ * s->determinant;
+  v.bottom = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_ * s->determinant;
   if (sgn(v.bottom) < 0) {
     v.top = -v.top;
     v.bottom = -v.bottom;

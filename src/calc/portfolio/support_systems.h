@@ -22,24 +22,25 @@
 #include <optional>
 
 #include "calc/portfolio/asset_data.h"
-#include "calc/portfolio/exact_decision.h"
 #include "calc/portfolio/exact_system.h"
 
 inline constexpr int kMaxConstraints = 2;
 
+struct Estimate;
+
 // Rows of numbers modulo a prime (see support_systems.cpp), one per asset.
 using Residues = std::array<std::array<std::uint64_t, kMaxOrder>, kMaxAssets>;
-
-// top / bottom (bottom positive) as the nearest double, and the root of it
-// (top at least 0).
-double quotient(const mpz_class& top, const mpz_class& bottom);
-double rootOf(const mpz_class& top, const mpz_class& bottom);
 
 // A fraction top / bottom, bottom positive, not reduced.
 struct Fraction {
   mpz_class top;
   mpz_class bottom;
 };
+
+// top / bottom (bottom positive) as the nearest double, and the standard
+// deviation shown for an exact variance (0 for one of 0).
+double quotient(const mpz_class& top, const mpz_class& bottom);
+double deviationOf(const Fraction& variance);
 
 // A right-hand side h = numerators / denominator (the denominator positive).
 struct RightSide {
@@ -63,8 +64,6 @@ class SupportSystems {
   // constrain a support's solve, or fewer where the caller says.
   SupportSystems(const AssetData& a, const std::array<ExactValues, kMaxConstraints>& rows, int count);
   ~SupportSystems();
-  SupportSystems(const SupportSystems&) = delete;
-  SupportSystems& operator=(const SupportSystems&) = delete;
 
   Int64 assets() const { return n_; }
   // The right-hand side of the calls that follow.
@@ -123,12 +122,12 @@ class SupportSystems {
   // solution at the aimed h, times |determinant| and h's denominator, with
   // the first or both right-hand sides: exactly, as a double with the bound
   // of its error, and its sign (exactly where the double does not show it).
-  mpz_class combination(const Solved& s, bool constraintsBoth, Int64 i) const;
-  Estimate estimate(const Solved& s, bool constraintsBoth, Int64 i) const;
-  int sign(const Solved& s, bool constraintsBoth, Int64 i) const;
+  mpz_class combination(const Solved& s, Int64 i) const;
+  Estimate estimate(const Solved& s, Int64 i) const;
+  int sign(const Solved& s, Int64 i) const;
   // The estimate in the asset's own unit (a unit's multiple of the solve's),
   // and top / bottom in asset i's unit, exactly.
-  Estimate estimateInUnits(const Solved& s, bool constraintsBoth, Int64 i) const;
+  Estimate estimateInUnits(const Solved& s, Int64 i) const;
   mpq_class inUnits(const mpz_class& top, const mpz_class& bottom, Int64 i) const;
 
   // The two conditions of a regular system: the constraints' rows on the
@@ -154,10 +153,6 @@ class SupportSystems {
   std::array<mpz_class, kMaxConstraints> aimed_;
   mpz_class aimedDenominator_;
   std::array<double, kMaxConstraints> aimedApprox_{};
-  // For the variance: h_1^2, 2 h_1 h_2 and h_2^2, and the variance's
-  // denominator but for the determinant.
-  std::array<mpz_class, 3> aimedProducts_;
-  mpz_class varianceBottom_;
   // By support and number of constraints: solved once; regular (1) or not
   // (-1), once known.
   std::array<std::unique_ptr<Solved>, 2 << kMaxAssets> solved_;
@@ -169,16 +164,13 @@ class SupportSystems {
   // keep their room.
   IntegerSystem workspace_;
   unsigned repeats_ = 0;
-  // Modulo a prime, where a rank of full size there shows the exact one: the
-  // constraints' rows (by row, then asset) and per asset the kernels'
-  // entries.
-  std::array<std::array<std::uint64_t, kMaxAssets>, kMaxConstraints> rowResidues_{};
-  Residues doubledResidues_{};  // 2 C
+  // Modulo a prime, where a rank of full size there shows the exact one,
+  // per asset: the constraints' rows, 2 C, and the kernels' entries (with
+  // the turned weights of the portfolio aimTies took).
+  Residues rowResidues_{};
+  Residues doubledResidues_{};
   std::array<Residues, kMaxConstraints> kernelResidues_{};
-  // The portfolio aimTies took, and per asset the kernel's entries and its
-  // weight (turned) modulo a prime.
-  SupportPoint best_;
-  Residues residues_{};
+  SupportPoint best_;  // the portfolio aimTies took
 };
 
 // Whether asset i belongs to the support.

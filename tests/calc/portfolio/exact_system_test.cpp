@@ -33,12 +33,12 @@ void expectSolution(const IntegerSolution& x, int side, const std::vector<mpq_cl
 TEST(ExactSystem, SolvesWithInterchangesAndTwoRightHandSides) {
   // ((0, 1), (1, 0)) with (3, 7): the zero pivot takes row 2 first.
   IntegerSystem swap = systemOf({{0, 1, 3}, {1, 0, 7}}, 1);
-  const auto a = solveExactly(swap);
+  const auto a = solveExactly(swap, swap.order);
   ASSERT_TRUE(a.has_value());
   expectSolution(*a, 0, {7, 3});
   // ((2, 1), (1, 3)) with (5, 10) and (1, 0): (1, 3) and (3/5, -1/5).
   IntegerSystem two = systemOf({{2, 1, 5, 1}, {1, 3, 10, 0}}, 2);
-  const auto b = solveExactly(two);
+  const auto b = solveExactly(two, two.order);
   ASSERT_TRUE(b.has_value());
   expectSolution(*b, 0, {1, 3});
   expectSolution(*b, 1, {mpq_class(3, 5), mpq_class(-1, 5)});
@@ -47,13 +47,13 @@ TEST(ExactSystem, SolvesWithInterchangesAndTwoRightHandSides) {
 TEST(ExactSystem, FindsSingularSystems) {
   // Rows (1, 2) and (2, 4); and a zero row below a regular one.
   IntegerSystem dependent = systemOf({{1, 2, 1}, {2, 4, 1}}, 1);
-  EXPECT_FALSE(solveExactly(dependent).has_value());
+  EXPECT_FALSE(solveExactly(dependent, dependent.order).has_value());
   IntegerSystem zero = systemOf({{1, 2, 0, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}}, 1);
-  EXPECT_FALSE(solveExactly(zero).has_value());
+  EXPECT_FALSE(solveExactly(zero, zero.order).has_value());
   // A pivot of 1 beside entries of 10^30 is a pivot: nothing is rounded.
   IntegerSystem wide = systemOf({{1, 1, 1}, {1, 1, 2}}, 1);
   wide.rows[1][1] = mpz_class("1000000000000000000000000000001");
-  const auto x = solveExactly(wide);
+  const auto x = solveExactly(wide, wide.order);
   ASSERT_TRUE(x.has_value());
   expectSolution(*x, 0, {mpq_class(mpz_class("999999999999999999999999999999"), mpz_class("1000000000000000000000000000000")),
                          mpq_class(mpz_class(1), mpz_class("1000000000000000000000000000000"))});
@@ -113,7 +113,7 @@ TEST(ExactSystem, SolvesBorderedSystems) {
       return s;
     };
     IntegerSystem again = whole();
-    const std::optional<IntegerSolution> direct = solveExactly(again);
+    const std::optional<IntegerSolution> direct = solveExactly(again, again.order);
     IntegerSystem s = whole();
     const std::optional<IntegerSolution> x = std::string(c.name) == "a singular block" ? direct : solveBordered(s, k);
     ASSERT_EQ(x.has_value(), !c.solution.empty()) << c.name;
