@@ -155,16 +155,30 @@ TEST(MpfiVar, SignsAndNearestDoubles) {
     return (1L + small) * (1L - small) - 1L;
   };
   EXPECT_EQ((1 + 0x1p-100) * (1 - 0x1p-100) - 1, 0.0);
-  EXPECT_FALSE(intervalSign(product, kFirstExactBits));
-  EXPECT_EQ(intervalSign(product, 2 * kFirstExactBits), -1);
+  EXPECT_FALSE(certainSign(product(kFirstExactBits)));
+  EXPECT_EQ(certainSign(product(2 * kFirstExactBits)), -1);
   EXPECT_EQ(intervalSign(product), -1);
   // An exact 0 through roundings never shows; one without them does.
   const auto squareOfRoot = [](mpfr_prec_t bits) {
     const MpfiVar root = sqrt(MpfiVar(bits, 2L));
     return root * root - 2L;
   };
-  EXPECT_FALSE(intervalSign(squareOfRoot, 4096));
+  EXPECT_FALSE(certainSign(squareOfRoot(4096)));
   EXPECT_EQ(intervalSign([](mpfr_prec_t bits) { return MpfiVar(bits, mpq_class(1, 2)) * 4L - 2L; }), 0);
+  // A formula undefined at its operands is refused at once, not narrowed
+  // for ever: the logarithm of -1, of an interval reaching below 0 (one end
+  // NaN), and a sum with such a logarithm.
+  const auto logOf = [](long low, long high) {
+    return [low, high](mpfr_prec_t bits) {
+      MpfiVar v(bits);
+      mpfi_interv_si(v, low, high);
+      return log(v);
+    };
+  };
+  EXPECT_FALSE(intervalSign(logOf(-1, -1)));
+  EXPECT_FALSE(intervalSign(logOf(-1, 2)));
+  EXPECT_FALSE(intervalSign([&](mpfr_prec_t bits) { return logOf(-3, -2)(bits) + 1L; }));
+  EXPECT_EQ(intervalSign(logOf(2, 3)), 1);
   EXPECT_EQ(certainSign(MpfiVar(128, -1e-300)), -1);
 
   EXPECT_EQ(nearestDouble(MpfiVar(128, mpq_class(1, 10))), 0.1);
