@@ -39,8 +39,8 @@ namespace {
 // What a Qt scroll bar counts to.
 constexpr Int64 kControlCountLimit = std::numeric_limits<int>::max();
 
-QFont controlFont(const char* family) {
-  QFont f = family != nullptr ? QFont(family) : QApplication::font();
+QFont controlFont() {
+  QFont f = QApplication::font();
   f.setPixelSize(12);
   return f;
 }
@@ -48,6 +48,12 @@ QFont controlFont(const char* family) {
 QFont fieldFont(MainWindow& w) {
   const std::string family = fontAvailable(w, "Geneva") ? "Geneva" : w.gFont;
   return programFont(family, 12);
+}
+
+// The primary screen's size; 1024 by 768 where there is none.
+QSize screenSize() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s != nullptr ? s->geometry().size() : QSize(1024, 768);
 }
 
 void place(QWidget* widget, const Control& c) {
@@ -149,7 +155,7 @@ void QtMainWindow::createWidgets() {
   auto tableKey = [this](WindowKey key) { handle([&] { Event_KeyDown(model_, "", key); }); };
 
   okay_ = new ChainButton(canvas_);
-  okay_->setFont(controlFont(nullptr));
+  okay_->setFont(controlFont());
   okay_->onReturn = [this] { pressDefaultButton(); };
   okay_->onKey = tableKey;
   connect(okay_, &QPushButton::clicked, this, [this] { handle([&] { OkayButton_Action(model_); }); });
@@ -173,7 +179,7 @@ void QtMainWindow::createWidgets() {
   });
 
   edit_ = new FieldEdit(canvas_);
-  edit_->setFont(controlFont(nullptr));
+  edit_->setFont(controlFont());
   edit_->onReturn = [this] { pressDefaultButton(); };
   edit_->onTab = [this](bool forward) {
     handle([&] { Event_KeyDown(model_, "\t", forward ? WindowKey::Tab : WindowKey::Backtab); });
@@ -195,7 +201,7 @@ void QtMainWindow::createWidgets() {
   for (QButtonGroup*& set : radioSets_) set = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
     ChoiceRadio* r = new ChoiceRadio(canvas_);
-    r->setFont(controlFont(nullptr));
+    r->setFont(controlFont());
     r->onReturn = [this] { pressDefaultButton(); };
     r->onArrow = [this, i](bool forward) { handle([&] { arrowInRadioSet(model_, i, forward); }); };
     // From the keyboard (the button has the focus, which a click never gives
@@ -215,7 +221,7 @@ void QtMainWindow::createWidgets() {
   }
   for (int i = 0; i < 4; ++i) {
     ChainButton* b = new ChainButton(canvas_);
-    b->setFont(controlFont(nullptr));
+    b->setFont(controlFont());
     b->onReturn = [this] { pressDefaultButton(); };
     b->onKey = tableKey;
     connect(b, &QPushButton::clicked, this, [this, i] { handle([&] { ColorButton_Action(model_, i); }); });
@@ -304,12 +310,8 @@ void QtMainWindow::syncRadioSets() {
     const std::size_t group = set.empty() ? static_cast<std::size_t>(i) : static_cast<std::size_t>(set.front());
     QRadioButton* r = radios_[static_cast<std::size_t>(i)];
     if (r->group() != radioSets_[group]) radioSets_[group]->addButton(r);
-  }
-  for (int i = 0; i < 9; ++i) {
-    QRadioButton* r = radios_[static_cast<std::size_t>(i)];
-    r->blockSignals(true);
+    const QSignalBlocker quiet(r);
     r->setChecked(c.choiceButton[static_cast<std::size_t>(i)].value);
-    r->blockSignals(false);
   }
   for (QButtonGroup* set : radioSets_) set->setExclusive(true);
 }
@@ -339,9 +341,8 @@ void QtMainWindow::syncPickZones() {
     z->setGeometry(QRect(static_cast<int>(p.left), static_cast<int>(p.top), static_cast<int>(p.right - p.left),
                          static_cast<int>(p.bottom - p.top)));
     z->setText(QString::fromStdString(p.name));
-    z->blockSignals(true);
+    const QSignalBlocker quiet(z);
     z->setChecked(p.picked);
-    z->blockSignals(false);
     z->setVisible(true);
   }
   zoneSet_->setExclusive(true);
@@ -420,15 +421,9 @@ DrawContext& QtMainWindow::measureContext() {
   return measure_;
 }
 
-Int64 QtMainWindow::screenWidth() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s != nullptr ? s->geometry().width() : 1024;
-}
+Int64 QtMainWindow::screenWidth() { return screenSize().width(); }
 
-Int64 QtMainWindow::screenHeight() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s != nullptr ? s->geometry().height() : 768;
-}
+Int64 QtMainWindow::screenHeight() { return screenSize().height(); }
 
 std::vector<std::string> QtMainWindow::installedFonts() {
   std::vector<std::string> out;

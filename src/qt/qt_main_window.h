@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -23,7 +22,6 @@ class App;
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
