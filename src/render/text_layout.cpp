@@ -9,8 +9,6 @@
 
 namespace {
 
-using Line = LaidOutLine;
-
 // Builds display lines from fragments. A layout makes at most kMaxLines lines;
 // further lines are dropped, since no store can hold them.
 class Layout {
@@ -43,7 +41,7 @@ class Layout {
     }
   }
 
-  std::vector<Line> finish() {
+  std::vector<LaidOutLine> finish() {
     close();
     return std::move(lines_);
   }
@@ -60,14 +58,11 @@ class Layout {
     }
   }
 
-  Line& current() { return dropping_ || lines_.empty() ? scratch_ : lines_.back(); }
+  LaidOutLine& current() { return dropping_ || lines_.empty() ? scratch_ : lines_.back(); }
 
   void open(Int64 left, Int64 right, Int64 justify) {
-    Line line;
-    line.left = left;
-    line.right = right;
-    line.justify = justify;
-    line.y = count_ == 0 ? firstY_ : lastY_ + lineHeight_;
+    const LaidOutLine line{
+        .left = left, .right = right, .justify = justify, .y = count_ == 0 ? firstY_ : lastY_ + lineHeight_};
     lastY_ = line.y;
     ++count_;
     if (lines_.size() < maxLines_) {
@@ -91,8 +86,8 @@ class Layout {
   DrawContext& measure_;
   Int64 firstY_, lineHeight_, paraLeft_;
   std::size_t maxLines_;
-  std::vector<Line> lines_;
-  Line scratch_;
+  std::vector<LaidOutLine> lines_;
+  LaidOutLine scratch_;
   std::string buffer_;
   bool open_ = false;
   bool dropping_ = false;
@@ -116,7 +111,7 @@ void textFixer(MainWindow& w, Int64 block, Int64 firstY, Int64 lineHeight, Int64
     if (!Array1<std::string, 50>::inRange(i)) break;
     fragments.push_back({w.gMsg(i), w.gLeft(i), w.gRight(i), w.gJustify(i)});
   }
-  const std::vector<Line> lines =
+  const std::vector<LaidOutLine> lines =
       layoutFragments(w.host->measureContext(), fragments, firstY, lineHeight, paraLeft, 50);
   const Int64 n = storeLines(lines, w.gMsg, w.gLeft, w.gRight, w.gJustify, w.gY, w.gFirst(block));
   w.gLast(block) = w.gFirst(block) + n - 1;
