@@ -27,8 +27,6 @@ bool incrementDigits(std::string& digits) {
   return true;
 }
 
-bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
-
 void trimTrailingZeros(std::string& digits) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
@@ -36,21 +34,13 @@ void trimTrailingZeros(std::string& digits) {
 // The digits of a positive value in the scientific form d[.ddd]e(+|-)dd that
 // to_chars writes, and the power `pointPos` with value = 0.ddd x 10^pointPos.
 std::string scientificDigits(std::string_view text, int& pointPos) {
-  std::string digits;
-  std::size_t i = 0;
-  for (; i < text.size() && text[i] != 'e'; ++i) {
-    if (text[i] != '.') digits.push_back(text[i]);
-  }
+  const std::size_t e = text.find('e');
+  std::string digits(text.substr(0, e));
+  if (digits.size() > 1) digits.erase(1, 1);  // the point
+  // from_chars reads a minus sign, not a plus.
   int exponent = 0;
-  bool expNegative = false;
-  for (++i; i < text.size(); ++i) {
-    if (text[i] == '-') {
-      expNegative = true;
-    } else if (text[i] >= '0' && text[i] <= '9') {
-      exponent = exponent * 10 + (text[i] - '0');
-    }
-  }
-  pointPos = (expNegative ? -exponent : exponent) + 1;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  pointPos = exponent + 1;
   return digits;
 }
 
@@ -127,7 +117,7 @@ FixedText fixedFrom(const DecimalDigits& d, int decimals) {
   f.fraction = all.substr(wholeDigits);
   const std::size_t firstNonZero = f.whole.find_first_not_of('0');
   f.whole.erase(0, firstNonZero == std::string::npos ? f.whole.size() : firstNonZero);
-  f.negative = d.negative && !(f.whole.empty() && allZero(f.fraction));
+  f.negative = d.negative && !(f.whole.empty() && f.fraction.find_first_not_of('0') == std::string::npos);
   return f;
 }
 
@@ -149,12 +139,9 @@ ScientificText roundScientific(double value, int digits) {
   const long long count = std::clamp(digits, 1, 9);
   const DecimalDigits d = significantDigits(value);
   ScientificText s;
+  // Zero: every digit 0, at the exponent 0.
   s.negative = d.negative && !d.digits.empty();
-  if (d.digits.empty()) {
-    s.mantissa = std::string(static_cast<std::size_t>(count), '0');
-    return s;
-  }
-  s.exponent = d.pointPos - 1;
+  s.exponent = d.digits.empty() ? 0 : d.pointPos - 1;
   for (long long i = 0; i < count; ++i) s.mantissa.push_back(digitAt(d.digits, i));
   if (digitAt(d.digits, count) >= '5' && incrementDigits(s.mantissa)) {
     s.mantissa = "1" + std::string(static_cast<std::size_t>(count - 1), '0');  // 9.99999999|5 -> 1.00000000 x 10
