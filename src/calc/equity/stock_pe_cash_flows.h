@@ -73,7 +73,7 @@ std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent,
 // decided exactly). For entries the model accepts: a fractional horizon has
 // no negative flow; nothing where the larger cannot be told (powerSign).
 std::optional<int> signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
-                     double benchmarkGrowthPercent, double currentRatio, double endRatio);
+                                    double benchmarkGrowthPercent, double currentRatio, double endRatio);
 
 // sign e^log: infinity beyond the long double range, 0 below it.
 long double fromSignedLog(SignedLog x);
