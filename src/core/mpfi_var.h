@@ -188,7 +188,6 @@ inline MpfiVar abs(MpfiVar x) { return mpfi_call::inPlace(mpfi_abs, std::move(x)
 // precision. The library has no such power: the power is monotone in the
 // base, so its ends are MPFR's correctly rounded powers of the base's ends,
 // each rounded outward.
-MpfiVar pow(const MpfiVar& base, const mpz_class& n);
 MpfiVar pow(const MpfiVar& base, long n);
 
 // 1 or -1 where all of v lies above or below 0, 0 where v is the point 0;

@@ -125,8 +125,6 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   sync();
 }
 
-QtMainWindow::~QtMainWindow() = default;
-
 void QtMainWindow::buildMenus() {
   for (const Menu& menu : app_.menuBar().menus()) {
     QMenu* qmenu = menuBar()->addMenu(QString::fromStdString(menu.text));
@@ -179,7 +177,6 @@ void QtMainWindow::createWidgets() {
   });
 
   edit_ = new FieldEdit(canvas_);
-  edit_->setFont(controlFont());
   edit_->onReturn = [this] { pressDefaultButton(); };
   edit_->onTab = [this](bool forward) {
     handle([&] { Event_KeyDown(model_, "\t", forward ? WindowKey::Tab : WindowKey::Backtab); });
@@ -201,7 +198,6 @@ void QtMainWindow::createWidgets() {
   for (QButtonGroup*& set : radioSets_) set = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
     ChoiceRadio* r = new ChoiceRadio(canvas_);
-    r->setFont(controlFont());
     r->onReturn = [this] { pressDefaultButton(); };
     r->onArrow = [this, i](bool forward) { handle([&] { arrowInRadioSet(model_, i, forward); }); };
     // From the keyboard (the button has the focus, which a click never gives

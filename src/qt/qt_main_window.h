@@ -35,7 +35,6 @@ class PickZoneButton;
 class QtMainWindow : public QMainWindow, public Host {
  public:
   explicit QtMainWindow(App& app);
-  ~QtMainWindow() override;
 
   MainWindow& model() { return model_; }
 

@@ -122,12 +122,12 @@ TEST(MpfiVar, PowersRoundOutwardAndFollowTheBase) {
   mpfr_set(next, p.lower(), MPFR_RNDN);
   mpfr_nextabove(next);
   EXPECT_TRUE(mpfr_equal_p(next, p.upper()));
-  EXPECT_EQ(pow(MpfiVar(128, mpz_class(3)), mpz_class(-40)).precision(), 128);
+  EXPECT_EQ(pow(MpfiVar(128, mpz_class(3)), -40L).precision(), 128);
 
   // An interval base: increasing powers above 0, decreasing below.
   MpfiVar base(64);
   mpfi_interv_si(base, 2, 4);
-  const MpfiVar up = pow(base, 3L), down = pow(base, mpz_class(-3));
+  const MpfiVar up = pow(base, 3L), down = pow(base, -3L);
   EXPECT_EQ(lowerEnd(up), 8);
   EXPECT_EQ(upperEnd(up), 64);
   EXPECT_EQ(lowerEnd(down), mpq_class(1, 64));
@@ -136,7 +136,7 @@ TEST(MpfiVar, PowersRoundOutwardAndFollowTheBase) {
   // (1 + 1/N)^N for N = 2^40 lies between e (1 - 1/N) and e, e within
   // 2.718281828459045235360287471352 and ...353.
   const mpq_class n = twoTo(40);
-  const MpfiVar e = pow(1L + MpfiVar(128, 1 / n), n.get_num());
+  const MpfiVar e = pow(1L + MpfiVar(128, 1 / n), n.get_num().get_si());
   const mpq_class eLow("2718281828459045235360287471352/1000000000000000000000000000000");
   EXPECT_GT(lowerEnd(e), eLow * (1 - 1 / n));
   EXPECT_LT(upperEnd(e), eLow);
