@@ -9,8 +9,8 @@
 
 namespace {
 
-// Builds display lines from fragments. A layout makes at most kMaxLines lines;
-// further lines are dropped, since no store can hold them.
+// Builds display lines from fragments, at most `maxLines` of them: where a
+// further line would open, the rest is dropped, since no store can hold it.
 class Layout {
  public:
   Layout(DrawContext& measure, Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines)
@@ -32,7 +32,7 @@ class Layout {
       pos = 1;
     }
     // Cut at every blank; the text after the last blank is the last word.
-    while (true) {
+    while (open_) {
       std::size_t blank = fragment.find(' ', pos);
       std::string word = fragment.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
       addWord(word, left, right, justify);
@@ -49,7 +49,7 @@ class Layout {
  private:
   void addWord(const std::string& word, Int64 left, Int64 right, Int64 justify) {
     Int64 width = measure_.textWidth(buffer_ + word);
-    if (width < current().right - current().left) {
+    if (width < lines_.back().right - lines_.back().left) {
       buffer_ += word + " ";
     } else {
       close();
@@ -58,27 +58,19 @@ class Layout {
     }
   }
 
-  LaidOutLine& current() { return dropping_ || lines_.empty() ? scratch_ : lines_.back(); }
-
+  // A new line below the last, unless the lines are all made: then none is
+  // open from here on.
   void open(Int64 left, Int64 right, Int64 justify) {
-    const LaidOutLine line{
-        .left = left, .right = right, .justify = justify, .y = count_ == 0 ? firstY_ : lastY_ + lineHeight_};
-    lastY_ = line.y;
-    ++count_;
-    if (lines_.size() < maxLines_) {
-      lines_.push_back(line);
-    } else {
-      scratch_ = line;  // surplus line: laid out but not kept
-      dropping_ = true;
-    }
+    if (lines_.size() == maxLines_) return;
+    const Int64 y = lines_.empty() ? firstY_ : lines_.back().y + lineHeight_;
+    lines_.push_back({.left = left, .right = right, .justify = justify, .y = y});
     open_ = true;
     buffer_.clear();
   }
 
   void close() {
     if (!open_) return;
-    if (!dropping_) lines_.back().text = buffer_;
-    dropping_ = false;
+    lines_.back().text = buffer_;
     open_ = false;
     buffer_.clear();
   }
@@ -87,12 +79,8 @@ class Layout {
   Int64 firstY_, lineHeight_, paraLeft_;
   std::size_t maxLines_;
   std::vector<LaidOutLine> lines_;
-  LaidOutLine scratch_;
   std::string buffer_;
   bool open_ = false;
-  bool dropping_ = false;
-  Int64 count_ = 0;
-  Int64 lastY_ = 0;
 };
 
 }  // namespace
