@@ -63,14 +63,12 @@ bool ChartMapping::contains(double x, double y) const {
 
 std::optional<Int64> ChartMapping::column(double x) const {
   const auto d = pixelOffset(x, minX, xScale);
-  if (!d) return std::nullopt;
-  return frame.x0 + *d;
+  return d ? std::optional<Int64>(frame.x0 + *d) : std::nullopt;
 }
 
 std::optional<Int64> ChartMapping::row(double y) const {
   const auto d = pixelOffset(y, minY, yScale);
-  if (!d) return std::nullopt;
-  return frame.y0 - *d;
+  return d ? std::optional<Int64>(frame.y0 - *d) : std::nullopt;
 }
 
 std::optional<Pixel> ChartMapping::map(double x, double y) const {
