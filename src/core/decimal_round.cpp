@@ -31,9 +31,18 @@ void trimTrailingZeros(std::string& digits) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
+// Every double has a finite decimal expansion of at most 767 significant
+// digits.
+constexpr int kExactDigits = 767;
+
 // The digits of a positive value in the scientific form d[.ddd]e(+|-)dd that
-// to_chars writes, and the power `pointPos` with value = 0.ddd x 10^pointPos.
-std::string scientificDigits(std::string_view text, int& pointPos) {
+// to_chars writes (with `precision` digits after the point, where given),
+// and the power `pointPos` with value = 0.ddd x 10^pointPos.
+template <typename Real, typename... Precision>
+std::string scientificDigits(Real magnitude, int& pointPos, Precision... precision) {
+  char buf[kExactDigits + 16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision...);
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t e = text.find('e');
   std::string digits(text.substr(0, e));
   if (digits.size() > 1) digits.erase(1, 1);  // the point
@@ -44,10 +53,6 @@ std::string scientificDigits(std::string_view text, int& pointPos) {
   return digits;
 }
 
-// Every double has a finite decimal expansion of at most 767 significant
-// digits.
-constexpr int kExactDigits = 767;
-
 }  // namespace
 
 DecimalDigits decimalDigits(double value) {
@@ -55,9 +60,7 @@ DecimalDigits decimalDigits(double value) {
   d.negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return d;
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  d.digits = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
+  d.digits = scientificDigits(magnitude, d.pointPos);
   trimTrailingZeros(d.digits);
   return d;
 }
@@ -76,13 +79,8 @@ DecimalDigits significantDigitsOf(Real value, int exactDigits) {
   // unless they read 50: the exact value then lies within half a unit of
   // the 17th digit of the midpoint, on either side, and only its exact
   // expansion tells which (a true tie goes up).
-  char buf[kExactDigits + 16];
-  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificantDigits + 1);
-  std::string all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
-  if (all.compare(kSignificantDigits, 2, "50") == 0) {
-    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, exactDigits - 1);
-    all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
-  }
+  std::string all = scientificDigits(magnitude, d.pointPos, kSignificantDigits + 1);
+  if (all.compare(kSignificantDigits, 2, "50") == 0) all = scientificDigits(magnitude, d.pointPos, exactDigits - 1);
   const bool up = all[kSignificantDigits] >= '5';
   all.resize(kSignificantDigits);
   if (up && incrementDigits(all)) {

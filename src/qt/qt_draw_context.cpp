@@ -35,7 +35,9 @@ QFont programFont(const std::string& family, Int64 pixelSize) {
   return f;
 }
 
-QtDrawContext::QtDrawContext(QPainter& painter) : QtMeasureContext(painter.device()), p_(painter) { p_.setRenderHint(QPainter::Antialiasing, false); }
+QtDrawContext::QtDrawContext(QPainter& painter) : QtMeasureContext(painter.device()), p_(painter) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+}
 
 void QtDrawContext::applyPen() {
   QPen pen(toQColor(color()));

@@ -45,11 +45,6 @@ QFont controlFont() {
   return f;
 }
 
-QFont fieldFont(MainWindow& w) {
-  const std::string family = fontAvailable(w, "Geneva") ? "Geneva" : w.gFont;
-  return programFont(family, 12);
-}
-
 // The primary screen's size; 1024 by 768 where there is none.
 QSize screenSize() {
   QScreen* s = QGuiApplication::primaryScreen();
@@ -115,7 +110,7 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   // The field and the radio buttons are set in "Geneva"; where it is missing
   // they take the window's text font, so a number looks the same typed in the
   // field and painted in its box.
-  const QFont geneva = fieldFont(model_);
+  const QFont geneva = programFont(fontAvailable(model_, "Geneva") ? "Geneva" : model_.gFont, 12);
   edit_->setFont(geneva);
   for (QRadioButton* r : radios_) r->setFont(geneva);
   const WindowFrame& frame = model_.controls.window;
