@@ -163,7 +163,7 @@ TEST(MpfiVar, SignsAndNearestDoubles) {
     const MpfiVar root = sqrt(MpfiVar(bits, 2L));
     return root * root - 2L;
   };
-  EXPECT_FALSE(certainSign(squareOfRoot(4096)));
+  for (mpfr_prec_t bits = kFirstExactBits; bits <= 4096; bits *= 2) EXPECT_FALSE(certainSign(squareOfRoot(bits)));
   EXPECT_EQ(intervalSign([](mpfr_prec_t bits) { return MpfiVar(bits, mpq_class(1, 2)) * 4L - 2L; }), 0);
   // A formula undefined at its operands is refused at once, not narrowed
   // for ever: the logarithm of -1, of an interval reaching below 0 (one end
