@@ -11,10 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QUrl>
 #include <cstdio>
@@ -31,7 +28,6 @@
 #include "input/field_typing.h"
 #include "input/focus_chain.h"
 #include "input/radio_labels.h"
-#include "qt/qt_widgets.h"
 #include "window/screen_table.h"
 
 namespace {
@@ -221,10 +217,6 @@ void QtMainWindow::createWidgets() {
   zoneSet_ = new QButtonGroup(this);
 }
 
-QPushButton* QtMainWindow::okayButton() { return okay_; }
-QRadioButton* QtMainWindow::choiceButton(int i) { return radios_[static_cast<std::size_t>(i)]; }
-QPushButton* QtMainWindow::colorButton(int i) { return colors_[static_cast<std::size_t>(i)]; }
-
 QAbstractButton* QtMainWindow::pickZone(int k) {
   return k >= 0 && k < static_cast<int>(zones_.size()) ? zones_[static_cast<std::size_t>(k)] : nullptr;
 }
@@ -392,8 +384,6 @@ void QtMainWindow::noteFocus() {
     if (f == zones_[k]) c.keyFocus = {FocusKind::PickZone, static_cast<Int64>(k)};
   c.editBoxFocused = false;
 }
-
-QScrollBar* QtMainWindow::scrollBar() { return scroll_; }
 
 QAction* QtMainWindow::menuAction(const std::string& itemName) {
   auto it = actions_.find(itemName);
