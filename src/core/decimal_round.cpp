@@ -27,36 +27,31 @@ bool incrementDigits(std::string& digits) {
   return true;
 }
 
-bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
-
 void trimTrailingZeros(std::string& digits) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
-
-// The digits of a positive value in the scientific form d[.ddd]e(+|-)dd that
-// to_chars writes, and the power `pointPos` with value = 0.ddd x 10^pointPos.
-std::string scientificDigits(std::string_view text, int& pointPos) {
-  std::string digits;
-  std::size_t i = 0;
-  for (; i < text.size() && text[i] != 'e'; ++i) {
-    if (text[i] != '.') digits.push_back(text[i]);
-  }
-  int exponent = 0;
-  bool expNegative = false;
-  for (++i; i < text.size(); ++i) {
-    if (text[i] == '-') {
-      expNegative = true;
-    } else if (text[i] >= '0' && text[i] <= '9') {
-      exponent = exponent * 10 + (text[i] - '0');
-    }
-  }
-  pointPos = (expNegative ? -exponent : exponent) + 1;
-  return digits;
 }
 
 // Every double has a finite decimal expansion of at most 767 significant
 // digits.
 constexpr int kExactDigits = 767;
+
+// The digits of a positive value in the scientific form d[.ddd]e(+|-)dd that
+// to_chars writes (with `precision` digits after the point, where given),
+// and the power `pointPos` with value = 0.ddd x 10^pointPos.
+template <typename Real, typename... Precision>
+std::string scientificDigits(Real magnitude, int& pointPos, Precision... precision) {
+  char buf[kExactDigits + 16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision...);
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+  const std::size_t e = text.find('e');
+  std::string digits(text.substr(0, e));
+  if (digits.size() > 1) digits.erase(1, 1);  // the point
+  // from_chars reads a minus sign, not a plus.
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  pointPos = exponent + 1;
+  return digits;
+}
 
 }  // namespace
 
@@ -65,9 +60,7 @@ DecimalDigits decimalDigits(double value) {
   d.negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return d;
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  d.digits = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
+  d.digits = scientificDigits(magnitude, d.pointPos);
   trimTrailingZeros(d.digits);
   return d;
 }
@@ -86,13 +79,8 @@ DecimalDigits significantDigitsOf(Real value, int exactDigits) {
   // unless they read 50: the exact value then lies within half a unit of
   // the 17th digit of the midpoint, on either side, and only its exact
   // expansion tells which (a true tie goes up).
-  char buf[kExactDigits + 16];
-  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSignificantDigits + 1);
-  std::string all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
-  if (all.compare(kSignificantDigits, 2, "50") == 0) {
-    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, exactDigits - 1);
-    all = scientificDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d.pointPos);
-  }
+  std::string all = scientificDigits(magnitude, d.pointPos, kSignificantDigits + 1);
+  if (all.compare(kSignificantDigits, 2, "50") == 0) all = scientificDigits(magnitude, d.pointPos, exactDigits - 1);
   const bool up = all[kSignificantDigits] >= '5';
   all.resize(kSignificantDigits);
   if (up && incrementDigits(all)) {
@@ -127,7 +115,7 @@ FixedText fixedFrom(const DecimalDigits& d, int decimals) {
   f.fraction = all.substr(wholeDigits);
   const std::size_t firstNonZero = f.whole.find_first_not_of('0');
   f.whole.erase(0, firstNonZero == std::string::npos ? f.whole.size() : firstNonZero);
-  f.negative = d.negative && !(f.whole.empty() && allZero(f.fraction));
+  f.negative = d.negative && !(f.whole.empty() && f.fraction.find_first_not_of('0') == std::string::npos);
   return f;
 }
 
@@ -149,12 +137,9 @@ ScientificText roundScientific(double value, int digits) {
   const long long count = std::clamp(digits, 1, 9);
   const DecimalDigits d = significantDigits(value);
   ScientificText s;
+  // Zero: every digit 0, at the exponent 0.
   s.negative = d.negative && !d.digits.empty();
-  if (d.digits.empty()) {
-    s.mantissa = std::string(static_cast<std::size_t>(count), '0');
-    return s;
-  }
-  s.exponent = d.pointPos - 1;
+  s.exponent = d.digits.empty() ? 0 : d.pointPos - 1;
   for (long long i = 0; i < count; ++i) s.mantissa.push_back(digitAt(d.digits, i));
   if (digitAt(d.digits, count) >= '5' && incrementDigits(s.mantissa)) {
     s.mantissa = "1" + std::string(static_cast<std::size_t>(count - 1), '0');  // 9.99999999|5 -> 1.00000000 x 10

@@ -45,36 +45,26 @@ void MpfiVar::release() {
 }
 
 // The power is increasing in the base for n >= 0 and decreasing below: its
-// ends are MPFR's correctly rounded powers of the base's ends.
-namespace {
-
-MpfiVar outwardPower(const MpfiVar& base, mpz_srcptr n) {
+// ends are MPFR's correctly rounded powers of the base's ends. They are taken
+// to n as a whole number of GMP, which MPFR takes sooner than a negative
+// long: n read in place, with nothing allocated.
+MpfiVar pow(const MpfiVar& base, long n) {
   MpfiVar result(base.precision());
   if (mpfr_sgn(base.lower()) <= 0 || mpfr_nan_p(base.upper())) return result;  // not a number
-  const bool negative = mpz_sgn(n) < 0;
+  const mp_limb_t size = n < 0 ? 0 - static_cast<mp_limb_t>(n) : static_cast<mp_limb_t>(n);
+  mpz_t whole;
+  const mpz_srcptr power = mpz_roinit_n(whole, &size, n < 0 ? -1 : (n > 0 ? 1 : 0));
   // The ends made in place: low <= high, the power being monotone.
   mpfr_ptr low = &result.get()->left, high = &result.get()->right;
-  const int inexact = mpfr_pow_z(low, negative ? base.upper() : base.lower(), n, MPFR_RNDD);
+  const int inexact = mpfr_pow_z(low, n < 0 ? base.upper() : base.lower(), power, MPFR_RNDD);
   if (mpfr_equal_p(base.lower(), base.upper())) {
     // One number: rounded up, the power is the same or the number above.
     mpfr_set(high, low, MPFR_RNDN);
     if (inexact != 0) mpfr_nextabove(high);
   } else {
-    mpfr_pow_z(high, negative ? base.lower() : base.upper(), n, MPFR_RNDU);
+    mpfr_pow_z(high, n < 0 ? base.lower() : base.upper(), power, MPFR_RNDU);
   }
   return result;
-}
-
-}  // namespace
-
-MpfiVar pow(const MpfiVar& base, const mpz_class& n) { return outwardPower(base, n.get_mpz_t()); }
-
-// Through the power to a whole number of GMP, which MPFR takes sooner than
-// a negative long: n read in place, with nothing allocated.
-MpfiVar pow(const MpfiVar& base, long n) {
-  const mp_limb_t size = n < 0 ? 0 - static_cast<mp_limb_t>(n) : static_cast<mp_limb_t>(n);
-  mpz_t whole;
-  return outwardPower(base, mpz_roinit_n(whole, &size, n < 0 ? -1 : (n > 0 ? 1 : 0)));
 }
 
 std::optional<int> certainSign(const MpfiVar& v) {

@@ -188,7 +188,6 @@ inline MpfiVar abs(MpfiVar x) { return mpfi_call::inPlace(mpfi_abs, std::move(x)
 // precision. The library has no such power: the power is monotone in the
 // base, so its ends are MPFR's correctly rounded powers of the base's ends,
 // each rounded outward.
-MpfiVar pow(const MpfiVar& base, const mpz_class& n);
 MpfiVar pow(const MpfiVar& base, long n);
 
 // 1 or -1 where all of v lies above or below 0, 0 where v is the point 0;
@@ -201,24 +200,19 @@ std::optional<double> nearestDouble(const MpfiVar& v);
 
 // The sign of a formula's exact value, from its intervals `formula(bits)`
 // (an MpfiVar) at kFirstExactBits, then at twice as many bits while the
-// interval holds 0 and other numbers.
+// interval holds 0 and other numbers. Nothing where an interval is not a
+// number (an end is NaN: the formula is undefined somewhere in it, a
+// logarithm of a negative, say), which narrowing is not known to mend.
 //
-// Intervals never show an exact 0 that the formula reaches through a
-// rounding (sqrt(2)^2 - 2, say): they narrow around it and keep holding it.
-// Without `mostBits` the caller has ruled a value of 0 out (and the formula
-// is defined), and the search ends; with it, nothing where the interval at
-// `mostBits` still holds 0, which the caller's own proven bound then
-// settles (the value is 0, or it takes the exact way).
+// The caller rules out an exact value of 0 reached through a rounding
+// (sqrt(2)^2 - 2, say): intervals narrow around such a 0 and keep holding
+// it, and the search never ends. A 0 reached without roundings shows as the
+// point 0.
 template <typename Formula>
-int intervalSign(const Formula& formula) {
+std::optional<int> intervalSign(const Formula& formula) {
   for (mpfr_prec_t bits = kFirstExactBits;; bits *= 2) {
-    if (const std::optional<int> sign = certainSign(formula(bits))) return *sign;
+    const MpfiVar v = formula(bits);
+    if (mpfi_nan_p(v)) return std::nullopt;
+    if (const std::optional<int> sign = certainSign(v)) return sign;
   }
-}
-template <typename Formula>
-std::optional<int> intervalSign(const Formula& formula, mpfr_prec_t mostBits) {
-  for (mpfr_prec_t bits = kFirstExactBits; bits <= mostBits; bits *= 2) {
-    if (const std::optional<int> sign = certainSign(formula(bits))) return sign;
-  }
-  return std::nullopt;
 }

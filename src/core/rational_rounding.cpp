@@ -5,14 +5,8 @@
 #include "core/mpfr_variable.h"
 #include "core/typed_rational.h"
 
-namespace {
-
-constexpr mpfr_prec_t kLongDoubleBits = std::numeric_limits<long double>::digits;
-
-}  // namespace
-
 mpq_class exactRational(long double x) {
-  MpfrVariable r(kLongDoubleBits);
+  MpfrVariable r(std::numeric_limits<long double>::digits);
   mpfr_set_ld(r.get(), x, MPFR_RNDN);  // exact: the precisions are the same
   mpq_class q;
   mpfr_get_q(q.get_mpq_t(), r.get());

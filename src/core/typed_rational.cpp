@@ -9,9 +9,7 @@ mpq_class powerOfTen(long p) {
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(p)));
   if (p >= 0) return mpq_class(power);
-  mpq_class result(mpz_class(1), power);
-  result.canonicalize();
-  return result;
+  return mpq_class(mpz_class(1), power);  // 1 over a positive whole number: in lowest terms
 }
 
 mpq_class typedRational(double x) {

@@ -1,16 +1,13 @@
 #include "qt/qt_draw_context.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPen>
 
 namespace {
 // Keeps coordinates inside the range QPainter handles without overflow.
 int clampCoord(Int64 v) {
   constexpr Int64 kLimit = 1000000;
-  if (v > kLimit) return static_cast<int>(kLimit);
-  if (v < -kLimit) return static_cast<int>(-kLimit);
-  return static_cast<int>(v);
+  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -38,7 +35,9 @@ QFont programFont(const std::string& family, Int64 pixelSize) {
   return f;
 }
 
-QtDrawContext::QtDrawContext(QPainter& painter) : p_(painter) { p_.setRenderHint(QPainter::Antialiasing, false); }
+QtDrawContext::QtDrawContext(QPainter& painter) : QtMeasureContext(painter.device()), p_(painter) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+}
 
 void QtDrawContext::applyPen() {
   QPen pen(toQColor(color()));
@@ -48,20 +47,9 @@ void QtDrawContext::applyPen() {
   p_.setBrush(Qt::NoBrush);
 }
 
-void QtDrawContext::applyFont() { p_.setFont(programFont(font(), textSize())); }
-
-double QtDrawContext::stringWidth(const std::string& text) {
-  QFontMetricsF fm(programFont(font(), textSize()), p_.device());
-  return fm.horizontalAdvance(QString::fromStdString(text));
-}
-
-double QtDrawContext::textAscent() { return QFontMetricsF(programFont(font(), textSize()), p_.device()).ascent(); }
-
-double QtDrawContext::textDescent() { return QFontMetricsF(programFont(font(), textSize()), p_.device()).descent(); }
-
 void QtDrawContext::drawString(const std::string& text, Int64 x, Int64 y) {
   applyPen();
-  applyFont();
+  p_.setFont(programFont(font(), textSize()));
   const QPointF at(clampCoord(x), clampCoord(y));
   const QString s = QString::fromStdString(text);
   p_.drawText(at, s);

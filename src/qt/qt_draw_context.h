@@ -34,29 +34,6 @@ struct DeviceTrace {
   std::vector<QLineF> lines;
 };
 
-class QtDrawContext : public DrawContext {
- public:
-  explicit QtDrawContext(QPainter& painter);
-
-  // From now on, also notes in `trace` where everything drawn lands.
-  void traceInto(DeviceTrace* trace) { trace_ = trace; }
-
-  double stringWidth(const std::string& text) override;
-  double textAscent() override;
-  double textDescent() override;
-  void drawString(const std::string& text, Int64 x, Int64 y) override;
-  void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override;
-  void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
-  void fillRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
-  void fillOval(Int64 x, Int64 y, Int64 w, Int64 h) override;
-
- private:
-  void applyPen();
-  void applyFont();
-  QPainter& p_;
-  DeviceTrace* trace_ = nullptr;
-};
-
 // Measures text without a painter, in the font and size set on it: for the
 // screen (the window uses one for laying out text blocks), or for a device
 // such as a printer that is not painted on yet.
@@ -76,4 +53,24 @@ class QtMeasureContext : public DrawContext {
  private:
   QFontMetricsF metrics() const;
   QPaintDevice* device_;
+};
+
+// Draws on a painter, measuring text as its device does.
+class QtDrawContext : public QtMeasureContext {
+ public:
+  explicit QtDrawContext(QPainter& painter);
+
+  // From now on, also notes in `trace` where everything drawn lands.
+  void traceInto(DeviceTrace* trace) { trace_ = trace; }
+
+  void drawString(const std::string& text, Int64 x, Int64 y) override;
+  void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override;
+  void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
+  void fillRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
+  void fillOval(Int64 x, Int64 y, Int64 w, Int64 h) override;
+
+ private:
+  void applyPen();
+  QPainter& p_;
+  DeviceTrace* trace_ = nullptr;
 };

@@ -11,10 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QUrl>
 #include <cstdio>
@@ -31,7 +28,6 @@
 #include "input/field_typing.h"
 #include "input/focus_chain.h"
 #include "input/radio_labels.h"
-#include "qt/qt_widgets.h"
 #include "window/screen_table.h"
 
 namespace {
@@ -39,15 +35,16 @@ namespace {
 // What a Qt scroll bar counts to.
 constexpr Int64 kControlCountLimit = std::numeric_limits<int>::max();
 
-QFont controlFont(const char* family) {
-  QFont f = family != nullptr ? QFont(family) : QApplication::font();
+QFont controlFont() {
+  QFont f = QApplication::font();
   f.setPixelSize(12);
   return f;
 }
 
-QFont fieldFont(MainWindow& w) {
-  const std::string family = fontAvailable(w, "Geneva") ? "Geneva" : w.gFont;
-  return programFont(family, 12);
+// The primary screen's size; 1024 by 768 where there is none.
+QSize screenSize() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s != nullptr ? s->geometry().size() : QSize(1024, 768);
 }
 
 void place(QWidget* widget, const Control& c) {
@@ -109,7 +106,7 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   // The field and the radio buttons are set in "Geneva"; where it is missing
   // they take the window's text font, so a number looks the same typed in the
   // field and painted in its box.
-  const QFont geneva = fieldFont(model_);
+  const QFont geneva = programFont(fontAvailable(model_, "Geneva") ? "Geneva" : model_.gFont, 12);
   edit_->setFont(geneva);
   for (QRadioButton* r : radios_) r->setFont(geneva);
   const WindowFrame& frame = model_.controls.window;
@@ -118,8 +115,6 @@ QtMainWindow::QtMainWindow(App& app) : app_(app), model_(*this), canvas_(new Can
   move(static_cast<int>(frame.left), static_cast<int>(frame.top));
   sync();
 }
-
-QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::buildMenus() {
   for (const Menu& menu : app_.menuBar().menus()) {
@@ -149,7 +144,7 @@ void QtMainWindow::createWidgets() {
   auto tableKey = [this](WindowKey key) { handle([&] { Event_KeyDown(model_, "", key); }); };
 
   okay_ = new ChainButton(canvas_);
-  okay_->setFont(controlFont(nullptr));
+  okay_->setFont(controlFont());
   okay_->onReturn = [this] { pressDefaultButton(); };
   okay_->onKey = tableKey;
   connect(okay_, &QPushButton::clicked, this, [this] { handle([&] { OkayButton_Action(model_); }); });
@@ -173,7 +168,6 @@ void QtMainWindow::createWidgets() {
   });
 
   edit_ = new FieldEdit(canvas_);
-  edit_->setFont(controlFont(nullptr));
   edit_->onReturn = [this] { pressDefaultButton(); };
   edit_->onTab = [this](bool forward) {
     handle([&] { Event_KeyDown(model_, "\t", forward ? WindowKey::Tab : WindowKey::Backtab); });
@@ -195,7 +189,6 @@ void QtMainWindow::createWidgets() {
   for (QButtonGroup*& set : radioSets_) set = new QButtonGroup(this);
   for (int i = 0; i < 9; ++i) {
     ChoiceRadio* r = new ChoiceRadio(canvas_);
-    r->setFont(controlFont(nullptr));
     r->onReturn = [this] { pressDefaultButton(); };
     r->onArrow = [this, i](bool forward) { handle([&] { arrowInRadioSet(model_, i, forward); }); };
     // From the keyboard (the button has the focus, which a click never gives
@@ -215,7 +208,7 @@ void QtMainWindow::createWidgets() {
   }
   for (int i = 0; i < 4; ++i) {
     ChainButton* b = new ChainButton(canvas_);
-    b->setFont(controlFont(nullptr));
+    b->setFont(controlFont());
     b->onReturn = [this] { pressDefaultButton(); };
     b->onKey = tableKey;
     connect(b, &QPushButton::clicked, this, [this, i] { handle([&] { ColorButton_Action(model_, i); }); });
@@ -223,10 +216,6 @@ void QtMainWindow::createWidgets() {
   }
   zoneSet_ = new QButtonGroup(this);
 }
-
-QPushButton* QtMainWindow::okayButton() { return okay_; }
-QRadioButton* QtMainWindow::choiceButton(int i) { return radios_[static_cast<std::size_t>(i)]; }
-QPushButton* QtMainWindow::colorButton(int i) { return colors_[static_cast<std::size_t>(i)]; }
 
 QAbstractButton* QtMainWindow::pickZone(int k) {
   return k >= 0 && k < static_cast<int>(zones_.size()) ? zones_[static_cast<std::size_t>(k)] : nullptr;
@@ -304,12 +293,8 @@ void QtMainWindow::syncRadioSets() {
     const std::size_t group = set.empty() ? static_cast<std::size_t>(i) : static_cast<std::size_t>(set.front());
     QRadioButton* r = radios_[static_cast<std::size_t>(i)];
     if (r->group() != radioSets_[group]) radioSets_[group]->addButton(r);
-  }
-  for (int i = 0; i < 9; ++i) {
-    QRadioButton* r = radios_[static_cast<std::size_t>(i)];
-    r->blockSignals(true);
+    const QSignalBlocker quiet(r);
     r->setChecked(c.choiceButton[static_cast<std::size_t>(i)].value);
-    r->blockSignals(false);
   }
   for (QButtonGroup* set : radioSets_) set->setExclusive(true);
 }
@@ -339,9 +324,8 @@ void QtMainWindow::syncPickZones() {
     z->setGeometry(QRect(static_cast<int>(p.left), static_cast<int>(p.top), static_cast<int>(p.right - p.left),
                          static_cast<int>(p.bottom - p.top)));
     z->setText(QString::fromStdString(p.name));
-    z->blockSignals(true);
+    const QSignalBlocker quiet(z);
     z->setChecked(p.picked);
-    z->blockSignals(false);
     z->setVisible(true);
   }
   zoneSet_->setExclusive(true);
@@ -401,8 +385,6 @@ void QtMainWindow::noteFocus() {
   c.editBoxFocused = false;
 }
 
-QScrollBar* QtMainWindow::scrollBar() { return scroll_; }
-
 QAction* QtMainWindow::menuAction(const std::string& itemName) {
   auto it = actions_.find(itemName);
   return it == actions_.end() ? nullptr : it->second;
@@ -420,15 +402,9 @@ DrawContext& QtMainWindow::measureContext() {
   return measure_;
 }
 
-Int64 QtMainWindow::screenWidth() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s != nullptr ? s->geometry().width() : 1024;
-}
+Int64 QtMainWindow::screenWidth() { return screenSize().width(); }
 
-Int64 QtMainWindow::screenHeight() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s != nullptr ? s->geometry().height() : 768;
-}
+Int64 QtMainWindow::screenHeight() { return screenSize().height(); }
 
 std::vector<std::string> QtMainWindow::installedFonts() {
   std::vector<std::string> out;

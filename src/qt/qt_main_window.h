@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,28 +15,17 @@
 
 #include "qt/qt_draw_context.h"
 #include "qt/qt_print_page.h"
+#include "qt/qt_widgets.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
 class App;
-class QAbstractButton;
 class QAction;
 class QButtonGroup;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class TableScrollBar;
-class Canvas;
-class ChainButton;
-class ChoiceRadio;
-class FieldEdit;
-class PickZoneButton;
 
 class QtMainWindow : public QMainWindow, public Host {
  public:
   explicit QtMainWindow(App& app);
-  ~QtMainWindow() override;
 
   MainWindow& model() { return model_; }
 
@@ -48,13 +36,13 @@ class QtMainWindow : public QMainWindow, public Host {
 
   // Widgets, for tests.
   Canvas* canvas() { return canvas_; }
-  QPushButton* okayButton();
+  QPushButton* okayButton() { return okay_; }
   FieldEdit* editBox() { return edit_; }
-  QRadioButton* choiceButton(int i);
-  QPushButton* colorButton(int i);
+  QRadioButton* choiceButton(int i) { return radios_[static_cast<std::size_t>(i)]; }
+  QPushButton* colorButton(int i) { return colors_[static_cast<std::size_t>(i)]; }
   // The pick zones of the current screen, in order; the others are hidden.
   QAbstractButton* pickZone(int k);
-  QScrollBar* scrollBar();
+  QScrollBar* scrollBar() { return scroll_; }
   QAction* menuAction(const std::string& itemName);
 
   // Presses the main button if it is shown and enabled (the Return key).

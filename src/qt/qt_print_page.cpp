@@ -6,6 +6,13 @@
 
 #include "render/recording_context.h"
 
+namespace {
+
+// The painter transform that puts a drawing area `width` by `height` window
+// units on a printable rectangle `printable` (device units, its top-left
+// corner the painter's origin) of a device of `resolution` dots per inch: a
+// unit is 1/72 inch where the area fits, and smaller, the same across and
+// down, where it would not.
 QTransform pageFit(const QRectF& printable, double resolution, Int64 width, Int64 height) {
   // Device units per 1/72 inch.
   const double point = resolution / 72.0;
@@ -15,6 +22,8 @@ QTransform pageFit(const QRectF& printable, double resolution, Int64 width, Int6
   if (!(scale > 0)) scale = point;
   return QTransform::fromScale(scale, scale);
 }
+
+}  // namespace
 
 bool paintPrinterPage(QPrinter& printer, Int64 width, Int64 height, const std::function<void(DrawContext&)>& paint,
                       PrintedPage* record) {

@@ -20,7 +20,13 @@ bool isBackward(const QKeyEvent* event) {
   return event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
 }
 
-bool isReturnKey(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+// Return and Enter press the main button, through `onReturn`: true where the
+// key was one of them.
+bool pressesReturn(const QKeyEvent* event, const std::function<void()>& onReturn) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  if (onReturn) onReturn();
+  return true;
+}
 
 bool isArrowKey(const QKeyEvent* event) {
   return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ||
@@ -58,25 +64,13 @@ class CanvasAccessible : public QAccessibleWidget {
   }
 };
 
-// The style's focus frame round the whole of `widget`.
-void drawFocusFrame(QWidget* widget) {
-  QPainter painter(widget);
-  QStyleOptionFocusRect option;
-  option.initFrom(widget);
-  widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
-}
-
-// A key that moves a table shown on the screen (the arrows, the page keys,
-// Home and End), not one that types or moves the focus.
-bool movesTable(WindowKey key) { return key != WindowKey::Text && key != WindowKey::Tab && key != WindowKey::Backtab; }
-
 QAccessibleInterface* canvasAccessible(const QString&, QObject* object) {
   if (auto* canvas = dynamic_cast<Canvas*>(object)) return new CanvasAccessible(canvas);
   return nullptr;
 }
 
-}  // namespace
-
+// The key of a key event as the program sees it: Tab, Shift+Tab, the table
+// keys, or text.
 WindowKey windowKey(const QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Tab: return isBackward(event) ? WindowKey::Backtab : WindowKey::Tab;
@@ -91,14 +85,27 @@ WindowKey windowKey(const QKeyEvent* event) {
   }
 }
 
-int WheelRows::take(const QWheelEvent* event) {
+// A key that moves a table shown on the screen (the arrows, the page keys,
+// Home and End), not one that types or moves the focus, handed to `onKey`:
+// true where the key was one.
+bool movesTable(const QKeyEvent* event, const std::function<void(WindowKey key)>& onKey) {
+  const WindowKey key = windowKey(event);
+  if (key == WindowKey::Text || key == WindowKey::Tab || key == WindowKey::Backtab) return false;
+  if (onKey) onKey(key);
+  return true;
+}
+
+}  // namespace
+
+void WheelRows::turn(QWheelEvent* event, const std::function<void(int rows)>& onRows) {
   constexpr int kNotch = 120;  // eighths of a degree
   eighths_ += event->angleDelta().y();
   const int notches = eighths_ / kNotch;
   eighths_ -= notches * kNotch;
   // Turning the wheel away from the user (a positive angle) moves up, toward
   // the first row.
-  return -notches * QApplication::wheelScrollLines();
+  if (notches != 0 && onRows) onRows(-notches * QApplication::wheelScrollLines());
+  event->accept();
 }
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
@@ -148,18 +155,11 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
     QApplication::sendEvent(target, event);
     return;
   }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (onReturn) onReturn();
-    return;
-  }
+  if (pressesReturn(event, onReturn)) return;
   if (onKeyDown) onKeyDown(event->text(), windowKey(event));
 }
 
-void Canvas::wheelEvent(QWheelEvent* event) {
-  const int rows = wheel_.take(event);
-  if (rows != 0 && onWheel) onWheel(rows);
-  event->accept();
-}
+void Canvas::wheelEvent(QWheelEvent* event) { wheel_.turn(event, onWheel); }
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
@@ -201,10 +201,7 @@ bool FieldEdit::event(QEvent* event) {
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
-  if (isReturnKey(event)) {
-    if (onReturn) onReturn();
-    return;
-  }
+  if (pressesReturn(event, onReturn)) return;
   QLineEdit::keyPressEvent(event);
 }
 
@@ -215,45 +212,25 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 
 TableScrollBar::TableScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
 
-void TableScrollBar::wheelEvent(QWheelEvent* event) {
-  const int rows = wheel_.take(event);
-  if (rows != 0 && onWheel) onWheel(rows);
-  event->accept();
-}
+void TableScrollBar::wheelEvent(QWheelEvent* event) { wheel_.turn(event, onWheel); }
 
 void TableScrollBar::keyPressEvent(QKeyEvent* event) {
-  const WindowKey key = windowKey(event);
-  if (movesTable(key) && onKey) {
-    onKey(key);
-    return;
-  }
-  QScrollBar::keyPressEvent(event);
+  if (!movesTable(event, onKey)) QScrollBar::keyPressEvent(event);
 }
 
 ChainButton::ChainButton(QWidget* parent) : QPushButton(parent) { setFocusPolicy(Qt::TabFocus); }
 
 void ChainButton::keyPressEvent(QKeyEvent* event) {
-  if (isReturnKey(event)) {
-    if (onReturn) onReturn();
-    return;
-  }
+  if (pressesReturn(event, onReturn)) return;
   // The arrows would move the focus along Qt's chain; on a table screen they
   // and the page keys move the table.
-  const WindowKey key = windowKey(event);
-  if (movesTable(key)) {
-    if (onKey) onKey(key);
-    return;
-  }
-  QPushButton::keyPressEvent(event);
+  if (!movesTable(event, onKey)) QPushButton::keyPressEvent(event);
 }
 
 ChoiceRadio::ChoiceRadio(QWidget* parent) : QRadioButton(parent) { setFocusPolicy(Qt::TabFocus); }
 
 void ChoiceRadio::keyPressEvent(QKeyEvent* event) {
-  if (isReturnKey(event)) {
-    if (onReturn) onReturn();
-    return;
-  }
+  if (pressesReturn(event, onReturn)) return;
   if (isArrowKey(event)) {
     if (onArrow) onArrow(event->key() == Qt::Key_Down || event->key() == Qt::Key_Right);
     return;
@@ -268,14 +245,16 @@ PickZoneButton::PickZoneButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void PickZoneButton::paintEvent(QPaintEvent*) {
-  if (hasFocus()) drawFocusFrame(this);
+  if (!hasFocus()) return;
+  // The style's focus frame round the whole zone.
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void PickZoneButton::keyPressEvent(QKeyEvent* event) {
-  if (isReturnKey(event)) {
-    if (onReturn) onReturn();
-    return;
-  }
+  if (pressesReturn(event, onReturn)) return;
   if (isArrowKey(event)) return;  // each zone is a stop of its own
   QAbstractButton::keyPressEvent(event);
 }

@@ -19,16 +19,12 @@
 class QKeyEvent;
 class QWheelEvent;
 
-// The key of a key event as the program sees it: Tab, Shift+Tab, the table
-// keys, or text.
-WindowKey windowKey(const QKeyEvent* event);
-
-// Adds up wheel turns (touchpads send parts of a notch) and gives the rows
+// Adds up wheel turns (touchpads send parts of a notch) and hands on the rows
 // to move: the desktop's rows per notch for every whole notch, positive
 // toward the end of a table.
 class WheelRows {
  public:
-  int take(const QWheelEvent* event);
+  void turn(QWheelEvent* event, const std::function<void(int rows)>& onRows);
 
  private:
   int eighths_ = 0;  // angle not yet turned into rows, in eighths of a degree

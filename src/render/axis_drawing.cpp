@@ -156,20 +156,14 @@ std::string xTickLabel(double value, Int64 decimals) {
   return s;
 }
 
-void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
-  if (!w.graphModule.gGraphLeft.inRange(graph)) return;
-  drawAxis(w, g, graph, chartBox(w.graphModule, graph), plotHeight, plotWidth);
-}
-
-void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box, Int64 plotHeight,
-              Int64 plotWidth) {
+void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box) {
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(graph)) return;
   const ChartFrame f = chartFrame(gm, box);
   // Positions use the size within sane bounds; the context gets it as stored.
   const Int64 th = std::clamp<Int64>(gm.gGraphTextHeight(graph), -1000, 1000);
-  const double height = std::clamp(static_cast<double>(plotHeight), -kAxisLengthLimit, kAxisLengthLimit);
-  const double width = std::clamp(static_cast<double>(plotWidth), -kAxisLengthLimit, kAxisLengthLimit);
+  const double height = std::clamp(static_cast<double>(f.plotHeight), -kAxisLengthLimit, kAxisLengthLimit);
+  const double width = std::clamp(static_cast<double>(f.plotWidth), -kAxisLengthLimit, kAxisLengthLimit);
 
   g.setTextSize(gm.gGraphTextHeight(graph));
   g.setFont(w.gFont);

@@ -21,9 +21,6 @@ inline constexpr Int64 kMaxAxisTicks = 10000;
 std::string xTickLabel(double value, Int64 decimals);
 
 // Draws the frame of chart `graph` (1 or 2; any other number draws nothing)
-// in the colour g holds. plotHeight and plotWidth are the lengths of the Y and
-// X axes. Leaves g at the chart's text size and the window's font gFont.
-void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);
-// The same in `box` instead of the chart's own rectangle.
-void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box, Int64 plotHeight,
-              Int64 plotWidth);
+// in `box` (chartBox, or a layout of the paint's own) in the colour g holds.
+// Leaves g at the chart's text size and the window's font gFont.
+void drawAxis(const MainWindow& w, DrawContext& g, Int64 graph, const ChartBox& box);

@@ -11,13 +11,11 @@ struct MajorMarks {
   double top = 0;   // value at the top (right) end of the axis
 };
 
-// Within this magnitude the count is made in exact whole numbers; beyond it
-// in doubles, as near the whole numbers as they come. A NaN or infinite
-// minimum or maximum gives no major intervals and keeps the caller's maximum
-// as the top, and so does a range or step that doubles cannot hold.
-inline constexpr double kAxisScaleLimit = 1.0e15;
-
 // Counting starts at minValue truncated to a whole number and uses the step
 // startStep truncated to a whole number (at least 1), doubled until at most 8
-// intervals reach maxValue. Works in constant time per step size tried.
+// intervals reach maxValue. Works in constant time per step size tried, in
+// doubles: exact below 2^52, as near the whole numbers as they come beyond.
+// A NaN or infinite minimum or maximum gives no major intervals and keeps
+// the caller's maximum as the top, and so does a range or step that doubles
+// cannot hold.
 MajorMarks majorMarksFor(double minValue, double maxValue, double startStep);

@@ -65,11 +65,9 @@ void drawGraph(const MainWindow& w, DrawContext& g, Int64 c, Int64 first, Int64 
   const GraphModule& gm = w.graphModule;
   if (!gm.gGraphLeft.inRange(c)) return;
   g.setColor(ResultHighlightColor);
-  const ChartFrame frame = chartFrame(gm, box);
   const auto mapping = chartMapping(gm, c, box);
   if (mapping) plotPoints(gm, g, *mapping, c, first, last);
   g.setColor(kBlack);
-  drawAxis(w, g, c, box, frame.plotHeight, frame.plotWidth);
-  if (!mapping) return;
-  if (overlay) overlay(w, g, *mapping, c, last);
+  drawAxis(w, g, c, box);
+  if (mapping && overlay) overlay(w, g, *mapping, c, last);
 }

@@ -6,7 +6,36 @@
 #include "core/numeric.h"
 
 namespace {
+
+// A value whose pixel offset from the axis origin exceeds this (or is NaN) is
+// treated as huge: it gets no pixel at all.
+constexpr double kHugePixelOffset = 1.0e7;
+
 Int64 clampCoord(Int64 v) { return std::clamp<Int64>(v, -kChartCoordLimit, kChartCoordLimit); }
+
+// Pixels per unit along an axis of `length` pixels showing minValue to
+// maxValue, or nothing when that range is empty, reversed or not finite.
+std::optional<double> axisScale(double minValue, double maxValue, Int64 length) {
+  if (!std::isfinite(minValue) || !std::isfinite(maxValue) || !(maxValue > minValue)) return std::nullopt;
+  const double range = maxValue - minValue;
+  // A range beyond the largest double (-9e+307 to 9e+307) is taken in halves.
+  const double scale = std::isfinite(range) ? static_cast<double>(length) / range
+                                            : static_cast<double>(length) / 2 / (maxValue / 2 - minValue / 2);
+  if (!std::isfinite(scale)) return std::nullopt;
+  return scale;
+}
+
+// Round((value - minValue) * scale): the whole-pixel offset of a value from the
+// axis origin, or nothing when it is NaN or huge.
+std::optional<Int64> pixelOffset(double value, double minValue, double scale) {
+  const double difference = value - minValue;
+  const double offset = std::isinf(difference) && std::isfinite(value) && std::isfinite(minValue)
+                            ? std::round((value / 2 - minValue / 2) * scale * 2)
+                            : std::round(difference * scale);
+  if (!(std::abs(offset) <= kHugePixelOffset)) return std::nullopt;  // NaN fails too
+  return truncToInt64(offset);
+}
+
 }  // namespace
 
 ChartBox chartBox(const GraphModule& gm, Int64 k) {
@@ -28,39 +57,18 @@ ChartFrame chartFrame(const GraphModule& gm, const ChartBox& box) {
   return f;
 }
 
-std::optional<double> axisScale(double minValue, double maxValue, Int64 length) {
-  if (!std::isfinite(minValue) || !std::isfinite(maxValue) || !(maxValue > minValue)) return std::nullopt;
-  const double range = maxValue - minValue;
-  // A range beyond the largest double (-9e+307 to 9e+307) is taken in halves.
-  const double scale = std::isfinite(range) ? static_cast<double>(length) / range
-                                            : static_cast<double>(length) / 2 / (maxValue / 2 - minValue / 2);
-  if (!std::isfinite(scale)) return std::nullopt;
-  return scale;
-}
-
-std::optional<Int64> pixelOffset(double value, double minValue, double scale) {
-  const double difference = value - minValue;
-  const double offset = std::isinf(difference) && std::isfinite(value) && std::isfinite(minValue)
-                            ? std::round((value / 2 - minValue / 2) * scale * 2)
-                            : std::round(difference * scale);
-  if (!(std::abs(offset) <= kHugePixelOffset)) return std::nullopt;  // NaN fails too
-  return truncToInt64(offset);
-}
-
 bool ChartMapping::contains(double x, double y) const {
   return minY <= y && y <= maxY && minX <= x && x <= maxX;
 }
 
 std::optional<Int64> ChartMapping::column(double x) const {
   const auto d = pixelOffset(x, minX, xScale);
-  if (!d) return std::nullopt;
-  return frame.x0 + *d;
+  return d ? std::optional<Int64>(frame.x0 + *d) : std::nullopt;
 }
 
 std::optional<Int64> ChartMapping::row(double y) const {
   const auto d = pixelOffset(y, minY, yScale);
-  if (!d) return std::nullopt;
-  return frame.y0 - *d;
+  return d ? std::optional<Int64>(frame.y0 - *d) : std::nullopt;
 }
 
 std::optional<Pixel> ChartMapping::map(double x, double y) const {
@@ -71,16 +79,15 @@ std::optional<Pixel> ChartMapping::map(double x, double y) const {
 }
 
 std::optional<ChartMapping> chartMapping(const GraphModule& gm, Int64 k, const ChartBox& box) {
-  ChartMapping m;
-  m.frame = chartFrame(gm, box);
-  const auto xs = axisScale(gm.gMinPlotX(k), gm.gMaxPlotX(k), m.frame.plotWidth);
-  const auto ys = axisScale(gm.gMinPlotY(k), gm.gMaxPlotY(k), m.frame.plotHeight);
+  const ChartFrame frame = chartFrame(gm, box);
+  const auto xs = axisScale(gm.gMinPlotX(k), gm.gMaxPlotX(k), frame.plotWidth);
+  const auto ys = axisScale(gm.gMinPlotY(k), gm.gMaxPlotY(k), frame.plotHeight);
   if (!xs || !ys) return std::nullopt;
-  m.minX = gm.gMinPlotX(k);
-  m.maxX = gm.gMaxPlotX(k);
-  m.minY = gm.gMinPlotY(k);
-  m.maxY = gm.gMaxPlotY(k);
-  m.xScale = *xs;
-  m.yScale = *ys;
-  return m;
+  return ChartMapping{.frame = frame,
+                      .minX = gm.gMinPlotX(k),
+                      .maxX = gm.gMaxPlotX(k),
+                      .minY = gm.gMinPlotY(k),
+                      .maxY = gm.gMaxPlotY(k),
+                      .xScale = *xs,
+                      .yScale = *ys};
 }

@@ -9,9 +9,6 @@
 // Rectangle coordinates and insets are held within this magnitude so that no
 // sum of them can overflow; real windows and pages are far smaller.
 inline constexpr Int64 kChartCoordLimit = 1000000;
-// A value whose pixel offset from the axis origin exceeds this (or is NaN) is
-// treated as huge: it gets no pixel at all.
-inline constexpr double kHugePixelOffset = 1.0e7;
 
 struct ChartFrame {
   Int64 left = 0, top = 0, right = 0, bottom = 0;  // plot rectangle
@@ -34,14 +31,6 @@ ChartBox chartBox(const GraphModule& gm, Int64 k);
 
 // Geometry of a chart drawn in `box`.
 ChartFrame chartFrame(const GraphModule& gm, const ChartBox& box);
-
-// Pixels per unit along an axis of `length` pixels showing minValue to
-// maxValue, or nothing when that range is empty, reversed or not finite.
-std::optional<double> axisScale(double minValue, double maxValue, Int64 length);
-
-// Round((value - minValue) * scale): the whole-pixel offset of a value from the
-// axis origin, or nothing when it is NaN or huge.
-std::optional<Int64> pixelOffset(double value, double minValue, double scale);
 
 struct Pixel {
   Int64 x = 0, y = 0;

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/int64.h"
+#include "core/numeric.h"
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -37,7 +37,7 @@ class DrawContext {
   // Width of a text in the current font and size, trailing blanks included.
   virtual double stringWidth(const std::string& text) = 0;
   // Width truncated toward zero to whole pixels, as layout and placement use it.
-  Int64 textWidth(const std::string& text);
+  Int64 textWidth(const std::string& text) { return truncToInt64(stringWidth(text)); }
   // How far text in the current font and size reaches above its baseline and
   // below it.
   virtual double textAscent() = 0;

@@ -24,18 +24,7 @@ double RecordingContext::textDescent() {
 }
 
 void RecordingContext::record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text) {
-  DrawOp op{};
-  op.kind = kind;
-  op.x1 = a;
-  op.y1 = b;
-  op.x2 = c;
-  op.y2 = d;
-  op.text = text;
-  op.color = color();
-  op.font = font();
-  op.size = textSize();
-  op.pen = penSize();
-  ops.push_back(op);
+  ops.push_back({kind, a, b, c, d, text, color(), font(), textSize(), penSize()});
 }
 
 void RecordingContext::drawString(const std::string& text, Int64 x, Int64 y) { record(DrawOp::Text, x, y, 0, 0, text); }
@@ -44,17 +33,10 @@ void RecordingContext::drawRect(Int64 x, Int64 y, Int64 w, Int64 h) { record(Dra
 void RecordingContext::fillRect(Int64 x, Int64 y, Int64 w, Int64 h) { record(DrawOp::FillRect, x, y, w, h); }
 void RecordingContext::fillOval(Int64 x, Int64 y, Int64 w, Int64 h) { record(DrawOp::FillOval, x, y, w, h); }
 
-std::vector<DrawOp> RecordingContext::texts() const {
+std::vector<DrawOp> RecordingContext::ofKind(DrawOp::Kind kind) const {
   std::vector<DrawOp> out;
   for (const auto& op : ops)
-    if (op.kind == DrawOp::Text) out.push_back(op);
-  return out;
-}
-
-std::vector<DrawOp> RecordingContext::lines() const {
-  std::vector<DrawOp> out;
-  for (const auto& op : ops)
-    if (op.kind == DrawOp::Line) out.push_back(op);
+    if (op.kind == kind) out.push_back(op);
   return out;
 }
 

@@ -39,8 +39,8 @@ class RecordingContext : public DrawContext {
   std::vector<DrawOp> ops;
 
   // Helpers for tests.
-  std::vector<DrawOp> texts() const;
-  std::vector<DrawOp> lines() const;
+  std::vector<DrawOp> texts() const { return ofKind(DrawOp::Text); }
+  std::vector<DrawOp> lines() const { return ofKind(DrawOp::Line); }
   const DrawOp* findText(const std::string& text) const;
   bool hasText(const std::string& text) const { return findText(text) != nullptr; }
   void clear() { ops.clear(); }
@@ -48,6 +48,7 @@ class RecordingContext : public DrawContext {
  private:
   // The measuring context with this context's font and size set on it.
   DrawContext& measuring();
+  std::vector<DrawOp> ofKind(DrawOp::Kind kind) const;
   void record(DrawOp::Kind kind, Int64 a, Int64 b, Int64 c, Int64 d, const std::string& text = {});
 
   DrawContext* measure_ = nullptr;

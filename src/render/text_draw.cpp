@@ -38,10 +38,7 @@ void printWarning(const MainWindow& w, DrawContext& g, Int64 y) {
 
 void drawTextBlock(const MainWindow& w, DrawContext& g, Int64 k) {
   if (!Array1<Int64, 5>::inRange(k)) return;
-  for (Int64 i = w.gFirst(k); i <= w.gLast(k); ++i) {
-    if (!Array1<Int64, 50>::inRange(i)) break;
-    textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-  }
+  drawStoredLines(g, w.gMsg, w.gLeft, w.gRight, w.gJustify, w.gY, w.gFirst(k), w.gLast(k));
 }
 
 Int64 placeTextBlock(MainWindow& w, Int64 k, Int64 firstBaseline, Int64 lineHeight) {

@@ -9,10 +9,8 @@
 
 namespace {
 
-using Line = LaidOutLine;
-
-// Builds display lines from fragments. A layout makes at most kMaxLines lines;
-// further lines are dropped, since no store can hold them.
+// Builds display lines from fragments, at most `maxLines` of them: where a
+// further line would open, the rest is dropped, since no store can hold it.
 class Layout {
  public:
   Layout(DrawContext& measure, Int64 firstY, Int64 lineHeight, Int64 paraLeft, std::size_t maxLines)
@@ -34,7 +32,7 @@ class Layout {
       pos = 1;
     }
     // Cut at every blank; the text after the last blank is the last word.
-    while (true) {
+    while (open_) {
       std::size_t blank = fragment.find(' ', pos);
       std::string word = fragment.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
       addWord(word, left, right, justify);
@@ -43,7 +41,7 @@ class Layout {
     }
   }
 
-  std::vector<Line> finish() {
+  std::vector<LaidOutLine> finish() {
     close();
     return std::move(lines_);
   }
@@ -51,7 +49,7 @@ class Layout {
  private:
   void addWord(const std::string& word, Int64 left, Int64 right, Int64 justify) {
     Int64 width = measure_.textWidth(buffer_ + word);
-    if (width < current().right - current().left) {
+    if (width < lines_.back().right - lines_.back().left) {
       buffer_ += word + " ";
     } else {
       close();
@@ -60,30 +58,19 @@ class Layout {
     }
   }
 
-  Line& current() { return dropping_ || lines_.empty() ? scratch_ : lines_.back(); }
-
+  // A new line below the last, unless the lines are all made: then none is
+  // open from here on.
   void open(Int64 left, Int64 right, Int64 justify) {
-    Line line;
-    line.left = left;
-    line.right = right;
-    line.justify = justify;
-    line.y = count_ == 0 ? firstY_ : lastY_ + lineHeight_;
-    lastY_ = line.y;
-    ++count_;
-    if (lines_.size() < maxLines_) {
-      lines_.push_back(line);
-    } else {
-      scratch_ = line;  // surplus line: laid out but not kept
-      dropping_ = true;
-    }
+    if (lines_.size() == maxLines_) return;
+    const Int64 y = lines_.empty() ? firstY_ : lines_.back().y + lineHeight_;
+    lines_.push_back({.left = left, .right = right, .justify = justify, .y = y});
     open_ = true;
     buffer_.clear();
   }
 
   void close() {
     if (!open_) return;
-    if (!dropping_) lines_.back().text = buffer_;
-    dropping_ = false;
+    lines_.back().text = buffer_;
     open_ = false;
     buffer_.clear();
   }
@@ -91,13 +78,9 @@ class Layout {
   DrawContext& measure_;
   Int64 firstY_, lineHeight_, paraLeft_;
   std::size_t maxLines_;
-  std::vector<Line> lines_;
-  Line scratch_;
+  std::vector<LaidOutLine> lines_;
   std::string buffer_;
   bool open_ = false;
-  bool dropping_ = false;
-  Int64 count_ = 0;
-  Int64 lastY_ = 0;
 };
 
 }  // namespace
@@ -116,7 +99,7 @@ void textFixer(MainWindow& w, Int64 block, Int64 firstY, Int64 lineHeight, Int64
     if (!Array1<std::string, 50>::inRange(i)) break;
     fragments.push_back({w.gMsg(i), w.gLeft(i), w.gRight(i), w.gJustify(i)});
   }
-  const std::vector<Line> lines =
+  const std::vector<LaidOutLine> lines =
       layoutFragments(w.host->measureContext(), fragments, firstY, lineHeight, paraLeft, 50);
   const Int64 n = storeLines(lines, w.gMsg, w.gLeft, w.gRight, w.gJustify, w.gY, w.gFirst(block));
   w.gLast(block) = w.gFirst(block) + n - 1;

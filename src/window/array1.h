@@ -13,8 +13,6 @@
 template <typename T, Int64 N>
 class Array1 {
  public:
-  static constexpr Int64 upper = N;
-
   static constexpr bool inRange(Int64 i) { return i >= 1 && i <= N; }
 
   T& operator()(Int64 i) { return data_[check(i)]; }
@@ -39,28 +37,20 @@ class Array1 {
 template <typename T, Int64 N1, Int64 N2>
 class Array2 {
  public:
-  static constexpr Int64 upper1 = N1;
-  static constexpr Int64 upper2 = N2;
-
   static constexpr bool inRange(Int64 i, Int64 k) { return i >= 1 && i <= N1 && k >= 1 && k <= N2; }
 
   T& operator()(Int64 i, Int64 k) { return data_[check(i, k)]; }
   const T& operator()(Int64 i, Int64 k) const { return data_[check(i, k)]; }
 
-  T get(Int64 i, Int64 k, T fallback = T{}) const { return inRange(i, k) ? data_[index(i, k)] : fallback; }
-
   void fill(const T& v) { data_.fill(v); }
 
  private:
-  static constexpr std::size_t index(Int64 i, Int64 k) {
-    return static_cast<std::size_t>(i) * static_cast<std::size_t>(N2 + 1) + static_cast<std::size_t>(k);
-  }
   static std::size_t check(Int64 i, Int64 k) {
     if (!inRange(i, k)) {
       throw std::out_of_range("index (" + std::to_string(i) + ", " + std::to_string(k) + ") outside (1.." +
                               std::to_string(N1) + ", 1.." + std::to_string(N2) + ")");
     }
-    return index(i, k);
+    return static_cast<std::size_t>(i) * static_cast<std::size_t>(N2 + 1) + static_cast<std::size_t>(k);
   }
   std::array<T, static_cast<std::size_t>((N1 + 1) * (N2 + 1))> data_{};
 };

@@ -26,15 +26,6 @@ class CalculatorStateSlot {
     return *this;
   }
   CalculatorStateSlot& operator=(CalculatorStateSlot&&) noexcept = default;
-  ~CalculatorStateSlot() = default;
-
-  // A slot holding a new, default-initialized S.
-  template <class S>
-  static CalculatorStateSlot holding() {
-    CalculatorStateSlot slot;
-    slot.hold(std::make_unique<S>());
-    return slot;
-  }
 
   // The state of type S, made (default-initialized) when the slot holds none
   // or another calculator's.
@@ -43,7 +34,10 @@ class CalculatorStateSlot {
     if (auto* s = dynamic_cast<S*>(state_.get())) return *s;
     auto made = std::make_unique<S>();
     S& s = *made;
-    hold(std::move(made));
+    state_ = std::move(made);
+    copy_ = [](const CalculatorState& held) -> std::unique_ptr<CalculatorState> {
+      return std::make_unique<S>(static_cast<const S&>(held));
+    };
     return s;
   }
 
@@ -55,23 +49,16 @@ class CalculatorStateSlot {
     throw std::logic_error("the calculator on screen has no state of this type");
   }
 
-  bool empty() const { return state_ == nullptr; }
-
  private:
-  template <class S>
-  void hold(std::unique_ptr<S> state) {
-    state_ = std::move(state);
-    copy_ = [](const CalculatorState& s) -> std::unique_ptr<CalculatorState> {
-      return std::make_unique<S>(static_cast<const S&>(s));
-    };
-  }
-
   std::unique_ptr<CalculatorState> state_;
   std::function<std::unique_ptr<CalculatorState>(const CalculatorState&)> copy_;
 };
 
-// A factory for CalculatorEntry::makeState.
+// A factory for CalculatorEntry::makeState: a slot holding a new,
+// default-initialized S.
 template <class S>
 CalculatorStateSlot makeState() {
-  return CalculatorStateSlot::holding<S>();
+  CalculatorStateSlot slot;
+  slot.get<S>();
+  return slot;
 }

@@ -11,7 +11,6 @@
 // calc/all_calculators.cpp.
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

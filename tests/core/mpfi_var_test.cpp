@@ -122,12 +122,12 @@ TEST(MpfiVar, PowersRoundOutwardAndFollowTheBase) {
   mpfr_set(next, p.lower(), MPFR_RNDN);
   mpfr_nextabove(next);
   EXPECT_TRUE(mpfr_equal_p(next, p.upper()));
-  EXPECT_EQ(pow(MpfiVar(128, mpz_class(3)), mpz_class(-40)).precision(), 128);
+  EXPECT_EQ(pow(MpfiVar(128, mpz_class(3)), -40L).precision(), 128);
 
   // An interval base: increasing powers above 0, decreasing below.
   MpfiVar base(64);
   mpfi_interv_si(base, 2, 4);
-  const MpfiVar up = pow(base, 3L), down = pow(base, mpz_class(-3));
+  const MpfiVar up = pow(base, 3L), down = pow(base, -3L);
   EXPECT_EQ(lowerEnd(up), 8);
   EXPECT_EQ(upperEnd(up), 64);
   EXPECT_EQ(lowerEnd(down), mpq_class(1, 64));
@@ -136,7 +136,7 @@ TEST(MpfiVar, PowersRoundOutwardAndFollowTheBase) {
   // (1 + 1/N)^N for N = 2^40 lies between e (1 - 1/N) and e, e within
   // 2.718281828459045235360287471352 and ...353.
   const mpq_class n = twoTo(40);
-  const MpfiVar e = pow(1L + MpfiVar(128, 1 / n), n.get_num());
+  const MpfiVar e = pow(1L + MpfiVar(128, 1 / n), n.get_num().get_si());
   const mpq_class eLow("2718281828459045235360287471352/1000000000000000000000000000000");
   EXPECT_GT(lowerEnd(e), eLow * (1 - 1 / n));
   EXPECT_LT(upperEnd(e), eLow);
@@ -155,16 +155,30 @@ TEST(MpfiVar, SignsAndNearestDoubles) {
     return (1L + small) * (1L - small) - 1L;
   };
   EXPECT_EQ((1 + 0x1p-100) * (1 - 0x1p-100) - 1, 0.0);
-  EXPECT_FALSE(intervalSign(product, kFirstExactBits));
-  EXPECT_EQ(intervalSign(product, 2 * kFirstExactBits), -1);
+  EXPECT_FALSE(certainSign(product(kFirstExactBits)));
+  EXPECT_EQ(certainSign(product(2 * kFirstExactBits)), -1);
   EXPECT_EQ(intervalSign(product), -1);
   // An exact 0 through roundings never shows; one without them does.
   const auto squareOfRoot = [](mpfr_prec_t bits) {
     const MpfiVar root = sqrt(MpfiVar(bits, 2L));
     return root * root - 2L;
   };
-  EXPECT_FALSE(intervalSign(squareOfRoot, 4096));
+  for (mpfr_prec_t bits = kFirstExactBits; bits <= 4096; bits *= 2) EXPECT_FALSE(certainSign(squareOfRoot(bits)));
   EXPECT_EQ(intervalSign([](mpfr_prec_t bits) { return MpfiVar(bits, mpq_class(1, 2)) * 4L - 2L; }), 0);
+  // A formula undefined at its operands is refused at once, not narrowed
+  // for ever: the logarithm of -1, of an interval reaching below 0 (one end
+  // NaN), and a sum with such a logarithm.
+  const auto logOf = [](long low, long high) {
+    return [low, high](mpfr_prec_t bits) {
+      MpfiVar v(bits);
+      mpfi_interv_si(v, low, high);
+      return log(v);
+    };
+  };
+  EXPECT_FALSE(intervalSign(logOf(-1, -1)));
+  EXPECT_FALSE(intervalSign(logOf(-1, 2)));
+  EXPECT_FALSE(intervalSign([&](mpfr_prec_t bits) { return logOf(-3, -2)(bits) + 1L; }));
+  EXPECT_EQ(intervalSign(logOf(2, 3)), 1);
   EXPECT_EQ(certainSign(MpfiVar(128, -1e-300)), -1);
 
   EXPECT_EQ(nearestDouble(MpfiVar(128, mpq_class(1, 10))), 0.1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart_test_support.h"
+#include "render/chart_frame.h"
 #include "support/fake_host.h"
 
 using namespace chart_test;
@@ -12,11 +13,7 @@ using namespace chart_test;
 namespace {
 
 // Character width at size 9 is 4.5 pixels: "5" is 4 wide, "10" 9, "1,000" 22.
-void drawAxisOf(MainWindow& w, RecordingContext& g, Int64 k = 1) {
-  const GraphModule& gm = w.graphModule;
-  drawAxis(w, g, k, gm.gGraphBottom(k) - 2 * gm.gYaxis - gm.gGraphTop(k),
-           gm.gGraphRight(k) - 2 * gm.gXaxis - gm.gGraphLeft(k));
-}
+void drawAxisOf(MainWindow& w, RecordingContext& g, Int64 k = 1) { drawAxis(w, g, k, chartBox(w.graphModule, k)); }
 
 }  // namespace
 
@@ -193,7 +190,7 @@ TEST(DrawAxis, AxesWithoutUsableTickCountsKeepLinesAndCaptions) {
   EXPECT_EQ(g.lines().size(), 2u + 7 + 9);
   EXPECT_EQ(g.texts().size(), 2u);
   RecordingContext none;
-  drawAxis(w, none, 3, 360, 480);
-  drawAxis(w, none, 0, 360, 480);
+  drawAxis(w, none, 3, chartBox(w.graphModule, 1));
+  drawAxis(w, none, 0, chartBox(w.graphModule, 1));
   EXPECT_TRUE(none.ops.empty());
 }

@@ -2,7 +2,7 @@
 
 #include "core/mpfi_var.h"
 
-int powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
+std::optional<int> powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
   // rho = p/q in lowest terms: rho^n = p^n/q^n is in lowest terms too, so it
   // can equal target only where p^n and q^n are target's own numerator and
   // denominator, whose bits bound n unless rho is 1. Below that bound the

@@ -195,8 +195,8 @@ std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent,
   return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
 }
 
-int signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
-                     double benchmarkGrowthPercent, double currentRatio, double endRatio) {
+std::optional<int> signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
+                                    double benchmarkGrowthPercent, double currentRatio, double endRatio) {
   const long double h = typedValue(horizon);
   // A fractional horizon: every flow is 0 or more, the first dividend above.
   if (h != std::floor(h)) return 1;
@@ -220,8 +220,9 @@ int signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthP
   const mpq_class absBeta = abs(beta);
   const mpq_class target = typedRational(currentRatio) * typedRational(yieldPercent) /
                            (100 * typedRational(endRatio) * absBeta);
-  const int larger = powerSign(w == 1 ? mpq_class(1) : mpq_class(absBeta / abs(gamma)), w - 1, target);
-  if (larger != 0) return larger > 0 ? endSign : dividendSign;
+  const std::optional<int> larger = powerSign(w == 1 ? mpq_class(1) : mpq_class(absBeta / abs(gamma)), w - 1, target);
+  if (!larger) return std::nullopt;
+  if (*larger != 0) return *larger > 0 ? endSign : dividendSign;
   // They cancel: the dividend of the year before, d gamma^(W - 2), if any.
   return w == 1 ? 0 : signOfPower(sgn(gamma), w - 2);
 }

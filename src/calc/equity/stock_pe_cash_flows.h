@@ -71,9 +71,9 @@ std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent,
 // that has any outweigh the others: that of their sum (its sign and, where
 // the end price and the last dividend differ in sign, which is larger
 // decided exactly). For entries the model accepts: a fractional horizon has
-// no negative flow.
-int signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
-                     double benchmarkGrowthPercent, double currentRatio, double endRatio);
+// no negative flow; nothing where the larger cannot be told (powerSign).
+std::optional<int> signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
+                                    double benchmarkGrowthPercent, double currentRatio, double endRatio);
 
 // sign e^log: infinity beyond the long double range, 0 below it.
 long double fromSignedLog(SignedLog x);

@@ -90,8 +90,10 @@ double peakRate(const LastValuation& f, double lo, double hi) {
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
-// `signNearMinusOne` gives the sign of the value as r falls to -1.
-std::optional<double> implicitReturn(const PeCashFlows& flows, const std::function<int()>& signNearMinusOne) {
+// `signNearMinusOne` gives the sign of the value as r falls to -1, where it
+// can be told.
+std::optional<double> implicitReturn(const PeCashFlows& flows,
+                                     const std::function<std::optional<int>()>& signNearMinusOne) {
   const LastValuation f{PeValuation(flows)};
   const auto below = [&f](double r) { return valueGap(f, r) < 0; };
   const auto bracket = [&]() -> Bracketing {
@@ -116,7 +118,9 @@ std::optional<double> implicitReturn(const PeCashFlows& flows, const std::functi
     if (gap == 0) return {.root = least};
     if (gap > 0) return {.brackets = {{least, hi}}, .start = kFirstRate};
     if (!(gap < 0)) return {};
-    if (signNearMinusOne() > 0) return {.root = least};
+    const std::optional<int> nearMinusOne = signNearMinusOne();
+    if (!nearMinusOne) return {};
+    if (*nearMinusOne > 0) return {.root = least};
     // The value falls below every number as r falls to -1 and, a year's
     // dividend d / (1 + r) leading, to 0 from above as r grows. Times
     // (1 + r - gd)(1 + r)^W it is a sum of four powers of 1 + r, so no

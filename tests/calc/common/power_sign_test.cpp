@@ -28,4 +28,11 @@ TEST(PowerSign, ExactForTiesAndPowersOfAHundredMillion) {
   }
 }
 
+// Past the exact powers (n beyond the target's bits) a negative base or
+// target has no logarithm: no sign is claimed, and none is searched for ever.
+TEST(PowerSign, NothingForANegativeBaseOrTargetPastTheExactPowers) {
+  EXPECT_FALSE(powerSign(mpq_class(-3, 2), 99999999, mpq_class(5)));
+  EXPECT_FALSE(powerSign(mpq_class(3, 2), 99999999, mpq_class(-5)));
+}
+
 }  // namespace
