@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "calc/cashflow/irr_crossings.h"
-#include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
-#include "calc/common/compensated_sum.h"
 
 namespace {
 
@@ -116,18 +114,6 @@ bool FlowList::add(double amount, double years) {
   ++count;
   items(count) = {amount, years};
   return true;
-}
-
-double presentValueAt(const FlowList& flows, double rate) {
-  const double growth = 1 + rate;
-  if (growth > 0) return doublePresentValue(flows, rate);
-  // Zero or a negative base: the power function's own cases.
-  CompensatedSum<double> v;
-  for (Int64 i = 1; i <= flows.count; ++i) {
-    const DatedFlow& f = flows.items(i);
-    v.add(f.amount / std::pow(growth, f.years));
-  }
-  return v.value();
 }
 
 ImplicitRates findImplicitRates(const FlowList& flows, double price) {

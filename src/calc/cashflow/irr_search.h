@@ -29,7 +29,8 @@ struct FlowList {
 };
 
 // Sum of amount / (1 + rate)^years, rate as a decimal (0.1 = 10%). A rate of
-// -100% gives the amounts due today plus infinities for later ones.
+// -100% gives the amounts due today plus infinities for later ones. The
+// profile chart draws it (irr_double_value.cpp).
 double presentValueAt(const FlowList& flows, double rate);
 
 // The scanned rates: intervals of 0.005 from -0.99 on, the last one ending

@@ -1,8 +1,23 @@
 #include "calc/cashflow/irr_typed_dates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "core/rational_value.h"
 #include "core/typed_rational.h"
+
+namespace {
+
+// The whole number of years from `first` to `date` when it is whole, not
+// negative and at most `limit`.
+std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
+  const mpq_class apart = date - first;
+  if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
+  return apart.get_num().get_si();
+}
+
+}  // namespace
 
 long bitsOf(const mpq_class& q) {
   return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
@@ -37,4 +52,40 @@ std::vector<TypedDate> lessPrice(std::vector<TypedDate> dates, const mpq_class& 
     dates.insert(today, {.years = 0, .yearsTyped = 0, .sum = -price});
   }
   return dates;
+}
+
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated, double price) {
+  std::vector<DateRun> runs;
+  for (const TypedDate& d : dated) {
+    const mpq_class& typed = d.yearsTyped;
+    DateRun* run = nullptr;
+    long k = 0;
+    for (DateRun& r : runs) {
+      if (const std::optional<long> apart = wholeYears(r.firstTyped, typed, DateRun::kRunYears)) {
+        run = &r;
+        k = *apart;
+        break;
+      }
+    }
+    if (run == nullptr) {
+      const std::optional<long> fromToday = wholeYears(mpq_class(0), typed, DateRun::kRunYears);
+      run = &runs.emplace_back();
+      run->first = fromToday ? 0 : d.years;
+      run->firstTyped = fromToday ? mpq_class(0) : typed;
+      k = fromToday ? *fromToday : 0;
+    }
+    const auto at = static_cast<std::size_t>(k);
+    if (run->amounts.size() <= at) {
+      run->amounts.resize(at + 1);
+      run->weighted.resize(at + 1);
+      run->sizes.resize(at + 1, 0);
+    }
+    run->amounts[at] = d.sum;
+    run->weighted[at] = typed * d.sum;
+    run->sizes[at] = std::abs(nearestLongDouble(d.sum));
+  }
+  if (price != 0) {
+    runs.push_back({.amounts = {-typedRational(price)}, .weighted = {0}, .sizes = {std::abs(static_cast<long double>(price))}});
+  }
+  return runs;
 }
