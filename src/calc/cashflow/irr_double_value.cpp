@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/common/compensated_sum.h"
-#include "core/rational_value.h"
 
 namespace {
 
@@ -64,17 +64,21 @@ struct Parts {
 
 // The doubles' look covers amounts within 2^+-300 and rates of
 // 2^-7 - 1 to 7 (v = 1 / (1 + r) within 2^-3 to 2^7, runs of at most 65
-// amounts): there no term needs more than 2^755 of the doubles' range, and
-// no subnormal step of the sums moves the value (at most 1 beside the
-// largest term) by more than kUnderflowSlack. Each run's Horner steps then
-// stay within 2^755 and are off by at most 2^-1075 where subnormal, grown
-// by at most 2^448 by the steps after, 130 steps; its factor is at most
-// 2^300 (its first amount's size at least 2^-300 times it is at most the
-// largest term) and off by at most 2^-1075 where subnormal, times a sum of
-// at most 2^755: some 2^-318 a run, 41 runs.
+// amounts). There, with the largest term L times the scale (1 where the
+// terms are scaled), no subnormal step of the sums moves the value by more
+// than kUnderflowSlack (1 + L). Each run's Horner steps stay within 2^755
+// and are off by at most 2^-1075 where subnormal, grown by at most 2^448 by
+// the steps after, 130 steps; its factor is at most 2^300 L (its first
+// amount's size at least 2^-300 times it is at most L), and off by at most
+// 2^-1075 where subnormal, times a sum of at most 2^755: some
+// 2^-318 (1 + L) a run, 41 runs.
 constexpr double kLeastAmount = 0x1p-300, kLargestAmount = 0x1p300;
 constexpr double kLeastGrowth = 0x1p-7, kLargestGrowth = 8;
 constexpr double kUnderflowSlack = 0x1p-300;
+// Terms within e^+-100 are summed as they are: a scale's subtraction from
+// each exponent would add its rounding, some 20 u where the amounts are
+// some 1e+9, to each term's.
+constexpr double kUnscaledLog = 100;
 // Beyond a relative error of this the first-order bound below no longer
 // holds (1.01 stands for its second-order terms).
 constexpr double kLargestError = 1e-3;
@@ -82,59 +86,82 @@ constexpr double kLargestError = 1e-3;
 }  // namespace
 
 DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates, double price) {
-  for (const DateRun& run : dateRuns(dates, price)) {
-    first_.push_back(run.first);
-    std::vector<double>& amounts = amounts_.emplace_back();
-    std::vector<double>& weighted = weighted_.emplace_back();
-    std::vector<double>& sizes = sizes_.emplace_back();
-    for (std::size_t k = 0; k < run.amounts.size(); ++k) {
-      const auto amount = static_cast<double>(nearestLongDouble(run.amounts[k]));
-      amounts.push_back(amount);
-      weighted.push_back(static_cast<double>(nearestLongDouble(run.weighted[k])));
-      sizes.push_back(std::abs(amount));
-      if (amount != 0 && !(kLeastAmount <= sizes.back() && sizes.back() <= kLargestAmount)) inRange_ = false;
+  const auto add = [this](double first, std::vector<double> amounts) {
+    first_.push_back(first);
+    std::vector<double>& weighted = weighted_.emplace_back(amounts.size());
+    std::vector<double>& sizes = sizes_.emplace_back(amounts.size());
+    std::vector<double>& steps = stepSizes_.emplace_back(amounts.size());
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+      weighted[k] = (first + static_cast<double>(k)) * amounts[k];
+      sizes[k] = std::abs(amounts[k]);
+      steps[k] = static_cast<double>(k) * sizes[k];
+      if (amounts[k] != 0 && !(kLeastAmount <= sizes[k] && sizes[k] <= kLargestAmount)) inRange_ = false;
     }
+    amounts_.push_back(std::move(amounts));
+  };
+  for (const DateRun& run : dateRuns(dates)) {
+    std::vector<double> amounts(run.dates.size(), 0);
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+      if (run.dates[k]) amounts[k] = dates[*run.dates[k]].sum.get_d();
+    }
+    add(run.first, std::move(amounts));
   }
+  if (price != 0) add(0, {-price});
+  size_.resize(first_.size());
+  logSize_.resize(first_.size());
+  factors_.resize(first_.size());
+  boundFactors_.resize(first_.size());
+  stepFactors_.resize(first_.size());
 }
 
-// Run g is H_g f_g: H_g = sum a_k v^k by Horner's rule over its n amounts,
-// f_g = e^y, y = -t ln(1 + r) - s for its first date t and the scale s (a
-// double, taken as exact). Its error relative to S_g f_g, S_g = sum |a_k|
-// |v|^k, in u: each a_k is its typed sum rounded twice (2), v = 1 / (1 + r)
-// is off by 2, v^k by 2 k; Horner's rule in n - 1 steps by 2 (n - 1): 4 n
-// - 2. The exponent: t off by 1 of t from its decimal, log1p's 4 and the
+// Run g is H_g f_g: H_g = sum a_k v^k by Horner's rule, f_g = e^y,
+// y = -t ln(1 + r) - s for its first date t and the scale s (a double,
+// taken as exact; 0 where the terms are not scaled). The error of a_k v^k in H_g, in u of |a_k| |v|^k: a_k
+// is its typed sum cut toward 0 (2); v = 1 / (1 + r) is off by 2, v^k by
+// 2 k; Horner's rule multiplies a_k k times and adds it k + 1 times
+// (2 k + 1): 4 k + 3 in all, or 4 W_g + 3 S_g of H_g for the sums
+// S_g = sum |a_k| |v|^k and W_g = sum k |a_k| |v|^k. Then, in u of S_g f_g:
+// the exponent's error, t off by 1 of t from its decimal, log1p's 4 and the
 // product's 1 of |t ln(1 + r)| (counted as 7), and the difference's 1 of
-// |y|: an error E of y is e^E - 1 < 1.01 E of f_g; exp's own 4; the
-// product H_g f_g's 1; and the sum of G runs' G - 1 of each. In all
-// 4 n + G + 3 + 7 |t ln(1 + r)| + |y|; the bound is the same sum over the
-// sizes S_g (discountedRuns with the coefficients |a_k|) with each factor
-// times that many u. The factor 1.01 keeps the second-order terms and the
-// few roundings of S_g and of the bound itself.
-DoubleExcess DoubleExcessAt::at(double rate) const {
+// |y|, an error E of y being e^E - 1 < 1.01 E of f_g; exp's own 4; the
+// product H_g f_g's 1; and the sum of G runs' G - 1. The bound is the same
+// sum over the runs (discountedRuns) with the coefficients |a_k| and
+// k |a_k|, the factors times those many u. The factor 1.01 keeps the
+// second-order terms and the few roundings of the sums and of the bound
+// itself.
+DoubleExcess DoubleExcessAt::at(double rate, bool withDerivative) const {
   DoubleExcess d;
+  // No terms: the value is 0 exactly.
+  if (first_.empty()) {
+    d.bound = 0;
+    return d;
+  }
   const double growth = 1 + rate;
-  if (!inRange_ || first_.empty() || !(kLeastGrowth <= growth && growth <= kLargestGrowth)) return d;
+  if (!inRange_ || !(kLeastGrowth <= growth && growth <= kLargestGrowth)) return d;
   const double v = 1 / growth, logGrowth = std::log1p(rate);
   const std::size_t runs = first_.size();
-  std::vector<double> size(runs), logSize(runs);
   for (std::size_t g = 0; g < runs; ++g) {
-    size[g] = runSum(sizes_[g], v);
-    logSize[g] = std::log(size[g]) - first_[g] * logGrowth;
+    size_[g] = runSum(sizes_[g], v);
+    logSize_[g] = std::log(size_[g]) - first_[g] * logGrowth;
   }
-  const double scale = *std::max_element(logSize.begin(), logSize.end());
-  std::vector<std::optional<double>> factors(runs), boundFactors(runs);
+  const double largest = *std::max_element(logSize_.begin(), logSize_.end());
+  const double scale = std::abs(largest) <= kUnscaledLog ? 0 : largest;
   for (std::size_t g = 0; g < runs; ++g) {
     const double discount = first_[g] * logGrowth, exponent = -discount - scale;
-    const double units = 4 * static_cast<double>(sizes_[g].size()) + static_cast<double>(runs) + 3 +
-                         7 * std::abs(discount) + std::abs(exponent);
-    if (!(units * kUnit < kLargestError) || exponent > kLargestExponent) return d;
-    factors[g] = expWithin(exponent);
-    boundFactors[g] = units * *factors[g];
+    const double units = static_cast<double>(runs) + 8 + 7 * std::abs(discount) + std::abs(exponent);
+    const double steps = static_cast<double>(sizes_[g].size());
+    if (!((units + 4 * steps) * kUnit < kLargestError) || exponent > kLargestExponent) return d;
+    factors_[g] = expWithin(exponent);
+    boundFactors_[g] = units * *factors_[g];
+    stepFactors_[g] = 4 * *factors_[g];
   }
-  d.excess = discountedRuns(amounts_, v, factors, 0.0);
-  d.derivative = -discountedRuns(weighted_, v, factors, 0.0) / growth;
+  d.excess = discountedRuns(amounts_, v, factors_, 0.0);
+  if (withDerivative) d.derivative = -discountedRuns(weighted_, v, factors_, 0.0) / growth;
   d.logScale = scale;
-  const double bound = 1.01 * kUnit * discountedRuns(sizes_, v, boundFactors, 0.0) + kUnderflowSlack;
+  double sizes = 0;  // the sums S_g, worked out above, times their factors
+  for (std::size_t g = 0; g < runs; ++g) sizes += size_[g] * *boundFactors_[g];
+  const double bound = 1.01 * kUnit * (sizes + discountedRuns(stepSizes_, v, stepFactors_, 0.0)) +
+                       kUnderflowSlack * (1 + std::exp(largest - scale));
   if (std::isfinite(d.excess) && std::isfinite(bound)) d.bound = bound;
   return d;
 }

@@ -7,9 +7,9 @@
 //
 // It is the wide value's sum (irr_wide_value.h) over the same runs of dates
 // (discountedRuns, irr_typed_dates.h), in doubles, every term taken relative
-// to the largest, so that terms beyond the doubles' range keep their sizes
-// relative to one another; the bound is the same sum over the terms' sizes
-// times a coefficient that counts the roundings of each term.
+// to the largest where they leave the doubles' range, so that they keep
+// their sizes relative to one another; the bound is the same sum over the
+// terms' sizes times a coefficient that counts the roundings of each term.
 
 #include <limits>
 #include <optional>
@@ -20,7 +20,7 @@
 
 struct DoubleExcess {
   // The value less the price times e^-s, s (logScale) the logarithm of the
-  // largest term.
+  // largest term, or 0 where the terms fit the doubles as they are.
   double excess = 0;
   double derivative = 0;  // of the same, by the rate
   // The exact excess (of the typed decimals, at the same scale) lies within
@@ -31,18 +31,23 @@ struct DoubleExcess {
 
 class DoubleExcessAt {
  public:
-  // The sums at their dates (each rounded to a double once) and the price.
+  // The sums at their dates (each cut to a double) and the price.
   DoubleExcessAt(const std::vector<TypedDate>& dates, double price);
 
-  // The value less the price at `rate` (above -100%).
-  DoubleExcess at(double rate) const;
+  // The value less the price at `rate` (above -100%); its derivative only
+  // where asked (else 0).
+  DoubleExcess at(double rate, bool withDerivative = false) const;
 
  private:
   // By run: its first date, and its amounts, the same times their dates,
-  // and their sizes as doubles.
+  // their sizes, and their sizes times their steps k, as doubles.
   std::vector<double> first_;
-  std::vector<std::vector<double>> amounts_, weighted_, sizes_;
+  std::vector<std::vector<double>> amounts_, weighted_, sizes_, stepSizes_;
   bool inRange_ = true;  // every amount within the range the bound covers
+  // Room for the runs' sizes, logarithms and factors at one rate, kept from
+  // one rate to the next.
+  mutable std::vector<double> size_, logSize_;
+  mutable std::vector<std::optional<double>> factors_, boundFactors_, stepFactors_;
 };
 
 // Where every date of the terms (lessPrice) is a whole number of periods of

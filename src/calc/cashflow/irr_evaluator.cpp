@@ -49,19 +49,18 @@ RateLook RateEvaluator::at(double rate, bool withStep) {
   rate_ = rate;
   withStep_ = withStep;
   look_ = RateLook{};
-  if (!fromDoubles(doubles_.at(rate), withStep)) settleExactly(rate, withStep);
-  return look_;
-}
-
-bool RateEvaluator::fromDoubles(const DoubleExcess& d, bool withStep) {
   // Where the doubles tell the side, their step; elsewhere a step of the
   // doubles that are finite is still a guess worth taking.
+  const DoubleExcess d = doubles_.at(rate, withStep);
   if (withStep && d.derivative != 0 && std::isfinite(d.derivative) && std::isfinite(d.excess)) {
     look_.step = -d.excess / d.derivative;
   }
-  if (!(std::abs(d.excess) > d.bound)) return false;
-  look_.sign = d.excess > 0 ? 1 : -1;
-  return true;
+  if (std::abs(d.excess) > d.bound) {
+    look_.sign = d.excess > 0 ? 1 : -1;
+  } else {
+    settleExactly(rate, withStep);
+  }
+  return look_;
 }
 
 int RateEvaluator::signAtZero() {

@@ -49,8 +49,8 @@ class RateEvaluator {
   // rate asked is kept.
   RateLook at(double rate, bool withStep = true);
 
-  // The sums at their dates less the price (lessPrice), made the first time they are
-  // asked for.
+  // The sums at their dates less the price (lessPrice), made the first
+  // time they are asked for.
   const std::vector<TypedDate>& terms();
   // The side by Horner's rule over the dates' periods, where they have
   // some (made the first time it is asked for); null where they have not.
@@ -66,9 +66,6 @@ class RateEvaluator {
     std::optional<int> everywhere;  // the side at every rate, where it is the same
   };
   const Exact& exact();
-  // The side from the doubles' look, where it tells it; Newton's step from
-  // it where finite.
-  bool fromDoubles(const DoubleExcess& d, bool withStep);
   // A side settled exactly (0: the value is the price).
   void settle(int side);
   // The side at 0%, exactly.

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <optional>
 
-#include "core/rational_value.h"
 #include "core/typed_rational.h"
 
 namespace {
 
+constexpr double kNotWhole = 1e-3;
+
 // The whole number of years from `first` to `date` when it is whole, not
 // negative and at most `limit`.
 std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
-  const mpq_class apart = date - first;
+  // Room for the difference, kept from one call to the next.
+  thread_local mpq_class apart;
+  mpq_sub(apart.get_mpq_t(), date.get_mpq_t(), first.get_mpq_t());
   if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
   return apart.get_num().get_si();
 }
@@ -54,38 +57,35 @@ std::vector<TypedDate> lessPrice(std::vector<TypedDate> dates, const mpq_class& 
   return dates;
 }
 
-std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated, double price) {
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated) {
   std::vector<DateRun> runs;
-  for (const TypedDate& d : dated) {
-    const mpq_class& typed = d.yearsTyped;
+  for (std::size_t i = 0; i < dated.size(); ++i) {
+    const TypedDate& d = dated[i];
     DateRun* run = nullptr;
     long k = 0;
     for (DateRun& r : runs) {
-      if (const std::optional<long> apart = wholeYears(r.firstTyped, typed, DateRun::kRunYears)) {
+      // Dates whose doubles lie clearly apart from a whole number of years
+      // are not looked at exactly: a typed date with decimals has fewer than
+      // ten digits, within 1e-6 of its double, and whole dates' doubles are
+      // whole.
+      const double gap = d.years - r.first;
+      if (std::abs(gap - std::round(gap)) > kNotWhole) continue;
+      if (const std::optional<long> apart = wholeYears(r.firstTyped, d.yearsTyped, DateRun::kRunYears)) {
         run = &r;
         k = *apart;
         break;
       }
     }
     if (run == nullptr) {
-      const std::optional<long> fromToday = wholeYears(mpq_class(0), typed, DateRun::kRunYears);
+      const std::optional<long> fromToday = wholeYears(mpq_class(0), d.yearsTyped, DateRun::kRunYears);
       run = &runs.emplace_back();
       run->first = fromToday ? 0 : d.years;
-      run->firstTyped = fromToday ? mpq_class(0) : typed;
+      run->firstTyped = fromToday ? mpq_class(0) : d.yearsTyped;
       k = fromToday ? *fromToday : 0;
     }
     const auto at = static_cast<std::size_t>(k);
-    if (run->amounts.size() <= at) {
-      run->amounts.resize(at + 1);
-      run->weighted.resize(at + 1);
-      run->sizes.resize(at + 1, 0);
-    }
-    run->amounts[at] = d.sum;
-    run->weighted[at] = typed * d.sum;
-    run->sizes[at] = std::abs(nearestLongDouble(d.sum));
-  }
-  if (price != 0) {
-    runs.push_back({.amounts = {-typedRational(price)}, .weighted = {0}, .sizes = {std::abs(static_cast<long double>(price))}});
+    if (run->dates.size() <= at) run->dates.resize(at + 1);
+    run->dates[at] = i;
   }
   return runs;
 }

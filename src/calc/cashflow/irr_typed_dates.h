@@ -55,18 +55,18 @@ Number discountedRuns(const std::vector<std::vector<Number>>& c, const Number& v
 // date: one exponential a run, however many dates it holds. Each date joins
 // the earliest run it lies a whole number of years after, within kRunYears
 // of its first date; whole years from today up to kRunYears join the run of
-// today. The price, where it is not 0, is a run of its own, the last.
+// today. The price, where it is not 0, is taken as a run of its own, the
+// last.
 struct DateRun {
   static constexpr long kRunYears = 64;
 
   double first = 0;  // years; 0 for the run of whole years from today
   mpq_class firstTyped;
-  // Due `first` + k years from now, k = 0, 1, ...: the amounts, the same
-  // times their dates (for the derivative), and their sizes.
-  std::vector<mpq_class> amounts, weighted;
-  std::vector<long double> sizes;
+  // Due `first` + k years from now, k = 0, 1, ...: the date's place in the
+  // dates, where there is one.
+  std::vector<std::optional<std::size_t>> dates;
 };
-std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dates, double price);
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dates);
 
 // The dates in increasing order.
 std::vector<TypedDate> typedDates(const FlowList& flows);

@@ -20,8 +20,28 @@ constexpr mpfr_prec_t kLeastBits = 128;
 
 }  // namespace
 
-WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
-    : runs_(dateRuns(dated, price)) {
+WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price) {
+  for (const DateRun& dates : dateRuns(dated)) {
+    Run& run = runs_.emplace_back();
+    run.first = dates.first;
+    run.firstTyped = dates.firstTyped;
+    run.amounts.resize(dates.dates.size());
+    run.weighted.resize(dates.dates.size());
+    run.sizes.resize(dates.dates.size(), 0);
+    for (std::size_t k = 0; k < dates.dates.size(); ++k) {
+      if (!dates.dates[k]) continue;
+      const TypedDate& d = dated[*dates.dates[k]];
+      run.amounts[k] = d.sum;
+      run.weighted[k] = d.yearsTyped * d.sum;
+      run.sizes[k] = std::abs(nearestLongDouble(d.sum));
+    }
+  }
+  if (price != 0) {
+    Run& run = runs_.emplace_back();
+    run.amounts = {-typedRational(price)};
+    run.weighted = {0};
+    run.sizes = {std::abs(static_cast<long double>(price))};
+  }
   const std::vector<TypedDate> terms = lessPrice(dated, typedRational(price));
   long largest = 0, least = 0;
   double closest = 1, farthest = 1;
@@ -44,7 +64,7 @@ WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
   const auto kept = typed_.find(bits);
   if (kept != typed_.end()) return kept->second;
   Typed& t = typed_[bits];
-  for (const DateRun& run : runs_) {
+  for (const Run& run : runs_) {
     std::vector<MpfiVar>&amounts = t.amounts.emplace_back(), &weighted = t.weighted.emplace_back();
     for (std::size_t k = 0; k < run.amounts.size(); ++k) {
       amounts.emplace_back(bits, run.amounts[k]);

@@ -57,7 +57,16 @@ class WidePresentValue {
   };
   Typed& typedAt(mpfr_prec_t bits) const;
 
-  std::vector<DateRun> runs_;
+  struct Run {
+    double first = 0;
+    mpq_class firstTyped;
+    // Due `first` + k years from now: the amounts, the same times their
+    // dates (for the derivative), and their sizes (the price's: that of its
+    // double).
+    std::vector<mpq_class> amounts, weighted;
+    std::vector<long double> sizes;
+  };
+  std::vector<Run> runs_;
   mutable std::map<mpfr_prec_t, Typed> typed_;
   mpfr_prec_t neededBits_ = 0;
 };
