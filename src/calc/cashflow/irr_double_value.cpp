@@ -19,6 +19,7 @@ constexpr double kUnit = 0x1p-53;
 // library's own path for them sets errno, and is slow).
 constexpr double kLargestExponent = 709.78;
 constexpr double kLeastExponent = -745.2;
+constexpr double kLeastNormalExponent = -708;  // e^x is a normal double above it
 
 double expWithin(double x) { return x < kLeastExponent ? 0.0 : std::exp(x); }
 
@@ -75,6 +76,10 @@ struct Parts {
 constexpr double kLeastAmount = 0x1p-300, kLargestAmount = 0x1p300;
 constexpr double kLeastGrowth = 0x1p-7, kLargestGrowth = 8;
 constexpr double kUnderflowSlack = 0x1p-300;
+// Runs of at most this many years: each of Horner's steps waits for the
+// one before, where the terms of a run's exponentials do not, so that a
+// long run of few dates costs more than its dates each discounted alone.
+constexpr long kRunYears = 16;
 // Terms within e^+-100 are summed as they are: a scale's subtraction from
 // each exponent would add its rounding, some 20 u where the amounts are
 // some 1e+9, to each term's.
@@ -99,7 +104,7 @@ DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates, double price
     }
     amounts_.push_back(std::move(amounts));
   };
-  for (const DateRun& run : dateRuns(dates)) {
+  for (const DateRun& run : dateRuns(dates, kRunYears)) {
     std::vector<double> amounts(run.dates.size(), 0);
     for (std::size_t k = 0; k < amounts.size(); ++k) {
       if (run.dates[k]) amounts[k] = dates[*run.dates[k]].sum.get_d();
@@ -146,12 +151,21 @@ DoubleExcess DoubleExcessAt::at(double rate, bool withDerivative) const {
   }
   const double largest = *std::max_element(logSize_.begin(), logSize_.end());
   const double scale = std::abs(largest) <= kUnscaledLog ? 0 : largest;
+  double leftOut = 0;  // the sizes S_g of the runs left out
   for (std::size_t g = 0; g < runs; ++g) {
     const double discount = first_[g] * logGrowth, exponent = -discount - scale;
     const double units = static_cast<double>(runs) + 8 + 7 * std::abs(discount) + std::abs(exponent);
     const double steps = static_cast<double>(sizes_[g].size());
     if (!((units + 4 * steps) * kUnit < kLargestError) || exponent > kLargestExponent) return d;
-    factors_[g] = expWithin(exponent);
+    if (exponent < kLeastNormalExponent) {
+      // A factor below the normal doubles leaves its run out, the run's
+      // size at most 2^-1021 of S_g added to the bound instead: arithmetic
+      // on subnormal numbers is slow.
+      factors_[g] = boundFactors_[g] = stepFactors_[g] = std::nullopt;
+      leftOut += size_[g];
+      continue;
+    }
+    factors_[g] = std::exp(exponent);
     boundFactors_[g] = units * *factors_[g];
     stepFactors_[g] = 4 * *factors_[g];
   }
@@ -159,9 +173,11 @@ DoubleExcess DoubleExcessAt::at(double rate, bool withDerivative) const {
   if (withDerivative) d.derivative = -discountedRuns(weighted_, v, factors_, 0.0) / growth;
   d.logScale = scale;
   double sizes = 0;  // the sums S_g, worked out above, times their factors
-  for (std::size_t g = 0; g < runs; ++g) sizes += size_[g] * *boundFactors_[g];
+  for (std::size_t g = 0; g < runs; ++g) {
+    if (boundFactors_[g]) sizes += size_[g] * *boundFactors_[g];
+  }
   const double bound = 1.01 * kUnit * (sizes + discountedRuns(stepSizes_, v, stepFactors_, 0.0)) +
-                       kUnderflowSlack * (1 + std::exp(largest - scale));
+                       kUnderflowSlack * (1 + std::exp(largest - scale)) + 0x1p-1021 * leftOut;
   if (std::isfinite(d.excess) && std::isfinite(bound)) d.bound = bound;
   return d;
 }

@@ -57,7 +57,7 @@ std::vector<TypedDate> lessPrice(std::vector<TypedDate> dates, const mpq_class& 
   return dates;
 }
 
-std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated) {
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated, long span) {
   std::vector<DateRun> runs;
   for (std::size_t i = 0; i < dated.size(); ++i) {
     const TypedDate& d = dated[i];
@@ -70,14 +70,14 @@ std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated) {
       // whole.
       const double gap = d.years - r.first;
       if (std::abs(gap - std::round(gap)) > kNotWhole) continue;
-      if (const std::optional<long> apart = wholeYears(r.firstTyped, d.yearsTyped, DateRun::kRunYears)) {
+      if (const std::optional<long> apart = wholeYears(r.firstTyped, d.yearsTyped, span)) {
         run = &r;
         k = *apart;
         break;
       }
     }
     if (run == nullptr) {
-      const std::optional<long> fromToday = wholeYears(mpq_class(0), d.yearsTyped, DateRun::kRunYears);
+      const std::optional<long> fromToday = wholeYears(mpq_class(0), d.yearsTyped, span);
       run = &runs.emplace_back();
       run->first = fromToday ? 0 : d.years;
       run->firstTyped = fromToday ? mpq_class(0) : d.yearsTyped;

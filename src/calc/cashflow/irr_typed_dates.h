@@ -66,7 +66,8 @@ struct DateRun {
   // dates, where there is one.
   std::vector<std::optional<std::size_t>> dates;
 };
-std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dates);
+// Runs of at most `span` years (at most kRunYears).
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dates, long span = DateRun::kRunYears);
 
 // The dates in increasing order.
 std::vector<TypedDate> typedDates(const FlowList& flows);
