@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "calc/common/compensated_sum.h"
@@ -91,27 +92,36 @@ constexpr double kLargestError = 1e-3;
 }  // namespace
 
 DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates, double price) {
-  const auto add = [this](double first, std::vector<double> amounts) {
+  std::vector<std::pair<double, std::vector<double>>> runs;  // first dates and amounts
+  for (const DateRun& run : dateRuns(dates, kRunYears)) {
+    std::vector<double>& amounts = runs.emplace_back(run.first, std::vector<double>(run.dates.size(), 0)).second;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+      if (run.dates[k]) amounts[k] = dates[*run.dates[k]].sum.get_d();
+    }
+  }
+  if (price != 0) runs.emplace_back(0, std::vector<double>{-price});
+  // Where the largest amount lies beyond 2^300, the amounts times a power
+  // of two, exactly, the largest within 2^299 to 2^300: the range the bound
+  // covers is then that of their ratios.
+  double largest = 0;
+  for (const auto& run : runs) {
+    for (const double a : run.second) largest = std::max(largest, std::abs(a));
+  }
+  if (largest > kLargestAmount && std::isfinite(largest)) binaryScale_ = std::ilogb(largest) - 299;
+  for (auto& [first, amounts] : runs) {
     first_.push_back(first);
     std::vector<double>& weighted = weighted_.emplace_back(amounts.size());
     std::vector<double>& sizes = sizes_.emplace_back(amounts.size());
     std::vector<double>& steps = stepSizes_.emplace_back(amounts.size());
     for (std::size_t k = 0; k < amounts.size(); ++k) {
+      amounts[k] = std::ldexp(amounts[k], -binaryScale_);
       weighted[k] = (first + static_cast<double>(k)) * amounts[k];
       sizes[k] = std::abs(amounts[k]);
       steps[k] = static_cast<double>(k) * sizes[k];
       if (amounts[k] != 0 && !(kLeastAmount <= sizes[k] && sizes[k] <= kLargestAmount)) inRange_ = false;
     }
     amounts_.push_back(std::move(amounts));
-  };
-  for (const DateRun& run : dateRuns(dates, kRunYears)) {
-    std::vector<double> amounts(run.dates.size(), 0);
-    for (std::size_t k = 0; k < amounts.size(); ++k) {
-      if (run.dates[k]) amounts[k] = dates[*run.dates[k]].sum.get_d();
-    }
-    add(run.first, std::move(amounts));
   }
-  if (price != 0) add(0, {-price});
   size_.resize(first_.size());
   logSize_.resize(first_.size());
   factors_.resize(first_.size());
@@ -121,7 +131,8 @@ DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates, double price
 
 // Run g is H_g f_g: H_g = sum a_k v^k by Horner's rule, f_g = e^y,
 // y = -t ln(1 + r) - s for its first date t and the scale s (a double,
-// taken as exact; 0 where the terms are not scaled). The error of a_k v^k in H_g, in u of |a_k| |v|^k: a_k
+// taken as exact; 0 where the terms are not scaled). The error of a_k v^k
+// in H_g, in u of |a_k| |v|^k: a_k
 // is its typed sum cut toward 0 (2); v = 1 / (1 + r) is off by 2, v^k by
 // 2 k; Horner's rule multiplies a_k k times and adds it k + 1 times
 // (2 k + 1): 4 k + 3 in all, or 4 W_g + 3 S_g of H_g for the sums
@@ -171,13 +182,19 @@ DoubleExcess DoubleExcessAt::at(double rate, bool withDerivative) const {
   }
   d.excess = discountedRuns(amounts_, v, factors_, 0.0);
   if (withDerivative) d.derivative = -discountedRuns(weighted_, v, factors_, 0.0) / growth;
-  d.logScale = scale;
+  d.logScale = scale + binaryScale_ * std::numbers::ln2;
   double sizes = 0;  // the sums S_g, worked out above, times their factors
   for (std::size_t g = 0; g < runs; ++g) {
     if (boundFactors_[g]) sizes += size_[g] * *boundFactors_[g];
   }
-  const double bound = 1.01 * kUnit * (sizes + discountedRuns(stepSizes_, v, stepFactors_, 0.0)) +
+  double bound = 1.01 * kUnit * (sizes + discountedRuns(stepSizes_, v, stepFactors_, 0.0)) +
                        kUnderflowSlack * (1 + std::exp(largest - scale)) + 0x1p-1021 * leftOut;
+  // Where the amounts carry a power of two, the scale's own rounding: the
+  // product's and ln 2's 1 u each of its part, the sum's 1 u of it, and e^E
+  // - 1 < 1.01 E of the excess and its bound.
+  const double scaleError =
+      binaryScale_ == 0 ? 0 : 2 * kUnit * (std::abs(binaryScale_ * std::numbers::ln2) + std::abs(d.logScale));
+  bound += 1.01 * scaleError * (std::abs(d.excess) + bound);
   if (std::isfinite(d.excess) && std::isfinite(bound)) d.bound = bound;
   return d;
 }

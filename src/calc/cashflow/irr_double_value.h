@@ -20,7 +20,8 @@
 
 struct DoubleExcess {
   // The value less the price times e^-s, s (logScale) the logarithm of the
-  // largest term, or 0 where the terms fit the doubles as they are.
+  // largest term where the terms are scaled, and of the amounts' power of
+  // two where they carry one; 0 where neither.
   double excess = 0;
   double derivative = 0;  // of the same, by the rate
   // The exact excess (of the typed decimals, at the same scale) lies within
@@ -44,6 +45,7 @@ class DoubleExcessAt {
   std::vector<double> first_;
   std::vector<std::vector<double>> amounts_, weighted_, sizes_, stepSizes_;
   bool inRange_ = true;  // every amount within the range the bound covers
+  int binaryScale_ = 0;  // the amounts are kept times 2^-binaryScale_
   // Room for the runs' sizes, logarithms and factors at one rate, kept from
   // one rate to the next.
   mutable std::vector<double> size_, logSize_;

@@ -111,8 +111,9 @@ TEST(RateSides, PeriodsOfAQuarterTellTheWideValuesSide) {
 
 TEST(RateSides, TheDoublesTellTheWideValuesSideOnDatesOfEveryKind) {
   // Dates in runs of their own (sevenths of a year, past dates, dates far
-  // beyond the doubles' range of discounts) and amounts of every size: each
-  // side the doubles tell against the intervals' at the bits the data need.
+  // beyond the doubles' range of discounts) and amounts of every size, some
+  // beyond 2^300: each side the doubles tell against the intervals' at the
+  // bits the data need.
   std::mt19937_64 random(20261217);
   std::uniform_real_distribution<double> anyRate(-0.99, 5.005);
   std::uniform_int_distribution<int> kind(0, 3), sevenths(-70, 700), whole(0, 64), count(1, 12);
@@ -123,7 +124,7 @@ TEST(RateSides, TheDoublesTellTheWideValuesSideOnDatesOfEveryKind) {
     for (int i = count(random); i > 0; --i) {
       const int k = kind(random);
       const double years = k == 0 ? sevenths(random) / 7.0 : k == 1 ? static_cast<double>(far(random)) / 10 : whole(random);
-      flows.add(typedAmount(random) * (k == 3 ? 1e-80 : 1), years);
+      flows.add(typedAmount(random) * (k != 3 ? 1 : set % 2 == 0 ? 1e-80 : 1e+150), years);
     }
     const double price = set % 2 == 0 ? 0 : typedAmount(random);
     const std::vector<TypedDate> dates = typedDates(flows);
