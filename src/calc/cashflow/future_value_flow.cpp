@@ -19,12 +19,15 @@ namespace {
 constexpr Int64 kColumnWidth = 45;
 constexpr Int64 kFieldLength = 5;
 
-}  // namespace
+// The band under the boxes that holds the result lines (and the warning):
+// from above the present value's line to below the second line's descent.
+struct ResultLinesRect {
+  Int64 top = 0, height = 0;
+};
 
-ResultLinesRect futureValueResultLines(const MainWindow& w) {
-  // From above the present value's line to below the second line's descent.
-  return {w.gMaxY + 15, 45};
-}
+ResultLinesRect futureValueResultLines(const MainWindow& w) { return {w.gMaxY + 15, 45}; }
+
+}  // namespace
 
 void setUpFutureValue(MainWindow& w) {
   w.gHeight = w.controls.editBox.height + 3;

@@ -23,9 +23,3 @@ Int64 futureValueHelpScreen(const MainWindow& w);
 inline constexpr Int64 kNoValuesShown = 1;
 inline constexpr Int64 kValuesShownToday = 2;
 inline constexpr Int64 kValuesShownAtDate = 3;
-
-// The band under the boxes that holds the result lines (and the warning).
-struct ResultLinesRect {
-  Int64 top = 0, height = 0;
-};
-ResultLinesRect futureValueResultLines(const MainWindow& w);

@@ -21,14 +21,10 @@ std::vector<TypedDate> part(const std::vector<TypedDate>& terms, bool falling) {
 }  // namespace
 
 StretchBounds::StretchBounds(const std::vector<TypedDate>& terms)
-    : falling_(part(terms, true)), rising_(part(terms, false)) {}
+    : falling_(part(terms, true), 0), rising_(part(terms, false), 0) {}
 
 StretchBounds::Ends StretchBounds::at(double falling, double rising) const {
-  Ends e{falling_.plain(falling), rising_.plain(rising)};
-  if (!(std::isfinite(e.falling.bound) && std::isfinite(e.rising.bound))) {
-    e = {falling_.scaled(falling), rising_.scaled(rising)};
-  }
-  return e;
+  return {falling_.at(falling), rising_.at(rising)};
 }
 
 bool StretchBounds::keepsSide(double a, double b, int side) const {

@@ -41,7 +41,7 @@ class StretchBounds {
   explicit StretchBounds(const std::vector<TypedDate>& terms);
 
   // The falling sum at one rate and the rising one at another (or the
-  // same), as plain doubles or, where either leaves their range, scaled.
+  // same), in doubles.
   struct Ends {
     DoubleExcess falling, rising;
   };

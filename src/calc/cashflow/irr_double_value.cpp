@@ -4,55 +4,41 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <numbers>
 #include <utility>
 
 #include "calc/common/compensated_sum.h"
-#include "core/rational_value.h"
-#include "core/typed_rational.h"
 
 namespace {
 
 // u: half a unit in the last place, relative. Every bound below is in u:
 // a rounded operation is off by at most 1 u of its result, a library call
 // (exp, expm1, log, log1p; glibc's keep within 1 unit in the last place,
-// counted as 2) by 4 u. Each coefficient is the sum of the operations it
-// covers; where a factor like 1.01 stands, it is a first-order bound
-// stretched over the second-order terms (products of errors of 1e-13 at
-// most) and over the bound's own roundings (some 50 u at most).
+// counted as 2) by 4 u.
 constexpr double kUnit = 0x1p-53;
-constexpr double kLeastNormal = 0x1p-1022;      // below it a double keeps fewer bits
-constexpr double kSubnormalError = 0x1p-1073;   // a product's rounding there, at most
 // e^x is beyond the doubles' range above this and 0 below the other (the
 // library's own path for them sets errno, and is slow).
 constexpr double kLargestExponent = 709.78;
 constexpr double kLeastExponent = -745.2;
+constexpr double kLeastNormalExponent = -708;  // e^x is a normal double above it
 
 double expWithin(double x) { return x < kLeastExponent ? 0.0 : std::exp(x); }
 
-// One flow at a rate: the amount discounted whole and, where its discount
-// exponent x = -t ln(1 + r) is within 1 in size (`split`), its change
-// a (e^x - 1): amounts a year apart that cancel to high order near 0%
-// (1e+9, -4e+9, 6e+9, -4e+9, 1e+9 leave 1e+9 r^4) cancel exactly as
-// amounts, and only their changes, some 1e+9 r, carry rounding. Where
-// split, e^x itself is left out.
-struct Terms {
-  double exponent = 0, factor = 0, discounted = 0, changeFactor = 0, change = 0;
+// The profile chart's present value, term by term. A flow whose discount
+// exponent x = -t ln(1 + r) is within 1 in size is split as its amount and
+// its change a (e^x - 1) (`split`): amounts a year apart that cancel to
+// high order near 0% (1e+9, -4e+9, 6e+9, -4e+9, 1e+9 leave 1e+9 r^4)
+// cancel exactly as amounts, and only their changes, some 1e+9 r, carry
+// rounding. Elsewhere the term is the amount discounted whole.
+struct Term {
+  double value = 0;  // the change where split, else the amount discounted
   bool split = false;
 };
 
-Terms termsOf(const DatedFlow& f, double logGrowth) {
-  Terms t;
-  t.exponent = -f.years * logGrowth;
-  t.split = std::abs(t.exponent) <= 1;
-  if (t.split) {
-    t.changeFactor = std::expm1(t.exponent);
-    t.change = f.amount * t.changeFactor;
-  } else {
-    t.factor = expWithin(t.exponent);
-    t.discounted = f.amount * t.factor;
-  }
-  return t;
+Term termOf(const DatedFlow& f, double logGrowth) {
+  const double exponent = -f.years * logGrowth;
+  if (std::abs(exponent) <= 1) return {f.amount * std::expm1(exponent), true};
+  return {f.amount * expWithin(exponent), false};
 }
 
 // The amounts, their changes and the amounts discounted whole, three
@@ -61,12 +47,12 @@ Terms termsOf(const DatedFlow& f, double logGrowth) {
 template <typename Real>
 struct Parts {
   CompensatedSum<Real> amounts, changes, whole;
-  void add(double amount, const Terms& t) {
+  void add(double amount, const Term& t) {
     if (t.split) {
       amounts.add(amount);
-      changes.add(t.change);
+      changes.add(t.value);
     } else {
-      whole.add(t.discounted);
+      whole.add(t.value);
     }
   }
   Real value() const {
@@ -76,181 +62,140 @@ struct Parts {
     v.add(whole.value());
     return v.value();
   }
-  // The sizes of the three sums, whose rounding the value carries.
-  Real spread() const { return std::abs(amounts.value()) + std::abs(changes.value()) + std::abs(whole.value()); }
 };
 
-// Whether a double is its typed decimal exactly: whole numbers below 2^53.
-bool exactAsTyped(double x) { return x == std::trunc(x) && std::abs(x) < 0x1p53; }
-
-// How far a double may lie from the decimal typed for it.
-double typedOffset(double x) { return exactAsTyped(x) ? 0 : kUnit * std::abs(x); }
-
-// An exact sum as the nearest double, and how far that may lie from it
-// (beyond the doubles' range, infinitely far: the doubles tell nothing).
-// The difference is exact; get_d cuts it toward 0 by less than 2 u of it,
-// which 1.001 more than restores.
-std::pair<double, double> roundedOnce(const mpq_class& sum) {
-  const auto amount = static_cast<double>(nearestLongDouble(sum));
-  return {amount, std::isfinite(amount) ? 1.001 * std::abs(mpq_class(mpq_class(amount) - sum).get_d())
-                                        : std::numeric_limits<double>::infinity()};
-}
-
-// The rounding compensated sums add. Neumaier's sum of m terms p_i is off
-// by at most u |its result| + g^2 sum |p_i|, g = (m - 1) u / (1 - (m - 1) u)
-// < 2 m u. The value adds three such sums and then their three results: u
-// times each of the four results (`results` sums their sizes; 3 u leaves
-// room for the exact sums' sizes beside the computed ones), and with m at
-// most terms + 3, g^2 < 4 m^2 u^2 of the terms' sizes.
-double sumRounding(double results, double sizes, Int64 terms) {
-  const double n = static_cast<double>(terms + 3);
-  return 3 * kUnit * results + 4 * n * n * kUnit * kUnit * sizes;
-}
+// The doubles' look covers amounts within 2^+-300 and rates of
+// 2^-7 - 1 to 7 (v = 1 / (1 + r) within 2^-3 to 2^7, runs of at most 65
+// amounts). There, with the largest term L times the scale (1 where the
+// terms are scaled), no subnormal step of the sums moves the value by more
+// than kUnderflowSlack (1 + L). Each run's Horner steps stay within 2^755
+// and are off by at most 2^-1075 where subnormal, grown by at most 2^448 by
+// the steps after, 130 steps; its factor is at most 2^300 L (its first
+// amount's size at least 2^-300 times it is at most L), and off by at most
+// 2^-1075 where subnormal, times a sum of at most 2^755: some
+// 2^-318 (1 + L) a run, 41 runs.
+constexpr double kLeastAmount = 0x1p-300, kLargestAmount = 0x1p300;
+constexpr double kLeastGrowth = 0x1p-7, kLargestGrowth = 8;
+constexpr double kUnderflowSlack = 0x1p-300;
+// Runs of at most this many years: each of Horner's steps waits for the
+// one before, where the terms of a run's exponentials do not, so that a
+// long run of few dates costs more than its dates each discounted alone.
+constexpr long kRunYears = 16;
+// Terms within e^+-100 are summed as they are: a scale's subtraction from
+// each exponent would add its rounding, some 20 u where the amounts are
+// some 1e+9, to each term's.
+constexpr double kUnscaledLog = 100;
+// Beyond a relative error of this the first-order bound below no longer
+// holds (1.01 stands for its second-order terms).
+constexpr double kLargestError = 1e-3;
 
 }  // namespace
 
-DoubleExcessAt::DoubleExcessAt(const FlowList& flows, double price) : price_(price), priceOffset_(typedOffset(price)) {
-  for (Int64 i = 1; i <= flows.count; ++i) {
-    const DatedFlow& f = flows.items(i);
-    const auto sameDate = [&](Int64 j) { return j != i && flows.items(j).years == f.years; };
-    bool shared = false, earlier = false;
-    for (Int64 j = 1; j <= flows.count; ++j) {
-      shared = shared || sameDate(j);
-      earlier = earlier || (j < i && sameDate(j));
+DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates, double price) {
+  std::vector<std::pair<double, std::vector<double>>> runs;  // first dates and amounts
+  for (const DateRun& run : dateRuns(dates, kRunYears)) {
+    std::vector<double>& amounts = runs.emplace_back(run.first, std::vector<double>(run.dates.size(), 0)).second;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+      if (run.dates[k]) amounts[k] = dates[*run.dates[k]].sum.get_d();
     }
-    if (earlier) continue;
-    double amount = f.amount, offset = typedOffset(f.amount);
-    if (shared) {
-      // The amounts of its date summed exactly: those that cancel (50 and
-      // -50 999,999,999 years ago, beyond any double at every rate) leave
-      // the others, which decide the side.
-      mpq_class sum;
-      for (Int64 j = i; j <= flows.count; ++j) {
-        if (j == i || sameDate(j)) sum += typedRational(flows.items(j).amount);
-      }
-      if (sgn(sum) == 0) continue;
-      std::tie(amount, offset) = roundedOnce(sum);
-    }
-    add(amount, offset, f.years);
   }
+  if (price != 0) runs.emplace_back(0, std::vector<double>{-price});
+  // Where the largest amount lies beyond 2^300, the amounts times a power
+  // of two, exactly, the largest within 2^299 to 2^300: the range the bound
+  // covers is then that of their ratios.
+  double largest = 0;
+  for (const auto& run : runs) {
+    for (const double a : run.second) largest = std::max(largest, std::abs(a));
+  }
+  if (largest > kLargestAmount && std::isfinite(largest)) binaryScale_ = std::ilogb(largest) - 299;
+  for (auto& [first, amounts] : runs) {
+    first_.push_back(first);
+    std::vector<double>& weighted = weighted_.emplace_back(amounts.size());
+    std::vector<double>& sizes = sizes_.emplace_back(amounts.size());
+    std::vector<double>& steps = stepSizes_.emplace_back(amounts.size());
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+      amounts[k] = std::ldexp(amounts[k], -binaryScale_);
+      weighted[k] = (first + static_cast<double>(k)) * amounts[k];
+      sizes[k] = std::abs(amounts[k]);
+      steps[k] = static_cast<double>(k) * sizes[k];
+      if (amounts[k] != 0 && !(kLeastAmount <= sizes[k] && sizes[k] <= kLargestAmount)) inRange_ = false;
+    }
+    amounts_.push_back(std::move(amounts));
+  }
+  size_.resize(first_.size());
+  logSize_.resize(first_.size());
+  factors_.resize(first_.size());
+  boundFactors_.resize(first_.size());
+  stepFactors_.resize(first_.size());
 }
 
-DoubleExcessAt::DoubleExcessAt(const std::vector<TypedDate>& dates) : price_(0) {
-  for (const TypedDate& d : dates) {
-    // The sum cut toward 0 (GMP's own): within a unit of the double's last
-    // place, 2^-52 of it where normal, 2^-1074 below; beyond the range (the
-    // numerator's bits well past the denominator's) the doubles tell
-    // nothing.
-    if (bitsOf(d.sum) > 1020) {
-      add(std::copysign(std::numeric_limits<double>::infinity(), sgn(d.sum)), std::numeric_limits<double>::infinity(),
-          d.years);
+// Run g is H_g f_g: H_g = sum a_k v^k by Horner's rule, f_g = e^y,
+// y = -t ln(1 + r) - s for its first date t and the scale s (a double,
+// taken as exact; 0 where the terms are not scaled). The error of a_k v^k
+// in H_g, in u of |a_k| |v|^k: a_k
+// is its typed sum cut toward 0 (2); v = 1 / (1 + r) is off by 2, v^k by
+// 2 k; Horner's rule multiplies a_k k times and adds it k + 1 times
+// (2 k + 1): 4 k + 3 in all, or 4 W_g + 3 S_g of H_g for the sums
+// S_g = sum |a_k| |v|^k and W_g = sum k |a_k| |v|^k. Then, in u of S_g f_g:
+// the exponent's error, t off by 1 of t from its decimal, log1p's 4 and the
+// product's 1 of |t ln(1 + r)| (counted as 7), and the difference's 1 of
+// |y|, an error E of y being e^E - 1 < 1.01 E of f_g; exp's own 4; the
+// product H_g f_g's 1; and the sum of G runs' G - 1. The bound is the same
+// sum over the runs (discountedRuns) with the coefficients |a_k| and
+// k |a_k|, the factors times those many u. The factor 1.01 keeps the
+// second-order terms and the few roundings of the sums and of the bound
+// itself.
+DoubleExcess DoubleExcessAt::at(double rate, bool withDerivative) const {
+  DoubleExcess d;
+  // No terms: the value is 0 exactly.
+  if (first_.empty()) {
+    d.bound = 0;
+    return d;
+  }
+  const double growth = 1 + rate;
+  if (!inRange_ || !(kLeastGrowth <= growth && growth <= kLargestGrowth)) return d;
+  const double v = 1 / growth, logGrowth = std::log1p(rate);
+  const std::size_t runs = first_.size();
+  for (std::size_t g = 0; g < runs; ++g) {
+    size_[g] = runSum(sizes_[g], v);
+    logSize_[g] = std::log(size_[g]) - first_[g] * logGrowth;
+  }
+  const double largest = *std::max_element(logSize_.begin(), logSize_.end());
+  const double scale = std::abs(largest) <= kUnscaledLog ? 0 : largest;
+  double leftOut = 0;  // the sizes S_g of the runs left out
+  for (std::size_t g = 0; g < runs; ++g) {
+    const double discount = first_[g] * logGrowth, exponent = -discount - scale;
+    const double units = static_cast<double>(runs) + 8 + 7 * std::abs(discount) + std::abs(exponent);
+    const double steps = static_cast<double>(sizes_[g].size());
+    if (!((units + 4 * steps) * kUnit < kLargestError) || exponent > kLargestExponent) return d;
+    if (exponent < kLeastNormalExponent) {
+      // A factor below the normal doubles leaves its run out, the run's
+      // size at most 2^-1021 of S_g added to the bound instead: arithmetic
+      // on subnormal numbers is slow.
+      factors_[g] = boundFactors_[g] = stepFactors_[g] = std::nullopt;
+      leftOut += size_[g];
       continue;
     }
-    const double amount = d.sum.get_d();
-    add(amount, 0x1p-52 * std::abs(amount) + 0x1p-1074, d.years);
+    factors_[g] = std::exp(exponent);
+    boundFactors_[g] = units * *factors_[g];
+    stepFactors_[g] = 4 * *factors_[g];
   }
-}
-
-void DoubleExcessAt::add(double amount, double offset, double years) {
-  flows_.add(amount, years);
-  offset_(flows_.count) = offset;
-  exponentUnits_(flows_.count) = exactAsTyped(years) ? 6 : 7;
-  logAmount_(flows_.count) = std::log(std::abs(amount));
-}
-
-// The terms themselves. The error of the exponent x = -t ln(1 + r) is
-// log1p's 4 u and the product's 1 u, and 1 u more where the date is not its
-// decimal: 5 u or 6 u of x, counted as 6 or 7 (exponentUnits_) for the
-// second-order terms; e^x magnifies it to that much of the factor.
-DoubleExcess DoubleExcessAt::plain(double rate) const {
-  const double logGrowth = std::log1p(rate);
-  Parts<double> parts;
-  double slope = 0;
-  // The bound's parts: sums of sizes times units, and of offsets.
-  double units = 0, offsets = 0, sizes = 0, subnormal = 0;
-  for (Int64 i = 1; i <= flows_.count; ++i) {
-    const double amount = flows_.items(i).amount, years = flows_.items(i).years;
-    // An e^x beyond the doubles' range makes the sum infinite: the scaled
-    // look takes over.
-    if (-years * logGrowth > kLargestExponent) return DoubleExcess{};
-    const Terms t = termsOf(flows_.items(i), logGrowth);
-    parts.add(amount, t);
-    const double exponentError = std::abs(t.exponent) * exponentUnits_(i);
-    if (t.split) {
-      // a + a (e^x - 1): expm1's 4 u and the product's 1 u of the change
-      // (5), and the exponent's error times the slope of e^x - 1, at most
-      // e^1.01 < 3 for |x| <= 1 (3). The amount's own offset is carried by
-      // e^x = 1 + (e^x - 1), the change's factor good to far better than
-      // 1% (1.01).
-      slope -= years * (amount + t.change);
-      units += std::abs(amount) * (5 * std::abs(t.changeFactor) + 3 * exponentError);
-      offsets += offset_(i) * (1 + 1.01 * std::abs(t.changeFactor));
-      sizes += std::abs(amount) + std::abs(t.change);
-      if (t.change != 0 && std::abs(t.change) < kLeastNormal) subnormal += 1;
-    } else {
-      // a e^x: exp's 4 u and the product's 1 u, 6 with the second-order
-      // terms; the exponent's error d (at most 7 u of |x| <= 745, some
-      // 1e-12) grows to e^d - 1 < 1.01 d of the term. The amount's offset is
-      // carried by the true e^x, within 1.02 of the computed one. Below the
-      // normal range, exp's error and the product's are absolute: 2^-1073
-      // each at most (kSubnormalError), the first times the amount.
-      slope -= years * t.discounted;
-      units += std::abs(t.discounted) * (6 + 1.01 * exponentError);
-      offsets += 1.02 * offset_(i) * t.factor;
-      sizes += std::abs(t.discounted);
-      if (t.factor < kLeastNormal || std::abs(t.discounted) < kLeastNormal) subnormal += std::abs(amount) + 1;
-    }
+  d.excess = discountedRuns(amounts_, v, factors_, 0.0);
+  if (withDerivative) d.derivative = -discountedRuns(weighted_, v, factors_, 0.0) / growth;
+  d.logScale = scale + binaryScale_ * std::numbers::ln2;
+  double sizes = 0;  // the sums S_g, worked out above, times their factors
+  for (std::size_t g = 0; g < runs; ++g) {
+    if (boundFactors_[g]) sizes += size_[g] * *boundFactors_[g];
   }
-  DoubleExcess d;
-  const double value = parts.value();
-  d.excess = value - price_;
-  d.derivative = slope / (1 + rate);
-  double bound = kUnit * (units + std::abs(d.excess)) + offsets + priceOffset_ +
-                 sumRounding(parts.spread() + std::abs(value), sizes, flows_.count);
-  // (Only where there are such terms: arithmetic on subnormal numbers is slow.)
-  if (subnormal > 0) bound += subnormal * kSubnormalError;
-  if (std::isfinite(d.excess) && std::isfinite(sizes) && std::isfinite(d.derivative)) d.bound = bound;
-  return d;
-}
-
-// Every term as its sign times e^(l - s), l its logarithm ln|a| - t ln(1 + r)
-// and s the largest of them (the price's too). The error of l - s, in u: log's
-// 4 of |ln|a||; the amount's offset from its decimal, at most 2 u of it,
-// 2 of the logarithm; the exponent's 7 of |x|; the sum's rounding, 1 of |l|,
-// and the difference's, 1 of |l - s|; then exp's own 4 of the term. An
-// error e of the logarithm is e^e - 1 < 1.01 e of the term where e is below
-// a thousandth; beyond it the doubles cannot tell.
-DoubleExcess DoubleExcessAt::scaled(double rate) const {
-  const double logGrowth = std::log1p(rate);
-  const double logPrice = price_ != 0 ? std::log(std::abs(price_)) : -std::numeric_limits<double>::infinity();
-  double scale = logPrice;
-  for (Int64 i = 1; i <= flows_.count; ++i) scale = std::max(scale, logAmount_(i) - flows_.items(i).years * logGrowth);
-  DoubleExcess d;
-  d.scaled = true;
-  d.logScale = scale;
-  if (!std::isfinite(scale)) return d;
-  CompensatedSum<double> sum;
-  double slope = 0, bound = 0, sizes = 0;
-  bool tellable = true;
-  const auto add = [&](double sign, double logAmount, double years) {
-    const double exponent = -years * logGrowth;
-    const double logTerm = logAmount + exponent;
-    const double term = std::copysign(expWithin(logTerm - scale), sign);
-    const double error = kUnit * (4 * std::abs(logAmount) + 2 + 7 * std::abs(exponent) + std::abs(logTerm) +
-                                  std::abs(logTerm - scale) + 4);
-    tellable = tellable && error < 1e-3;
-    bound += 1.01 * error * std::abs(term);
-    if (std::abs(term) < kLeastNormal) bound += kSubnormalError;
-    sum.add(term);
-    slope -= years * term;
-    sizes += std::abs(term);
-  };
-  for (Int64 i = 1; i <= flows_.count; ++i) add(flows_.items(i).amount, logAmount_(i), flows_.items(i).years);
-  if (price_ != 0) add(-price_, logPrice, 0);
-  d.excess = sum.value();
-  d.derivative = slope / (1 + rate);
-  bound += sumRounding(std::abs(d.excess), sizes, flows_.count);
-  if (tellable && std::isfinite(d.excess) && std::isfinite(d.derivative)) d.bound = bound;
+  double bound = 1.01 * kUnit * (sizes + discountedRuns(stepSizes_, v, stepFactors_, 0.0)) +
+                       kUnderflowSlack * (1 + std::exp(largest - scale)) + 0x1p-1021 * leftOut;
+  // Where the amounts carry a power of two, the scale's own rounding: the
+  // product's and ln 2's 1 u each of its part, the sum's 1 u of it, and e^E
+  // - 1 < 1.01 E of the excess and its bound.
+  const double scaleError =
+      binaryScale_ == 0 ? 0 : 2 * kUnit * (std::abs(binaryScale_ * std::numbers::ln2) + std::abs(d.logScale));
+  bound += 1.01 * scaleError * (std::abs(d.excess) + bound);
+  if (std::isfinite(d.excess) && std::isfinite(bound)) d.bound = bound;
   return d;
 }
 
@@ -309,15 +254,10 @@ namespace {
 // below the normal doubles is off by 2^-1074 at most, grown by the
 // powers of |y| above 1 that follow.
 int hornerSide(const PeriodicSide::Basis& b, double y, double yUnits) {
-  // The three sums in one pass, their steps interleaved.
   const double size = std::abs(y), steps = static_cast<double>(b.c.size());
-  double value = 0, sizes = 0, weighted = 0, growth = 1;
-  for (std::size_t k = b.c.size(); k-- > 0;) {
-    value = value * y + b.c[k];
-    sizes = sizes * size + b.sizes[k];
-    weighted = weighted * size + b.weighted[k];
-    growth *= std::max(1.0, size);
-  }
+  const double value = runSum(b.c, y), sizes = runSum(b.sizes, size), weighted = runSum(b.weighted, size);
+  double growth = 1;
+  for (std::size_t k = b.c.size(); k-- > 0;) growth *= std::max(1.0, size);
   const double bound = 1.01 * kUnit * ((2 * steps + 2) * sizes + 1.02 * yUnits * weighted) +
                        2 * steps * 0x1p-1074 * growth;
   if (!(std::abs(value) > bound) || !std::isfinite(bound)) return 0;
@@ -339,10 +279,19 @@ int PeriodicSide::at(double rate) const {
   return hornerSide(*shifted_, std::expm1(x), 10 + 6 * std::abs(x));
 }
 
-double doublePresentValue(const FlowList& flows, double rate) {
+double presentValueAt(const FlowList& flows, double rate) {
+  const double growth = 1 + rate;
+  if (!(growth > 0)) {
+    // Zero or a negative base: the power function's own cases.
+    CompensatedSum<double> v;
+    for (Int64 i = 1; i <= flows.count; ++i) v.add(flows.items(i).amount / std::pow(growth, flows.items(i).years));
+    return v.value();
+  }
+  // The terms summed as doubles; where that sum leaves their range, the
+  // same terms added in long double.
   const double logGrowth = std::log1p(rate);
   Parts<double> parts;
-  for (Int64 i = 1; i <= flows.count; ++i) parts.add(flows.items(i).amount, termsOf(flows.items(i), logGrowth));
+  for (Int64 i = 1; i <= flows.count; ++i) parts.add(flows.items(i).amount, termOf(flows.items(i), logGrowth));
   const double value = parts.value();
   if (std::isfinite(value)) return value;
   // The amounts' own sum can leave the range where the present value does
@@ -350,6 +299,6 @@ double doublePresentValue(const FlowList& flows, double rate) {
   // years), and an amount discounted beyond it gives the value its sign
   // there, not an infinity less an infinity.
   Parts<long double> wide;
-  for (Int64 i = 1; i <= flows.count; ++i) wide.add(flows.items(i).amount, termsOf(flows.items(i), logGrowth));
+  for (Int64 i = 1; i <= flows.count; ++i) wide.add(flows.items(i).amount, termOf(flows.items(i), logGrowth));
   return static_cast<double>(wide.value());
 }

@@ -3,12 +3,13 @@
 // with a bound on how far it lies from the same value of the decimals that
 // were typed: the quick look of the rate search, which settles the sign of
 // the value wherever the value lies beyond that bound. Elsewhere the search
-// asks the wide value (irr_wide_value.h).
+// asks the exact ways (irr_evaluator.h).
 //
-// The bound counts the typed decimals' own distance from their doubles (0.1
-// is not a double), each library call's error (at most 2 units in the last
-// place: glibc's exp, expm1, log and log1p keep within 1), the error of a
-// discount exponent -t ln(1 + r) magnified by e^x, and the sums' rounding.
+// It is the wide value's sum (irr_wide_value.h) over the same runs of dates
+// (discountedRuns, irr_typed_dates.h), in doubles, every term taken relative
+// to the largest where they leave the doubles' range, so that they keep
+// their sizes relative to one another; the bound is the same sum over the
+// terms' sizes times a coefficient that counts the roundings of each term.
 
 #include <limits>
 #include <optional>
@@ -18,43 +19,37 @@
 #include "calc/cashflow/irr_typed_dates.h"
 
 struct DoubleExcess {
-  // The value less the price; where `scaled`, that times e^-s for the
-  // largest of the terms' logarithms s, so that terms beyond the doubles'
-  // range keep their sizes relative to one another.
+  // The value less the price times e^-s, s (logScale) the logarithm of the
+  // largest term where the terms are scaled, and of the amounts' power of
+  // two where they carry one; 0 where neither.
   double excess = 0;
   double derivative = 0;  // of the same, by the rate
   // The exact excess (of the typed decimals, at the same scale) lies within
   // this of `excess`; infinite where the doubles cannot tell.
   double bound = std::numeric_limits<double>::infinity();
-  bool scaled = false;
-  double logScale = 0;  // s, where scaled
+  double logScale = 0;
 };
 
 class DoubleExcessAt {
  public:
-  // The amounts due at one date are summed exactly first (where a date has
-  // several), and rounded to a double once.
-  DoubleExcessAt(const FlowList& flows, double price);
-  // Exact sums at their dates, against a price of 0.
-  explicit DoubleExcessAt(const std::vector<TypedDate>& dates);
+  // The sums at their dates (each cut to a double) and the price.
+  DoubleExcessAt(const std::vector<TypedDate>& dates, double price);
 
-  // The value less the price at `rate` (above -100%) as the sum of the
-  // terms themselves.
-  DoubleExcess plain(double rate) const;
-  // The same scaled by the largest term: for terms beyond the range of
-  // doubles, or below it.
-  DoubleExcess scaled(double rate) const;
+  // The value less the price at `rate` (above -100%); its derivative only
+  // where asked (else 0).
+  DoubleExcess at(double rate, bool withDerivative = false) const;
 
  private:
-  void add(double amount, double offset, double years);
-  // The flows, those due at one date summed (exactly) into one.
-  FlowList flows_;
-  double price_;
-  // By flow: how far the amount may lie from its typed decimal (or sum),
-  // the units of the exponent's error per unit of the exponent (7, or 6
-  // where the date is its decimal exactly), and ln |amount|.
-  Array1<double, FlowList::kRoom> offset_, exponentUnits_, logAmount_;
-  double priceOffset_ = 0;
+  // By run: its first date, and its amounts, the same times their dates,
+  // their sizes, and their sizes times their steps k, as doubles.
+  std::vector<double> first_;
+  std::vector<std::vector<double>> amounts_, weighted_, sizes_, stepSizes_;
+  bool inRange_ = true;  // every amount within the range the bound covers
+  int binaryScale_ = 0;  // the amounts are kept times 2^-binaryScale_
+  // Room for the runs' sizes, logarithms and factors at one rate, kept from
+  // one rate to the next.
+  mutable std::vector<double> size_, logSize_;
+  mutable std::vector<std::optional<double>> factors_, boundFactors_, stepFactors_;
 };
 
 // Where every date of the terms (lessPrice) is a whole number of periods of
@@ -88,8 +83,3 @@ class PeriodicSide {
   std::optional<Basis> raw_, shifted_;
   double divisions_ = 1;
 };
-
-// The present value at `rate` (above -100%) as the profile chart draws it:
-// the terms summed as doubles; where that sum leaves their range, the same
-// terms added in long double.
-double doublePresentValue(const FlowList& flows, double rate);

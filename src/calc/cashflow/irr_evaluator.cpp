@@ -22,17 +22,12 @@ RateEvaluator::Exact::Exact(const std::vector<TypedDate>& dates, double price, c
 }
 
 RateEvaluator::RateEvaluator(const FlowList& flows, double price)
-    : flows_(&flows), price_(price), doubles_(flows, price) {}
+    : flowDates_(typedDates(flows)), dates_(flowDates_), price_(price), doubles_(dates_, price) {}
 
-RateEvaluator::RateEvaluator(const std::vector<TypedDate>& dates) : dates_(&dates), price_(0), doubles_(dates) {}
-
-const std::vector<TypedDate>& RateEvaluator::dates() {
-  if (dates_ == nullptr) dates_ = &flowDates_.emplace(typedDates(*flows_));
-  return *dates_;
-}
+RateEvaluator::RateEvaluator(const std::vector<TypedDate>& dates) : dates_(dates), price_(0), doubles_(dates, 0) {}
 
 const std::vector<TypedDate>& RateEvaluator::terms() {
-  if (!terms_) terms_ = lessPrice(dates(), typedRational(price_));
+  if (!terms_) terms_ = lessPrice(dates_, typedRational(price_));
   return *terms_;
 }
 
@@ -45,7 +40,7 @@ const PeriodicSide* RateEvaluator::periodic() {
 }
 
 const RateEvaluator::Exact& RateEvaluator::exact() {
-  if (!exact_) exact_.emplace(dates(), price_, terms());
+  if (!exact_) exact_.emplace(dates_, price_, terms());
   return *exact_;
 }
 
@@ -54,27 +49,25 @@ RateLook RateEvaluator::at(double rate, bool withStep) {
   rate_ = rate;
   withStep_ = withStep;
   look_ = RateLook{};
-  const DoubleExcess plain = doubles_.plain(rate);
-  if (!fromDoubles(plain, withStep)) settleExactly(rate, withStep, !std::isfinite(plain.bound));
-  return look_;
-}
-
-bool RateEvaluator::fromDoubles(const DoubleExcess& d, bool withStep) {
   // Where the doubles tell the side, their step; elsewhere a step of the
   // doubles that are finite is still a guess worth taking.
+  const DoubleExcess d = doubles_.at(rate, withStep);
   if (withStep && d.derivative != 0 && std::isfinite(d.derivative) && std::isfinite(d.excess)) {
     look_.step = -d.excess / d.derivative;
   }
-  if (!(std::abs(d.excess) > d.bound)) return false;
-  look_.sign = d.excess > 0 ? 1 : -1;
-  return true;
+  if (std::abs(d.excess) > d.bound) {
+    look_.sign = d.excess > 0 ? 1 : -1;
+  } else {
+    settleExactly(rate, withStep);
+  }
+  return look_;
 }
 
 int RateEvaluator::signAtZero() {
   if (!atZero_) {
     // Every amount counts whole at 0%: the side is that of their sum.
     mpq_class sum = -typedRational(price_);
-    for (const TypedDate& d : dates()) sum += d.sum;
+    for (const TypedDate& d : dates_) sum += d.sum;
     atZero_ = sgn(sum);
   }
   return *atZero_;
@@ -85,14 +78,12 @@ void RateEvaluator::settle(int side) {
   look_.exact = side == 0;
 }
 
-void RateEvaluator::settleExactly(double rate, bool withStep, bool beyondRange) {
+void RateEvaluator::settleExactly(double rate, bool withStep) {
   // Without a step, only the side is asked: at 0% the amounts' sum tells
-  // it, elsewhere the scaled doubles may where the terms left the plain
-  // doubles' range (within it their bound is the closer), and Horner's rule
-  // over the dates' periods, before any exact way is made.
+  // it, elsewhere Horner's rule over the dates' periods may, before any
+  // exact way is made.
   if (!withStep) {
     if (rate == 0) return settle(signAtZero());
-    if (beyondRange && fromDoubles(doubles_.scaled(rate), false)) return;
     if (const PeriodicSide* p = periodic(); p != nullptr && (look_.sign = p->at(rate)) != 0) return;
   }
   const Exact& e = exact();
@@ -106,7 +97,6 @@ void RateEvaluator::settleExactly(double rate, bool withStep, bool beyondRange) 
     if (withStep) look_.step = w.step;
     return settle(w.side);
   }
-  if (fromDoubles(doubles_.scaled(rate), withStep)) return;
   if (rate == 0) return settle(signAtZero());
   const mpfr_prec_t needed = e.wide.neededBits();
   for (mpfr_prec_t bits = std::min(kFirstWideBits, needed);; bits = std::min(2 * bits, needed)) {

@@ -6,13 +6,12 @@
 // Settled in the cheapest way that is sure. First in doubles, where the
 // value lies beyond their bound (irr_double_value.h); where only the side
 // is asked and the dates are whole periods, also by Horner's rule
-// (PeriodicSide). Where they leave the
-// side open, from the typed decimals: where only today's amounts are left
-// (the value the same at every rate), or at 0% (every amount counted
-// whole), exactly in rationals; where every date is a whole number of years
-// close to today, exactly in integers (irr_whole_years.h); else in doubles
-// scaled by the largest term, and then as an interval (irr_wide_value.h) at
-// 128 bits, then twice as many, up to the bits the data need
+// (PeriodicSide). Where they leave the side open, from the typed decimals:
+// where only today's amounts are left (the value the same at every rate),
+// or at 0% (every amount counted whole), exactly in rationals; where every
+// date is a whole number of years close to today, exactly in integers
+// (irr_whole_years.h); else as an interval (irr_wide_value.h) at 128 bits,
+// then twice as many, up to the bits the data need
 // (WidePresentValue::neededBits). Nothing else decides how far it goes: the
 // same entries always look the same.
 
@@ -42,7 +41,7 @@ class RateEvaluator {
   // Exact sums at their dates against a price of 0 (none of them 0); the
   // dates are kept by reference.
   explicit RateEvaluator(const std::vector<TypedDate>& dates);
-  // It may keep its own dates, by pointer.
+  // It may refer to its own dates.
   RateEvaluator(const RateEvaluator&) = delete;
   RateEvaluator& operator=(const RateEvaluator&) = delete;
 
@@ -50,11 +49,8 @@ class RateEvaluator {
   // rate asked is kept.
   RateLook at(double rate, bool withStep = true);
 
-  // The sums at their dates: the flows' (typedDates, made the first time
-  // they are asked for), or those given.
-  const std::vector<TypedDate>& dates();
-  // The same less the price (lessPrice), made the first time they are
-  // asked for.
+  // The sums at their dates less the price (lessPrice), made the first
+  // time they are asked for.
   const std::vector<TypedDate>& terms();
   // The side by Horner's rule over the dates' periods, where they have
   // some (made the first time it is asked for); null where they have not.
@@ -70,21 +66,17 @@ class RateEvaluator {
     std::optional<int> everywhere;  // the side at every rate, where it is the same
   };
   const Exact& exact();
-  // The side from the doubles' look, where it tells it; Newton's step from
-  // it where finite.
-  bool fromDoubles(const DoubleExcess& d, bool withStep);
   // A side settled exactly (0: the value is the price).
   void settle(int side);
   // The side at 0%, exactly.
   int signAtZero();
-  // The side where the doubles leave it open (`beyondRange`: their plain
-  // sum left their range).
-  void settleExactly(double rate, bool withStep, bool beyondRange);
+  // The side where the doubles leave it open.
+  void settleExactly(double rate, bool withStep);
 
-  // The flows, or the sums at their dates where those were given.
-  const FlowList* flows_ = nullptr;
-  const std::vector<TypedDate>* dates_ = nullptr;
-  std::optional<std::vector<TypedDate>> flowDates_, terms_;
+  // The sums at their dates: the flows' (typedDates), or those given.
+  std::vector<TypedDate> flowDates_;
+  const std::vector<TypedDate>& dates_;
+  std::optional<std::vector<TypedDate>> terms_;
   std::optional<PeriodicSide> periodic_;
   bool periodicMade_ = false;
   double price_;

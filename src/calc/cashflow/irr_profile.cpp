@@ -13,6 +13,12 @@ namespace {
 
 constexpr Int64 kChart = 1;
 
+// The profile's points show values up to this magnitude, at least the
+// largest price the field can hold, so that the Y axis labels fit beside the
+// axis. A point beyond it, or without a finite value, is stored as no number:
+// it stays out of the Y range and the chart leaves it out.
+constexpr double kProfileValueCap = 1.0e10;
+
 struct Range {
   double lo = 0, hi = 0;
 };

@@ -8,12 +8,6 @@
 
 struct ImplicitReturn;
 
-// The profile's points show values up to this magnitude, at least the
-// largest price the field can hold, so that the Y axis labels fit beside the
-// axis. A point beyond it, or without a finite value, is stored as no number:
-// it stays out of the Y range and the chart leaves it out.
-inline constexpr double kProfileValueCap = 1.0e10;
-
 // Fills chart 1 of `charts`, in `box`, from the rates found and the price,
 // and gives the number of its points: X from the multiple of 10 at or below
 // the lowest rate shown (0 at most) to the multiple of 10 at or above the

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "calc/cashflow/irr_crossings.h"
-#include "calc/cashflow/irr_double_value.h"
 #include "calc/cashflow/irr_evaluator.h"
-#include "calc/common/compensated_sum.h"
 
 namespace {
 
+// The scanned rates: intervals of 0.005 from -0.99 on, the last one ending
+// just above 5.0.
+constexpr double kScanLow = -0.99;
+constexpr double kScanStep = 0.005;
+constexpr double kScanEnd = 5.0;
 constexpr Int64 kScanPoints = 1200;  // ends of the 1199 intervals
 constexpr double kZeroRate = 1e-12;
 constexpr Int64 kLeastBounded = 8;
@@ -118,18 +121,6 @@ bool FlowList::add(double amount, double years) {
   return true;
 }
 
-double presentValueAt(const FlowList& flows, double rate) {
-  const double growth = 1 + rate;
-  if (growth > 0) return doublePresentValue(flows, rate);
-  // Zero or a negative base: the power function's own cases.
-  CompensatedSum<double> v;
-  for (Int64 i = 1; i <= flows.count; ++i) {
-    const DatedFlow& f = flows.items(i);
-    v.add(f.amount / std::pow(growth, f.years));
-  }
-  return v.value();
-}
-
 ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   ImplicitRates found;
   if (flows.count == 0) return found;
@@ -148,10 +139,9 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   // the side of both ends: every end between has that side too; other
   // stretches are halved. At one rate the side is told by the dates'
   // periods where they have some, else by those sums where they can, else
-  // by the evaluator. Stretches of fewer than
-  // kLeastBounded intervals are not bounded: where terms that cancel hide
-  // the side, bounds over them are as wide as the terms' change, and every
-  // end is looked at anyway.
+  // by the evaluator. Stretches of fewer than kLeastBounded intervals are
+  // not bounded: where terms that cancel hide the side, bounds over them are
+  // as wide as the terms' change, and every end is looked at anyway.
   const std::vector<TypedDate>& terms = e.terms();
   const StretchBounds bounds(terms);
   const PeriodicSide* periodic = e.periodic();

@@ -29,14 +29,10 @@ struct FlowList {
 };
 
 // Sum of amount / (1 + rate)^years, rate as a decimal (0.1 = 10%). A rate of
-// -100% gives the amounts due today plus infinities for later ones.
+// -100% gives the amounts due today plus infinities for later ones. The
+// profile chart draws it (irr_double_value.cpp).
 double presentValueAt(const FlowList& flows, double rate);
 
-// The scanned rates: intervals of 0.005 from -0.99 on, the last one ending
-// just above 5.0.
-inline constexpr double kScanLow = -0.99;
-inline constexpr double kScanStep = 0.005;
-inline constexpr double kScanEnd = 5.0;
 // At most this many marked intervals are refined; later ones are ignored.
 inline constexpr Int64 kMaxStarts = 40;
 // Rates kept for display.

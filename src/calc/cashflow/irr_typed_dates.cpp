@@ -1,8 +1,26 @@
 #include "calc/cashflow/irr_typed_dates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "core/typed_rational.h"
+
+namespace {
+
+constexpr double kNotWhole = 1e-3;
+
+// The whole number of years from `first` to `date` when it is whole, not
+// negative and at most `limit`.
+std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
+  // Room for the difference, kept from one call to the next.
+  thread_local mpq_class apart;
+  mpq_sub(apart.get_mpq_t(), date.get_mpq_t(), first.get_mpq_t());
+  if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
+  return apart.get_num().get_si();
+}
+
+}  // namespace
 
 long bitsOf(const mpq_class& q) {
   return static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
@@ -37,4 +55,37 @@ std::vector<TypedDate> lessPrice(std::vector<TypedDate> dates, const mpq_class& 
     dates.insert(today, {.years = 0, .yearsTyped = 0, .sum = -price});
   }
   return dates;
+}
+
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated, long span) {
+  std::vector<DateRun> runs;
+  for (std::size_t i = 0; i < dated.size(); ++i) {
+    const TypedDate& d = dated[i];
+    DateRun* run = nullptr;
+    long k = 0;
+    for (DateRun& r : runs) {
+      // Dates whose doubles lie clearly apart from a whole number of years
+      // are not looked at exactly: a typed date with decimals has fewer than
+      // ten digits, within 1e-6 of its double, and whole dates' doubles are
+      // whole.
+      const double gap = d.years - r.first;
+      if (std::abs(gap - std::round(gap)) > kNotWhole) continue;
+      if (const std::optional<long> apart = wholeYears(r.firstTyped, d.yearsTyped, span)) {
+        run = &r;
+        k = *apart;
+        break;
+      }
+    }
+    if (run == nullptr) {
+      const std::optional<long> fromToday = wholeYears(mpq_class(0), d.yearsTyped, span);
+      run = &runs.emplace_back();
+      run->first = fromToday ? 0 : d.years;
+      run->firstTyped = fromToday ? mpq_class(0) : d.yearsTyped;
+      k = fromToday ? *fromToday : 0;
+    }
+    const auto at = static_cast<std::size_t>(k);
+    if (run->dates.size() <= at) run->dates.resize(at + 1);
+    run->dates[at] = i;
+  }
+  return runs;
 }

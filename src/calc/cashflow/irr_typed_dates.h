@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <vector>
 
 #include "calc/cashflow/irr_search.h"
@@ -32,6 +33,41 @@ Number runSum(const std::vector<Number>& c, const Number& v) {
   }
   return h;
 }
+
+// The present value less the price, each term relative to one scale: the
+// sum over the runs g of runSum(c_g, v) f_g, v = 1 / (1 + r) and f_g the
+// discount of run g's first date over the scale, both at the caller's
+// precision; a run without a factor is left out. With the runs' amounts it
+// is the value, with the amounts times their dates -(1 + r) times its
+// derivative, and with their sizes the sum of the terms' sizes, on which
+// rounding bounds are taken.
+template <typename Number>
+Number discountedRuns(const std::vector<std::vector<Number>>& c, const Number& v,
+                      const std::vector<std::optional<Number>>& factors, Number total) {
+  for (std::size_t g = 0; g < c.size(); ++g) {
+    if (factors[g]) total += runSum(c[g], v) * *factors[g];
+  }
+  return total;
+}
+
+// Dates a whole number of years apart (up to kRunYears) form a run,
+// discounted together by Horner's rule in 1 / (1 + r) from the run's first
+// date: one exponential a run, however many dates it holds. Each date joins
+// the earliest run it lies a whole number of years after, within kRunYears
+// of its first date; whole years from today up to kRunYears join the run of
+// today. The price, where it is not 0, is taken as a run of its own, the
+// last.
+struct DateRun {
+  static constexpr long kRunYears = 64;
+
+  double first = 0;  // years; 0 for the run of whole years from today
+  mpq_class firstTyped;
+  // Due `first` + k years from now, k = 0, 1, ...: the date's place in the
+  // dates, where there is one.
+  std::vector<std::optional<std::size_t>> dates;
+};
+// Runs of at most `span` years (at most kRunYears).
+std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dates, long span = DateRun::kRunYears);
 
 // The dates in increasing order.
 std::vector<TypedDate> typedDates(const FlowList& flows);

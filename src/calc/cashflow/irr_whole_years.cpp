@@ -5,22 +5,6 @@
 
 #include "core/typed_rational.h"
 
-namespace {
-
-// g = 1 + rate exactly, in lowest terms: its numerator and the power of two
-// its denominator is (a double's fraction has no other).
-struct Growth {
-  mpz_class numerator;
-  unsigned long shift = 0;
-};
-
-Growth growthAt(double rate) {
-  const mpq_class g = mpq_class(rate) + 1;
-  return {g.get_num(), mpz_scan1(g.get_den_mpz_t(), 0)};
-}
-
-}  // namespace
-
 std::optional<WholeYearsExcess> WholeYearsExcess::of(const std::vector<TypedDate>& dates, double price) {
   long earliest = 0, latest = 0;
   for (const TypedDate& d : dates) {
@@ -64,12 +48,15 @@ void WholeYearsExcess::horner(const std::vector<mpz_class>& b, const mpz_class& 
 }
 
 WholeYearsExcess::Look WholeYearsExcess::at(double rate, bool withStep) const {
-  const Growth g = growthAt(rate);
+  // g = 1 + rate exactly, in lowest terms: its numerator, and the power of
+  // two its denominator is (a double's fraction has no other).
+  const mpq_class g = mpq_class(rate) + 1;
+  const auto shift = static_cast<unsigned long>(mpz_scan1(g.get_den_mpz_t(), 0));
   Look look;
-  horner(value_, g.numerator, g.shift, sum_);
+  horner(value_, g.get_num(), shift, sum_);
   look.side = sgn(sum_);
   if (!withStep) return look;
-  horner(slope_, g.numerator, g.shift, slopeSum_);
+  horner(slope_, g.get_num(), shift, slopeSum_);
   if (sgn(slopeSum_) == 0) return look;
   // f / f' = g (value) / (slope), the common factors cancelling: the two
   // sums as mantissas and powers of two, far beyond any double as they may

@@ -18,51 +18,31 @@ namespace {
 constexpr mpfr_prec_t kSettleBits = 44;
 constexpr mpfr_prec_t kLeastBits = 128;
 
-// The whole number of years from `first` to `date` when it is whole, not
-// negative and at most `limit`.
-std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
-  const mpq_class apart = date - first;
-  if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
-  return apart.get_num().get_si();
-}
-
 }  // namespace
 
-WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price)
-    : price_(typedRational(price)), priceSize_(std::abs(price)) {
-  // Runs: each date joins the earliest run it lies a whole number of years
-  // after, within kRunYears of its first date; whole years from today up to
-  // kRunYears join the run of today.
-  for (const TypedDate& d : dated) {
-    const mpq_class& typed = d.yearsTyped;
-    Run* run = nullptr;
-    long k = 0;
-    for (Run& r : runs_) {
-      if (const std::optional<long> apart = wholeYears(r.firstTyped, typed, kRunYears)) {
-        run = &r;
-        k = *apart;
-        break;
-      }
+WidePresentValue::WidePresentValue(const std::vector<TypedDate>& dated, double price) {
+  for (const DateRun& dates : dateRuns(dated)) {
+    Run& run = runs_.emplace_back();
+    run.first = dates.first;
+    run.firstTyped = dates.firstTyped;
+    run.amounts.resize(dates.dates.size());
+    run.weighted.resize(dates.dates.size());
+    run.sizes.resize(dates.dates.size(), 0);
+    for (std::size_t k = 0; k < dates.dates.size(); ++k) {
+      if (!dates.dates[k]) continue;
+      const TypedDate& d = dated[*dates.dates[k]];
+      run.amounts[k] = d.sum;
+      run.weighted[k] = d.yearsTyped * d.sum;
+      run.sizes[k] = std::abs(nearestLongDouble(d.sum));
     }
-    if (run == nullptr) {
-      const std::optional<long> fromToday = wholeYears(mpq_class(0), typed, kRunYears);
-      run = &runs_.emplace_back();
-      run->first = fromToday ? 0 : d.years;
-      run->firstTyped = fromToday ? mpq_class(0) : typed;
-      k = fromToday ? *fromToday : 0;
-    }
-    const auto at = static_cast<std::size_t>(k);
-    if (run->amounts.size() <= at) {
-      run->amounts.resize(at + 1);
-      run->weighted.resize(at + 1);
-      run->sizes.resize(at + 1, 0);
-    }
-    run->amounts[at] = d.sum;
-    run->weighted[at] = typed * d.sum;
-    run->sizes[at] = std::abs(nearestLongDouble(d.sum));
   }
-
-  const std::vector<TypedDate> terms = lessPrice(dated, price_);
+  if (price != 0) {
+    Run& run = runs_.emplace_back();
+    run.amounts = {-typedRational(price)};
+    run.weighted = {0};
+    run.sizes = {std::abs(static_cast<long double>(price))};
+  }
+  const std::vector<TypedDate> terms = lessPrice(dated, typedRational(price));
   long largest = 0, least = 0;
   double closest = 1, farthest = 1;
   for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -91,62 +71,47 @@ WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
       weighted.emplace_back(bits, run.weighted[k]);
     }
   }
-  t.price.emplace_back(bits, price_);
   return t;
 }
 
 WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool withStep) const {
   Look look;
-  // Each run's size (its amounts' sizes discounted) and the price's, in
-  // logarithms, to long double's precision; the largest is the reference,
-  // whose first date (the price's: today) and size every term is taken
-  // relative to.
+  // Each run's size (its amounts' sizes discounted), in logarithms, to long
+  // double's precision; the largest is the reference, whose first date and
+  // size every term is taken relative to.
   const long double logGrowth = std::log1p(static_cast<long double>(rate));
   const long double discount = 1 / (1 + static_cast<long double>(rate));
-  const std::size_t price = runs_.size();
-  std::vector<long double> logSize(runs_.size() + 1), logAmounts(runs_.size() + 1);
+  std::vector<long double> logSize(runs_.size()), logAmounts(runs_.size());
   for (std::size_t g = 0; g < runs_.size(); ++g) {
     logAmounts[g] = std::log(runSum(runs_[g].sizes, discount));
     logSize[g] = logAmounts[g] - runs_[g].first * logGrowth;
   }
-  logAmounts[price] = logSize[price] = priceSize_ > 0 ? std::log(static_cast<long double>(priceSize_))
-                                                      : -std::numeric_limits<long double>::infinity();
+  if (runs_.empty()) return look;
   const auto reference = static_cast<std::size_t>(std::max_element(logSize.begin(), logSize.end()) - logSize.begin());
   const long double largest = logSize[reference];
   if (!std::isfinite(largest)) return look;
-  // Below this a run or the price only widens the interval, by twice its
-  // size (relative to the largest; the logarithms above are good to far
-  // better).
+  // Below this a run only widens the interval, by twice its size (relative
+  // to the largest; the logarithms above are good to far better).
   const long double negligible = largest - static_cast<long double>(bits + 8) * std::numbers::ln2_v<long double>;
   long double slack = 0;
 
-  // Term g times e^-largest is its value times e^(x ln(1 + r) - c): x its
+  // Run g times e^-largest is its value times e^(x ln(1 + r) - c): x its
   // first date's distance from the reference's, exactly, and c the
   // logarithm of the reference's size. The derivative is -(the same sum of
   // the amounts times their dates) / (1 + r).
-  Typed& typed = typedAt(bits);
+  const Typed& typed = typedAt(bits);
   const double c = static_cast<double>(logAmounts[reference]);
   const MpfiVar r(bits, rate);
   const MpfiVar logGrowthI = log1p(r), discountI = 1UL / (r + 1UL);
-  const auto firstOf = [&](std::size_t g) { return g < runs_.size() ? runs_[g].firstTyped : mpq_class(0); };
-  const auto factor = [&](std::size_t g) {
-    return exp(MpfiVar(bits, mpq_class(firstOf(reference) - firstOf(g))) * logGrowthI - c);
-  };
-  MpfiVar total(bits, 0L), slope(bits, 0L);
-  for (std::size_t g = 0; g <= runs_.size(); ++g) {
-    if (g == price && priceSize_ == 0) break;
+  std::vector<std::optional<MpfiVar>> factors(runs_.size());
+  for (std::size_t g = 0; g < runs_.size(); ++g) {
     if (logSize[g] < negligible) {
       slack += 2 * std::exp(logSize[g] - largest);
-      continue;
+    } else {
+      factors[g] = exp(MpfiVar(bits, mpq_class(runs_[reference].firstTyped - runs_[g].firstTyped)) * logGrowthI - c);
     }
-    if (g == price) {
-      total -= typed.price[0] * factor(g);
-      break;
-    }
-    const MpfiVar f = factor(g);
-    total += runSum(typed.amounts[g], discountI) * f;
-    if (withStep) slope += runSum(typed.weighted[g], discountI) * f;
   }
+  MpfiVar total = discountedRuns(typed.amounts, discountI, factors, MpfiVar(bits, 0L));
   if (slack > 0) {
     MpfrVariable widen(64);
     mpfr_set_ld(widen, slack, MPFR_RNDU);
@@ -154,6 +119,7 @@ WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool 
   }
   look.sign = certainSign(total).value_or(0);
   if (!withStep) return look;
+  const MpfiVar slope = discountedRuns(typed.weighted, discountI, factors, MpfiVar(bits, 0L));
   MpfrVariable middle(bits);
   mpfi_mid(middle, total);
   const double excess = mpfr_get_d(middle, MPFR_RNDN);

@@ -7,15 +7,13 @@
 // the value the rate search asks about.
 //
 // The amounts due at one date are summed exactly first (GMP's rationals), so
-// that amounts that cancel there leave the others whole. Dates a whole number
-// of years apart (up to kRunYears) form a run, discounted together by
-// Horner's rule in 1 / (1 + r) from the run's first date: one exponential a
-// run, however many dates it holds. Every term is taken relative to the
-// largest, so that terms far beyond the range of any number (an amount
-// 9,999,999,999 years away) keep their sizes relative to one another: each
-// first date's distance from the largest term's is exact, and only its
-// product with ln(1 + r) rounds. A run below 2^-bits of the largest adds its
-// size to the interval's width instead.
+// that amounts that cancel there leave the others whole; the dates are then
+// taken in runs (dateRuns, irr_typed_dates.h), and the price as a run of its
+// own. Every term is taken relative to the largest, so that terms far beyond
+// the range of any number (an amount 9,999,999,999 years away) keep their
+// sizes relative to one another: each first date's distance from the largest
+// term's is exact, and only its product with ln(1 + r) rounds. A run below
+// 2^-bits of the largest adds its size to the interval's width instead.
 
 #include <gmpxx.h>
 #include <mpfr.h>
@@ -51,30 +49,24 @@ class WidePresentValue {
   // 9,999,999,999 and at least 1e-9 apart, some 1,600 bits.
   mpfr_prec_t neededBits() const { return neededBits_; }
 
-  // The most whole years between a run's first date and its last.
-  static constexpr long kRunYears = 64;
-
  private:
-  struct Run {
-    double first = 0;  // years; 0 for the run of whole years from today
-    mpq_class firstTyped;
-    // Due `first` + k years from now, k = 0, 1, ...: the amounts, the same
-    // times their dates (for the derivative), and their sizes.
-    std::vector<mpq_class> amounts, weighted;
-    std::vector<long double> sizes;
-  };
-  // The runs' typed values and the price as intervals at one precision, kept
-  // for the next rate (each costs two divisions); filled as they are first
-  // asked for.
+  // The runs' typed values as intervals at one precision, kept for the next
+  // rate (each costs two divisions); filled as they are first asked for.
   struct Typed {
     std::vector<std::vector<MpfiVar>> amounts, weighted;  // by run
-    std::vector<MpfiVar> price;
   };
   Typed& typedAt(mpfr_prec_t bits) const;
 
+  struct Run {
+    double first = 0;
+    mpq_class firstTyped;
+    // Due `first` + k years from now: the amounts, the same times their
+    // dates (for the derivative), and their sizes (the price's: that of its
+    // double).
+    std::vector<mpq_class> amounts, weighted;
+    std::vector<long double> sizes;
+  };
   std::vector<Run> runs_;
   mutable std::map<mpfr_prec_t, Typed> typed_;
-  mpq_class price_;
-  double priceSize_ = 0;
   mpfr_prec_t neededBits_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
 BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps) {
   BracketedRoot r;
   if (!s.value || !s.next) return r;
@@ -20,8 +22,6 @@ BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps)
   }
   return r;
 }
-
-namespace {
 
 BracketedRoot searchBracket(const BracketedSearch& s, Interval bracket, double start, const BracketRules& rules) {
   BracketedRoot r;

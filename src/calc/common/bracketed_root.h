@@ -102,13 +102,6 @@ inline double newtonStep(double x, long double value, long double slope, long do
   return static_cast<double>(x - (value - target) / slope);
 }
 
-// The calculator's own iteration alone: from `start`, each step evaluates the
-// function at x (ending there when `accepted` says so, or at an exact zero),
-// takes the calculator's next iterate, and ends at it when `settled` says so.
-// It gives up (not found) as soon as an iterate leaves s.domain, a value or
-// an iterate is not a finite number, or maxSteps steps have not settled.
-BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps = kDefaultRootSteps);
-
 // The search inside s.bracket. An end of it that is an exact zero or that
 // the stop test accepts is the root, with no step: an end whose value is 0
 // exactly but a few units of rounding in the calculator's arithmetic ends
@@ -168,7 +161,11 @@ struct RootSolved {
 };
 
 // The one root search of a calculator: its own iteration over `s` from
-// `start`; only where that gives up (or finds a root `keepOwn` refuses) does
+// `start` (each step evaluates the function at x, ending there when
+// `accepted` says so or at an exact zero, takes the calculator's next
+// iterate, and ends at it when `settled` says so; it gives up as soon as an
+// iterate leaves s.domain, a value or an iterate is not a finite number, or
+// ownSteps steps have not settled); only where that gives up (or finds a root `keepOwn` refuses) does
 // `bracket` run, and a bracketed search then runs in each bracket it gives.
 // Not found: the own iteration gave up and the bracketing gave no root and
 // no bracket (stage Bracketing), or no bracketed search found one (stage

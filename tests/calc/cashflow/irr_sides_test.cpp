@@ -2,8 +2,8 @@
 // search's ways tells it, against the exact side: amounts due a whole number
 // of years from now make the present value a rational function of 1 + r, so
 // that the integers of irr_whole_years settle its side at any double rate
-// exactly. Every side the doubles (plain, scaled, or by Horner's rule over
-// the dates' periods) or the intervals tell must be that one.
+// exactly. Every side the doubles (over the dates' runs, or by Horner's rule
+// over the dates' periods) or the intervals tell must be that one.
 
 #include <gtest/gtest.h>
 
@@ -55,17 +55,16 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
     const std::vector<TypedDate> dates = typedDates(flows);
     const std::optional<WholeYearsExcess> exact = WholeYearsExcess::of(dates, price);
     ASSERT_TRUE(exact.has_value());
-    const DoubleExcessAt doubles(flows, price);
+    const DoubleExcessAt doubles(dates, price);
     const WidePresentValue wide(dates, price);
     const std::optional<PeriodicSide> periodic = PeriodicSide::of(lessPrice(dates, typedRational(price)));
     ASSERT_TRUE(periodic.has_value());
     for (int k = 0; k < 40; ++k) {
       const double rate = k % 2 == 0 ? anyRate(random) : nearTen(random);
       const int side = exact->at(rate, false).side;
-      for (const DoubleExcess& d : {doubles.plain(rate), doubles.scaled(rate)}) {
-        if (!(std::abs(d.excess) > d.bound)) continue;
+      if (const DoubleExcess d = doubles.at(rate); std::abs(d.excess) > d.bound) {
         ++told;
-        EXPECT_EQ(d.excess > 0 ? 1 : -1, side) << set << " at " << rate << (d.scaled ? " scaled" : " plain");
+        EXPECT_EQ(d.excess > 0 ? 1 : -1, side) << set << " at " << rate;
       }
       if (const int s = periodic->at(rate); s != 0) {
         ++toldPeriodic;
@@ -105,6 +104,38 @@ TEST(RateSides, PeriodsOfAQuarterTellTheWideValuesSide) {
       if (side == 0) continue;
       ++told;
       EXPECT_EQ(side, wide.at(rate, wide.neededBits(), false).sign) << set << " at " << rate;
+    }
+  }
+  EXPECT_GT(told, 1500);
+}
+
+TEST(RateSides, TheDoublesTellTheWideValuesSideOnDatesOfEveryKind) {
+  // Dates in runs of their own (sevenths of a year, past dates, dates far
+  // beyond the doubles' range of discounts) and amounts of every size, some
+  // beyond 2^300: each side the doubles tell against the intervals' at the
+  // bits the data need.
+  std::mt19937_64 random(20261217);
+  std::uniform_real_distribution<double> anyRate(-0.99, 5.005);
+  std::uniform_int_distribution<int> kind(0, 3), sevenths(-70, 700), whole(0, 64), count(1, 12);
+  std::uniform_int_distribution<long long> far(1000, 2000000);
+  int told = 0;
+  for (int set = 0; set < 150; ++set) {
+    FlowList flows;
+    for (int i = count(random); i > 0; --i) {
+      const int k = kind(random);
+      const double years = k == 0 ? sevenths(random) / 7.0 : k == 1 ? static_cast<double>(far(random)) / 10 : whole(random);
+      flows.add(typedAmount(random) * (k != 3 ? 1 : set % 2 == 0 ? 1e-80 : 1e+150), years);
+    }
+    const double price = set % 2 == 0 ? 0 : typedAmount(random);
+    const std::vector<TypedDate> dates = typedDates(flows);
+    const DoubleExcessAt doubles(dates, price);
+    const WidePresentValue wide(dates, price);
+    for (int k = 0; k < 20; ++k) {
+      const double rate = anyRate(random);
+      const DoubleExcess d = doubles.at(rate);
+      if (!(std::abs(d.excess) > d.bound)) continue;
+      ++told;
+      EXPECT_EQ(d.excess > 0 ? 1 : -1, wide.at(rate, wide.neededBits(), false).sign) << set << " at " << rate;
     }
   }
   EXPECT_GT(told, 1500);

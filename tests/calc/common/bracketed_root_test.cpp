@@ -134,7 +134,7 @@ TEST(OwnIteration, KeepsItsIteratesWhereverTheySettleInTheDomain) {
                     .next = [](double x) { return x - (x * x - 2) / (2 * x); },
                     .accepted = [](double, double fx) { return std::abs(fx) <= 0.01; },
                     .domain = {0, 100}};
-  const BracketedRoot r = ownIteration(s, 4, 50);
+  const RootSolved r = solveRoot(s, 4, {}, {.ownSteps = 50});
   ASSERT_TRUE(r.found);
   EXPECT_NEAR(r.x, 1.4142342859400734, 1e-15);
   EXPECT_EQ(r.steps, 5);
@@ -146,20 +146,20 @@ TEST(OwnIteration, GivesUpOutsideTheDomainOrWithoutSettling) {
                          .next = [](double x) { return x - std::atan(x) * (1 + x * x); },
                          .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
                          .domain = {-5, 5}};
-  EXPECT_FALSE(ownIteration(leaves, 3).found);
-  EXPECT_TRUE(ownIteration(leaves, 1).found);
+  EXPECT_FALSE(solveRoot(leaves, 3, {}).found);
+  EXPECT_TRUE(solveRoot(leaves, 1, {}).found);
   // x^3 - 2x + 2 from 0: Newton cycles 0, 1, 0, 1, ... and never settles.
   BracketedSearch cycles{.value = [](double x) { return x * x * x - 2 * x + 2; },
                          .next = [](double x) { return x - (x * x * x - 2 * x + 2) / (3 * x * x - 2); },
                          .settled = [](double x, double n) { return std::abs(n - x) < 1e-12; },
                          .domain = {-10, 10}};
-  const BracketedRoot c = ownIteration(cycles, 0, 100);
+  const RootSolved c = solveRoot(cycles, 0, {}, {.ownSteps = 100});
   EXPECT_FALSE(c.found);
   EXPECT_EQ(c.steps, 100);
   // A value that is not a number ends it too.
   BracketedSearch undefined{.value = [](double) { return std::nan(""); }, .next = [](double x) { return x; },
                             .domain = {0, 1}};
-  EXPECT_FALSE(ownIteration(undefined, 0.5).found);
+  EXPECT_FALSE(solveRoot(undefined, 0.5, {}).found);
 }
 
 // Newton's step on x^2 - 2, and a stop on |x^2 - 2| <= 0.01.
