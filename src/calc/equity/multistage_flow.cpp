@@ -105,13 +105,11 @@ void buildStageGrid(MainWindow& w) {
   w.host->refresh();
 }
 
-// The grid's warning band lies below the price row.
-Int64 gridWarningTop(const MainWindow& w) { return w.gY(w.gLast(2)) + 250; }
-
 void computeOnGrid(MainWindow& w) {
+  // The grid's warning band lies below the price row.
   const auto valuation = computeStep(
       w, [&w] { return valueMultiStage(multiStageEntries(w, w.calculator.get<MultiStageState>())); },
-      gridWarningTop(w));
+      w.gY(w.gLast(2)) + 250);
   if (!valuation) return;
   w.calculator.get<MultiStageState>().valuation = *valuation;
   writeSolvedBox(w, valuation->solved == kSolveRequiredReturn ? kReturnBox : kPriceBox,

@@ -94,7 +94,7 @@ void paintStageGrid(const MainWindow& w, DrawContext& g) {
   if (w.gCheck >= 0) printWarning(w, g, promptY + 240);
 }
 
-// One column per growth stage: its name, its length and its growth rate.
+// One column per growth stage (1 to 5): its name, its length and its rate.
 void paintStageSummary(const MainWindow& w, DrawContext& g, Int64 stages) {
   if (stages == 1) {
     drawCentred(g, "entire lifetime", 245, 335, 100);
@@ -102,7 +102,6 @@ void paintStageSummary(const MainWindow& w, DrawContext& g, Int64 stages) {
     drawCentred(g, percent(w.gBoxVal(3)), 265, 315, 140);
     return;
   }
-  if (stages < 1 || stages > 5) return;
   drawStageColumns(g, stages, columnRight(stages), 84, 100, [&](Int64 j) {
     if (w.gBoxVal(2 * j) > 0) {
       drawCentred(g, formatNumber(w.gBoxVal(2 * j), 0), columnLeft(j), columnRight(j), 120);
