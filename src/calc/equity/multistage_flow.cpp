@@ -176,9 +176,7 @@ void multiStageRadio(MainWindow& w, Int64 index) {
   if (w.gWindow == kQuestionsScreen) {
     if (index >= 0 && index <= 4) w.gChoice = index + 1;
     if (index >= 5 && index <= 8) w.calculator.get<MultiStageState>().frequency = kFrequencies[index - 5];
-    if (w.gChoice >= 1 && w.calculator.get<MultiStageState>().frequency.perYear >= 1) {
-      w.controls.okayButton.visible = true;
-    }
+    w.controls.okayButton.visible = true;
   } else if (w.gWindow == kStageGridScreen && (index == 0 || index == 1)) {
     Int64& solve = w.calculator.get<MultiStageState>().solve;
     swapSolvedBox(w, {.newBox = index + kReturnBox,

@@ -118,9 +118,8 @@ PeValuation::PeValuation(const PriceEarningsEntries& e, SignedLog end)
       logD_(std::log(typedValue(e.yieldPercent))),
       horizon_(typedValue(e.horizonYears)),
       whole_(std::floor(horizon_)),
-      part_(horizon_ - whole_),
       logHorizon_(std::log(horizon_)),
-      logLastShare_(std::log(part_ * typedValue(e.yieldPercent))) {
+      logLastShare_(std::log((horizon_ - whole_) * typedValue(e.yieldPercent))) {
   const mpq_class onePlusGrowth = growthFactor(e.dividendGrowthPercent);
   growthRate_ = nearestWithRest(typedRate(e.dividendGrowthPercent));
   onePlusGrowth_ = nearestLongDouble(onePlusGrowth);
@@ -160,7 +159,7 @@ IndexValue PeValuation::operator()(double r) const {
       falling.add(s.weighted.sign, logD_ - 2 * logV + s.weighted.log);
     }
   }
-  if (part_ > 0 && growthSign_ > 0) {
+  if (horizon_ > whole_ && growthSign_ > 0) {
     // (H - W) d (1 + gd)^(H - 1) / (1 + r)^H = (H - W) d q^(H - 1) / (1 + r).
     const long double logLast = logLastShare_ + (horizon_ - 1) * x - logV;
     present.add(1, logLast);

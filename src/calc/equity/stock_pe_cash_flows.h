@@ -44,7 +44,6 @@ class PeValuation {
   long double logD_ = 0;        // ln d
   long double horizon_ = 0;     // H
   long double whole_ = 0;       // Floor(H)
-  long double part_ = 0;        // H - Floor(H)
   long double logHorizon_ = 0;  // ln H
   long double logLastShare_ = 0;  // ln((H - Floor(H)) d), for a fractional H
   NearestWithRest growthRate_;   // gd, for gd - r at a rate r near it
