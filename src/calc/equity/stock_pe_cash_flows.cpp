@@ -115,13 +115,15 @@ long double meanTerm(long double x, long double n) {
 
 PeValuation::PeValuation(const PriceEarningsEntries& e, SignedLog end)
     : endPrice_(end),
-      logD_(std::log(typedValue(e.yieldPercent))),
       horizon_(typedValue(e.horizonYears)),
       whole_(std::floor(horizon_)),
-      logHorizon_(std::log(horizon_)),
-      logLastShare_(std::log((horizon_ - whole_) * typedValue(e.yieldPercent))) {
-  const mpq_class onePlusGrowth = growthFactor(e.dividendGrowthPercent);
-  growthRate_ = nearestWithRest(typedRate(e.dividendGrowthPercent));
+      logHorizon_(std::log(horizon_)) {
+  const long double d = typedValue(e.yieldPercent);
+  logD_ = std::log(d);
+  logLastShare_ = std::log((horizon_ - whole_) * d);
+  const mpq_class growthRate = typedRate(e.dividendGrowthPercent);
+  const mpq_class onePlusGrowth = 1 + growthRate;
+  growthRate_ = nearestWithRest(growthRate);
   onePlusGrowth_ = nearestLongDouble(onePlusGrowth);
   growthSign_ = sgn(onePlusGrowth);
   if (growthSign_ < 0) logGrowth_ = logGrowth(e.dividendGrowthPercent);
