@@ -1,6 +1,7 @@
 #include "calc/equity/option_price.h"
 
 #include <cmath>
+#include <limits>
 
 #include "calc/common/numeric_rules.h"
 #include "calc/equity/normal_distribution.h"
@@ -135,8 +136,16 @@ long double putValue(const OptionTerms& t, double callPrice) {
 
 int compareWithIntrinsicValue(const OptionTerms& t, double callPrice) {
   if (!(t.stock > t.strike)) return callPrice > 0 ? 1 : (callPrice < 0 ? -1 : 0);
-  // C - (S - K) from the typed decimals, exactly: a price typed as 796.6247
+  // C - (S - K) from the typed decimals. In long double each of the three is
+  // within half a unit in its last place, and each of the two sums adds as
+  // much of its result: where the sum lies beyond those roundings its sign
+  // stands. Otherwise it is decided exactly: a price typed as 796.6247
   // against 796.624 and 0.0007 leaves 0, where the nearest binary values
   // leave a remainder.
+  const long double c = typedValue(callPrice), s = typedValue(t.stock), k = typedValue(t.strike);
+  const long double excess = (c - s) + k;
+  const long double doubt = 2 * std::numeric_limits<long double>::epsilon() * (std::fabs(c) + std::fabs(s) + std::fabs(k));
+  if (excess > doubt) return 1;
+  if (excess < -doubt) return -1;
   return sgn(typedRational(callPrice) - typedRational(t.stock) + typedRational(t.strike));
 }
