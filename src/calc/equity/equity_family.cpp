@@ -8,6 +8,7 @@
 #include "calc/equity/stock_div_screens.h"
 #include "calc/equity/stock_pe_results.h"
 #include "calc/equity/stock_pe_screens.h"
+#include "input/buttons.h"
 #include "window/screen_table.h"
 
 void registerEquityFamily() {
@@ -57,6 +58,6 @@ void registerEquityFamily() {
                                     .setUp = setUpOptions,
                                     .paint = paintOptions,
                                     .press = optionsPress,
-                                    .radio = optionsRadio,
+                                    .radio = chooseBox5Or6,
                                     .makeState = makeState<OptionsState>});
 }

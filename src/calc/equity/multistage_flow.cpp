@@ -26,19 +26,9 @@ constexpr Int64 kQuestionGap = 60;
 constexpr Int64 kAnchorWidth = 400;
 constexpr Int64 kAnchorBelowQuestion = 10;
 
-struct Frequency {
-  Int64 perYear;
-  const char* adjective;
-  const char* noun;
-};
-
 // Radio buttons 5..8 of the questions screen.
-constexpr Frequency kFrequencies[4] = {
+const DividendFrequency kFrequencies[4] = {
     {1, "annual", "years"}, {2, "semi-annual", "half-years"}, {4, "quarterly", "quarters"}, {12, "monthly", "months"}};
-
-void chooseFrequency(MainWindow& w, const Frequency& f) {
-  w.calculator.get<MultiStageState>().frequency = {.perYear = f.perYear, .adjective = f.adjective, .noun = f.noun};
-}
 
 // Appends a question line to text block 1, 60 pixels below the line before;
 // gives its baseline.
@@ -55,15 +45,6 @@ Int64 appendQuestion(MainWindow& w, const std::string& text) {
   return w.gY(i);
 }
 
-// The top-left corner of the anchor of a row of radio buttons.
-struct Anchor {
-  Int64 left, top;
-};
-
-Anchor anchorBelow(const MainWindow& w, Int64 questionBaseline) {
-  return {floorToInt64(static_cast<double>(w.width() - kAnchorWidth) / 2), questionBaseline + kAnchorBelowQuestion};
-}
-
 void placeBox(MainWindow& w, Int64 n, Int64 left, Int64 top, bool visible) {
   w.gBoxLeft(n) = left;
   w.gBoxTop(n) = top;
@@ -74,12 +55,8 @@ void placeBox(MainWindow& w, Int64 n, Int64 left, Int64 top, bool visible) {
 // gChoice stages with the price solved, and the field on box 1.
 void buildStageGrid(MainWindow& w) {
   w.gWindow = kStageGridScreen;
-  appendHeading(w, {.block = 2,
-                    .after = 1,
-                    .fragments = {"Please select the required return or stock price, whichever is to be",
+  appendHeading(w, {.fragments = {"Please select the required return or stock price, whichever is to be",
                                   "calculated, and enter numerical values for the various other factors:"},
-                    .left = 30,
-                    .rightInset = 30,
                     .firstY = 25,
                     .lineHeight = 16,
                     .paraLeft = 30});
@@ -128,13 +105,11 @@ void buildStageGrid(MainWindow& w) {
   w.host->refresh();
 }
 
-// The grid's warning band lies below the price row.
-Int64 gridWarningTop(const MainWindow& w) { return w.gY(w.gLast(2)) + 250; }
-
 void computeOnGrid(MainWindow& w) {
+  // The grid's warning band lies below the price row.
   const auto valuation = computeStep(
       w, [&w] { return valueMultiStage(multiStageEntries(w, w.calculator.get<MultiStageState>())); },
-      gridWarningTop(w));
+      w.gY(w.gLast(2)) + 250);
   if (!valuation) return;
   w.calculator.get<MultiStageState>().valuation = *valuation;
   writeSolvedBox(w, valuation->solved == kSolveRequiredReturn ? kReturnBox : kPriceBox,
@@ -170,15 +145,18 @@ void setUpMultiStage(MainWindow& w) {
   for (const std::string& f : fragments) w.gMsg(++n) = f;
   description(w, n);
 
-  const Anchor stages = anchorBelow(w, appendQuestion(w, "How many dividend growth rates do you want to use?"));
-  const Anchor frequency = anchorBelow(w, appendQuestion(w, "How frequently are dividends paid?"));
-  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, stages.left + 5 + 80 * i, stages.top + 8, i == 0);
+  // The rows of radio buttons on their anchors.
+  const Int64 stagesTop =
+      appendQuestion(w, "How many dividend growth rates do you want to use?") + kAnchorBelowQuestion;
+  const Int64 frequencyTop = appendQuestion(w, "How frequently are dividends paid?") + kAnchorBelowQuestion;
+  const Int64 anchorLeft = floorToInt64(static_cast<double>(w.width() - kAnchorWidth) / 2);
+  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, anchorLeft + 5 + 80 * i, stagesTop + 8, i == 0);
   const Int64 frequencyLeft[4] = {5, 90, 215, 310};
   for (Int64 i = 5; i <= 8; ++i) {
-    placeChoiceButton(w, i, frequency.left + frequencyLeft[i - 5], frequency.top + 8, i == 5);
+    placeChoiceButton(w, i, anchorLeft + frequencyLeft[i - 5], frequencyTop + 8, i == 5);
   }
   w.gChoice = 1;
-  chooseFrequency(w, kFrequencies[0]);
+  w.calculator.get<MultiStageState>().frequency = kFrequencies[0];
   // No boxes on this screen: no click may reach the box code.
   w.gBoxShow = 0;
 }
@@ -197,10 +175,8 @@ void multiStagePress(MainWindow& w) {
 void multiStageRadio(MainWindow& w, Int64 index) {
   if (w.gWindow == kQuestionsScreen) {
     if (index >= 0 && index <= 4) w.gChoice = index + 1;
-    if (index >= 5 && index <= 8) chooseFrequency(w, kFrequencies[index - 5]);
-    if (w.gChoice >= 1 && w.calculator.get<MultiStageState>().frequency.perYear >= 1) {
-      w.controls.okayButton.visible = true;
-    }
+    if (index >= 5 && index <= 8) w.calculator.get<MultiStageState>().frequency = kFrequencies[index - 5];
+    w.controls.okayButton.visible = true;
   } else if (w.gWindow == kStageGridScreen && (index == 0 || index == 1)) {
     Int64& solve = w.calculator.get<MultiStageState>().solve;
     swapSolvedBox(w, {.newBox = index + kReturnBox,

@@ -24,19 +24,6 @@ StageSeries stageSeries(long double x, long double n) { return {x + logGeometric
 
 }  // namespace
 
-double stockSum(double a, double r, Int64 n) {
-  if (n <= 0) return 0;
-  return static_cast<double>(std::exp(stageSeries(logRatio(a, r), static_cast<long double>(n)).logSum));
-}
-
-double derivativeSum(double a, double r, Int64 k, Int64 n) {
-  if (n <= 0) return 0;
-  const StageSeries s = stageSeries(logRatio(a, r), static_cast<long double>(n));
-  return static_cast<double>(std::exp(s.logSum + std::log(static_cast<long double>(k) + s.meanPeriod)));
-}
-
-double finalRate(const DividendStages& s) { return 0.01 * s.finalPercent / static_cast<double>(s.perYear); }
-
 long double annualPercent(const DividendStages& s, double rate) {
   return static_cast<long double>(100 * s.perYear) * static_cast<long double>(rate);
 }

@@ -14,14 +14,6 @@
 #include "core/rational_rounding.h"
 #include "window/array1.h"
 
-// Sum over t = 1..n of q^t with q = (1 + a)/(1 + r); 0 when n <= 0. a and r
-// are per-period rates above -1.
-double stockSum(double a, double r, Int64 n);
-
-// Sum over t = 1..n of (t + k) q^t with the same q; 0 when n <= 0. k >= 0 is
-// the number of periods before the stage begins.
-double derivativeSum(double a, double r, Int64 k, Int64 n);
-
 // The dividend stream: the next dividend, paid one period from now, then
 // growth stage j = 1..4 of length(j) periods at growthPercent(j) a year,
 // then the final rate forever. With n dividends a year an annual percentage
@@ -34,9 +26,6 @@ struct DividendStages {
   Array1<double, 4> growthPercent;
   double finalPercent = 0;
 };
-
-// The final rate a period, f = finalPercent / (100 n), as a double.
-double finalRate(const DividendStages& s);
 
 // The discount rate r a period as the annual percentage 100 n r, exactly:
 // for a rate of the search, whose doubles times 100 n (at most 1,200 a year)

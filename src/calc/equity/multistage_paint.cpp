@@ -1,22 +1,30 @@
 #include <string>
 
+#include "calc/common/duration_note.h"
 #include "calc/equity/multistage_results.h"
 #include "calc/equity/multistage_screens.h"
 #include "input/boxes.h"
 #include "render/draw_context.h"
+#include "render/number_format.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
 namespace {
 
+// Names of the finite stages 1 to 4 over their columns.
+constexpr const char* kStageNames[4] = {"first", "second", "third", "fourth"};
+
 // The labels of radio buttons 0 to 8.
 constexpr const char* kRadioLabels[9] = {"one",      "two",           "three",     "four",   "five",
                                          "annually", "semi-annually", "quarterly", "monthly"};
 
-// Stage column k (1..5) of the captions: fixed x, whatever the grid's origin.
+// Stage column k (1..5) of the captions and of the results' summary: 65
+// pixels wide, 70 apart, at fixed x, whatever the grid's origin.
 Int64 columnLeft(Int64 k) { return 260 + 70 * (k - 1); }
 Int64 columnRight(Int64 k) { return 325 + 70 * (k - 1); }
+
+std::string percent(double value) { return formatNumber(value, 2) + "%"; }
 
 void paintQuestions(const MainWindow& w, DrawContext& g) {
   drawTextBlock(w, g, 1);
@@ -28,21 +36,34 @@ void paintQuestions(const MainWindow& w, DrawContext& g) {
   }
 }
 
-void drawCentred(DrawContext& g, const char* text, Int64 left, Int64 right, Int64 y) {
+void drawCentred(DrawContext& g, const std::string& text, Int64 left, Int64 right, Int64 y) {
   textPrinter(g, text, left, right, y, JustifyCentre);
 }
 
-// Captions over the stage columns: "stages of growth", the stage names and
-// "infinite" over the final stage, which has no length box.
+// The captions of stage columns 1..stages (2 to 5), on the grid and in the
+// results' summary: "stages of growth" from x 260 to `groupRight` on baseline
+// `groupY`, the names of the finite stages and "final" on `namesY`, each
+// finite stage's name followed by `underName(j)`, and "infinite" 20 pixels
+// under "final": the final stage lasts forever.
+template <typename UnderName>
+void drawStageColumns(DrawContext& g, Int64 stages, Int64 groupRight, Int64 groupY, Int64 namesY,
+                      const UnderName& underName) {
+  drawCentred(g, "stages of growth", 260, groupRight, groupY);
+  for (Int64 j = 1; j < stages; ++j) {
+    drawCentred(g, kStageNames[j - 1], columnLeft(j), columnRight(j), namesY);
+    underName(j);
+  }
+  drawCentred(g, "final", columnLeft(stages), columnRight(stages), namesY);
+  drawCentred(g, "infinite", columnLeft(stages), columnRight(stages), namesY + 20);
+}
+
+// Captions over the grid's stage columns; the final stage has no length box.
 void paintColumnCaptions(DrawContext& g, Int64 stages, Int64 promptY) {
   if (stages == 1) {
     drawCentred(g, "infinite", 260, 355, promptY + 70);
     return;
   }
-  drawCentred(g, "stages of growth", 260, stages == 2 ? 425 : columnRight(stages), promptY + 35);
-  for (Int64 j = 1; j < stages; ++j) drawCentred(g, kStageNames[j - 1], columnLeft(j), columnRight(j), promptY + 50);
-  drawCentred(g, "final", columnLeft(stages), columnRight(stages), promptY + 50);
-  drawCentred(g, "infinite", columnLeft(stages), columnRight(stages), promptY + 70);
+  drawStageColumns(g, stages, stages == 2 ? 425 : columnRight(stages), promptY + 35, promptY + 50, [](Int64) {});
 }
 
 void paintStageGrid(const MainWindow& w, DrawContext& g) {
@@ -73,6 +94,45 @@ void paintStageGrid(const MainWindow& w, DrawContext& g) {
   if (w.gCheck >= 0) printWarning(w, g, promptY + 240);
 }
 
+// One column per growth stage (1 to 5): its name, its length and its rate.
+void paintStageSummary(const MainWindow& w, DrawContext& g, Int64 stages) {
+  if (stages == 1) {
+    drawCentred(g, "entire lifetime", 245, 335, 100);
+    drawCentred(g, "infinite", 265, 315, 120);
+    drawCentred(g, percent(w.gBoxVal(3)), 265, 315, 140);
+    return;
+  }
+  drawStageColumns(g, stages, columnRight(stages), 84, 100, [&](Int64 j) {
+    if (w.gBoxVal(2 * j) > 0) {
+      drawCentred(g, formatNumber(w.gBoxVal(2 * j), 0), columnLeft(j), columnRight(j), 120);
+      drawCentred(g, percent(w.gBoxVal(2 * j + 1)), columnLeft(j), columnRight(j), 140);
+    }
+  });
+  drawCentred(g, percent(w.gBoxVal(finalGrowthBox(stages))), columnLeft(stages), columnRight(stages), 140);
+}
+
+void paintResults(const MainWindow& w, DrawContext& g) {
+  const MultiStageState& state = w.calculator.get<MultiStageState>();
+  const MultiStageValuation& v = state.valuation;
+  const Int64 right = w.width();
+  auto line = [&](const std::string& text, Int64 y) { textPrinter(g, text, 30, right, y, JustifyLeft); };
+
+  line("Here are the results for your " + numberText(v.stages) + "-stage model of stock prices:", 25);
+  line("The size of the next " + state.frequency.adjective + " dividend:  $" + formatNumber(v.dividend, 2), 55);
+  line("Number of " + state.frequency.noun + " in this stage:", 120);
+  line("annual growth rate of dividends:", 140);
+  paintStageSummary(w, g, v.stages);
+
+  if (v.solved == kSolveRequiredReturn) g.setColor(ResultHighlightColor);
+  line("Shareholders' annual required return:  " + percent(v.returnPercent), 175);
+  g.setColor(kBlack);
+  if (v.solved == kSolveStockPrice) g.setColor(ResultHighlightColor);
+  line("Price of this stock:  $" + formatNumber(v.price, 2), 205);
+  g.setColor(kBlack);
+  line("Duration of this stock:  " + formatNumber(v.durationYears, 2) + " years", kMultiStageDurationBaseline);
+  drawDurationNote(w, g);
+}
+
 }  // namespace
 
 void paintStocksMulti(const MainWindow& w, DrawContext& g) {
@@ -81,6 +141,6 @@ void paintStocksMulti(const MainWindow& w, DrawContext& g) {
   } else if (w.gWindow == kStageGridScreen) {
     paintStageGrid(w, g);
   } else if (w.gWindow == kMultiStageResultsScreen) {
-    paintMultiStageResults(w, g);
+    paintResults(w, g);
   }
 }

@@ -21,65 +21,55 @@ const char* const kDurationTooLarge = "The stock's duration is too large to comp
 const char* const kReturnNotFound = "The required return could not be found for this price.";
 const char* const kReturnTooLarge = "The required return is too large to compute.";
 
-// The grid as the computation reads it: four finite stages, those beyond
-// the chosen ones of length 1 at the final rate (which leaves the value as
-// it is), then the final rate.
-struct StageEntries {
-  Int64 stages = 1;
-  Array1<Int64, kFiniteStages> lengthBox;  // 0: a stage beyond the chosen ones
-  Array1<Int64, kFiniteStages> length;
-  Array1<double, kFiniteStages> growth;    // percent a year
-  Int64 finalBox = 3;
-  double finalGrowth = 0;
-};
-
-StageEntries readStages(const MultiStageEntries& in) {
-  StageEntries e;
-  e.stages = clampCount(in.stages, 1, kFiniteStages + 1);
-  e.finalBox = finalGrowthBox(e.stages);
-  e.finalGrowth = in.boxes(e.finalBox);
+// The grid as the computation reads it for `stages` (1..5): four finite
+// stages, those beyond the chosen ones of length 1 at the final rate (which
+// leaves the value as it is), then the final rate.
+DividendStages readStages(const MultiStageEntries& in, Int64 stages) {
+  DividendStages s;
+  s.dividend = in.boxes(kDividendBox);
+  s.perYear = std::max<Int64>(1, in.perYear);
+  s.finalPercent = in.boxes(finalGrowthBox(stages));
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
-    const bool chosen = j < e.stages;
-    e.lengthBox(j) = chosen ? 2 * j : 0;
-    e.length(j) = chosen ? truncToInt64(in.boxes(2 * j)) : 1;
-    e.growth(j) = chosen ? in.boxes(2 * j + 1) : e.finalGrowth;
+    const bool chosen = j < stages;
+    s.length(j) = chosen ? truncToInt64(in.boxes(2 * j)) : 1;
+    s.growthPercent(j) = chosen ? in.boxes(2 * j + 1) : s.finalPercent;
   }
-  return e;
+  return s;
 }
 
-// Boxes written only by typing hold finite numbers; any other is refused
-// before the checks below compare it.
-std::optional<Refusal> refuseNotFiniteEntry(const MultiStageEntries& in, const StageEntries& e) {
-  if (auto r = refuseNotFinite(kDividendBox, in.boxes(kDividendBox))) return r;
-  for (Int64 j = 1; j < e.stages; ++j) {
+// The checks in order; the first failure refuses. Stage j's length and
+// growth rate stand in boxes 2j and 2j + 1; a stage beyond the chosen ones
+// has length 1 and the final rate, checked first.
+std::optional<Refusal> checkEntries(const MultiStageEntries& in, Int64 stages, const DividendStages& s) {
+  const Int64 finalBox = finalGrowthBox(stages);
+  // Boxes written only by typing hold finite numbers; any other is refused
+  // before the checks below compare it.
+  if (auto r = refuseNotFinite(kDividendBox, s.dividend)) return r;
+  for (Int64 j = 1; j < stages; ++j) {
     if (auto r = refuseNotFinite(2 * j, in.boxes(2 * j))) return r;
-    if (auto r = refuseNotFinite(2 * j + 1, e.growth(j))) return r;
+    if (auto r = refuseNotFinite(2 * j + 1, s.growthPercent(j))) return r;
   }
-  if (auto r = refuseNotFinite(e.finalBox, e.finalGrowth)) return r;
-  if (in.solve == kSolveStockPrice) return refuseNotFinite(kReturnBox, in.boxes(kReturnBox));
-  if (in.solve == kSolveRequiredReturn) return refuseNotFinite(kPriceBox, in.boxes(kPriceBox));
-  return std::nullopt;
-}
+  if (auto r = refuseNotFinite(finalBox, s.finalPercent)) return r;
+  const Int64 typedBox = in.solve == kSolveStockPrice ? kReturnBox : kPriceBox;
+  if (in.solve == kSolveStockPrice || in.solve == kSolveRequiredReturn) {
+    if (auto r = refuseNotFinite(typedBox, in.boxes(typedBox))) return r;
+  }
 
-// The checks in order; the first failure refuses.
-std::optional<Refusal> checkEntries(const MultiStageEntries& in, const StageEntries& e) {
-  if (auto r = refuseNotFiniteEntry(in, e)) return r;
-  const double dividend = in.boxes(kDividendBox);
-  if (dividend < 0) return Refusal{kDividendBox, "Dividends cannot be negative."};
-  if (dividend == 0) return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
+  if (s.dividend < 0) return Refusal{kDividendBox, "Dividends cannot be negative."};
+  if (s.dividend == 0) return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
-    if (e.length(j) < 0) return Refusal{e.lengthBox(j), "The length of a stage cannot be negative."};
+    if (s.length(j) < 0) return Refusal{2 * j, "The length of a stage cannot be negative."};
   }
-  if (e.finalGrowth <= -100) return Refusal{e.finalBox, kGrowthTooLow};
+  if (s.finalPercent <= -100) return Refusal{finalBox, kGrowthTooLow};
   for (Int64 j = 1; j <= kFiniteStages; ++j) {
-    if (e.growth(j) <= -100) return Refusal{2 * j + 1, kGrowthTooLow};
+    if (s.growthPercent(j) <= -100) return Refusal{2 * j + 1, kGrowthTooLow};
   }
   if (in.solve == kSolveStockPrice) {
     const double required = in.boxes(kReturnBox);
     if (required <= -100) return Refusal{kReturnBox, "Please choose a required return that is larger than -100%."};
-    if (e.finalGrowth >= required) {
+    if (s.finalPercent >= required) {
       return Refusal{kReturnBox,
-                     e.stages == 1
+                     stages == 1
                          ? "The value is infinite if the required return is not larger than the growth rate."
                          : "The value is infinite if the required return is not larger than the final growth rate."};
     }
@@ -88,18 +78,6 @@ std::optional<Refusal> checkEntries(const MultiStageEntries& in, const StageEntr
     return Refusal{kPriceBox, "The stock's price must be a positive number."};
   }
   return std::nullopt;
-}
-
-DividendStages dividendStages(double dividend, const StageEntries& e, Int64 perYear) {
-  DividendStages s;
-  s.dividend = dividend;
-  s.perYear = perYear;
-  for (Int64 j = 1; j <= kFiniteStages; ++j) {
-    s.length(j) = e.length(j);
-    s.growthPercent(j) = e.growth(j);
-  }
-  s.finalPercent = e.finalGrowth;
-  return s;
 }
 
 // A figure of the valuation as the double it is shown from; infinity beyond
@@ -150,15 +128,15 @@ MultiStageEntries multiStageEntries(const MainWindow& w, const MultiStageState& 
 }
 
 Outcome<MultiStageValuation> valueMultiStage(const MultiStageEntries& in) {
-  const StageEntries e = readStages(in);
-  if (std::optional<Refusal> refusal = checkEntries(in, e)) return *refusal;
+  const Int64 stages = clampCount(in.stages, 1, kFiniteStages + 1);
+  const DividendStages s = readStages(in, stages);
+  if (std::optional<Refusal> refusal = checkEntries(in, stages, s)) return *refusal;
 
   const MultiStageValuation typed{.solved = in.solve,
-                                  .stages = e.stages,
-                                  .dividend = in.boxes(kDividendBox),
+                                  .stages = stages,
+                                  .dividend = s.dividend,
                                   .returnPercent = in.boxes(kReturnBox),
                                   .price = in.boxes(kPriceBox)};
-  const DividendStages s = dividendStages(typed.dividend, e, std::max<Int64>(1, in.perYear));
   if (in.solve == kSolveRequiredReturn) return solveReturn(typed, s);
   return solvePrice(typed, s);
 }

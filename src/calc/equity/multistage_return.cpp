@@ -24,12 +24,13 @@ constexpr int kLogScaleSteps = 200;
 
 class ReturnSearch {
  public:
+  // f_ is the final rate a period, finalPercent / (100 n), as a double.
   ReturnSearch(const DividendStages& s, double price)
-      : s_(s), sums_(s), price_(price), f_(finalRate(s)), dividend_(s.dividend), lo_(f_) {}
+      : s_(s), sums_(s), price_(price), f_(0.01 * s.finalPercent / static_cast<double>(s.perYear)), lo_(f_) {}
 
   ReturnSolve run() {
     const double f = f_;
-    const double start = dividend_ / price_ + f;
+    const double start = s_.dividend / price_ + f;
     if (start > f && within(start)) return {true, start};
     // Even the next double above f prices the share below the price: the
     // root lies between the two, where the value rises past every price.
@@ -40,7 +41,7 @@ class ReturnSearch {
     if (start > f && gap(start) < 0) {
       hi = std::max(start + (start - f), std::nextafter(start, kInfinity));
     } else {
-      const double step = std::max(dividend_ / price_, std::numeric_limits<double>::min());
+      const double step = std::max(s_.dividend / price_, std::numeric_limits<double>::min());
       hi = findUpperBracket([this](double r) { return gap(r); }, std::max(start, f), step, kHighestSearchedRate);
     }
     if (std::isnan(hi)) return {};
@@ -82,7 +83,6 @@ class ReturnSearch {
                          const long double slope = (-1 / (1 + static_cast<long double>(r))) * v.weighted;
                          return static_cast<double>((price_ - v.value) / slope + r);
                        },
-                   .accepted = [this](double, double g) { return close(g); },
                    .bracket = {f_, hi}},
                   start, kNewtonSteps, [](double r) { return r; });
   }
@@ -100,7 +100,6 @@ class ReturnSearch {
                          const long double slope = -(v.weighted / v.value) * (r - f) / (1 + r);
                          return static_cast<double>(u - (std::log(v.value) - std::log(price_)) / slope);
                        },
-                   .accepted = [this](double, double g) { return close(g); },
                    .bracket = {std::log(lo_ - f), std::log(hi_ - f)}},
                   std::nan(""), kLogScaleSteps, rate);
   }
@@ -109,7 +108,8 @@ class ReturnSearch {
   // an accepted iterate or an exact zero; none where the bracket closes on
   // two neighbouring doubles whose values both miss the tolerance.
   template <typename ToRate>
-  std::optional<double> search(const BracketedSearch& b, double start, int maxSteps, ToRate toRate) {
+  std::optional<double> search(BracketedSearch b, double start, int maxSteps, ToRate toRate) {
+    b.accepted = [this](double, double g) { return close(g); };
     const BracketedRoot root = bracketedRoot(b, start, {.maxSteps = maxSteps});
     if (!root.found) return std::nullopt;
     const double r = toRate(root.x);
@@ -121,7 +121,6 @@ class ReturnSearch {
   StageSums sums_;
   double price_;
   double f_;
-  double dividend_;
   double lo_;
   double hi_ = kInfinity;
   // Both sums at r, computed once per rate from r's exact annual percentage.

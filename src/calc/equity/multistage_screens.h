@@ -17,16 +17,13 @@ class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kMultiStageCode = 18;
-// The help texts of its screens, for its registration (multistage_help.cpp).
+// The help texts of its screens, for its registration (equity_help.cpp).
 std::vector<ScreenHelp> multiStageHelp();
 inline constexpr Int64 kQuestionsScreen = 1;
 inline constexpr Int64 kStageGridScreen = 2;
 inline constexpr Int64 kMultiStageResultsScreen = 3;
 // The duration and its note stand at fixed baselines on the results screen.
 inline constexpr Int64 kMultiStageDurationBaseline = 235;
-
-// Names of the finite stages 1 to 4 over their columns.
-inline constexpr const char* kStageNames[4] = {"first", "second", "third", "fourth"};
 
 void setUpMultiStage(MainWindow& w);
 void multiStagePress(MainWindow& w);
@@ -39,7 +36,6 @@ void multiStageRadio(MainWindow& w, Int64 index);
 Int64 multiStageRadioGroup(const MainWindow& w, Int64 index);
 
 void paintStocksMulti(const MainWindow& w, DrawContext& g);
-void paintMultiStageResults(const MainWindow& w, DrawContext& g);
 
 // The help text of the stage grid (key 2), which names the chosen
 // frequency; nullopt for the other screens, whose texts are fixed.

@@ -32,10 +32,11 @@ long double asymptoticTail(long double x) {
   return std::exp(-(x * x) / 2) * kDensityAtZero * (1 - 1 / bracketDenominator(x)) / x;
 }
 
-// The exact probability between m - w and m + w, for w <= 1/2 and m w <= 1/2:
-// phi(m) times the integral of e^(-v^2/2) cosh(m v) over -w..w, by the power
-// series of that integrand. Its terms fall at least four-fold each.
-long double exactBetweenNear(long double m, long double w) {
+// The probability between m - w and m + w, for w <= 1/2 and m w <= 1/2, of
+// the definition: 1 + kDensityExcess times the exact one, phi(m) times the
+// integral of e^(-v^2/2) cosh(m v) over -w..w, by the power series of that
+// integrand. Its terms fall at least four-fold each.
+long double betweenNear(long double m, long double w) {
   const long double m2 = m * m;
   const long double w2 = w * w;
   // c_j = sum over i + k = j of (-1/2)^i / i! m^(2k) / (2k)!: the
@@ -59,7 +60,8 @@ long double exactBetweenNear(long double m, long double w) {
     if (std::fabs(term) <= kSeriesPrecision * std::fabs(sum)) break;
     power *= w2;
   }
-  return 2 * sum * kInverseSqrt2Pi * std::exp(-m2 / 2);
+  const long double exact = 2 * sum * kInverseSqrt2Pi * std::exp(-m2 / 2);
+  return exact + kDensityExcess * exact;
 }
 
 // Q(a) - Q(b) of the asymptotic formula for 6.8 < a <= b = a + h, as
@@ -101,10 +103,7 @@ long double normalBetween(long double a, long double b) {
   if (b <= kSeriesLimit) {
     const long double w = (b - a) / 2;
     const long double m = a + w;
-    if (w <= 0.5L && m * w <= 0.5L) {
-      const long double p = exactBetweenNear(m, w);
-      return p + kDensityExcess * p;
-    }
+    if (w <= 0.5L && m * w <= 0.5L) return betweenNear(m, w);
   }
   // Far enough apart that Q(b) is at most some two thirds of Q(a): the
   // difference keeps its digits.
@@ -134,10 +133,7 @@ long double cumulativeBelow(long double d1, long double width) {
   // The probability between m - w and m + w is the same about -m.
   const long double w = width / 2;
   const long double m = std::fabs(d1 - w);
-  if (m + w <= kSeriesLimit && w <= 0.5L && m * w <= 0.5L) {
-    const long double p = exactBetweenNear(m, w);
-    return p + kDensityExcess * p;
-  }
+  if (m + w <= kSeriesLimit && w <= 0.5L && m * w <= 0.5L) return betweenNear(m, w);
   // In the asymptotic tail, from the width itself too.
   if (d2 > kSeriesLimit) return asymptoticBetween(d2, width);
   if (-d1 > kSeriesLimit) return asymptoticBetween(-d1, width);

@@ -24,8 +24,7 @@ void optionsPress(MainWindow& w) {
     const auto valuation = computeStep(w, [&w] { return valueOption(optionEntries(w)); }, w.gY(w.gLast(1)) + 205);
     if (!valuation) return;
     w.calculator.get<OptionsState>().valuation = *valuation;
-    const HeadingBlock heading{
-        .block = 2, .after = 1, .fragments = {"Here are the results for the option you analyzed:"}};
+    const HeadingBlock heading{.fragments = {"Here are the results for the option you analyzed:"}};
     switchToResults(w, {.screen = kOptionsResultsScreen, .headings = {heading}, .caption = "Data"});
     setChoiceButtonsVisible(w, 0, 1, false);
   } else if (w.gWindow == kOptionsResultsScreen) {
@@ -33,5 +32,3 @@ void optionsPress(MainWindow& w) {
     setChoiceButtonsVisible(w, 0, 1, true);
   }
 }
-
-void optionsRadio(MainWindow& w, Int64 index) { chooseBox5Or6(w, index); }

@@ -29,7 +29,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   const OptionValuation& v = w.calculator.get<OptionsState>().valuation;
   const OptionTerms& t = v.terms;
   drawTextBlock(w, g, 2);
-  const ResultRow rows[8] = {
+  const std::vector<ResultRow> rows = {
       {"Market price of underlying stock:", dollarText(t.stock)},
       {"Exercise price of the call option:", dollarText(t.strike)},
       {"Number of days until option expires:", numberText(t.days)},
@@ -41,11 +41,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
        v.solved == kSolveCall},
       {"Value of European put option with " + dollarText(t.strike) + " exercise price", dollarText(v.put), true},
   };
-  Int64 y = w.gY(w.gLast(2)) + 45;
-  for (const ResultRow& row : rows) {
-    drawResultRow(w, g, row, 30, y);
-    y += 30;
-  }
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 45, 30);
 }
 
 }  // namespace

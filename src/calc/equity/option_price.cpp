@@ -117,13 +117,9 @@ CallValue CallPricer::operator()(double sdPercent) const {
   return v;
 }
 
-CallValue blackScholesCall(const OptionTerms& t, double sdPercent) { return CallPricer(t)(sdPercent); }
-
-double hedgeRatioWithoutDeviation(const OptionTerms& t) {
-  const long double drift =
-      logMoneyness(typedRational(t.stock), typedRational(t.strike)) + nearestLongDouble(rateTerm(t));
-  if (drift > 0) return 1;
-  if (drift < 0) return 0;
+double CallPricer::hedgeWithoutDeviation() const {
+  if (drift_ > 0) return 1;
+  if (drift_ < 0) return 0;
   return 0.5;
 }
 

@@ -25,20 +25,21 @@ struct CallValue {
   long double put = 0;    // K / D + call - S, never below 0
 };
 
-// The terms with sd positive (percent a year): r t = 0.01 rate days / 365,
-// s = 0.01 sd, t = days / 365, d1 = (ln(S/K) + r t + s^2 t / 2) / (s sqrt t),
-// d2 = d1 - s sqrt t, call = S N(d1) - K N(d2) e^(-rt), raised to 0 when
-// negative, with N of normal_distribution.h; the put by parity with that
-// call. Beyond the range of long doubles the figures are not finite, and
-// they are NaN where D = 1 + r t is not positive (refused before).
-CallValue blackScholesCall(const OptionTerms& t, double sdPercent);
-
-// blackScholesCall for one option at many standard deviations: what does not
-// depend on the deviation is worked out once, from the typed decimals.
+// One option's values at many standard deviations: what does not depend on
+// the deviation is worked out once, from the typed decimals.
 class CallPricer {
  public:
   explicit CallPricer(const OptionTerms& t);
+  // The terms with sd positive (percent a year): r t = 0.01 rate days / 365,
+  // s = 0.01 sd, t = days / 365, d1 = (ln(S/K) + r t + s^2 t / 2) / (s sqrt t),
+  // d2 = d1 - s sqrt t, call = S N(d1) - K N(d2) e^(-rt), raised to 0 when
+  // negative, with N of normal_distribution.h; the put by parity with that
+  // call. Beyond the range of long doubles the figures are not finite, and
+  // they are NaN where D = 1 + r t is not positive (refused before).
   CallValue operator()(double sdPercent) const;
+  // The hedge ratio's limit as the standard deviation falls to 0: 1 when
+  // ln(S/K) + rt is positive, 0 when negative, 0.5 when it is 0.
+  double hedgeWithoutDeviation() const;
 
  private:
   long double stock_ = 0;
@@ -49,10 +50,6 @@ class CallPricer {
   long double putWithoutCall_ = 0;       // K/D - S
   long double parityGap_ = 0;            // K/D (1 - D e^(-rt))
 };
-
-// The hedge ratio's limit as the standard deviation falls to 0: 1 when
-// ln(S/K) + rt is positive, 0 when negative, 0.5 when it is 0.
-double hedgeRatioWithoutDeviation(const OptionTerms& t);
 
 // Whether the put's discount factor D = 1 + 0.01 r days / 365 is positive:
 // the exercise price is discounted at simple interest.

@@ -19,6 +19,11 @@ constexpr Int64 kCallBox = 6;
 
 constexpr double kFirstStep = 32;
 constexpr double kLastStep = 0.01;
+// The implied standard deviation search halves its step from 32 down to
+// 0.015625; this bounds the valuations of the whole search. The longest
+// search that ends (a price equal to the stock's for a one-day option) needs
+// about 4,700.
+constexpr int kMaxOptionValuations = 10000;
 
 const char* const kTooLarge = "This option cannot be valued with numbers this large.";
 
@@ -88,7 +93,7 @@ Outcome<OptionValuation> searchDeviation(const OptionTerms& t, double target) {
   };
   const std::optional<double> sd = halvingWalk(compare, 0, kFirstStep, kLastStep);
   if (!sd) return Refusal{kCallBox, "No standard deviation gives this price of the option."};
-  const double h = hedge ? *hedge : hedgeRatioWithoutDeviation(t);
+  const double h = hedge ? *hedge : call.hedgeWithoutDeviation();
   return OptionValuation{.solved = kSolveDeviation,
                          .terms = t,
                          .deviationPercent = *sd,
@@ -119,7 +124,7 @@ Outcome<OptionValuation> valueOption(const OptionEntries& e) {
     return searched;
   }
   // The checks leave a positive deviation: the valuation has its hedge ratio.
-  const CallValue call = blackScholesCall(t, e.deviationPercent);
+  const CallValue call = CallPricer(t)(e.deviationPercent);
   const OptionValuation v{.solved = kSolveCall,
                           .terms = t,
                           .deviationPercent = e.deviationPercent,

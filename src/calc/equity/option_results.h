@@ -20,12 +20,6 @@ struct MainWindow;
 inline constexpr Int64 kSolveDeviation = 1;
 inline constexpr Int64 kSolveCall = 2;
 
-// The implied standard deviation search halves its step from 32 down to
-// 0.015625; this bounds the valuations of the whole search. The longest
-// search that ends (a price equal to the stock's for a one-day option) needs
-// about 4,700.
-inline constexpr int kMaxOptionValuations = 10000;
-
 struct OptionEntries {
   Int64 solve = kSolveCall;
   double stock = 0;      // box 1

@@ -38,8 +38,7 @@ void stocksPress(MainWindow& w) {
     if (!valuation) return;
     w.calculator.get<StocksState>().valuation = *valuation;
     placeDurationNote(w, kStocksDurationBaseline);
-    const HeadingBlock heading{
-        .block = 2, .after = 1, .fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
+    const HeadingBlock heading{.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
     switchToResults(w, {.screen = kStocksResultsScreen, .headings = {heading}, .caption = "Data"});
     setChoiceButtonsVisible(w, 0, 2, false);
   } else if (w.gWindow == kStocksResultsScreen) {

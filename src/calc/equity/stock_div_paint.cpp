@@ -28,18 +28,14 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
 void paintResults(const MainWindow& w, DrawContext& g) {
   const DividendGrowthValuation& v = w.calculator.get<StocksState>().valuation;
   drawTextBlock(w, g, 2);
-  const ResultRow rows[5] = {
+  const std::vector<ResultRow> rows = {
       {"Number of dividends per year:", numberText(v.perYear)},
       {"Size of the next dividend:", dollarText(v.dividend)},
       {"Annual growth rate of dividends:", formatNumber(v.growthPercent, 2) + "%", v.solved == kSolveGrowth},
       {"Shareholders' annual required return:", formatNumber(v.returnPercent, 2) + "%", v.solved == kSolveReturn},
       {"Price of stock", dollarText(v.price), v.solved == kSolvePrice},
   };
-  Int64 y = w.gY(w.gLast(2)) + 30;
-  for (const ResultRow& row : rows) {
-    drawResultRow(w, g, row, 30, y);
-    y += 25;
-  }
+  drawResultRows(w, g, rows, w.gY(w.gLast(2)) + 30);
   textPrinter(g, "Duration of this stock:  " + formatNumber(v.durationYears, 2) + " years", 30, w.width(),
               kStocksDurationBaseline, JustifyLeft);
   drawDurationNote(w, g);

@@ -64,17 +64,11 @@ std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
 // where R - G is 100 n D / P when a rate is solved. Each is worked out from
 // the typed decimals exactly and rounded once, so a growth rate typed beside
 // the required return (9.9999995 and 10) prices the share by the digits it
-// differs in, not by the last binary digits of the two.
-struct Figures {
-  long double growthPercent = 0;
-  long double returnPercent = 0;
-  long double price = 0;
-  long double durationYears = 0;
-};
-
-// The checks leave a positive price and dividend, and a growth rate below
-// the return: no divisor is 0.
-Figures figures(const DividendGrowthEntries& e, Int64 perYear) {
+// differs in, not by the last binary digits of the two; a figure beyond the
+// double range is infinite. The checks leave a positive price and dividend,
+// and a growth rate below the return: no divisor is 0.
+DividendGrowthValuation valuation(const DividendGrowthEntries& e) {
+  const Int64 perYear = truncToInt64(e.perYear);
   const mpz_class n(perYear);
   const mpq_class hundredN = 100 * n;
   const mpq_class dividend = typedRational(e.dividend);
@@ -94,13 +88,15 @@ Figures figures(const DividendGrowthEntries& e, Int64 perYear) {
     spread = required - growth;
     price = hundredN * dividend / spread;
   }
-  return {.growthPercent = nearestLongDouble(growth),
-          .returnPercent = nearestLongDouble(required),
-          .price = nearestLongDouble(price),
-          .durationYears = nearestLongDouble((hundredN + required) / (spread * n))};
+  const auto shown = [](const mpq_class& x) { return static_cast<double>(nearestLongDouble(x)); };
+  return {.solved = e.solve == kSolveGrowth || e.solve == kSolveReturn ? e.solve : kSolvePrice,
+          .perYear = perYear,
+          .dividend = e.dividend,
+          .growthPercent = shown(growth),
+          .returnPercent = shown(required),
+          .price = shown(price),
+          .durationYears = shown((hundredN + required) / (spread * n))};
 }
-
-bool finiteDouble(long double x) { return std::isfinite(static_cast<double>(x)); }
 
 }  // namespace
 
@@ -116,28 +112,16 @@ DividendGrowthEntries dividendGrowthEntries(const MainWindow& w) {
 Outcome<DividendGrowthValuation> valueDividendGrowth(const DividendGrowthEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
 
-  DividendGrowthValuation v{.solved = e.solve,
-                            .perYear = truncToInt64(e.perYear),
-                            .dividend = e.dividend,
-                            .growthPercent = e.growthPercent,
-                            .returnPercent = e.returnPercent,
-                            .price = e.price};
-  const Figures f = figures(e, v.perYear);
-  v.growthPercent = static_cast<double>(f.growthPercent);
-  v.returnPercent = static_cast<double>(f.returnPercent);
-  v.price = static_cast<double>(f.price);
-  v.durationYears = static_cast<double>(f.durationYears);
-  if (v.solved != kSolveGrowth && v.solved != kSolveReturn) v.solved = kSolvePrice;
-
+  const DividendGrowthValuation v = valuation(e);
   if (v.solved == kSolvePrice) {
-    if (!finiteDouble(f.price) || !finiteDouble(f.durationYears)) {
+    if (!std::isfinite(v.price) || !std::isfinite(v.durationYears)) {
       return Refusal{kDividendBox, "The price of this stock is too large to compute."};
     }
-  } else if (!finiteDouble(v.solved == kSolveGrowth ? f.growthPercent : f.returnPercent)) {
+  } else if (!std::isfinite(v.solved == kSolveGrowth ? v.growthPercent : v.returnPercent)) {
     return Refusal{kPriceBox, v.solved == kSolveGrowth
                                   ? "The dividend is too large beside this price to compute the growth rate."
                                   : "The dividend is too large beside this price to compute the required return."};
-  } else if (!finiteDouble(f.durationYears)) {
+  } else if (!std::isfinite(v.durationYears)) {
     // The duration is (1 + r) P / D periods: beyond the range of doubles for
     // a dividend many orders of magnitude below the price.
     return Refusal{kPriceBox, "The dividend is too small beside this price to compute the stock's duration."};

@@ -7,6 +7,7 @@
 #include "calc/common/geometric_series.h"
 #include "calc/common/numeric_rules.h"
 #include "calc/common/power_sign.h"
+#include "calc/equity/stock_pe_results.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
@@ -112,104 +113,95 @@ long double meanTerm(long double x, long double n) {
 
 }  // namespace
 
-PeValuation::PeValuation(const PeCashFlows& f)
-    : endPrice_(f.endPrice),
-      d_(typedValue(f.yieldPercent)),
-      logD_(std::log(d_)),
-      horizon_(typedValue(f.horizon)),
+PeValuation::PeValuation(const PriceEarningsEntries& e, SignedLog end)
+    : endPrice_(end),
+      horizon_(typedValue(e.horizonYears)),
       whole_(std::floor(horizon_)),
-      part_(horizon_ - whole_),
-      logHorizon_(std::log(horizon_)),
-      logLastShare_(std::log(part_ * d_)) {
-  const mpq_class onePlusGrowth = growthFactor(f.dividendGrowthPercent);
-  growthRate_ = nearestWithRest(typedRate(f.dividendGrowthPercent));
+      logHorizon_(std::log(horizon_)) {
+  const long double d = typedValue(e.yieldPercent);
+  logD_ = std::log(d);
+  logLastShare_ = std::log((horizon_ - whole_) * d);
+  const mpq_class growthRate = typedRate(e.dividendGrowthPercent);
+  const mpq_class onePlusGrowth = 1 + growthRate;
+  growthRate_ = nearestWithRest(growthRate);
   onePlusGrowth_ = nearestLongDouble(onePlusGrowth);
   growthSign_ = sgn(onePlusGrowth);
-  if (growthSign_ < 0) logGrowth_ = logGrowth(f.dividendGrowthPercent);
+  if (growthSign_ < 0) logGrowth_ = logGrowth(e.dividendGrowthPercent);
 }
-
-IndexValue indexValue(const PeCashFlows& f, double r) { return PeValuation(f)(r); }
 
 IndexValue PeValuation::operator()(double r) const {
   const long double logV = std::log1p(static_cast<long double>(r));  // ln(1 + r)
   const long double v = 1 + static_cast<long double>(r);
-  const long double logD = logD_;
-  const long double horizon = horizon_;
-  const long double whole = whole_;
-  const long double part = part_;
-  const int growthSign = growthSign_;
   // ln q for q = (1 + gd)/(1 + r) > 0: by log1p of q - 1 = (gd - r)/(1 + r),
   // with gd - r to its last digit however close the rate comes to gd. The
   // sums read x through H x (H below 10^8 years), where what the split of gd
   // leaves of it, 2^-128 of gd, stays far below the digits shown.
   long double x = 0;
-  if (growthSign > 0) {
+  if (growthSign_ > 0) {
     const long double excess = differenceFrom(growthRate_, r) / v;
     x = logFromExcess(excess, AtHalf::ByQuotient, [&] { return std::log(onePlusGrowth_ / v); });
   }
 
   LogSum present;
   LogSum falling;  // -dV/dr
-  if (whole >= 1) {
+  if (whole_ >= 1) {
     // d / (1 + r) times the sum of q^k, k = 0 .. W - 1; the slope is
     // -d / (1 + r)^2 times the sum of (k + 1) q^k.
-    if (growthSign > 0) {
-      const long double logLevel = logD - logV + logGeometricSum(x, whole);
+    if (growthSign_ > 0) {
+      const long double logLevel = logD_ - logV + logGeometricSum(x, whole_);
       present.add(1, logLevel);
-      falling.add(1, logLevel - logV + std::log(meanTerm(x, whole)));
-    } else if (growthSign == 0) {
-      present.add(1, logD - logV);
-      falling.add(1, logD - 2 * logV);
+      falling.add(1, logLevel - logV + std::log(meanTerm(x, whole_)));
+    } else if (growthSign_ == 0) {
+      present.add(1, logD_ - logV);
+      falling.add(1, logD_ - 2 * logV);
     } else {
       const long double q = onePlusGrowth_ / v;
-      const AlternatingSums s = alternatingSums(q, logGrowth_ - logV, whole);
-      present.add(s.level.sign, logD - logV + s.level.log);
-      falling.add(s.weighted.sign, logD - 2 * logV + s.weighted.log);
+      const AlternatingSums s = alternatingSums(q, logGrowth_ - logV, whole_);
+      present.add(s.level.sign, logD_ - logV + s.level.log);
+      falling.add(s.weighted.sign, logD_ - 2 * logV + s.weighted.log);
     }
   }
-  if (part > 0 && growthSign > 0) {
+  if (horizon_ > whole_ && growthSign_ > 0) {
     // (H - W) d (1 + gd)^(H - 1) / (1 + r)^H = (H - W) d q^(H - 1) / (1 + r).
-    const long double logLast = logLastShare_ + (horizon - 1) * x - logV;
+    const long double logLast = logLastShare_ + (horizon_ - 1) * x - logV;
     present.add(1, logLast);
     falling.add(1, logLast + logHorizon_ - logV);
   }
   if (endPrice_.sign != 0) {
-    const long double logEnd = endPrice_.log - horizon * logV;
+    const long double logEnd = endPrice_.log - horizon_ * logV;
     present.add(endPrice_.sign, logEnd);
     falling.add(endPrice_.sign, logEnd + logHorizon_ - logV);
   }
   return {present.total(), -falling.total()};
 }
 
-std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
-                                  double endRatio) {
-  if (endRatio == 0) return SignedLog{};
-  const int growthSign = sgn(growthFactor(benchmarkGrowthPercent));
+std::optional<SignedLog> endPrice(const PriceEarningsEntries& e) {
+  if (e.endRatio == 0) return SignedLog{};
+  const int growthSign = sgn(growthFactor(e.benchmarkGrowthPercent));
   if (growthSign == 0) return SignedLog{};  // 0^H for H > 0
-  const long double h = typedValue(horizon);
+  const long double h = typedValue(e.horizonYears);
   const bool whole = h == std::floor(h);
   if (growthSign < 0 && !whole) return std::nullopt;
   // 100 e / c |g|^H, and the sign of g^H for a negative g.
-  const long double logMagnitude = std::log(100.0L) + std::log(typedValue(endRatio)) -
-                                   std::log(typedValue(currentRatio)) + h * logGrowth(benchmarkGrowthPercent);
+  const long double logMagnitude = std::log(100.0L) + std::log(typedValue(e.endRatio)) -
+                                   std::log(typedValue(e.currentRatio)) + h * logGrowth(e.benchmarkGrowthPercent);
   return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
 }
 
-std::optional<int> signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
-                                    double benchmarkGrowthPercent, double currentRatio, double endRatio) {
-  const long double h = typedValue(horizon);
+std::optional<int> signNearMinusOne(const PriceEarningsEntries& e) {
+  const long double h = typedValue(e.horizonYears);
   // A fractional horizon: every flow is 0 or more, the first dividend above.
   if (h != std::floor(h)) return 1;
   // At the last year W: the end price 100 e / c beta^W and the dividend
   // d gamma^(W - 1), gamma^0 being 1.
   const auto w = static_cast<unsigned long>(h);
-  const mpq_class beta = growthFactor(benchmarkGrowthPercent);
-  const mpq_class gamma = growthFactor(dividendGrowthPercent);
+  const mpq_class beta = growthFactor(e.benchmarkGrowthPercent);
+  const mpq_class gamma = growthFactor(e.dividendGrowthPercent);
   const auto signOfPower = [](int base, unsigned long n) {
     if (n == 0) return 1;
     return base < 0 && n % 2 == 0 ? 1 : base;
   };
-  const int endSign = endRatio == 0 ? 0 : signOfPower(sgn(beta), w);
+  const int endSign = e.endRatio == 0 ? 0 : signOfPower(sgn(beta), w);
   const int dividendSign = signOfPower(sgn(gamma), w - 1);
   // No flow at W: a dividend growth of -100% leaves the first year's.
   if (endSign == 0 && dividendSign == 0) return 1;
@@ -218,8 +210,8 @@ std::optional<int> signNearMinusOne(double horizon, double yieldPercent, double 
   // target = c d / (100 e |beta|); gamma is not 0 past the first year, where
   // its power has a sign, and at the first its power is 1.
   const mpq_class absBeta = abs(beta);
-  const mpq_class target = typedRational(currentRatio) * typedRational(yieldPercent) /
-                           (100 * typedRational(endRatio) * absBeta);
+  const mpq_class target = typedRational(e.currentRatio) * typedRational(e.yieldPercent) /
+                           (100 * typedRational(e.endRatio) * absBeta);
   const std::optional<int> larger = powerSign(w == 1 ? mpq_class(1) : mpq_class(absBeta / abs(gamma)), w - 1, target);
   if (!larger) return std::nullopt;
   if (*larger != 0) return *larger > 0 ? endSign : dividendSign;

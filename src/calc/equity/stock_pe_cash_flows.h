@@ -12,6 +12,8 @@
 
 #include "core/rational_rounding.h"
 
+struct PriceEarningsEntries;
+
 // A value as its sign and the log of its magnitude: the end price of a long
 // horizon can lie far beyond the long double range either way while its
 // present value does not (a tiny price discounted at a rate near -100%).
@@ -20,38 +22,28 @@ struct SignedLog {
   long double log = 0;
 };
 
-struct PeCashFlows {
-  double yieldPercent = 0;           // d: the dividend a year from now, per 100 of price
-  double dividendGrowthPercent = 0;  // gd, percent a year
-  double horizon = 0;                // H, years (positive)
-  SignedLog endPrice;                // received at H
-};
-
 struct IndexValue {
   long double value = 0;  // V(r)
   long double slope = 0;  // dV/dr
 };
 
-// V(r) and its slope for r > -1. Values beyond the long double range come
-// out as infinities; NaN only where a flow itself is undefined (a growth
-// factor below 0 raised to a fractional power, which the caller refuses
-// first).
-IndexValue indexValue(const PeCashFlows& f, double r);
-
-// indexValue for one set of flows at many rates: the parts that do not
-// depend on r are taken from the typed decimals once.
+// The value at many rates of the flows of one set of entries, whose yield is
+// d and dividend growth gd, with the price `end` received at H (endPrice):
+// the parts that do not depend on r are taken from the typed decimals once.
 class PeValuation {
  public:
-  explicit PeValuation(const PeCashFlows& f);
+  PeValuation(const PriceEarningsEntries& e, SignedLog end);
+  // V(r) and its slope for r > -1. Values beyond the long double range come
+  // out as infinities; NaN only where a flow itself is undefined (a growth
+  // factor below 0 raised to a fractional power, which the caller refuses
+  // first).
   IndexValue operator()(double r) const;
 
  private:
   SignedLog endPrice_;
-  long double d_ = 0;           // d
   long double logD_ = 0;        // ln d
   long double horizon_ = 0;     // H
   long double whole_ = 0;       // Floor(H)
-  long double part_ = 0;        // H - Floor(H)
   long double logHorizon_ = 0;  // ln H
   long double logLastShare_ = 0;  // ln((H - Floor(H)) d), for a fractional H
   NearestWithRest growthRate_;   // gd, for gd - r at a rate r near it
@@ -64,16 +56,14 @@ class PeValuation {
 // (1 + benchmark growth / 100)^H times the end ratio, for a positive current
 // ratio and an end ratio of 0 or more; nothing where the growth factor is
 // below 0 and H is not whole.
-std::optional<SignedLog> endPrice(double horizon, double benchmarkGrowthPercent, double currentRatio,
-                                  double endRatio);
+std::optional<SignedLog> endPrice(const PriceEarningsEntries& e);
 
 // The sign of the value as r falls to -1, where the flows of the latest time
 // that has any outweigh the others: that of their sum (its sign and, where
 // the end price and the last dividend differ in sign, which is larger
 // decided exactly). For entries the model accepts: a fractional horizon has
 // no negative flow; nothing where the larger cannot be told (powerSign).
-std::optional<int> signNearMinusOne(double horizon, double yieldPercent, double dividendGrowthPercent,
-                                    double benchmarkGrowthPercent, double currentRatio, double endRatio);
+std::optional<int> signNearMinusOne(const PriceEarningsEntries& e);
 
 // sign e^log: infinity beyond the long double range, 0 below it.
 long double fromSignedLog(SignedLog x);

@@ -1,7 +1,6 @@
 #include "calc/equity/stock_pe_results.h"
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
@@ -21,8 +20,9 @@ constexpr Int64 kEndRatioBox = 6;
 constexpr double kIndex = 100;
 constexpr double kFirstRate = 0.1;
 // Upper ends tried for the bracket are 1, 3, 7, ... up to
-// kHighestSearchedRate; lower ends, as distances of 1 + r from 0:
-constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9};
+// kHighestSearchedRate; lower ends, as distances of 1 + r from 0, and last
+// 2^-53, the least double rate, above which the doubles lie 2^-53 apart:
+constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9, 0x1p-53};
 // Newton steps and bisections together; a bracket as wide as
 // [-1, 1e300] splits down to neighbouring doubles in fewer.
 constexpr int kMaxSteps = 2000;
@@ -90,11 +90,8 @@ double peakRate(const LastValuation& f, double lo, double hi) {
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
 // value falls through 100, bisecting where a step leaves it.
-// `signNearMinusOne` gives the sign of the value as r falls to -1, where it
-// can be told.
-std::optional<double> implicitReturn(const PeCashFlows& flows,
-                                     const std::function<std::optional<int>()>& signNearMinusOne) {
-  const LastValuation f{PeValuation(flows)};
+std::optional<double> implicitReturn(const PriceEarningsEntries& e, SignedLog end) {
+  const LastValuation f{PeValuation(e, end)};
   const auto below = [&f](double r) { return valueGap(f, r) < 0; };
   const auto bracket = [&]() -> Bracketing {
     // Far enough up, every flow is discounted below 100.
@@ -104,21 +101,17 @@ std::optional<double> implicitReturn(const PeCashFlows& flows,
     if (!(fhi < 0)) return {};
     // Close enough to -1 the value exceeds 100 when the latest flows are
     // positive.
-    for (double e : kLowEnds) {
-      const double r = -1 + e;
+    for (double distance : kLowEnds) {
+      const double r = -1 + distance;
       const double flo = valueGap(f, r);
       if (flo == 0) return {.root = r};
       if (flo > 0) return {.brackets = {{r, hi}}, .start = kFirstRate};
     }
-    // Nearer still: the least double rate, above which the doubles lie
-    // 2^-53 apart; below it the root itself when the value falls short of
-    // 100 there but rises past every number as r falls to -1.
+    // Below the least double rate the root itself when the value falls short
+    // of 100 there but rises past every number as r falls to -1.
     const double least = std::nextafter(-1.0, 0.0);
-    const double gap = valueGap(f, least);
-    if (gap == 0) return {.root = least};
-    if (gap > 0) return {.brackets = {{least, hi}}, .start = kFirstRate};
-    if (!(gap < 0)) return {};
-    const std::optional<int> nearMinusOne = signNearMinusOne();
+    if (!(valueGap(f, least) < 0)) return {};
+    const std::optional<int> nearMinusOne = signNearMinusOne(e);
     if (!nearMinusOne) return {};
     if (*nearMinusOne > 0) return {.root = least};
     // The value falls below every number as r falls to -1 and, a year's
@@ -171,20 +164,12 @@ Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) 
   // negative factor has no such power, and none below one year at -100%.
   const double growth = e.dividendGrowthPercent;
   if (fractional && (growth < -100 || (growth == -100 && horizon < 1))) return Refusal{kHorizonBox, kWholeYears};
-  const std::optional<SignedLog> end = endPrice(horizon, e.benchmarkGrowthPercent, e.currentRatio, e.endRatio);
+  const std::optional<SignedLog> end = endPrice(e);
   if (!end) return Refusal{kHorizonBox, kWholeYears};
   const double shownEnd = static_cast<double>(fromSignedLog(*end));
   if (!std::isfinite(shownEnd)) return Refusal{kHorizonBox, kEndTooLarge};
 
-  const PeCashFlows flows{.yieldPercent = e.yieldPercent,
-                          .dividendGrowthPercent = growth,
-                          .horizon = horizon,
-                          .endPrice = *end};
-  const std::optional<double> r =
-      implicitReturn(flows, [&e] {
-        return signNearMinusOne(e.horizonYears, e.yieldPercent, e.dividendGrowthPercent, e.benchmarkGrowthPercent,
-                                e.currentRatio, e.endRatio);
-      });
+  const std::optional<double> r = implicitReturn(e, *end);
   if (!r || !std::isfinite(100 * *r)) {
     return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   }

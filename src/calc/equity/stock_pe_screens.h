@@ -11,7 +11,7 @@ class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kStocksPECode = 19;
-// The help texts of its screens, for its registration (stock_pe_help.cpp).
+// The help texts of its screens, for its registration (equity_help.cpp).
 std::vector<ScreenHelp> stocksPEHelp();
 
 void setUpStocksPE(MainWindow& w);

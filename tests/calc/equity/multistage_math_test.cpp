@@ -8,7 +8,34 @@
 
 #include <cmath>
 
+#include "calc/common/geometric_series.h"
+#include "calc/common/numeric_rules.h"
+
 namespace {
+
+// A stage's sums as StageSums takes them, from x = ln q with q = (1 + a)/(1 + r)
+// for per-period rates a and r above -1: the sum over t = 1..n of q^t is
+// q G, and the sum of (t + k) q^t is q G (k + W / G), k >= 0 the periods
+// before the stage begins; both 0 when n <= 0.
+long double logStageRatio(double a, double r) {
+  const long double growth = a, rate = r;
+  return logFromExcess((growth - rate) / (1 + rate), AtHalf::ByLog1p,
+                       [&] { return std::log((1 + growth) / (1 + rate)); });
+}
+
+double stockSum(double a, double r, Int64 n) {
+  if (n <= 0) return 0;
+  const long double x = logStageRatio(a, r);
+  return static_cast<double>(std::exp(x + logGeometricSum(x, static_cast<long double>(n))));
+}
+
+double derivativeSum(double a, double r, Int64 k, Int64 n) {
+  if (n <= 0) return 0;
+  const long double x = logStageRatio(a, r);
+  const auto count = static_cast<long double>(n);
+  return static_cast<double>(
+      std::exp(x + logGeometricSum(x, count) + std::log(static_cast<long double>(k) + meanTermNumber(x, count))));
+}
 
 // The sums by their definitions, one power per period.
 double termSum(double a, double r, Int64 n) {

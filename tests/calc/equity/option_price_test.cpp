@@ -46,7 +46,7 @@ TEST(OptionPrice, CallHedgeRatioAndPutAreTheFormulasExactValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.terms.stock);
-    const CallValue v = blackScholesCall(c.terms, c.sd);
+    const CallValue v = CallPricer(c.terms)(c.sd);
     // 15 digits at the least: far out of the money the call is some 1/d^2 of
     // its two terms, and keeps no more digits than a double holds.
     EXPECT_LE(std::fabs(v.call - c.call), 1e-15L * c.call) << static_cast<double>(v.call);
@@ -61,17 +61,17 @@ TEST(OptionPrice, ATinyDeviationBesideALargerDriftKeepsItsSpread) {
   // S phi(0) s sqrt(t) = 1.0802062559440121e+159 (worked by hand; the rate
   // moves it by 1e-31 of itself), and so is the put; both were $0.00.
   const OptionTerms t{.stock = 2e268, .strike = 2e268, .days = 669, .ratePercent = -6e-139};
-  const CallValue v = blackScholesCall(t, 1e-107);
+  const CallValue v = CallPricer(t)(1e-107);
   EXPECT_LE(std::fabs(v.call / 1.0802062559440121e159L - 1), 1e-14L);
   EXPECT_LE(std::fabs(v.put / 1.0802062559440121e159L - 1), 1e-14L);
 }
 
 TEST(OptionPrice, HedgeRatioLimitAtZeroDeviation) {
-  EXPECT_EQ(hedgeRatioWithoutDeviation({100, 90, 30, 5}), 1);
-  EXPECT_EQ(hedgeRatioWithoutDeviation({100, 110, 365, 5}), 0);  // ln(100/110) + 0.05 < 0
-  EXPECT_EQ(hedgeRatioWithoutDeviation({100, 100, 30, 0}), 0.5);
+  EXPECT_EQ(CallPricer({100, 90, 30, 5}).hedgeWithoutDeviation(), 1);
+  EXPECT_EQ(CallPricer({100, 110, 365, 5}).hedgeWithoutDeviation(), 0);  // ln(100/110) + 0.05 < 0
+  EXPECT_EQ(CallPricer({100, 100, 30, 0}).hedgeWithoutDeviation(), 0.5);
   // ln(1.0000001) = 9.9999995e-8 against r t = -1e-7: 5e-15 below 0.
-  EXPECT_EQ(hedgeRatioWithoutDeviation({1.0000001, 1, 365, -0.00001}), 0);
+  EXPECT_EQ(CallPricer({1.0000001, 1, 365, -0.00001}).hedgeWithoutDeviation(), 0);
 }
 
 TEST(OptionPrice, PutForATypedCallPriceByParity) {

@@ -187,8 +187,8 @@ TEST(StockPEFlows, ClosedFormsMatchTheTermByTermSums) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in.H);
     const Boxes& b = c.in;
-    const PeCashFlows f{b.yield, b.dividendGrowth, b.H, *endPrice(b.H, b.benchmarkGrowth, b.currentRatio, b.endRatio)};
-    const IndexValue iv = indexValue(f, c.r);
+    const PriceEarningsEntries in{b.H, b.yield, b.dividendGrowth, b.benchmarkGrowth, b.currentRatio, b.endRatio};
+    const IndexValue iv = PeValuation(in, *endPrice(in))(c.r);
     const double sum = valueBySum(b, c.r);
     EXPECT_NEAR(static_cast<double>(iv.value), sum, 1e-12 * std::abs(sum));
     const double h = 1e-6;

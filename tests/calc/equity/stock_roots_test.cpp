@@ -114,7 +114,7 @@ TEST(StockRoots, SignOfTheValueAsTheRateFallsToMinusOne) {
   for (const Case& c : cases) {
     const PeBoxes& b = c.in;
     SCOPED_TRACE(testing::Message() << b.H << " " << b.yield << " " << b.endRatio);
-    EXPECT_EQ(signNearMinusOne(b.H, b.yield, b.dividendGrowth, b.benchmarkGrowth, b.currentRatio, b.endRatio),
+    EXPECT_EQ(signNearMinusOne({b.H, b.yield, b.dividendGrowth, b.benchmarkGrowth, b.currentRatio, b.endRatio}),
               c.sign);
   }
 }
