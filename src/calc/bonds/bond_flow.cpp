@@ -13,7 +13,6 @@
 #include "render/number_format.h"
 #include "render/text_draw.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 namespace {
 
@@ -98,12 +97,10 @@ void pressOnResults(MainWindow& w) {
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;
   enterTableScreen(w, table, bond.terms.coupons, "Results");
-  w.controls.colorButton[0].visible = false;
 }
 
 void pressOnTable(MainWindow& w) {
   leaveTableScreen(w, kBondResultsScreen, "Reinvest");
-  w.controls.colorButton[0].visible = true;
   offerRate(w);
 }
 
@@ -129,11 +126,6 @@ void bondsPress(MainWindow& w) {
   }
 }
 
-void bondsRadio(MainWindow& w, Int64 index) { chooseBox5Or6(w, index); }
-
 void bondsExtraButton(MainWindow& w, Int64 index) {
-  if (index != 0 || w.gWindow != kBondResultsScreen) return;
-  // A refused reinvestment rate names no box: its warning stays on this screen.
-  if (w.gCheck >= 0) w.gCheck = -1;
-  returnToEntryOnBox(w, 0, 1);
+  if (index == 0 && w.gWindow == kBondResultsScreen) returnToEntryOnBox(w, 0, 1);
 }

@@ -1,8 +1,7 @@
-#include "calc/planning/planning_shared_screens.h"
 #include "calc/planning/retirement_chart.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
-#include "flow/data_return.h"
+#include "flow/compute_step.h"
 #include "flow/screen_switch.h"
 #include "input/setup.h"
 #include "window/main_window.h"
@@ -54,9 +53,4 @@ void retirementPress(MainWindow& w) {
     switchView(w, kRetirementTable, "Graph");
     if (tablePaged(w)) w.controls.resultsScrollBar.visible = true;
   }
-}
-
-void retirementExtraButton(MainWindow& w, Int64 index) {
-  if (index != 0 || (w.gWindow != kRetirementTable && w.gWindow != kRetirementGraph)) return;
-  returnToEntry(w, 0, -1);
 }
