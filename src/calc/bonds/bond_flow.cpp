@@ -75,13 +75,12 @@ void pressOnResults(MainWindow& w) {
     setFieldText(w, numberText(s.reinvestPercent));
   }
   if (!r.accepted) {
-    w.gCheck = kRateRefused;
-    w.gWarning = r.warning;
+    refuseEntry(w, {kRateRefused, r.warning});
     w.controls.editBoxFocused = true;
     refreshWarningBand(w, placeReinvestPrompt(w) + 40);
     return;
   }
-  w.gCheck = -1;
+  acceptEntries(w);
   // The amounts follow the "$" as formatNumber writes them: "a $-454.38 bond".
   const HeadingBlock table{.block = 5,
                            .after = 3,
@@ -92,7 +91,6 @@ void pressOnResults(MainWindow& w) {
                            .left = 10,
                            .rightInset = 10,
                            .firstY = 24,
-                           .lineHeight = 15,
                            .paraLeft = 30};
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;

@@ -34,7 +34,6 @@ void termStructurePress(MainWindow& w) {
                     "is lower than this forward rate, the longer maturity bond is more profitable."},
       .left = 20,
       .rightInset = 20,
-      .firstY = 32,
       .lineHeight = 20,
       .paraLeft = 40};
   twoScreenPress(w, {.compute = compute, .heading = heading});

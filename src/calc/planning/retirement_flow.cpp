@@ -26,8 +26,6 @@ void pressOnEntry(MainWindow& w) {
   w.controls.colorButton[0].visible = true;
 }
 
-bool tablePaged(const MainWindow& w) { return w.gNumLines < w.calculator.get<RetirementState>().projection.count; }
-
 }  // namespace
 
 void setUpRetirement(MainWindow& w) {
@@ -51,6 +49,6 @@ void retirementPress(MainWindow& w) {
     // The table comes back at the page it showed: the scroll bar kept its
     // place, height, maximum and value while it was hidden.
     switchView(w, kRetirementTable, "Graph");
-    if (tablePaged(w)) w.controls.resultsScrollBar.visible = true;
+    if (w.gNumLines < w.calculator.get<RetirementState>().projection.count) w.controls.resultsScrollBar.visible = true;
   }
 }
