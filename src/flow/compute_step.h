@@ -9,8 +9,7 @@
 #include "core/int64.h"
 #include "flow/outcome.h"
 #include "input/boxes.h"
-
-struct MainWindow;
+#include "window/main_window.h"
 
 // A refusal shown: its box named in gCheck, its message on the warning line.
 void refuseEntry(MainWindow& w, const Refusal& refusal);
@@ -43,4 +42,14 @@ auto computeStep(MainWindow& w, Compute compute, Int64 warningTop)
   }
   acceptEntries(w);
   return outcome.result();
+}
+
+// A compute step (the top of its warning band 10 pixels under gMaxY) that
+// keeps its accepted result in the member `kept` of the calculator's state:
+// `compute` gives the Outcome. True when accepted.
+template <class State, class Result, class Compute>
+bool computeAndKeep(MainWindow& w, Compute compute, Result State::*kept) {
+  const auto result = computeStep(w, compute, w.gMaxY + 10);
+  if (result) w.calculator.get<State>().*kept = *result;
+  return result.has_value();
 }

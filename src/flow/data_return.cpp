@@ -21,6 +21,9 @@ void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
 }
 
 void returnToEntryOnBox(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
+  // A refusal of the results screen's own entry names no box: its warning
+  // stays on that screen.
+  w.gCheck = -1;
   leaveResults(w, firstRadio, lastRadio);
   returnParkedField(w);
   putFieldOnBox(w, w.gBoxNumber);

@@ -5,7 +5,6 @@
 #include "window/snapshot.h"
 
 void OkayButton_Action(MainWindow& w) {
-  if (w.gProgram == kAboutCode) return;
   if (w.gProgram == kHelpCode) {
     restoreWindow(w);
     return;

@@ -3,6 +3,7 @@
 // to its results (with their headings), between its result views, and into
 // and out of a table.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +28,31 @@ struct ResultsSwitch {
 // field are the caller's.
 void switchToResults(MainWindow& w, const ResultsSwitch& s);
 
+// A calculator with an entry screen and one results screen, between which
+// the main button goes back and forth ("Okay", then "Data").
+inline constexpr Int64 kTwoScreenResults = 2;  // gWindow of its results screen
+struct TwoScreenFlow {
+  // The compute step: true when the entries were accepted and the result
+  // kept.
+  std::function<bool(MainWindow&)> compute;
+  HeadingBlock heading;
+  Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
+};
+
+// Its main button. Entry screen: the compute step; accepted, the results
+// screen with its heading, caption "Data", the radio buttons hidden and
+// printing enabled. Results screen: back to data entry (doAgain) with the
+// radio buttons shown again, their choice kept.
+void twoScreenPress(MainWindow& w, const TwoScreenFlow& f);
+
 // A change of view without computing: gWindow = screen, full repaint, caption.
 void switchView(MainWindow& w, Int64 screen, const std::string& caption);
 
 // Into a table screen (gWindow = TableScreen): its heading as block 5, the
-// scroll bar for `rows` rows, full repaint, caption.
+// scroll bar for `rows` rows, full repaint, caption, and the Data button
+// hidden.
 void enterTableScreen(MainWindow& w, const HeadingBlock& heading, Int64 rows, const std::string& caption);
 
-// Out of a table screen to `screen`: scroll bar hidden, full repaint, caption.
+// Out of a table screen to `screen`: scroll bar hidden, full repaint, caption,
+// and the Data button shown again.
 void leaveTableScreen(MainWindow& w, Int64 screen, const std::string& caption);

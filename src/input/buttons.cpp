@@ -66,6 +66,7 @@ void swapSolvedBox(MainWindow& w, const BoxSwap& s) {
 }
 
 void chooseVariable(MainWindow& w, Int64 index) {
+  if (index < 0 || index >= w.graphModule.gNumBoxes) return;
   swapSolvedBox(w, {.newBox = index + 1,
                     .previousBox = w.gChoice + 1,
                     .choice = &w.gChoice,

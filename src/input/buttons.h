@@ -47,7 +47,8 @@ struct BoxSwap {
 void swapSolvedBox(MainWindow& w, const BoxSwap& s);
 
 // The box swap of the box-column calculators whose radio button i solves for
-// box i + 1 (gChoice = i), the range being every box of the column.
+// box i + 1 (gChoice = i), the range being every box of the column; a button
+// past the column's last box does nothing.
 void chooseVariable(MainWindow& w, Int64 index);
 
 // The box swap of the six-box columns whose radio button i (0 or 1) solves

@@ -13,7 +13,6 @@
 #include "render/number_format.h"
 #include "render/text_draw.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 namespace {
 
@@ -76,13 +75,12 @@ void pressOnResults(MainWindow& w) {
     setFieldText(w, numberText(s.reinvestPercent));
   }
   if (!r.accepted) {
-    w.gCheck = kRateRefused;
-    w.gWarning = r.warning;
+    refuseEntry(w, {kRateRefused, r.warning});
     w.controls.editBoxFocused = true;
     refreshWarningBand(w, placeReinvestPrompt(w) + 40);
     return;
   }
-  w.gCheck = -1;
+  acceptEntries(w);
   // The amounts follow the "$" as formatNumber writes them: "a $-454.38 bond".
   const HeadingBlock table{.block = 5,
                            .after = 3,
@@ -93,17 +91,14 @@ void pressOnResults(MainWindow& w) {
                            .left = 10,
                            .rightInset = 10,
                            .firstY = 24,
-                           .lineHeight = 15,
                            .paraLeft = 30};
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;
   enterTableScreen(w, table, bond.terms.coupons, "Results");
-  w.controls.colorButton[0].visible = false;
 }
 
 void pressOnTable(MainWindow& w) {
   leaveTableScreen(w, kBondResultsScreen, "Reinvest");
-  w.controls.colorButton[0].visible = true;
   offerRate(w);
 }
 
@@ -129,11 +124,6 @@ void bondsPress(MainWindow& w) {
   }
 }
 
-void bondsRadio(MainWindow& w, Int64 index) { chooseBox5Or6(w, index); }
-
 void bondsExtraButton(MainWindow& w, Int64 index) {
-  if (index != 0 || w.gWindow != kBondResultsScreen) return;
-  // A refused reinvestment rate names no box: its warning stays on this screen.
-  if (w.gCheck >= 0) w.gCheck = -1;
-  returnToEntryOnBox(w, 0, 1);
+  if (index == 0 && w.gWindow == kBondResultsScreen) returnToEntryOnBox(w, 0, 1);
 }

@@ -25,8 +25,6 @@ inline constexpr Int64 kRateRefused = 6;
 
 void setUpBonds(MainWindow& w);
 void bondsPress(MainWindow& w);
-// Radio button 0 solves the yield (box 5 hidden), 1 the price (box 6 hidden).
-void bondsRadio(MainWindow& w, Int64 index);
 // ColorButton 0 on the results screen: back to the boxes.
 void bondsExtraButton(MainWindow& w, Int64 index);
 

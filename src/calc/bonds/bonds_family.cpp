@@ -4,6 +4,7 @@
 #include "calc/bonds/bond_state.h"
 #include "calc/bonds/term_structure_results.h"
 #include "calc/bonds/term_structure_screens.h"
+#include "input/buttons.h"
 #include "window/screen_table.h"
 
 void registerBondsFamily() {
@@ -16,7 +17,7 @@ void registerBondsFamily() {
                                   .setUp = setUpBonds,
                                   .paint = paintBonds,
                                   .press = bondsPress,
-                                  .radio = bondsRadio,
+                                  .radio = chooseBox5Or6,  // 0 solves the yield (box 5 hidden), 1 the price
                                   .extraButton = bondsExtraButton,
                                   .helpText = bondsHelpText,
                                   .makeState = makeState<BondsState>});

@@ -8,7 +8,6 @@
 #include "input/setup.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 void setUpTermStructure(MainWindow& w) {
   setUpBoxColumn(
@@ -24,24 +23,18 @@ void setUpTermStructure(MainWindow& w) {
 }
 
 void termStructurePress(MainWindow& w) {
-  if (w.gWindow == EntryScreen) {
-    const auto forward = computeStep(w, [&w] { return computeForwardRate(termStructureEntries(w)); }, w.gMaxY + 10);
-    if (!forward) return;
-    w.calculator.get<TermStructureState>().forward = *forward;
-    const HeadingBlock heading{
-        .block = 2,
-        .after = 1,
-        .fragments = {"Here is the implicit forward rate such that the two bonds you specified will be equally",
-                      "profitable.  If the actual future interest rate turns out to be higher than this implied",
-                      "forward rate, the shorter maturity bond is more profitable; if the future interest rate",
-                      "is lower than this forward rate, the longer maturity bond is more profitable."},
-        .left = 20,
-        .rightInset = 20,
-        .firstY = 32,
-        .lineHeight = 20,
-        .paraLeft = 40};
-    switchToResults(w, {.screen = kTermStructureResultsScreen, .headings = {heading}, .caption = "Data"});
-  } else if (w.gWindow == kTermStructureResultsScreen) {
-    doAgain(w);
-  }
+  const auto compute = [](MainWindow& m) {
+    const auto forward = [&m] { return computeForwardRate(termStructureEntries(m)); };
+    return computeAndKeep(m, forward, &TermStructureState::forward);
+  };
+  const HeadingBlock heading{
+      .fragments = {"Here is the implicit forward rate such that the two bonds you specified will be equally",
+                    "profitable.  If the actual future interest rate turns out to be higher than this implied",
+                    "forward rate, the shorter maturity bond is more profitable; if the future interest rate",
+                    "is lower than this forward rate, the longer maturity bond is more profitable."},
+      .left = 20,
+      .rightInset = 20,
+      .lineHeight = 20,
+      .paraLeft = 40};
+  twoScreenPress(w, {.compute = compute, .heading = heading});
 }

@@ -5,7 +5,6 @@
 #include "calc/loans/amortized_results.h"
 #include "calc/loans/amortized_screens.h"
 #include "flow/compute_step.h"
-#include "flow/data_return.h"
 #include "flow/screen_switch.h"
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -90,7 +89,6 @@ void pressOnResults(MainWindow& w) {
     refreshWarningBand(w, tableWarningTop(w));
     return;
   }
-  state.tableWarning = false;
   const LoanTerms& loan = state.loan.terms;
   const HeadingBlock table{.block = 5,
                            .after = 4,
@@ -102,13 +100,11 @@ void pressOnResults(MainWindow& w) {
                            .rightInset = 10,
                            .firstY = 24};
   enterTableScreen(w, table, loan.payments + 1, "Results");
-  w.controls.colorButton[0].visible = false;
 }
 
 void pressOnTable(MainWindow& w) {
   leaveTableScreen(w, kLoanResultsScreen, "Table");
   placeLoanNotes(w);
-  w.controls.colorButton[0].visible = true;
 }
 
 }  // namespace
@@ -121,7 +117,6 @@ void setUpAmortized(MainWindow& w) {
                   "calculated, and enter numerical values for the other four attributes:"},
                  30, 5);
   w.gBoxVisible(5) = 0;
-  w.calculator.get<AmortizedState>().tableWarning = false;
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, 30, w.gMinY + 30 * i, i == kSolvePayment);
   w.gChoice = kSolvePayment;
 }
@@ -134,17 +129,6 @@ void amortizedPress(MainWindow& w) {
   } else if (w.gWindow == TableScreen) {
     pressOnTable(w);
   }
-}
-
-void amortizedRadio(MainWindow& w, Int64 index) {
-  if (index < 0 || index > 4) return;
-  chooseVariable(w, index);
-}
-
-void amortizedExtraButton(MainWindow& w, Int64 index) {
-  if (index != 0 || w.gWindow != kLoanResultsScreen) return;
-  w.calculator.get<AmortizedState>().tableWarning = false;
-  returnToEntry(w, 0, 4);
 }
 
 Int64 tableWarningBaseline(const MainWindow& w) { return w.gY(w.gLast(4)) + 35; }

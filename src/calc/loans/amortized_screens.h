@@ -9,7 +9,7 @@
 //
 // A schedule that is not listed (too long, or amounts too large) keeps the
 // results screen on Table, with gWarning under the hints while the state's
-// tableWarning is set; Data and an accepted Table clear it.
+// tableWarning is set; the next accepted loan clears it.
 
 #include "core/int64.h"
 #include "window/screen_table.h"
@@ -24,10 +24,6 @@ inline constexpr Int64 kLoanResultsScreen = 2;
 
 void setUpAmortized(MainWindow& w);
 void amortizedPress(MainWindow& w);
-// Radio button i (0..4) makes box i + 1 the one calculated.
-void amortizedRadio(MainWindow& w, Int64 index);
-// ColorButton 0 on the results screen: back to the boxes.
-void amortizedExtraButton(MainWindow& w, Int64 index);
 
 void paintAmortized(const MainWindow& w, DrawContext& g);
 

@@ -4,7 +4,6 @@
 #include "flow/screen_switch.h"
 #include "input/setup.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 void setUpLoanShop(MainWindow& w) {
   setUpBoxColumn(w,
@@ -15,23 +14,17 @@ void setUpLoanShop(MainWindow& w) {
 }
 
 void loanShopPress(MainWindow& w) {
-  if (w.gWindow == EntryScreen) {
-    const auto table = computeStep(w, [&w] { return shopLoan(loanShopEntries(w)); }, w.gMaxY + 10);
-    if (!table) return;
-    w.calculator.get<LoanShopState>().table = *table;
-    w.controls.editBox.visible = false;
-    switchToResults(w, {.screen = kLoanShopResultsScreen,
-                        .headings = {{.block = 2,
-                                      .after = 1,
-                                      .fragments = {"Here, for different horizons, are the annual loan payments, "
-                                                    "loan balance (before penalty),",
-                                                    "and implicit annual loan rate taking into account any initial "
-                                                    "fees and final penalties:"},
-                                      .left = 20,
-                                      .rightInset = 20,
-                                      .paraLeft = 20}},
-                        .caption = "Data"});
-  } else if (w.gWindow == kLoanShopResultsScreen) {
-    doAgain(w);
-  }
+  const auto compute = [](MainWindow& m) {
+    if (!computeAndKeep(m, [&m] { return shopLoan(loanShopEntries(m)); }, &LoanShopState::table)) return false;
+    m.controls.editBox.visible = false;
+    return true;
+  };
+  twoScreenPress(w, {.compute = compute,
+                     .heading = {.fragments = {"Here, for different horizons, are the annual loan payments, "
+                                               "loan balance (before penalty),",
+                                               "and implicit annual loan rate taking into account any initial "
+                                               "fees and final penalties:"},
+                                 .left = 20,
+                                 .rightInset = 20,
+                                 .paraLeft = 20}});
 }

@@ -4,6 +4,7 @@
 // screen being one table row per repayment horizon.
 
 #include "core/int64.h"
+#include "flow/screen_switch.h"
 #include "window/screen_table.h"
 
 class DrawContext;
@@ -12,7 +13,7 @@ struct MainWindow;
 inline constexpr Int64 kLoanShopCode = 10;
 // The help texts of its screens, for its registration (loan_shop_help.cpp).
 std::vector<ScreenHelp> loanShopHelp();
-inline constexpr Int64 kLoanShopResultsScreen = 2;
+inline constexpr Int64 kLoanShopResultsScreen = kTwoScreenResults;
 
 void setUpLoanShop(MainWindow& w);
 void loanShopPress(MainWindow& w);

@@ -4,6 +4,8 @@
 #include "calc/loans/amortized_screens.h"
 #include "calc/loans/loan_shop_results.h"
 #include "calc/loans/loan_shop_screens.h"
+#include "flow/data_return.h"
+#include "input/buttons.h"
 #include "window/screen_table.h"
 
 void registerLoansFamily() {
@@ -16,8 +18,8 @@ void registerLoansFamily() {
                                       .setUp = setUpAmortized,
                                       .paint = paintAmortized,
                                       .press = amortizedPress,
-                                      .radio = amortizedRadio,
-                                      .extraButton = amortizedExtraButton,
+                                      .radio = chooseVariable,
+                                      .extraButton = dataButton<kLoanResultsScreen, kLoanResultsScreen, 5>,
                                       .makeState = makeState<AmortizedState>,
                                       .boxWidth = 100,
                                       .fieldLength = 10});

@@ -22,7 +22,7 @@ void buyLeasePress(MainWindow& w) {
     m.controls.editBoxFocused = false;
     return true;
   };
-  planningPress(w, {.compute = compute,
+  twoScreenPress(w, {.compute = compute,
                     .heading = {.fragments = {"Here is the implicit interest rate you will be paying with the lease.  "
                                               "If this interest rate is higher than",
                                               "the prevailing interest rate on a car loan of comparable length, you "

@@ -23,5 +23,5 @@ void collegePress(MainWindow& w) {
   auto compute = [](MainWindow& m) {
     return computeAndKeep(m, [&m] { return planCollege(collegeEntries(m)); }, &CollegeState::plan);
   };
-  planningPress(w, {.compute = compute, .heading = heading});
+  twoScreenPress(w, {.compute = compute, .heading = heading});
 }

@@ -7,6 +7,8 @@
 #include "calc/planning/retirement_screens.h"
 #include "calc/planning/spending_screens.h"
 #include "calc/planning/taxes_screens.h"
+#include "flow/data_return.h"
+#include "input/buttons.h"
 #include "window/screen_table.h"
 
 void registerPlanningFamily() {
@@ -19,7 +21,7 @@ void registerPlanningFamily() {
                                          .setUp = setUpAccumulating,
                                          .paint = paintAccumulating,
                                          .press = solveForPress<SavingPlan, solveSavingPlan>,
-                                         .radio = solveForRadio,
+                                         .radio = chooseVariable,
                                          .makeState = makeState<AccumulatingState>,
                                          .boxWidth = 100,
                                          .fieldLength = 10});
@@ -32,7 +34,7 @@ void registerPlanningFamily() {
                                      .setUp = setUpSpending,
                                      .paint = paintSpending,
                                      .press = solveForPress<SpendingPlan, solveSpendingPlan>,
-                                     .radio = solveForRadio,
+                                     .radio = chooseVariable,
                                      .makeState = makeState<SpendingState>,
                                      .boxWidth = 100,
                                      .fieldLength = 10});
@@ -68,7 +70,7 @@ void registerPlanningFamily() {
                                        .setUp = setUpRetirement,
                                        .paint = paintRetirement,
                                        .press = retirementPress,
-                                       .extraButton = retirementExtraButton,
+                                       .extraButton = dataButton<kRetirementTable, kRetirementGraph>,
                                        .makeState = makeState<RetirementState>});
   registerCalculator(kBuyLeaseCode, {.menu = CalculatorMenu::Planning,
                                      .menuPlace = 60,

@@ -1,28 +1,14 @@
 #include "calc/planning/planning_shared_screens.h"
 
 #include "calc/common/help_phrases.h"
-#include "flow/screen_switch.h"
-#include "input/buttons.h"
 #include "input/entry_screen.h"
 #include "input/setup.h"
 #include "render/number_format.h"
 #include "core/numeric.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 HeadingBlock assumptionsHeading() {
   return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
-}
-
-void planningPress(MainWindow& w, const PlanningFlow& f) {
-  if (w.gWindow == EntryScreen) {
-    if (!f.compute(w)) return;
-    switchToResults(w, {.screen = kPlanningResultsScreen, .headings = {f.heading}, .caption = "Data"});
-    setChoiceButtonsVisible(w, 0, f.radioButtons - 1, false);
-  } else if (w.gWindow == kPlanningResultsScreen) {
-    doAgain(w);
-    setChoiceButtonsVisible(w, 0, f.radioButtons - 1, true);
-  }
 }
 
 Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
@@ -32,10 +18,6 @@ Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragmen
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, left, w.gMinY + 30 * i, i == 4);
   w.gChoice = 4;
   return left;
-}
-
-void solveForRadio(MainWindow& w, Int64 index) {
-  if (index >= 0 && index <= 4) chooseVariable(w, index);
 }
 
 std::vector<ScreenHelp> solveForHelp() {

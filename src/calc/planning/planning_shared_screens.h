@@ -6,13 +6,12 @@
 // share their entry screen: a column of five boxes with a radio button beside
 // each choosing the one solved.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/int64.h"
 #include "flow/compute_step.h"
-#include "flow/heading_block.h"
+#include "flow/screen_switch.h"
 #include "flow/outcome.h"
 #include "input/boxes.h"
 #include "window/calculator_state.h"
@@ -21,43 +20,16 @@
 
 class DrawContext;
 
-inline constexpr Int64 kPlanningResultsScreen = 2;
+inline constexpr Int64 kPlanningResultsScreen = kTwoScreenResults;
 
 // The heading of the results screens of codes 3, 4 and 5.
 HeadingBlock assumptionsHeading();
-
-struct PlanningFlow {
-  // The compute step: true when the entries were accepted and the result
-  // kept.
-  std::function<bool(MainWindow&)> compute;
-  HeadingBlock heading;
-  Int64 radioButtons = 0;  // buttons 0..radioButtons - 1 hidden on the results screen
-};
-
-// A compute step (the top of its warning band 10 pixels under gMaxY) that
-// keeps its accepted result in the member `kept` of the calculator's state:
-// `compute` gives the Outcome. True when accepted.
-template <class State, class Result, class Compute>
-bool computeAndKeep(MainWindow& w, Compute compute, Result State::*kept) {
-  const auto result = computeStep(w, compute, w.gMaxY + 10);
-  if (result) w.calculator.get<State>().*kept = *result;
-  return result.has_value();
-}
-
-// The main button. Entry screen: the compute step, its warning band under
-// gMaxY; accepted, the results screen with its heading, caption "Data", the
-// radio buttons hidden and printing enabled. Results screen: back to data
-// entry (doAgain) with the radio buttons shown again, their choice kept.
-void planningPress(MainWindow& w, const PlanningFlow& f);
 
 // The five-box entry screen of codes 3 and 4: the description, the box
 // column 30 pixels below it with box 5 solved, and radio buttons 0..4 at
 // Round((W - 500) / 2), level with the boxes, button 4 selected. Gives that
 // left edge of the buttons.
 Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments);
-
-// Their radio buttons: button i (0..4) solves box i + 1.
-void solveForRadio(MainWindow& w, Int64 index);
 
 // What their screens keep: where the set-up put the radio buttons, and the
 // last accepted plan. A Plan has its radio choice `solved` and its five
@@ -68,7 +40,7 @@ struct SolveForState : CalculatorState {
   Plan plan{};
 };
 
-// Their main button (planningPress): the plan of the boxes and the radio
+// Their main button (twoScreenPress): the plan of the boxes and the radio
 // choice solved by `solve`; accepted, it is kept in the state and its solved
 // quantity, of radio choice 0..4, written into its box.
 template <class Plan, Outcome<Plan> (*solve)(const Plan&)>
@@ -86,7 +58,7 @@ void solveForPress(MainWindow& w) {
     }
     return true;
   };
-  planningPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = 5});
+  twoScreenPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = 5});
 }
 
 // Their help texts, for their registrations.

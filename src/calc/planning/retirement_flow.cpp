@@ -1,8 +1,7 @@
-#include "calc/planning/planning_shared_screens.h"
 #include "calc/planning/retirement_chart.h"
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
-#include "flow/data_return.h"
+#include "flow/compute_step.h"
 #include "flow/screen_switch.h"
 #include "input/setup.h"
 #include "window/main_window.h"
@@ -27,8 +26,6 @@ void pressOnEntry(MainWindow& w) {
   w.controls.colorButton[0].visible = true;
 }
 
-bool tablePaged(const MainWindow& w) { return w.gNumLines < w.calculator.get<RetirementState>().projection.count; }
-
 }  // namespace
 
 void setUpRetirement(MainWindow& w) {
@@ -52,11 +49,6 @@ void retirementPress(MainWindow& w) {
     // The table comes back at the page it showed: the scroll bar kept its
     // place, height, maximum and value while it was hidden.
     switchView(w, kRetirementTable, "Graph");
-    if (tablePaged(w)) w.controls.resultsScrollBar.visible = true;
+    if (w.gNumLines < w.calculator.get<RetirementState>().projection.count) w.controls.resultsScrollBar.visible = true;
   }
-}
-
-void retirementExtraButton(MainWindow& w, Int64 index) {
-  if (index != 0 || (w.gWindow != kRetirementTable && w.gWindow != kRetirementGraph)) return;
-  returnToEntry(w, 0, -1);
 }

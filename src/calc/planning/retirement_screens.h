@@ -22,8 +22,6 @@ inline constexpr Int64 kRetirementGraph = 3;
 
 void setUpRetirement(MainWindow& w);
 void retirementPress(MainWindow& w);
-// ColorButton 0 on the table or the chart: back to the boxes.
-void retirementExtraButton(MainWindow& w, Int64 index);
 
 void paintRetirement(const MainWindow& w, DrawContext& g);
 // The chart's overlay: the three series' labels, drawn by the call that ends

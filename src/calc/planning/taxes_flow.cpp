@@ -25,7 +25,7 @@ void taxesPress(MainWindow& w) {
   auto compute = [](MainWindow& m) {
     return computeAndKeep(m, [&m] { return computeTax(taxEntries(m)); }, &TaxState::result);
   };
-  planningPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = kFilingStatuses});
+  twoScreenPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = kFilingStatuses});
 }
 
 void taxesRadio(MainWindow& w, Int64 index) {

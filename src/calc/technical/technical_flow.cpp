@@ -121,8 +121,11 @@ const char* closingWords(Int64 claimed) {
   return "find patterns, just as you did every time with these data.  If you look hard";
 }
 
-// Writes `texts` as text block gWindow from message entry 1, in one column.
-void writeBlock(MainWindow& w, const std::vector<std::string>& texts, Int64 left, Int64 right) {
+// Writes `texts` as text block gWindow from message entry 1, in one column
+// from `left` to `right`, and lays it out from baseline `firstY`, 20 pixels a
+// line, paragraphs indented to `paraLeft`.
+void writeBlock(MainWindow& w, const std::vector<std::string>& texts, Int64 left, Int64 right, Int64 firstY,
+                Int64 paraLeft) {
   Int64 n = 0;
   for (const std::string& t : texts) {
     ++n;
@@ -133,6 +136,7 @@ void writeBlock(MainWindow& w, const std::vector<std::string>& texts, Int64 left
   }
   w.gFirst(w.gWindow) = 1;
   w.gLast(w.gWindow) = n;
+  textFixer(w, w.gWindow, firstY, 20, paraLeft);
 }
 
 // Shows example `type` in chart 1 and lays out its explanation as text block
@@ -149,8 +153,7 @@ void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
     texts.emplace_back(type >= 0 && type < kExampleCount ? kExampleWords[type][i] : "");
   }
   texts.insert(texts.end(), std::begin(kExplanationEnd), std::end(kExplanationEnd));
-  writeBlock(w, texts, 20, w.width() - 20);
-  textFixer(w, w.gWindow, 20, 20, 40);
+  writeBlock(w, texts, 20, w.width() - 20, 20, 40);
 }
 
 // Both charts of a turn get new random series, the upper one drawn first.
@@ -165,8 +168,7 @@ void dealCharts(MainWindow& w, TechnicalState& s) {
 void setUpTurnScreen(MainWindow& w) {
   Controls& c = w.controls;
   const Int64 column = kTurnChartLeft + 245;
-  writeBlock(w, {std::begin(kTurnInstructions), std::end(kTurnInstructions)}, column, w.width() - 20);
-  textFixer(w, w.gWindow, 40, 20, column);
+  writeBlock(w, {std::begin(kTurnInstructions), std::end(kTurnInstructions)}, column, w.width() - 20, 40, column);
 
   for (auto& b : c.colorButton) b.visible = false;
   setChoiceButtonsVisible(w, 0, kReasonButtons - 1, true);
@@ -182,8 +184,7 @@ void showDebriefing(MainWindow& w, TechnicalState& s) {
   std::vector<std::string> texts(std::begin(kClosingText), std::end(kClosingText));
   texts.emplace_back(closingWords(claimed));
   if (claimed > 0) texts.insert(texts.end(), std::begin(kClosingTail), std::end(kClosingTail));
-  writeBlock(w, texts, 30, w.width() - 30);
-  textFixer(w, w.gWindow, 32, 20, 50);
+  writeBlock(w, texts, 30, w.width() - 30, 32, 50);
 
   setChoiceButtonsVisible(w, 0, kReasonButtons - 1, false);
   s.pickedChart = 0;
