@@ -34,7 +34,8 @@ class MeasureState {
 bool onButtonRow(const Control& b, const DrawOp& text) { return text.y1 > b.top && text.y1 <= b.top + b.height; }
 
 // The texts the current calculator's screen paints, measured as the window
-// measures them (the measuring context is left in the font and size it had).
+// measures them, each with its right end in x2 (the measuring context is left
+// in the font and size it had).
 std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   DrawContext& measure = w.host->measureContext();
   const MeasureState kept{measure};
@@ -42,7 +43,13 @@ std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   g.setFont(w.gFont);
   g.setTextSize(12);
   paintCalculator(w, g);
-  return g.texts();
+  std::vector<DrawOp> texts = g.texts();
+  for (DrawOp& op : texts) {
+    g.setFont(op.font);
+    g.setTextSize(op.size);
+    op.x2 = op.x1 + g.textWidth(op.text);
+  }
+  return texts;
 }
 
 // The texts that label radio button b: on its row, starting right of it
@@ -54,14 +61,6 @@ std::vector<const DrawOp*> labelTexts(const Control& b, const std::vector<DrawOp
     if (onButtonRow(b, op) && op.x1 >= right && op.x1 <= right + kRadioLabelGap) out.push_back(&op);
   }
   return out;
-}
-
-Int64 widthOf(const MainWindow& w, const DrawOp& op) {
-  DrawContext& measure = w.host->measureContext();
-  const MeasureState kept{measure};
-  measure.setFont(op.font);
-  measure.setTextSize(op.size);
-  return static_cast<Int64>(measure.textWidth(op.text));
 }
 
 std::string joined(std::vector<const DrawOp*> ops) {
@@ -77,28 +76,6 @@ std::string joined(std::vector<const DrawOp*> ops) {
   }
   return out;
 }
-
-}  // namespace
-
-std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
-  if (!isCalculatorCode(w.gProgram)) return std::nullopt;
-  const auto& buttons = w.controls.choiceButton;
-  bool anyShown = false;
-  for (const Control& b : buttons) anyShown = anyShown || (b.visible && b.enabled);
-  if (!anyShown) return std::nullopt;
-
-  const std::vector<DrawOp> texts = paintedTexts(w);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const Control& b = buttons[i];
-    if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
-    for (const DrawOp* op : labelTexts(b, texts)) {
-      if (x >= b.left + b.width && x < op->x1 + widthOf(w, *op)) return static_cast<Int64>(i);
-    }
-  }
-  return std::nullopt;
-}
-
-namespace {
 
 // The prompt of a box or field standing at left..right, top..bottom: the
 // texts painted on its row left of it, or without any the heading of its
@@ -118,10 +95,9 @@ std::string promptOf(const MainWindow& w, const std::vector<DrawOp>& texts, Int6
   const DrawOp* heading = nullptr;
   for (const DrawOp& op : texts) {
     if (inABox(op)) continue;
-    const Int64 end = op.x1 + widthOf(w, op);
-    if (op.y1 > top && op.y1 <= bottom && end <= left) {
+    if (op.y1 > top && op.y1 <= bottom && op.x2 <= left) {
       row.push_back(&op);
-    } else if (op.y1 <= top && op.x1 < right && end > left && (heading == nullptr || op.y1 > heading->y1)) {
+    } else if (op.y1 <= top && op.x1 < right && op.x2 > left && (heading == nullptr || op.y1 > heading->y1)) {
       heading = &op;
     }
   }
@@ -130,6 +106,24 @@ std::string promptOf(const MainWindow& w, const std::vector<DrawOp>& texts, Int6
 }
 
 }  // namespace
+
+std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
+  if (!isCalculatorCode(w.gProgram)) return std::nullopt;
+  const auto& buttons = w.controls.choiceButton;
+  bool anyShown = false;
+  for (const Control& b : buttons) anyShown = anyShown || (b.visible && b.enabled);
+  if (!anyShown) return std::nullopt;
+
+  const std::vector<DrawOp> texts = paintedTexts(w);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Control& b = buttons[i];
+    if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
+    for (const DrawOp* op : labelTexts(b, texts)) {
+      if (x >= b.left + b.width && x < op->x2) return static_cast<Int64>(i);
+    }
+  }
+  return std::nullopt;
+}
 
 ControlLabels controlLabels(const MainWindow& w) {
   ControlLabels out;
