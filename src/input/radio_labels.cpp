@@ -34,8 +34,7 @@ class MeasureState {
 bool onButtonRow(const Control& b, const DrawOp& text) { return text.y1 > b.top && text.y1 <= b.top + b.height; }
 
 // The texts the current calculator's screen paints, measured as the window
-// measures them, each with its right end in x2 (the measuring context is left
-// in the font and size it had).
+// measures them (the measuring context is left in the font and size it had).
 std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   DrawContext& measure = w.host->measureContext();
   const MeasureState kept{measure};
@@ -43,13 +42,7 @@ std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   g.setFont(w.gFont);
   g.setTextSize(12);
   paintCalculator(w, g);
-  std::vector<DrawOp> texts = g.texts();
-  for (DrawOp& op : texts) {
-    g.setFont(op.font);
-    g.setTextSize(op.size);
-    op.x2 = op.x1 + g.textWidth(op.text);
-  }
-  return texts;
+  return g.texts();
 }
 
 // The texts that label radio button b: on its row, starting right of it
@@ -61,6 +54,14 @@ std::vector<const DrawOp*> labelTexts(const Control& b, const std::vector<DrawOp
     if (onButtonRow(b, op) && op.x1 >= right && op.x1 <= right + kRadioLabelGap) out.push_back(&op);
   }
   return out;
+}
+
+Int64 widthOf(const MainWindow& w, const DrawOp& op) {
+  DrawContext& measure = w.host->measureContext();
+  const MeasureState kept{measure};
+  measure.setFont(op.font);
+  measure.setTextSize(op.size);
+  return static_cast<Int64>(measure.textWidth(op.text));
 }
 
 std::string joined(std::vector<const DrawOp*> ops) {
@@ -95,9 +96,10 @@ std::string promptOf(const MainWindow& w, const std::vector<DrawOp>& texts, Int6
   const DrawOp* heading = nullptr;
   for (const DrawOp& op : texts) {
     if (inABox(op)) continue;
-    if (op.y1 > top && op.y1 <= bottom && op.x2 <= left) {
+    const Int64 end = op.x1 + widthOf(w, op);
+    if (op.y1 > top && op.y1 <= bottom && end <= left) {
       row.push_back(&op);
-    } else if (op.y1 <= top && op.x1 < right && op.x2 > left && (heading == nullptr || op.y1 > heading->y1)) {
+    } else if (op.y1 <= top && op.x1 < right && end > left && (heading == nullptr || op.y1 > heading->y1)) {
       heading = &op;
     }
   }
@@ -119,7 +121,7 @@ std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
     const Control& b = buttons[i];
     if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
     for (const DrawOp* op : labelTexts(b, texts)) {
-      if (x >= b.left + b.width && x < op->x2) return static_cast<Int64>(i);
+      if (x >= b.left + b.width && x < op->x1 + widthOf(w, *op)) return static_cast<Int64>(i);
     }
   }
   return std::nullopt;
