@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "calc/all_calculators.h"
 #include "help/about.h"
 #include "help/help_screen.h"
 #include "help/print.h"
@@ -7,9 +8,7 @@
 #include "window/main_window.h"
 #include "window/screen_table.h"
 
-App::App() { addMenuHandlers(); }
-
-void App::addMenuHandlers() {
+App::App() {
   handlers_["AboutTVX"] = [this] { aboutCommand(*window_); };
   handlers_["Print"] = [this] { printCommand(*window_); };
   handlers_["WindowHelp"] = [this] {
@@ -35,12 +34,46 @@ void App::Event_EnableMenuItems() {
   menuBar_.item("AboutTVX")->enabled = (w.gProgram != 2);
 }
 
-bool App::calculatorCommand(Int64 code) {
+void App::calculatorCommand(Int64 code) {
   const CalculatorEntry* calc = findCalculator(code);
-  if (calc == nullptr || calc->menu == CalculatorMenu::None) return false;
+  if (calc == nullptr || calc->menu == CalculatorMenu::None) return;
   MainWindow& w = *window_;
   w.gProgram = code;
   w.controls.window.title = calc->title;
   startProgram(w);
-  return false;
+}
+
+namespace {
+
+// A calculator menu: the items of the calculators registered on it, in the
+// order of their places.
+Menu calculatorMenu(const std::string& name, CalculatorMenu which) {
+  Menu menu{name, name, {}};
+  for (Int64 code : menuCodes(which)) {
+    const CalculatorEntry& calc = *findCalculator(code);
+    menu.items.push_back({calc.itemName, calc.itemText});
+  }
+  return menu;
+}
+
+}  // namespace
+
+MenuBar::MenuBar() {
+  // The calculator menus are built from the registrations.
+  registerAllCalculators();
+  menus_.push_back({"File", "File", {{"Print", "Print"}, {"FileQuit", "Quit", MenuItemKind::Quit}}});
+  menus_.push_back(calculatorMenu("Planning", CalculatorMenu::Planning));
+  menus_.push_back(calculatorMenu("Valuation", CalculatorMenu::Valuation));
+  menus_.push_back({"HelpMenu",
+                    "Help",
+                    {{"WindowHelp", "Help With this Window"},
+                     {"UntitledMenu4", ""},
+                     {"AboutTVX", "About Torva's Financial Package ...", MenuItemKind::About}}});
+}
+
+MenuItem* MenuBar::item(const std::string& name) {
+  for (Menu& m : menus_)
+    for (MenuItem& i : m.items)
+      if (i.name == name) return &i;
+  return nullptr;
 }

@@ -5,11 +5,43 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "app/menu_bar.h"
 #include "core/int64.h"
 
 struct MainWindow;
+
+// The menu bar: File, Planning, Valuation and Help, built once. The Planning
+// and Valuation items are those of the registered calculators, each on its
+// menu at its place (window/screen_table.h). Items are found by their Name;
+// only Enabled changes at run time.
+enum class MenuItemKind { Plain, Quit, About };
+
+struct MenuItem {
+  std::string name;
+  std::string text;
+  MenuItemKind kind = MenuItemKind::Plain;
+  bool enabled = true;
+};
+
+struct Menu {
+  std::string name;
+  std::string text;
+  std::vector<MenuItem> items;
+};
+
+class MenuBar {
+ public:
+  // Registers every calculator first, unless they all are already.
+  MenuBar();
+
+  const std::vector<Menu>& menus() const { return menus_; }
+  // The item with this Name, or nullptr.
+  MenuItem* item(const std::string& name);
+
+ private:
+  std::vector<Menu> menus_;
+};
 
 class App {
  public:
@@ -29,13 +61,11 @@ class App {
   void Event_EnableMenuItems();
 
   // A calculator's menu command: its entry screen.
-  bool calculatorCommand(Int64 code);
+  void calculatorCommand(Int64 code);
 
   static constexpr const char* kVersion = "2.9.0";
 
  private:
-  void addMenuHandlers();
-
   MenuBar menuBar_;
   std::map<std::string, std::function<void()>> handlers_;
   MainWindow* window_ = nullptr;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "render/draw_context.h"
-#include "core/numeric.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/host.h"
@@ -69,9 +68,7 @@ void findLinkZone(MainWindow& w, DrawContext& measure) {
   const std::size_t at = line.find(url);
   const std::string before = at == std::string::npos ? std::string() : line.substr(0, at);
   const std::string through = at == std::string::npos ? line : line.substr(0, at + url.size());
-  const Int64 a = measure.textWidth(line);
-  const Int64 lineX =
-      roundToInt64(static_cast<double>(w.gAboutLeft(linkLine) + w.gAboutRight(linkLine) - a) / 2.0);
+  const Int64 lineX = *textStart(measure, line, w.gAboutLeft(linkLine), w.gAboutRight(linkLine), JustifyCentre);
   w.gURLleft = lineX + measure.textWidth(before);
   w.gURLright = lineX + measure.textWidth(through);
   w.gURLbottom = w.gAboutY(linkLine);

@@ -1,15 +1,16 @@
 #include "help/help_screen.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "help/help_texts.h"
 #include "render/draw_context.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/host.h"
 #include "window/main_window.h"
+#include "window/screen_table.h"
 #include "window/snapshot.h"
 
 void helpCommand(MainWindow& w) {
@@ -24,6 +25,20 @@ void helpCommand(MainWindow& w) {
   w.controls.okayButton.width = 60;
   w.controls.okayButton.visible = true;
   w.host->refresh();
+}
+
+std::vector<std::string> helpFragments(const MainWindow& w) {
+  const CalculatorEntry& calc = entryOrDefault(w.gPrevProgram);
+  // The key of the screen under the Help screen: the calculator's own, else
+  // its number.
+  const Int64 key = calc.helpScreen ? calc.helpScreen(w) : w.gWindow;
+  if (calc.helpText) {
+    if (std::optional<HelpText> text = calc.helpText(w, key)) return *text;
+  }
+  for (const ScreenHelp& screen : calc.help) {
+    if (screen.screen == key) return screen.text;
+  }
+  return {};
 }
 
 void paintHelp(const MainWindow& w, DrawContext& g) {

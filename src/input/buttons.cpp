@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Int64 kRadioButtons = 9;
 constexpr Int64 kColorButtons = 4;
 
 bool inSameSet(const MainWindow& w, const CalculatorEntry* calc, Int64 i, Int64 j) {
@@ -27,12 +26,6 @@ void choiceButtonClicked(MainWindow& w, Int64 i) {
     if (j != i && inSameSet(w, calc, i, j)) w.controls.choiceButton[static_cast<std::size_t>(j)].value = false;
   }
   w.controls.choiceButton[static_cast<std::size_t>(i)].value = true;
-  choiceButton_Action(w, i);
-}
-
-void choiceButton_Action(MainWindow& w, Int64 i) {
-  if (i < 0 || i >= kRadioButtons) return;
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
   if (calc != nullptr && calc->radio) calc->radio(w, i);
 }
 

@@ -7,14 +7,14 @@
 
 struct MainWindow;
 
+// The window's radio buttons, as many as its design has.
+inline constexpr Int64 kRadioButtons = 9;
+
 // The user selected radio button i (0..8): i is selected and the other buttons
 // of its exclusive set are cleared (the set comes from the calculator's
-// radioGroup; without one, the set is every visible button), then
-// choiceButton_Action runs.
+// radioGroup; without one, the set is every visible button), then the
+// current calculator's radio action runs, if it has one.
 void choiceButtonClicked(MainWindow& w, Int64 i);
-
-// Radio button i was selected: the current calculator's radio action, if any.
-void choiceButton_Action(MainWindow& w, Int64 i);
 
 // ColorButton i (0..3) was pressed: the current calculator's extra-button
 // action, if any (ColorButton 0 is the Data button on result screens).

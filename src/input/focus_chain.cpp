@@ -1,7 +1,6 @@
 #include "input/focus_chain.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "input/boxes.h"
 #include "input/buttons.h"
@@ -9,9 +8,6 @@
 #include "window/screen_table.h"
 
 namespace {
-
-// The window's radio buttons, as many as its design has.
-constexpr Int64 kRadioButtons = std::tuple_size_v<decltype(Controls::choiceButton)>;
 
 bool offered(const Control& c) { return c.visible && c.enabled; }
 
@@ -138,11 +134,9 @@ std::vector<TabStop> tabChain(const MainWindow& w) {
 std::optional<TabStop> focusedStop(const MainWindow& w) {
   const Controls& c = w.controls;
   const std::vector<TabStop> chain = tabChain(w);
-  TabStop here{TabStop::Field, -1};
+  TabStop here = stopOf(w, c.keyFocus);
   if (c.editBox.visible && c.editBoxFocused) {
     here = fieldOnLiveBox(w) ? TabStop{TabStop::Box, w.gBoxNumber} : TabStop{TabStop::Field, 0};
-  } else {
-    here = stopOf(w, c.keyFocus);
   }
   if (std::find(chain.begin(), chain.end(), here) == chain.end()) return std::nullopt;
   return here;

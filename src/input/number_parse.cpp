@@ -16,8 +16,6 @@ constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 // longer exponents are held at it while they are read.
 constexpr long long kExponentClamp = 1000000000LL;
 
-constexpr const char* kOneNumberWarning = "This box takes one number, such as 20.75.";
-
 // Whether the "e" or "E" at i of s begins an exponent: it follows a digit or
 // a point and is followed by an optional sign and at least one digit.
 bool startsExponent(const std::string& s, std::size_t i) {
@@ -148,7 +146,7 @@ std::string notANumberWarning(std::string_view s) {
       return "Write " + withPoint + ", not " + std::string(s) + ": a comma only separates thousands.";
     }
   }
-  return kOneNumberWarning;
+  return "This box takes one number, such as 20.75.";
 }
 
 // s with every minus sign U+2212 (as pasted from typeset text) written as

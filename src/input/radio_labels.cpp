@@ -78,28 +78,6 @@ std::string joined(std::vector<const DrawOp*> ops) {
   return out;
 }
 
-}  // namespace
-
-std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
-  if (!isCalculatorCode(w.gProgram)) return std::nullopt;
-  const auto& buttons = w.controls.choiceButton;
-  bool anyShown = false;
-  for (const Control& b : buttons) anyShown = anyShown || (b.visible && b.enabled);
-  if (!anyShown) return std::nullopt;
-
-  const std::vector<DrawOp> texts = paintedTexts(w);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const Control& b = buttons[i];
-    if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
-    for (const DrawOp* op : labelTexts(b, texts)) {
-      if (x >= b.left + b.width && x < op->x1 + widthOf(w, *op)) return static_cast<Int64>(i);
-    }
-  }
-  return std::nullopt;
-}
-
-namespace {
-
 // The prompt of a box or field standing at left..right, top..bottom: the
 // texts painted on its row left of it, or without any the heading of its
 // column (the nearest text above it over part of its width).
@@ -130,6 +108,24 @@ std::string promptOf(const MainWindow& w, const std::vector<DrawOp>& texts, Int6
 }
 
 }  // namespace
+
+std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
+  if (!isCalculatorCode(w.gProgram)) return std::nullopt;
+  const auto& buttons = w.controls.choiceButton;
+  bool anyShown = false;
+  for (const Control& b : buttons) anyShown = anyShown || (b.visible && b.enabled);
+  if (!anyShown) return std::nullopt;
+
+  const std::vector<DrawOp> texts = paintedTexts(w);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Control& b = buttons[i];
+    if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
+    for (const DrawOp* op : labelTexts(b, texts)) {
+      if (x >= b.left + b.width && x < op->x1 + widthOf(w, *op)) return static_cast<Int64>(i);
+    }
+  }
+  return std::nullopt;
+}
 
 ControlLabels controlLabels(const MainWindow& w) {
   ControlLabels out;

@@ -1,4 +1,4 @@
-#include "help/help_texts.h"
+#include "help/help_screen.h"
 
 #include <gtest/gtest.h>
 

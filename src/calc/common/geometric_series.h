@@ -8,13 +8,13 @@
 //   G = sum over t = 0..n-1 of e^(t x)
 //   W = sum over t = 0..n-1 of (t + 1) e^(t x)
 // Every form is written with expm1 and log1p, so none loses its digits to
-// cancellation as the ratio nears 1, and all work in long long double: a power
+// cancellation as the ratio nears 1, and all work in long double: a power
 // e^(n x) carries the relative error of n x, which for a long series of a
-// small ratio is far above a long double's last digit. Callers round to long double
-// once, at the end. The logarithmic forms let a caller
-// multiply a sum by a power without overflowing early: a sum beyond the
-// long double range has the log +infinity, never a NaN, and an empty sum (n = 0)
-// has the log -infinity.
+// small ratio is far above a double's last digit. Callers round to double
+// once, at the end. The logarithmic forms let a caller multiply a sum by a
+// power without overflowing early: a sum beyond the long double range has
+// the log +infinity, never a NaN, and an empty sum (n = 0) has the log
+// -infinity.
 
 // ln((1 + b) / (1 + a)) for rates a, b > -1: exactly 0 when they are equal
 // and accurate to its last digits as they come together.

@@ -247,7 +247,7 @@ TEST_F(BondScreens, RadioButtonsSwapThePriceAndYieldBoxes) {
   fill({{1, "2"}, {2, "20"}, {3, "50"}, {4, "1000"}, {6, "986.75"}});
   press();
   ASSERT_EQ(m.gWindow, 2);
-  choiceButton_Action(m, 1);
+  choiceButtonClicked(m, 1);
   EXPECT_EQ(m.gChoice, 1);
   EXPECT_EQ(m.gBoxVisible(5), 0);
 }

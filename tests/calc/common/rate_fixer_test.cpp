@@ -6,6 +6,12 @@
 
 namespace {
 
+// The rate per period of an effective annual rate with m periods a year,
+// (1 + 0.01 rate)^(1/m) - 1, as the calculators form it from the annual log
+// factor: expm1 of its m-th part keeps every digit however small the rate
+// per period is.
+double rateFixer(double rate, double m) { return static_cast<double>(std::expm1(annualLogFactor(rate) / m)); }
+
 TEST(RateFixer, EffectiveAnnualRateBecomesAPerPeriodRate) {
   // (1 + rate / 100)^(1 / m) - 1, worked out to 40 digits from the typed
   // rate. A tiny rate per period keeps its digits: it is never the
@@ -62,7 +68,6 @@ TEST(RateFixer, LogOfTheAnnualFactorToTheLastDigitsOfALongDouble) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate);
     EXPECT_LE(std::abs(annualLogFactor(c.rate) - c.log), 4e-19L * std::abs(c.log));
-    EXPECT_LE(std::abs(periodLogFactor(c.rate, 12) - c.log / 12), 5e-19L * std::abs(c.log / 12));
   }
 }
 

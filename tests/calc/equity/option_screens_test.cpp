@@ -222,7 +222,7 @@ TEST_F(OptionScreens, RadioSwapDataHelpAndANewVisit) {
   fill({{1, "100"}, {2, "100"}, {3, "30"}, {4, "5"}, {6, "3"}});
   press();
   ASSERT_EQ(m.gWindow, 2);
-  choiceButton_Action(m, 1);  // does nothing on the results screen
+  choiceButtonClicked(m, 1);  // does nothing on the results screen
   EXPECT_EQ(m.gChoice, 1);
 
   p.app.choose("WindowHelp");

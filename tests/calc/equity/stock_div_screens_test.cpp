@@ -194,7 +194,7 @@ TEST_F(StockDivScreens, RadioButtonsSwapTheSolvedBox) {
   fill({{1, "4"}, {2, "2.65"}, {3, "4.5"}, {5, "56.75"}});
   press();
   ASSERT_EQ(m.gWindow, 2);
-  choiceButton_Action(m, 2);
+  choiceButtonClicked(m, 2);
   EXPECT_EQ(m.gChoice, 1);
   EXPECT_EQ(m.gBoxVisible(4), 0);
 }
