@@ -6,12 +6,15 @@
 #include <string>
 
 #include "support/screen_fixture.h"
+#include "window/screen_table.h"
 
 namespace {
 
 class FiveBoxColumn : public CalculatorScreens, public ::testing::WithParamInterface<const char*> {
  protected:
   FiveBoxColumn() : CalculatorScreens(GetParam()) {}
+  // The calculator's own answer to a radio button, as the button row passes it on.
+  void choose(Int64 i) { findCalculator(w().gProgram)->radio(w(), i); }
 };
 
 // Only buttons 0..4 stand beside the boxes; a selection reported for a
@@ -21,13 +24,13 @@ TEST_P(FiveBoxColumn, ButtonsPastTheColumnChangeNothing) {
   ASSERT_EQ(m.gChoice, 4);
   for (Int64 i = 5; i <= 8; ++i) {
     p.host.rects.clear();
-    choiceButton_Action(m, i);
+    choose(i);
     EXPECT_EQ(m.gChoice, 4) << i;
     for (Int64 box = 1; box <= 5; ++box) EXPECT_EQ(m.gBoxVisible(box), box == 5 ? 0 : 1) << i << " box " << box;
     EXPECT_TRUE(p.host.rects.empty()) << i;
   }
   // Button 0 still solves box 1.
-  choiceButton_Action(m, 0);
+  choose(0);
   EXPECT_EQ(m.gChoice, 0);
   EXPECT_EQ(m.gBoxVisible(1), 0);
   EXPECT_EQ(m.gBoxVisible(5), 1);
