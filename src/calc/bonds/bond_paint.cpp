@@ -4,7 +4,6 @@
 
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/bond_state.h"
-#include "calc/bonds/reinvestment.h"
 #include "calc/common/duration_note.h"
 #include "input/number_parse.h"
 #include "input/boxes.h"

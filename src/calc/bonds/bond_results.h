@@ -12,7 +12,6 @@
 #include "calc/bonds/bond_math.h"
 #include "core/int64.h"
 #include "flow/outcome.h"
-#include "window/calculator_state.h"
 
 struct MainWindow;
 

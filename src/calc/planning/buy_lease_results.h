@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "core/int64.h"
 #include "flow/outcome.h"
 #include "window/calculator_state.h"
 

@@ -4,6 +4,7 @@
 #include "input/entry_screen.h"
 #include "input/setup.h"
 #include "render/number_format.h"
+#include "render/text_draw.h"
 #include "core/numeric.h"
 #include "window/main_window.h"
 
@@ -27,11 +28,17 @@ std::vector<ScreenHelp> solveForHelp() {
   };
 }
 
-void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
-                        Int64 choiceLeft) {
-  paintEntryScreen(w, g,
-                   {.texts = prompts, .left = choiceLeft + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
-                   w.gMaxY + 30);
+void paintSolveFor(const MainWindow& w, DrawContext& g, Int64 choiceLeft, const std::vector<std::string>& prompts,
+                   std::vector<ResultRow> rows, Int64 solved) {
+  if (w.gWindow == EntryScreen) {
+    paintEntryScreen(w, g,
+                     {.texts = prompts, .left = choiceLeft + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
+                     w.gMaxY + 30);
+  } else if (w.gWindow == kPlanningResultsScreen) {
+    drawTextBlock(w, g, kPlanningResultsScreen);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].highlighted = static_cast<Int64>(i) == solved;
+    drawResultRows(w, g, rows, w.gY(w.gLast(kPlanningResultsScreen)) + 50, 25);
+  }
 }
 
 void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {

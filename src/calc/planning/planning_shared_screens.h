@@ -14,6 +14,7 @@
 #include "flow/screen_switch.h"
 #include "flow/outcome.h"
 #include "input/boxes.h"
+#include "render/result_lines.h"
 #include "window/calculator_state.h"
 #include "window/main_window.h"
 #include "window/screen_table.h"
@@ -64,11 +65,12 @@ void solveForPress(MainWindow& w) {
 // Their help texts, for their registrations.
 std::vector<ScreenHelp> solveForHelp();
 
-// Its paint: the description, the boxes, the five prompts from 30 pixels
-// right of the buttons' left edge `choiceLeft`, level with the boxes, and
-// the warning under the boxes.
-void paintSolveForEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
-                        Int64 choiceLeft);
+// Their paint. Entry screen: the description, the boxes, the five prompts
+// from 30 pixels right of the buttons' left edge `choiceLeft`, level with
+// the boxes, and the warning under the boxes. Results screen: its text and
+// the plan's five rows, the one of radio choice `solved` highlighted.
+void paintSolveFor(const MainWindow& w, DrawContext& g, Int64 choiceLeft, const std::vector<std::string>& prompts,
+                   std::vector<ResultRow> rows, Int64 solved);
 
 // The entry screen of a plain column of boxes: the prompts from x 20, the
 // first 35 pixels under the description, and the warning 30 pixels under
