@@ -17,9 +17,6 @@ namespace {
 
 constexpr Int64 kLastRadio = 5;
 
-// The band of the first page's warning, below the questions.
-Int64 countWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 250; }
-
 // The radio buttons under the count field, the left one of each pair
 // selected: is there a safe asset; standard deviations or variances;
 // correlations or covariances. Their left edges, and their tops below the
@@ -101,7 +98,7 @@ void pressOnCount(MainWindow& w) {
   if (count.refused()) {
     refuseEntry(w, count.refusal());
     w.controls.editBoxFocused = true;
-    refreshWarningBand(w, countWarningTop(w));
+    refreshWarningBand(w, w.gY(w.gLast(1)) + 250);  // the band below the questions
     return;
   }
   acceptEntries(w);

@@ -56,8 +56,7 @@ void paintGrid(const MainWindow& w, DrawContext& g) {
   const Int64 n = assetCount(s.assets);
   const Int64 right = w.width();
   const Int64 cw = w.gWidth;
-  Int64 captionShift = 0;
-  if (w.gPrinting == 1) captionShift = std::clamp<Int64>(s.gridLeft, 0, kPrintCaptionShift);
+  const Int64 captionShift = w.gPrinting == 1 ? std::clamp<Int64>(s.gridLeft, 0, kPrintCaptionShift) : 0;
   const Int64 gridLeft = s.gridLeft - captionShift;
 
   textPrinter(g, "Please enter the data for your " + numberText(n) + " risky assets:", gridLeft, right, 25,

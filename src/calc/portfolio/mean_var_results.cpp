@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kNoFrontier = "No frontier can be computed from these data.";
-
 // Every fifth point where there are more than the table's rows.
 Int64 tableStep(const MeanVarFrontier& f) { return f.points > kMaxTableRows ? 5 : 1; }
 
@@ -64,7 +62,7 @@ Outcome<MeanVarFrontier> computeFrontier(const MeanVarEntries& e) {
   f.safeAsset = e.safeAsset;
   f.safeReturn = e.safeReturn;
   if (!traceFrontier(a, f) || (f.safeAsset && !findSafeAssetPortfolio(a, f))) {
-    return Refusal{1, kNoFrontier};
+    return Refusal{1, "No frontier can be computed from these data."};
   }
   return f;
 }
