@@ -25,9 +25,10 @@ struct AssetData {
   mpq_class covariance(Int64 i, Int64 j) const { return inUnits(i, j) / (unit(i) * unit(j)); }
 };
 
-// The entries' assets, checked in box order: every asset's deviation or
-// variance first, then the pairs; the first failure is refused with its box
-// and message. A covariance matrix that is not positive semi-definite (no
+// The entries' assets, checked in box order: a value that is not a finite
+// number first (refused at its box), then every asset's deviation or
+// variance, then the pairs; the first failure is refused with its box and
+// message. A covariance matrix that is not positive semi-definite (no
 // set of assets can have it) is then refused at the first pair box.
 Outcome<AssetData> readAssetData(const MeanVarEntries& e);
 

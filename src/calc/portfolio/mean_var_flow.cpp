@@ -1,7 +1,7 @@
-#include "calc/portfolio/frontier_chart.h"
 #include "calc/portfolio/mean_var_results.h"
 #include "calc/portfolio/mean_var_screens.h"
 #include "calc/portfolio/mean_var_state.h"
+#include "core/numeric.h"
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
@@ -17,26 +17,74 @@ namespace {
 
 constexpr Int64 kLastRadio = 5;
 
-// The band of the first page's warning, below the questions.
-Int64 countWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 250; }
-
-// The anchor of a pair of radio buttons under the count field: its left edge,
-// its top below the field's, and the right button's place from its left edge.
-struct PairAnchor {
-  Int64 left, belowField, rightOffset;
+// The radio buttons under the count field, the left one of each pair
+// selected: is there a safe asset; standard deviations or variances;
+// correlations or covariances. Their left edges, and their tops below the
+// field's.
+struct RadioPlace {
+  Int64 left, belowField;
 };
-// Is there a safe asset; standard deviations or variances; correlations or
-// covariances.
-constexpr PairAnchor kPairAnchors[3] = {
-    {kCountPageLeft + 340, 23, 90}, {kCountPageLeft + 90, 87, 210}, {kCountPageLeft + 90, 127, 210}};
+constexpr RadioPlace kRadioPlaces[kLastRadio + 1] = {{kCountPageLeft + 350, 31}, {kCountPageLeft + 430, 31},
+                                                     {kCountPageLeft + 100, 95}, {kCountPageLeft + 300, 95},
+                                                     {kCountPageLeft + 100, 135}, {kCountPageLeft + 300, 135}};
 
-// Pair `pair` of radio buttons (buttons 2 pair and 2 pair + 1), the left one
-// selected.
-void placePair(MainWindow& w, Int64 pair, Int64 fieldTop) {
-  const PairAnchor& anchor = kPairAnchors[pair];
-  const Int64 top = fieldTop + anchor.belowField + 8;
-  placeChoiceButton(w, 2 * pair, anchor.left + 10, top, true);
-  placeChoiceButton(w, 2 * pair + 1, anchor.left + anchor.rightOffset, top, false);
+constexpr Int64 kGridTop = 85;
+constexpr Int64 kGridFieldLength = 7;
+// The safe-return box: its bottom this far below the last row, its left this
+// far right of the grid's left edge.
+constexpr Int64 kSafeBoxDrop = 50;
+constexpr Int64 kSafeBoxLeft = 250;
+
+void placeBox(MainWindow& w, Int64 k, Int64 left, Int64 top) {
+  w.gBoxLeft(k) = left;
+  w.gBoxTop(k) = top;
+  w.gBoxEntry(k) = 0;
+  w.gBoxVal(k) = 0.0;
+  w.gBoxVisible(k) = 1;
+}
+
+// The empty data grid for n assets (2 to 8) and the window's width: the
+// state's asset count and grid edge, gWidth, gHeight, gNumBoxes, the box
+// positions, the box area and, with a safe asset, the safe-return box below
+// the rows; the field goes onto box 1 (at most 7 characters, empty, focused).
+void layOutDataGrid(MainWindow& w, Int64 n) {
+  TextField& field = w.controls.editBox;
+  const Int64 width = w.width();
+  w.gHeight = field.height + 3;
+  w.gWidth = floorToInt64(static_cast<double>(width - 40) / static_cast<double>(n + 2));
+  if (w.gWidth > kMaxColumnWidth) w.gWidth = kMaxColumnWidth;
+  const Int64 left = floorToInt64(static_cast<double>(width - (n + 2) * w.gWidth) / 2.0);
+  MeanVarState& s = w.calculator.get<MeanVarState>();
+  s.assets = n;
+  s.gridLeft = left;
+  w.graphModule.gNumBoxes = 2 * n + n * (n - 1) / 2;
+
+  w.gMinX = left + w.gWidth;
+  w.gMaxX = left + (n + 2) * w.gWidth;
+  w.gMinY = kGridTop;
+  w.gMaxY = kGridTop + n * w.gHeight;
+
+  for (Int64 i = 1; i <= n; ++i) {
+    const Int64 top = w.gMinY + (i - 1) * w.gHeight;
+    placeBox(w, i, left + w.gWidth, top);
+    placeBox(w, n + i, left + 2 * w.gWidth, top);
+    for (Int64 j = i + 1; j <= n; ++j) placeBox(w, pairBox(n, i, j), left + (j + 1) * w.gWidth, top);
+  }
+
+  setFieldText(w, "");
+  field.limitText = kGridFieldLength;
+  field.left = w.gBoxLeft(1) + 2;
+  field.top = w.gBoxTop(1) + 2;
+  field.width = w.gWidth - 3;
+  w.controls.editBoxFocused = true;
+  w.gBoxNumber = 1;
+
+  if (w.gChoice == kSafeAssetYes) {
+    const Int64 safe = ++w.graphModule.gNumBoxes;
+    w.gMaxY += kSafeBoxDrop;
+    placeBox(w, safe, left + kSafeBoxLeft, w.gMaxY - w.gHeight);
+    if (w.gMaxX < w.gBoxLeft(safe) + w.gWidth) w.gMaxX = w.gBoxLeft(safe) + w.gWidth;
+  }
 }
 
 // The count field read as the boxes are read (an empty field counts as 0),
@@ -50,7 +98,7 @@ void pressOnCount(MainWindow& w) {
   if (count.refused()) {
     refuseEntry(w, count.refusal());
     w.controls.editBoxFocused = true;
-    refreshWarningBand(w, countWarningTop(w));
+    refreshWarningBand(w, w.gY(w.gLast(1)) + 250);  // the band below the questions
     return;
   }
   acceptEntries(w);
@@ -89,42 +137,32 @@ void setUpMeanVariance(MainWindow& w) {
   field.visible = true;
   w.controls.editBoxFocused = true;
 
-  for (Int64 pair = 0; pair < 3; ++pair) placePair(w, pair, fieldTop);
+  for (Int64 i = 0; i <= kLastRadio; ++i) {
+    placeChoiceButton(w, i, kRadioPlaces[i].left, fieldTop + kRadioPlaces[i].belowField, i % 2 == 0);
+  }
   w.gChoice = kSafeAssetYes;
   w.gBoxShow = 0;
 }
 
 void meanVariancePress(MainWindow& w) {
-  switch (w.gWindow) {
-    case kCountScreen:
-      pressOnCount(w);
-      break;
-    case kGridScreen:
-      pressOnGrid(w);
-      break;
-    case kFrontierTableScreen:
-      switchView(w, kFrontierChartScreen, "Results");
-      w.controls.colorButton[0].visible = false;
-      break;
-    case kFrontierChartScreen:
-      switchView(w, kFrontierTableScreen, "Graph");
-      w.controls.colorButton[0].visible = true;
-      break;
-    default:
-      break;
+  if (w.gWindow == kCountScreen) {
+    pressOnCount(w);
+  } else if (w.gWindow == kGridScreen) {
+    pressOnGrid(w);
+  } else if (w.gWindow == kFrontierTableScreen || w.gWindow == kFrontierChartScreen) {
+    // Graph and Results swap the table and the chart; the Data button stands
+    // on the table only.
+    const bool toTable = w.gWindow == kFrontierChartScreen;
+    switchView(w, toTable ? kFrontierTableScreen : kFrontierChartScreen, toTable ? "Graph" : "Results");
+    w.controls.colorButton[0].visible = toTable;
   }
 }
 
 void meanVarianceRadio(MainWindow& w, Int64 index) {
   if (index < 0 || index > kLastRadio) return;
-  const Int64 answer = index % 2 == 0 ? 1 : 2;
-  if (index <= 1) {
-    w.gChoice = answer;
-  } else if (index <= 3) {
-    w.calculator.get<MeanVarState>().spreadAnswer = answer;
-  } else {
-    w.calculator.get<MeanVarState>().pairAnswer = answer;
-  }
+  MeanVarState& s = w.calculator.get<MeanVarState>();
+  Int64* const answers[] = {&w.gChoice, &s.spreadAnswer, &s.pairAnswer};
+  *answers[meanVarianceRadioGroup(w, index)] = index % 2 == 0 ? 1 : 2;
 }
 
 Int64 meanVarianceRadioGroup(const MainWindow& /*w*/, Int64 index) { return index / 2; }

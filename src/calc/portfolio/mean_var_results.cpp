@@ -12,25 +12,17 @@
 
 namespace {
 
-const char* const kNoFrontier = "No frontier can be computed from these data.";
-
-// The first failed check of a count, or nullptr when it is accepted.
-const char* countRefusal(double count) {
-  if (count < 0) return "The number of assets cannot be negative!";
-  if (count > std::floor(count)) return "The number of assets must be an integer (whole) number.";
-  if (count == 0) return "There must be at least 2 risky assets.";
-  if (count < kMinAssets) return "The calculations are uninteresting with fewer than 2 risky assets.";
-  if (count > kMaxAssets) return "No more than 8 risky assets, please.";
-  return nullptr;
-}
-
 // Every fifth point where there are more than the table's rows.
 Int64 tableStep(const MeanVarFrontier& f) { return f.points > kMaxTableRows ? 5 : 1; }
 
 }  // namespace
 
 Outcome<Int64> assetCountOf(double count) {
-  if (const char* refusal = countRefusal(count)) return Refusal{0, refusal};
+  if (count < 0) return Refusal{0, "The number of assets cannot be negative!"};
+  if (count > std::floor(count)) return Refusal{0, "The number of assets must be an integer (whole) number."};
+  if (count == 0) return Refusal{0, "There must be at least 2 risky assets."};
+  if (count < kMinAssets) return Refusal{0, "The calculations are uninteresting with fewer than 2 risky assets."};
+  if (count > kMaxAssets) return Refusal{0, "No more than 8 risky assets, please."};
   return truncToInt64(count);
 }
 
@@ -70,7 +62,7 @@ Outcome<MeanVarFrontier> computeFrontier(const MeanVarEntries& e) {
   f.safeAsset = e.safeAsset;
   f.safeReturn = e.safeReturn;
   if (!traceFrontier(a, f) || (f.safeAsset && !findSafeAssetPortfolio(a, f))) {
-    return Refusal{1, kNoFrontier};
+    return Refusal{1, "No frontier can be computed from these data."};
   }
   return f;
 }

@@ -74,11 +74,8 @@ struct MeanVarFrontier {
 Int64 tableRowCount(const MeanVarFrontier& f);
 const FrontierPortfolio& tableRow(const MeanVarFrontier& f, Int64 r);
 
-// Checks the grid: a value that is not a finite number first (refused at
-// its box), then in box order every asset's deviation or variance, then the
-// pairs, then that the covariance matrix is one some set of assets can have
-// (refused at the first pair box). Accepted data give the frontier and,
-// with a safe asset, the portfolio to combine with it (a frontier point
-// with no long-only portfolio, which accepted data never give, is refused
-// at box 1).
+// Checks the grid as readAssetData (asset_data.h) does. Accepted data give
+// the frontier and, with a safe asset, the portfolio to combine with it (a
+// frontier point with no long-only portfolio, which accepted data never
+// give, is refused at box 1).
 Outcome<MeanVarFrontier> computeFrontier(const MeanVarEntries& e);

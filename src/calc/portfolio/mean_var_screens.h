@@ -12,7 +12,9 @@
 
 class DrawContext;
 struct ChartMapping;
+struct GraphModule;
 struct MainWindow;
+struct MeanVarFrontier;
 
 inline constexpr Int64 kMeanVarianceCode = 21;
 // The help texts of its screens, for its registration (mean_var_help.cpp).
@@ -25,6 +27,8 @@ inline constexpr Int64 kFrontierChartScreen = 4;
 
 // The left edge of the first page's questions.
 inline constexpr Int64 kCountPageLeft = 50;
+// The data grid's and the frontier table's columns are at most this wide.
+inline constexpr Int64 kMaxColumnWidth = 70;
 
 void setUpMeanVariance(MainWindow& w);
 void meanVariancePress(MainWindow& w);
@@ -37,16 +41,11 @@ Int64 meanVarianceRadioGroup(const MainWindow& w, Int64 index);
 // ColorButton 0 on the table: back to the data grid with its values.
 void meanVarianceExtraButton(MainWindow& w, Int64 index);
 
-// The empty data grid for n assets (2 to 8) and the window's width: the
-// state's asset count and grid edge, gWidth, gHeight, gNumBoxes, the box
-// positions, the box area and, with a safe asset, the safe-return box below
-// the rows; the field goes onto box 1 (at most 7 characters, empty, focused).
-void layOutDataGrid(MainWindow& w, Int64 n);
-
 void paintMeanVariance(const MainWindow& w, DrawContext& g);
-// The table of frontier portfolios and the frontier chart.
-void paintFrontierTable(const MainWindow& w, DrawContext& g);
-void paintFrontierChart(const MainWindow& w, DrawContext& g);
+// The frontier's charts, set up from a finished calculation: chart 1 (the
+// frontier as a line) and chart 2 (the assets as dots) on shared scales,
+// gXaxis and gYaxis.
+void chartFrontier(GraphModule& gm, const MeanVarFrontier& f);
 // The frontier chart's overlay: with a safe asset, the capital-market line
 // over chart 1, under the assets' dots of chart 2.
 void frontierChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 chart, Int64 last);

@@ -36,11 +36,7 @@ FrontierPortfolio mixOf(const AssetData& a, SupportSystems& s, unsigned support)
 }  // namespace
 
 bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
-  if (f.points == 1) {
-    f.tangency = f.frontier(1);
-    return true;
-  }
-  if (f.safeReturn >= f.maxMean) {
+  if (f.points == 1 || f.safeReturn >= f.maxMean) {
     f.tangency = f.frontier(f.points);
     return true;
   }

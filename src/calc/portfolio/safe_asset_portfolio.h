@@ -6,8 +6,8 @@
 #include "calc/portfolio/asset_data.h"
 
 // Fills f.tangency from the traced frontier f and its safe return: a copy of
-// point 1 for a single frontier point, of the last point when the safe
-// return is at or above every mean, else the active-set procedure's mix
+// the last point for a single frontier point or when the safe return is at
+// or above every mean, else the active-set procedure's mix
 // rescaled to the risky part of wealth. Where the procedure meets a singular
 // system, stops early or leaves nothing in the risky assets, the mix is the
 // steepest long-only one (the greatest excess mean per unit of deviation).

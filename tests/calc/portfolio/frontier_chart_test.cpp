@@ -1,6 +1,6 @@
 // The table's rows and the charts of a finished calculation.
 
-#include "calc/portfolio/frontier_chart.h"
+#include "calc/portfolio/mean_var_screens.h"
 
 #include <gtest/gtest.h>
 
