@@ -19,14 +19,6 @@ namespace {
 constexpr Int64 kColumnWidth = 45;
 constexpr Int64 kFieldLength = 5;
 
-// The band under the boxes that holds the result lines (and the warning):
-// from above the present value's line to below the second line's descent.
-struct ResultLinesRect {
-  Int64 top = 0, height = 0;
-};
-
-ResultLinesRect futureValueResultLines(const MainWindow& w) { return {w.gMaxY + 15, 45}; }
-
 }  // namespace
 
 void setUpFutureValue(MainWindow& w) {
@@ -74,10 +66,10 @@ void futureValuePress(MainWindow& w) {
   const Int64 n = state.columns;
   const auto value = computeStep(w, [&w, n] { return valueCashFlow(futureValueEntries(w, n)); }, w.gMaxY + 20);
   if (!value) {
-    // The earlier result lines go too, not only the warning band.
+    // The earlier result lines go too, not only the warning band: the band
+    // from above the present value's line to below the second line's descent.
     state.shown.reset();
-    const ResultLinesRect lines = futureValueResultLines(w);
-    w.host->refreshRect(0, lines.top, w.width(), lines.height);
+    w.host->refreshRect(0, w.gMaxY + 15, w.width(), 45);
     return;
   }
   state.shown = *value;
