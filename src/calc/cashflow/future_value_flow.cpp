@@ -30,16 +30,14 @@ void setUpFutureValue(MainWindow& w) {
   state.columns = n;
   state.shown.reset();
 
-  const std::string fragments[7] = {
-      "This program calculates the present (or future) value of a cash flow consisting",
-      "of up to " + numberText(n) + " payments or receipts made at different times.  (Use the Annuities",
-      "or Loan program for a constant cash flow, the Bond program for a constant cash flow",
-      "plus a final lump-sum payment, or the Stock program for a growing cash flow).",
-      std::string(1, kParagraph) + "Enter the timing and size of the cash flow in the table; for example, if you",
-      "want the future value of $1 (or $1 million) invested today for 50 years at a 10% interest rate,",
-      "enter 0 and1 in the table and enter 10 and 50 in the bottom two boxes (the answer is $117.39).",
-  };
-  for (Int64 i = 1; i <= 7; ++i) w.gMsg(i) = fragments[i - 1];
+  w.gMsg(1) = "This program calculates the present (or future) value of a cash flow consisting";
+  w.gMsg(2) = "of up to " + numberText(n) + " payments or receipts made at different times.  (Use the Annuities";
+  w.gMsg(3) = "or Loan program for a constant cash flow, the Bond program for a constant cash flow";
+  w.gMsg(4) = "plus a final lump-sum payment, or the Stock program for a growing cash flow).";
+  w.gMsg(5) =
+      std::string(1, kParagraph) + "Enter the timing and size of the cash flow in the table; for example, if you";
+  w.gMsg(6) = "want the future value of $1 (or $1 million) invested today for 50 years at a 10% interest rate,";
+  w.gMsg(7) = "enter 0 and1 in the table and enter 10 and 50 in the bottom two boxes (the answer is $117.39).";
   description(w, 7);
 
   w.graphModule.gNumBoxes = 2 * n + 2;
