@@ -23,7 +23,9 @@ constexpr Int64 kPrintedNarrowing = 10;
 
 }  // namespace
 
-void openGrid(MainWindow& w, Int64 fieldLength) {
+void openGrid(MainWindow& w, Int64 columns, Int64 fieldLength) {
+  w.gMinX = kGridLeft;
+  w.gMaxX = kGridLeft + columns * w.gWidth;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
     w.gBoxEntry(i) = 0;
     w.gBoxVal(i) = 0;

@@ -18,8 +18,9 @@ inline constexpr Int64 kGridLeft = 130;
 
 // Every box 1..gNumBoxes empty and visible, the field empty on box 1 with at
 // most `fieldLength` characters, shown and focused; gBoxNumber = 1 and the
-// boxes live. The boxes' places are set before.
-void openGrid(MainWindow& w, Int64 fieldLength);
+// boxes live; gMinX..gMaxX spans the table's `columns` columns of gWidth. The
+// boxes' places are set before.
+void openGrid(MainWindow& w, Int64 columns, Int64 fieldLength);
 
 // The table: `rows` rows of `columns` boxes, box (r - 1) columns + c in
 // row r and column c.

@@ -41,8 +41,6 @@ void setUpFutureValue(MainWindow& w) {
   description(w, 7);
 
   w.graphModule.gNumBoxes = 2 * n + 2;
-  w.gMinX = kGridLeft;
-  w.gMaxX = kGridLeft + n * w.gWidth;
   w.gMinY = w.gY(w.gLast(1)) + 30;
   for (Int64 i = 1; i <= n; ++i) {
     w.gBoxLeft(i) = (i - 1) * w.gWidth + kGridLeft;
@@ -56,7 +54,7 @@ void setUpFutureValue(MainWindow& w) {
   w.gBoxTop(2 * n + 2) = w.gMinY + 125;
   w.gMaxY = w.gBoxTop(2 * n + 2) + w.gHeight;
 
-  openGrid(w, kFieldLength);
+  openGrid(w, n, kFieldLength);
 }
 
 void futureValuePress(MainWindow& w) {
