@@ -5,14 +5,21 @@
 #include "calc/cashflow/cash_flow_grid.h"
 #include "calc/common/duration_note.h"
 #include "calc/common/period_word.h"
+#include "flow/table_scroll.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
 namespace {
+
+constexpr Int64 kTableHeadingBlock = 5;
+constexpr Int64 kNumberRight = 130;
+constexpr Int64 kYearRight = 280;
+constexpr Int64 kValueRight = 430;
 
 void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
@@ -35,37 +42,25 @@ std::string yearsText(const Annuity& a) {
   return text;
 }
 
-struct ResultLine {
-  std::string label;
-  std::string value;
-  bool atBoxEdge = false;  // right-aligned at the box column's edge, not the margin
-  bool highlighted = false;
-};
-
 void paintResults(const MainWindow& w, DrawContext& g) {
   const Annuity& a = w.calculator.get<AnnuityState>().annuity;
   drawTextBlock(w, g, 2);
   const Int64 y0 = annuityFirstResultLine(w);
-  const Int64 margin = w.width() - w.rightMargin();
+  drawResultRows(w, g,
+                 {{"Size of first " + periodWord(a.perYear) + " payment:", dollarAmount(a.payment)},
+                  {"Annual growth rate of annuity payment:", formatNumber(a.growthPercent, 2) + "%"},
+                  {"Number of payments per year:", numberText(a.perYear)},
+                  {"Total number of payments:", numberText(a.count)},
+                  {"Effective annual interest rate:", formatNumber(a.ratePercent, 2) + "%"}},
+                 y0, 30);
+  // The values of the cash flow stand right-aligned at the box column's edge.
   const Int64 edge = w.gBoxLeft(4) + w.gWidth + 30 - w.rightMargin();
-  const ResultLine lines[8] = {
-      {"Size of first " + periodWord(a.perYear) + " payment:", dollarAmount(a.payment)},
-      {"Annual growth rate of annuity payment:", formatNumber(a.growthPercent, 2) + "%"},
-      {"Number of payments per year:", numberText(a.perYear)},
-      {"Total number of payments:", numberText(a.count)},
-      {"Effective annual interest rate:", formatNumber(a.ratePercent, 2) + "%"},
-      {"Present value of this cash flow:", dollarAmount(a.presentValue), true, true},
-      {"Future value of this cash flow in " + yearsText(a) + " years:", dollarAmount(a.futureValue), true, true},
-      {"Duration of this cash flow:", formatNumber(a.durationYears, 2) + " years", true},
+  const ResultRow values[3] = {
+      {"Present value of this cash flow:", dollarAmount(a.presentValue), true},
+      {"Future value of this cash flow in " + yearsText(a) + " years:", dollarAmount(a.futureValue), true},
+      {"Duration of this cash flow:", formatNumber(a.durationYears, 2) + " years"},
   };
-  for (Int64 k = 0; k < 8; ++k) {
-    const ResultLine& line = lines[k];
-    const Int64 y = y0 + 30 * k;
-    if (line.highlighted) g.setColor(ResultHighlightColor);
-    textPrinter(g, line.label, 30, w.width(), y, JustifyLeft);
-    textPrinter(g, line.value, 30, line.atBoxEdge ? edge : margin, y, JustifyRight);
-    g.setColor(kBlack);
-  }
+  for (Int64 k = 0; k < 3; ++k) drawResultLine(g, values[k], 30, edge, y0 + 30 * (5 + k));
 
   // The duration note under the duration; the Table button's advice under
   // it on screen only (both placed by the press).
@@ -76,6 +71,33 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   g.setColor(kBlack);
 }
 
+void cell(DrawContext& g, const std::string& text, Int64 right, Int64 y) {
+  textPrinter(g, text, 30, right, y, JustifyRight);
+}
+
+// The future value after each payment (rows chosen by the scroll bar).
+void paintTable(const MainWindow& w, DrawContext& g) {
+  const Annuity& a = w.calculator.get<AnnuityState>().annuity;
+  drawTextBlock(w, g, kTableHeadingBlock);
+  const Int64 y0 = w.gY(w.gLast(kTableHeadingBlock)) + 30;
+  cell(g, "payment", kNumberRight, y0);
+  cell(g, "number", kNumberRight, y0 + 15);
+  cell(g, "year", kYearRight, y0 + 15);
+  cell(g, "future", kValueRight, y0);
+  cell(g, "value", kValueRight, y0 + 15);
+
+  // Each row is a closed form of its own: only the rows shown are computed.
+  const TableRowWindow rows = tableRowWindow(w, kTableHeadingBlock, a.count);
+  drawTableRules(w, g, rows);
+  const double perYear = static_cast<double>(a.perYear);
+  for (Int64 i = rows.first; i <= rows.last; ++i) {
+    const Int64 y = rows.baseline(i);
+    cell(g, numberText(i), kNumberRight, y);
+    cell(g, a.perYear == 1 ? numberText(i) : formatNumber(static_cast<double>(i) / perYear, 2), kYearRight, y);
+    cell(g, formatNumber(annuityValueAfter(a, i), 2), kValueRight, y);
+  }
+}
+
 }  // namespace
 
 void paintAnnuities(const MainWindow& w, DrawContext& g) {
@@ -84,6 +106,6 @@ void paintAnnuities(const MainWindow& w, DrawContext& g) {
   } else if (w.gWindow == kAnnuityResultsScreen) {
     paintResults(w, g);
   } else if (w.gWindow == TableScreen) {
-    paintAnnuityTable(w, g);
+    paintTable(w, g);
   }
 }

@@ -6,14 +6,11 @@
 // reads "Okay", then "Table" and "Results" in turn.
 
 #include "core/int64.h"
-#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAnnuitiesCode = 13;
-// The help texts of its screens, for its registration (annuity_help.cpp).
-std::vector<ScreenHelp> annuitiesHelp();
 inline constexpr Int64 kAnnuityResultsScreen = 2;
 
 void setUpAnnuities(MainWindow& w);
@@ -22,8 +19,6 @@ void annuitiesPress(MainWindow& w);
 void annuitiesExtraButton(MainWindow& w, Int64 index);
 
 void paintAnnuities(const MainWindow& w, DrawContext& g);
-// The future-value table of the table screen (rows chosen by the scroll bar).
-void paintAnnuityTable(const MainWindow& w, DrawContext& g);
 
 // The results screen's lines: the first baseline, 30 under heading block 2;
 // one line every 30 pixels, the duration note from 210 under the first.

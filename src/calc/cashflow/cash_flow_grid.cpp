@@ -3,6 +3,9 @@
 #include "input/boxes.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
+#include "render/text_draw.h"
+#include "render/text_layout.h"
 #include "window/main_window.h"
 
 namespace {
@@ -20,7 +23,9 @@ constexpr Int64 kPrintedNarrowing = 10;
 
 }  // namespace
 
-void openGrid(MainWindow& w, Int64 fieldLength) {
+void openGrid(MainWindow& w, Int64 columns, Int64 fieldLength) {
+  w.gMinX = kGridLeft;
+  w.gMaxX = kGridLeft + columns * w.gWidth;
   for (Int64 i = 1; i <= boxCount(w); ++i) {
     w.gBoxEntry(i) = 0;
     w.gBoxVal(i) = 0;
@@ -51,3 +56,10 @@ void showGrid(const MainWindow& w, DrawContext& g, const GridShape& grid) {
 }
 
 std::string dollarAmount(double amount) { return "$" + formatNumber(amount, 2); }
+
+void drawResultLine(DrawContext& g, const ResultRow& row, Int64 left, Int64 right, Int64 y) {
+  g.setColor(row.highlighted ? ResultHighlightColor : kBlack);
+  textPrinter(g, row.label, left, right, y, JustifyLeft);
+  textPrinter(g, row.value, left, right, y, JustifyRight);
+  g.setColor(kBlack);
+}

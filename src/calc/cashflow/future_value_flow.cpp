@@ -19,14 +19,6 @@ namespace {
 constexpr Int64 kColumnWidth = 45;
 constexpr Int64 kFieldLength = 5;
 
-// The band under the boxes that holds the result lines (and the warning):
-// from above the present value's line to below the second line's descent.
-struct ResultLinesRect {
-  Int64 top = 0, height = 0;
-};
-
-ResultLinesRect futureValueResultLines(const MainWindow& w) { return {w.gMaxY + 15, 45}; }
-
 }  // namespace
 
 void setUpFutureValue(MainWindow& w) {
@@ -38,21 +30,17 @@ void setUpFutureValue(MainWindow& w) {
   state.columns = n;
   state.shown.reset();
 
-  const std::string fragments[7] = {
-      "This program calculates the present (or future) value of a cash flow consisting",
-      "of up to " + numberText(n) + " payments or receipts made at different times.  (Use the Annuities",
-      "or Loan program for a constant cash flow, the Bond program for a constant cash flow",
-      "plus a final lump-sum payment, or the Stock program for a growing cash flow).",
-      std::string(1, kParagraph) + "Enter the timing and size of the cash flow in the table; for example, if you",
-      "want the future value of $1 (or $1 million) invested today for 50 years at a 10% interest rate,",
-      "enter 0 and1 in the table and enter 10 and 50 in the bottom two boxes (the answer is $117.39).",
-  };
-  for (Int64 i = 1; i <= 7; ++i) w.gMsg(i) = fragments[i - 1];
+  w.gMsg(1) = "This program calculates the present (or future) value of a cash flow consisting";
+  w.gMsg(2) = "of up to " + numberText(n) + " payments or receipts made at different times.  (Use the Annuities";
+  w.gMsg(3) = "or Loan program for a constant cash flow, the Bond program for a constant cash flow";
+  w.gMsg(4) = "plus a final lump-sum payment, or the Stock program for a growing cash flow).";
+  w.gMsg(5) =
+      std::string(1, kParagraph) + "Enter the timing and size of the cash flow in the table; for example, if you";
+  w.gMsg(6) = "want the future value of $1 (or $1 million) invested today for 50 years at a 10% interest rate,";
+  w.gMsg(7) = "enter 0 and1 in the table and enter 10 and 50 in the bottom two boxes (the answer is $117.39).";
   description(w, 7);
 
   w.graphModule.gNumBoxes = 2 * n + 2;
-  w.gMinX = kGridLeft;
-  w.gMaxX = kGridLeft + n * w.gWidth;
   w.gMinY = w.gY(w.gLast(1)) + 30;
   for (Int64 i = 1; i <= n; ++i) {
     w.gBoxLeft(i) = (i - 1) * w.gWidth + kGridLeft;
@@ -66,7 +54,7 @@ void setUpFutureValue(MainWindow& w) {
   w.gBoxTop(2 * n + 2) = w.gMinY + 125;
   w.gMaxY = w.gBoxTop(2 * n + 2) + w.gHeight;
 
-  openGrid(w, kFieldLength);
+  openGrid(w, n, kFieldLength);
 }
 
 void futureValuePress(MainWindow& w) {
@@ -74,10 +62,10 @@ void futureValuePress(MainWindow& w) {
   const Int64 n = state.columns;
   const auto value = computeStep(w, [&w, n] { return valueCashFlow(futureValueEntries(w, n)); }, w.gMaxY + 20);
   if (!value) {
-    // The earlier result lines go too, not only the warning band.
+    // The earlier result lines go too, not only the warning band: the band
+    // from above the present value's line to below the second line's descent.
     state.shown.reset();
-    const ResultLinesRect lines = futureValueResultLines(w);
-    w.host->refreshRect(0, lines.top, w.width(), lines.height);
+    w.host->refreshRect(0, w.gMaxY + 15, w.width(), 45);
     return;
   }
   state.shown = *value;

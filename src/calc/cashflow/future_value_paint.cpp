@@ -5,6 +5,7 @@
 #include "calc/cashflow/future_value_screens.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
+#include "render/result_lines.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -29,22 +30,15 @@ constexpr Prompt kPrompts[9] = {
     {"10.5 if value in 10.5 years, -5 if value 5 years ago)", 20, 145},
 };
 
-void drawResultLine(DrawContext& g, const std::string& label, const std::string& amount, Int64 right, Int64 y,
-                    bool highlighted) {
-  g.setColor(highlighted ? ResultHighlightColor : kBlack);
-  textPrinter(g, label, 20, right, y, JustifyLeft);
-  textPrinter(g, amount, 20, right, y, JustifyRight);
-  g.setColor(kBlack);
-}
-
 void drawResults(const MainWindow& w, DrawContext& g, Int64 columns, const CashFlowValue& v) {
   const Int64 right = w.gBoxLeft(valuationDateBox(columns)) + w.gWidth + 30 - w.rightMargin();
   const double when = v.valuationYears;
-  drawResultLine(g, "Present value of this cash flow:", dollarAmount(v.presentValue), right, w.gMaxY + 30, when == 0);
+  drawResultLine(g, {"Present value of this cash flow:", dollarAmount(v.presentValue), when == 0}, 20, right,
+                 w.gMaxY + 30);
   if (when == 0) return;
   const std::string label = when > 0 ? "Future value of this cash flow in " + numberText(when) + " years:"
                                      : "Value of this cash flow " + numberText(-when) + " years ago:";
-  drawResultLine(g, label, dollarAmount(v.valueAtDate), right, w.gMaxY + 50, true);
+  drawResultLine(g, {label, dollarAmount(v.valueAtDate), true}, 20, right, w.gMaxY + 50);
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 // the boxes, which stay live, until a press is refused.
 
 #include "core/int64.h"
-#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kFutureValueCode = 11;
-// The help texts of its screens, for its registration (future_value_help.cpp).
-std::vector<ScreenHelp> futureValueHelp();
 
 void setUpFutureValue(MainWindow& w);
 void futureValuePress(MainWindow& w);

@@ -36,8 +36,6 @@ void setUpImplicitReturn(MainWindow& w) {
   w.gMsg(4) = "cash flow plus a final lump-sum payment, or the Stock program for a growing cash flow).";
   description(w, 4);
 
-  w.gMinX = kGridLeft;
-  w.gMaxX = kGridLeft + m * w.gWidth;
   w.gMinY = w.gY(w.gLast(1)) + 17;
   for (Int64 c = 1; c <= m; ++c) {
     const Int64 x = (c - 1) * w.gWidth + kGridLeft;
@@ -55,7 +53,7 @@ void setUpImplicitReturn(MainWindow& w) {
   w.gBoxTop(price) = w.gBoxTop(price - 1) + w.gHeight + 30;
   w.gMaxY = w.gBoxTop(price) + w.gHeight;
 
-  openGrid(w, kFieldLength);
+  openGrid(w, m, kFieldLength);
 }
 
 void implicitReturnPress(MainWindow& w) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/int64.h"
-#include "window/screen_table.h"
 
 class DrawContext;
 struct ChartMapping;
@@ -16,8 +15,6 @@ struct ImplicitRates;
 struct MainWindow;
 
 inline constexpr Int64 kImplicitReturnCode = 12;
-// The help texts of its screens, for its registration (irr_help.cpp).
-std::vector<ScreenHelp> implicitReturnHelp();
 inline constexpr Int64 kIrrResultsScreen = 2;
 
 void setUpImplicitReturn(MainWindow& w);
