@@ -18,7 +18,7 @@ void setUpOptions(MainWindow& w) {
 }
 
 void optionsPress(MainWindow& w) {
-  // The warning band of the entry screen lies under its description.
+  // Its warning band is placed from the description's last line, not from gMaxY.
   const auto compute = [](MainWindow& m) {
     const auto valuation = computeStep(m, [&m] { return valueOption(optionEntries(m)); }, m.gY(m.gLast(1)) + 205);
     if (valuation) m.calculator.get<OptionsState>().valuation = *valuation;
