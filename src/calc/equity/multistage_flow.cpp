@@ -12,7 +12,6 @@
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "core/numeric.h"
-#include "render/text_draw.h"
 #include "window/host.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"

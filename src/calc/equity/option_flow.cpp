@@ -2,10 +2,8 @@
 #include "calc/equity/option_screens.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
-#include "input/buttons.h"
 #include "input/setup.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 void setUpOptions(MainWindow& w) {
   setUpBoxColumn(w,
@@ -20,15 +18,12 @@ void setUpOptions(MainWindow& w) {
 }
 
 void optionsPress(MainWindow& w) {
-  if (w.gWindow == EntryScreen) {
-    const auto valuation = computeStep(w, [&w] { return valueOption(optionEntries(w)); }, w.gY(w.gLast(1)) + 205);
-    if (!valuation) return;
-    w.calculator.get<OptionsState>().valuation = *valuation;
-    const HeadingBlock heading{.fragments = {"Here are the results for the option you analyzed:"}};
-    switchToResults(w, {.screen = kOptionsResultsScreen, .headings = {heading}, .caption = "Data"});
-    setChoiceButtonsVisible(w, 0, 1, false);
-  } else if (w.gWindow == kOptionsResultsScreen) {
-    doAgain(w);
-    setChoiceButtonsVisible(w, 0, 1, true);
-  }
+  // Its warning band is placed from the description's last line, not from gMaxY.
+  const auto compute = [](MainWindow& m) {
+    const auto valuation = computeStep(m, [&m] { return valueOption(optionEntries(m)); }, m.gY(m.gLast(1)) + 205);
+    if (valuation) m.calculator.get<OptionsState>().valuation = *valuation;
+    return valuation.has_value();
+  };
+  const HeadingBlock heading{.fragments = {"Here are the results for the option you analyzed:"}};
+  twoScreenPress(w, {.compute = compute, .heading = heading, .radioButtons = 2});
 }

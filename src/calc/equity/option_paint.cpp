@@ -1,5 +1,6 @@
 #include "calc/equity/option_results.h"
 #include "calc/equity/option_screens.h"
+#include "flow/screen_switch.h"
 #include "input/entry_screen.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -49,7 +50,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 void paintOptions(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
-  } else if (w.gWindow == kOptionsResultsScreen) {
+  } else if (w.gWindow == kTwoScreenResults) {
     paintResults(w, g);
   }
 }

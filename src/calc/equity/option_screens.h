@@ -15,7 +15,6 @@ struct MainWindow;
 inline constexpr Int64 kOptionsCode = 22;
 // The help texts of its screens, for its registration (equity_help.cpp).
 std::vector<ScreenHelp> optionsHelp();
-inline constexpr Int64 kOptionsResultsScreen = 2;
 
 void setUpOptions(MainWindow& w);
 void optionsPress(MainWindow& w);

@@ -7,10 +7,8 @@
 #include "flow/screen_switch.h"
 #include "input/buttons.h"
 #include "input/setup.h"
-#include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
-#include "window/snapshot.h"
 
 void setUpStocks(MainWindow& w) {
   const std::string paragraph(1, kParagraph);
@@ -33,18 +31,14 @@ void setUpStocks(MainWindow& w) {
 }
 
 void stocksPress(MainWindow& w) {
-  if (w.gWindow == EntryScreen) {
-    const auto valuation = computeStep(w, [&w] { return valueDividendGrowth(dividendGrowthEntries(w)); }, w.gMaxY + 10);
-    if (!valuation) return;
-    w.calculator.get<StocksState>().valuation = *valuation;
-    placeDurationNote(w, kStocksDurationBaseline);
-    const HeadingBlock heading{.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
-    switchToResults(w, {.screen = kStocksResultsScreen, .headings = {heading}, .caption = "Data"});
-    setChoiceButtonsVisible(w, 0, 2, false);
-  } else if (w.gWindow == kStocksResultsScreen) {
-    doAgain(w);
-    setChoiceButtonsVisible(w, 0, 2, true);
-  }
+  const auto compute = [](MainWindow& m) {
+    const auto value = [&m] { return valueDividendGrowth(dividendGrowthEntries(m)); };
+    if (!computeAndKeep(m, value, &StocksState::valuation)) return false;
+    placeDurationNote(m, kStocksDurationBaseline);
+    return true;
+  };
+  const HeadingBlock heading{.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
+  twoScreenPress(w, {.compute = compute, .heading = heading, .radioButtons = 3});
 }
 
 void stocksRadio(MainWindow& w, Int64 index) {

@@ -1,6 +1,7 @@
 #include "calc/equity/stock_div_results.h"
 #include "calc/common/duration_note.h"
 #include "calc/equity/stock_div_screens.h"
+#include "flow/screen_switch.h"
 #include "input/entry_screen.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -46,7 +47,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 void paintStocks(const MainWindow& w, DrawContext& g) {
   if (w.gWindow == EntryScreen) {
     paintEntry(w, g);
-  } else if (w.gWindow == kStocksResultsScreen) {
+  } else if (w.gWindow == kTwoScreenResults) {
     paintResults(w, g);
   }
 }

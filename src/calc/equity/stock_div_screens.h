@@ -14,7 +14,6 @@ struct MainWindow;
 inline constexpr Int64 kStocksCode = 17;
 // The help texts of its screens, for its registration (equity_help.cpp).
 std::vector<ScreenHelp> stocksHelp();
-inline constexpr Int64 kStocksResultsScreen = 2;
 // The duration and its note stand at fixed baselines, whatever the heading.
 inline constexpr Int64 kStocksDurationBaseline = 235;
 

@@ -18,19 +18,18 @@ void setUpStocksPE(MainWindow& w) {
 
 void stocksPEPress(MainWindow& w) {
   const bool rowsShown = w.calculator.get<StocksPEState>().shown.has_value();
-  const auto result = computeStep(w, [&w] { return priceEarningsReturn(priceEarningsEntries(w)); }, w.gMaxY + 10);
-  if (!result) {
-    w.calculator.get<StocksPEState>().shown.reset();
-    // The rows below the warning band go with the results.
-    if (rowsShown) {
-      const PeRowsRect r = peResultRowsRect(w);
-      w.host->refreshRect(r.x, r.y, r.w, r.h);
-    }
+  const auto compute = [&w] { return priceEarningsReturn(priceEarningsEntries(w)); };
+  if (computeAndKeep(w, compute, &StocksPEState::shown)) {
+    doAgain(w);
+    enablePrint(w);
     return;
   }
-  w.calculator.get<StocksPEState>().shown = *result;
-  doAgain(w);
-  enablePrint(w);
+  w.calculator.get<StocksPEState>().shown.reset();
+  // The rows below the warning band go with the results.
+  if (rowsShown) {
+    const PeRowsRect r = peResultRowsRect(w);
+    w.host->refreshRect(r.x, r.y, r.w, r.h);
+  }
 }
 
 Int64 stocksPEHelpScreen(const MainWindow& w) {
