@@ -63,7 +63,7 @@ class Layout {
   void open(Int64 left, Int64 right, Int64 justify) {
     if (lines_.size() == maxLines_) return;
     const Int64 y = lines_.empty() ? firstY_ : lines_.back().y + lineHeight_;
-    lines_.push_back({.left = left, .right = right, .justify = justify, .y = y});
+    lines_.push_back({.text = {}, .left = left, .right = right, .justify = justify, .y = y});
     open_ = true;
     buffer_.clear();
   }
