@@ -14,14 +14,8 @@
 // A refusal shown: its box named in gCheck, its message on the warning line.
 void refuseEntry(MainWindow& w, const Refusal& refusal);
 
-// The entries accepted: no box to correct.
-void acceptEntries(MainWindow& w);
-
 // Repaints the full-width warning band from y = top.
 void refreshWarningBand(MainWindow& w, Int64 top);
-
-// An accepted compute step enables File > Print.
-void enablePrint(MainWindow& w);
 
 // The field committed (getValue), then `compute()`, which reads the entries
 // and gives an Outcome. A text its box does not take: nothing runs, and the
@@ -40,7 +34,7 @@ auto computeStep(MainWindow& w, Compute compute, Int64 warningTop)
     refreshWarningBand(w, warningTop);
     return std::nullopt;
   }
-  acceptEntries(w);
+  w.gCheck = -1;  // no box to correct
   return outcome.result();
 }
 

@@ -1,6 +1,5 @@
 #include "flow/screen_switch.h"
 
-#include "flow/compute_step.h"
 #include "flow/table_scroll.h"
 #include "input/buttons.h"
 #include "window/host.h"
@@ -12,7 +11,7 @@ void switchToResults(MainWindow& w, const ResultsSwitch& s) {
   for (const HeadingBlock& h : s.headings) appendHeading(w, h);
   if (s.tableRows) setUpTableScrollBar(w, s.screen, *s.tableRows);
   switchView(w, s.screen, s.caption);
-  enablePrint(w);
+  w.gPrint = 1;
 }
 
 void twoScreenPress(MainWindow& w, const TwoScreenFlow& f) {

@@ -207,7 +207,7 @@ void registerRoundingCalculator() {
     switch (plantedWay) {
       case PlantedWayBack::Stay:
         s.shownOnEntry = true;
-        enablePrint(w);
+        w.gPrint = 1;
         roundTheField(w);
         doAgain(w);
         return;

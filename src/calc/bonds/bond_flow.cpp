@@ -80,7 +80,7 @@ void pressOnResults(MainWindow& w) {
     refreshWarningBand(w, placeReinvestPrompt(w) + 40);
     return;
   }
-  acceptEntries(w);
+  w.gCheck = -1;
   // The amounts follow the "$" as formatNumber writes them: "a $-454.38 bond".
   const HeadingBlock table{.block = 5,
                            .after = 3,

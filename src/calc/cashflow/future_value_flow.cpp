@@ -70,7 +70,7 @@ void futureValuePress(MainWindow& w) {
   }
   state.shown = *value;
   doAgain(w);
-  enablePrint(w);
+  w.gPrint = 1;
 }
 
 Int64 futureValueHelpScreen(const MainWindow& w) {

@@ -21,7 +21,7 @@ void stocksPEPress(MainWindow& w) {
   const auto compute = [&w] { return priceEarningsReturn(priceEarningsEntries(w)); };
   if (computeAndKeep(w, compute, &StocksPEState::shown)) {
     doAgain(w);
-    enablePrint(w);
+    w.gPrint = 1;
     return;
   }
   w.calculator.get<StocksPEState>().shown.reset();

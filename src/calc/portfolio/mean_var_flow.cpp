@@ -101,7 +101,7 @@ void pressOnCount(MainWindow& w) {
     refreshWarningBand(w, w.gY(w.gLast(1)) + 250);  // the band below the questions
     return;
   }
-  acceptEntries(w);
+  w.gCheck = -1;
   layOutDataGrid(w, count.result());
   setChoiceButtonsVisible(w, 0, kLastRadio, false);
   w.gWindow = kGridScreen;
