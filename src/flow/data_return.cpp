@@ -5,18 +5,10 @@
 #include "window/main_window.h"
 #include "window/snapshot.h"
 
-namespace {
-
-void leaveResults(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
+void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
   setChoiceButtonsVisible(w, firstRadio, lastRadio, true);
   w.controls.resultsScrollBar.visible = false;
   w.controls.colorButton[0].visible = false;
-}
-
-}  // namespace
-
-void returnToEntry(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
-  leaveResults(w, firstRadio, lastRadio);
   doAgain(w);
 }
 
@@ -24,8 +16,7 @@ void returnToEntryOnBox(MainWindow& w, Int64 firstRadio, Int64 lastRadio) {
   // A refusal of the results screen's own entry names no box: its warning
   // stays on that screen.
   w.gCheck = -1;
-  leaveResults(w, firstRadio, lastRadio);
   returnParkedField(w);
   putFieldOnBox(w, w.gBoxNumber);
-  doAgain(w);
+  returnToEntry(w, firstRadio, lastRadio);
 }

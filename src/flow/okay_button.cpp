@@ -9,6 +9,5 @@ void OkayButton_Action(MainWindow& w) {
     restoreWindow(w);
     return;
   }
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
-  if (calc != nullptr && calc->press) calc->press(w);
+  if (const auto& press = entryOrDefault(w.gProgram).press) press(w);
 }

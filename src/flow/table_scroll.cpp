@@ -57,8 +57,7 @@ TableRowWindow tableRowWindow(const MainWindow& w, Int64 headingBlock, Int64 row
   if (fits < rows) {
     t.rules = true;
     t.bottom = t.top + w.controls.resultsScrollBar.height;
-    t.first = std::max<Int64>(1, w.controls.resultsScrollBar.value);
-    if (t.first + fits > rows) t.first = rows - fits + 1;
+    t.first = std::clamp<Int64>(w.controls.resultsScrollBar.value, 1, rows - fits + 1);
     t.last = t.first + fits - 1;
   }
   return t;
@@ -82,12 +81,10 @@ void ResultsScrollBar_ValueChanged(MainWindow& w) { w.host->refresh(); }
 
 void scrollTableRows(MainWindow& w, Int64 rows) {
   if (!tableScrolls(w)) return;
-  const Int64 value = w.controls.resultsScrollBar.value;
-  // Kept within the range before it is added, so no sum can overflow.
-  const Int64 room = rows < 0 ? value - w.controls.resultsScrollBar.minimum
-                              : w.controls.resultsScrollBar.maximum - value;
-  const Int64 step = std::clamp<Int64>(rows, -std::max<Int64>(room, 0), std::max<Int64>(room, 0));
-  scrollTableTo(w, value + step);
+  const ScrollBar& bar = w.controls.resultsScrollBar;
+  // The step is kept within the range before it is added, so no sum can overflow.
+  const Int64 top = std::max(bar.minimum, bar.maximum);
+  scrollTableTo(w, bar.value + std::clamp(rows, bar.minimum - bar.value, top - bar.value));
 }
 
 void moveTable(MainWindow& w, TableMove move) {
