@@ -41,8 +41,7 @@ struct Commit {
 std::optional<Commit> readField(MainWindow& w, bool blankIsEmpty) {
   const TextField& f = w.controls.editBox;
   if (const std::optional<double> held = f.heldProgramValue()) return Commit{1, *held};
-  if (f.text.empty()) return Commit{0, 0.0};
-  if (f.text == " " && blankIsEmpty) return Commit{0, 0.0};
+  if (f.text.empty() || (blankIsEmpty && f.text == " ")) return Commit{0, 0.0};
   const TextReading r = readBoxText(f.text, f.limitText);
   if (!r.value) {
     refuseFieldText(w, r.warning);
@@ -51,17 +50,14 @@ std::optional<Commit> readField(MainWindow& w, bool blankIsEmpty) {
   return Commit{1, *r.value};
 }
 
-// Repaints box n with a margin of one pixel.
-void refreshBox(MainWindow& w, Int64 n) {
-  if (!BoxIndex::inRange(n)) return;
-  w.host->refreshRect(w.gBoxLeft(n) - 1, w.gBoxTop(n) - 1, w.gWidth + 2, w.gHeight + 2);
-}
-
+// Commits the field into box n (1..50) and repaints the box with a margin of
+// one pixel; false where the text is refused.
 bool commitInto(MainWindow& w, Int64 n, bool blankIsEmpty) {
   const std::optional<Commit> c = readField(w, blankIsEmpty);
   if (!c) return false;
   w.gBoxEntry(n) = c->entry;
   w.gBoxVal(n) = c->value;
+  w.host->refreshRect(w.gBoxLeft(n) - 1, w.gBoxTop(n) - 1, w.gWidth + 2, w.gHeight + 2);
   return true;
 }
 
@@ -95,15 +91,12 @@ void setUpBoxes(MainWindow& w) {
   }
   w.gMaxY = w.gBoxTop(n) + w.gHeight;
 
-  setFieldText(w, "");
+  putFieldOnBox(w, 1);
+  setFieldText(w, "");  // empty, not the blank an empty box gives it
   field.limitText = calc.fieldLength;
-  field.left = w.gBoxLeft(1) + 2;
-  field.top = w.gBoxTop(1) + 2;
   field.width = w.gWidth - 3;
   field.visible = true;
   w.controls.editBoxFocused = true;
-  ++field.selectAllCount;
-  w.gBoxNumber = 1;
   w.gBoxShow = 1;
 }
 
@@ -154,7 +147,6 @@ bool moveFieldToBox(MainWindow& w, Int64 n) {
   const bool parked = fieldParked(w);
   if (BoxIndex::inRange(left) && !commitInto(w, left, true)) return false;
   putFieldOnBox(w, n);
-  if (BoxIndex::inRange(left)) refreshBox(w, left);
   if (parked) {
     // Put away by Tab: it comes back shown, with the keys.
     w.controls.parkedField = {};
@@ -191,16 +183,12 @@ bool parkField(MainWindow& w) {
   // On no box, nothing commits it again (the main button, a radio button
   // hiding its box).
   w.gBoxNumber = 0;
-  refreshBox(w, n);
   return true;
 }
 
 bool getValue(MainWindow& w) {
   const Int64 n = w.gBoxNumber;
-  if (BoxIndex::inRange(n)) {
-    if (!commitInto(w, n, false)) return false;
-    refreshBox(w, n);
-  }
+  if (BoxIndex::inRange(n) && !commitInto(w, n, false)) return false;
   w.controls.editBox.visible = false;
   w.controls.editBoxFocused = false;
   return true;

@@ -9,30 +9,40 @@ namespace {
 
 constexpr Int64 kColorButtons = 4;
 
-bool inSameSet(const MainWindow& w, const CalculatorEntry* calc, Int64 i, Int64 j) {
-  if (calc != nullptr && calc->radioGroup) return calc->radioGroup(w, i) == calc->radioGroup(w, j);
+bool inSameSet(const MainWindow& w, const CalculatorEntry& calc, Int64 i, Int64 j) {
+  if (calc.radioGroup) return calc.radioGroup(w, i) == calc.radioGroup(w, j);
   return w.controls.choiceButton[static_cast<std::size_t>(j)].visible;
 }
 
 }  // namespace
+
+std::vector<Int64> radioSetMembers(const MainWindow& w, Int64 i) {
+  if (i < 0 || i >= kRadioButtons) return {};
+  const CalculatorEntry& calc = entryOrDefault(w.gProgram);
+  std::vector<Int64> set;
+  for (Int64 j = 0; j < kRadioButtons; ++j) {
+    const Control& b = w.controls.choiceButton[static_cast<std::size_t>(j)];
+    if (b.visible && b.enabled && inSameSet(w, calc, i, j)) set.push_back(j);
+  }
+  return set;
+}
 
 void choiceButtonClicked(MainWindow& w, Int64 i) {
   if (i < 0 || i >= kRadioButtons) return;
   // A radio button may commit the field or hide its box: a text the box
   // does not take stays in the field, and the choice stays as it was.
   if (fieldTextRefused(w)) return;
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
+  const CalculatorEntry& calc = entryOrDefault(w.gProgram);
   for (Int64 j = 0; j < kRadioButtons; ++j) {
     if (j != i && inSameSet(w, calc, i, j)) w.controls.choiceButton[static_cast<std::size_t>(j)].value = false;
   }
   w.controls.choiceButton[static_cast<std::size_t>(i)].value = true;
-  if (calc != nullptr && calc->radio) calc->radio(w, i);
+  if (calc.radio) calc.radio(w, i);
 }
 
 void ColorButton_Action(MainWindow& w, Int64 i) {
   if (i < 0 || i >= kColorButtons) return;
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
-  if (calc != nullptr && calc->extraButton) calc->extraButton(w, i);
+  if (const auto& act = entryOrDefault(w.gProgram).extraButton) act(w, i);
 }
 
 void setChoiceButtonsVisible(MainWindow& w, Int64 first, Int64 last, bool visible) {

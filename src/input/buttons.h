@@ -3,6 +3,8 @@
 // exclusive sets, the dispatch of both to the current calculator, and the box
 // swap that a solve-for radio button performs.
 
+#include <vector>
+
 #include "core/int64.h"
 
 struct MainWindow;
@@ -15,6 +17,11 @@ inline constexpr Int64 kRadioButtons = 9;
 // radioGroup; without one, the set is every visible button), then the
 // current calculator's radio action runs, if it has one.
 void choiceButtonClicked(MainWindow& w, Int64 i);
+
+// The radio buttons of button i's exclusive set that are shown and enabled,
+// in index order (the calculator's radioGroup; without one, every shown
+// button).
+std::vector<Int64> radioSetMembers(const MainWindow& w, Int64 i);
 
 // ColorButton i (0..3) was pressed: the current calculator's extra-button
 // action, if any (ColorButton 0 is the Data button on result screens).

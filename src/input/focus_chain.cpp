@@ -13,13 +13,9 @@ bool offered(const Control& c) { return c.visible && c.enabled; }
 
 const Control& radio(const MainWindow& w, Int64 i) { return w.controls.choiceButton[static_cast<std::size_t>(i)]; }
 
-bool sameSet(const MainWindow& w, const CalculatorEntry* calc, Int64 i, Int64 j) {
-  return calc == nullptr || !calc->radioGroup || calc->radioGroup(w, i) == calc->radioGroup(w, j);
-}
-
 std::vector<PickZone> zonesOf(const MainWindow& w) {
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
-  return calc != nullptr && calc->pickZones ? calc->pickZones(w) : std::vector<PickZone>{};
+  const CalculatorEntry& calc = entryOrDefault(w.gProgram);
+  return calc.pickZones ? calc.pickZones(w) : std::vector<PickZone>{};
 }
 
 // The visible boxes in reading order (by row from the top, then from the
@@ -53,16 +49,24 @@ TabStop stopOf(const MainWindow& w, const KeyFocus& f) {
   return {TabStop::Field, -1};  // no control: matches no stop
 }
 
-// Gives the focus to a stop other than a box.
-void focusControl(MainWindow& w, const TabStop& s) {
+// Gives the focus to stop s while no box holds it (a field that held it on a
+// box was put away first).
+void focusStop(MainWindow& w, const TabStop& s) {
   Controls& c = w.controls;
   c.editBoxFocused = false;
   switch (s.kind) {
-    case TabStop::Box: return;
+    case TabStop::Box:
     case TabStop::Field:
+      // The field comes onto box n as a click brings it, unless it already
+      // stands there, shown without the keys (a radio button moved it).
+      if (s.kind == TabStop::Box && !(fieldOnLiveBox(w) && s.index == w.gBoxNumber)) {
+        if (!moveFieldToBox(w, s.index)) return;
+      } else {
+        ++c.editBox.selectAllCount;
+      }
+      c.editBox.visible = true;
       c.editBoxFocused = true;
       c.keyFocus = {};
-      ++c.editBox.selectAllCount;
       return;
     case TabStop::PickZone: c.keyFocus = {FocusKind::PickZone, s.index}; return;
     case TabStop::ScrollBar: c.keyFocus = {FocusKind::ScrollBar, 0}; return;
@@ -78,31 +82,7 @@ void focusControl(MainWindow& w, const TabStop& s) {
   }
 }
 
-// Brings the field onto box n from a control.
-void focusBox(MainWindow& w, Int64 n) {
-  Controls& c = w.controls;
-  if (fieldOnLiveBox(w) && n == w.gBoxNumber) {
-    // Already there, shown without the keys (a radio button moved it).
-    ++c.editBox.selectAllCount;
-  } else if (!moveFieldToBox(w, n)) {
-    return;
-  }
-  c.editBox.visible = true;
-  c.editBoxFocused = true;
-  c.keyFocus = {};
-}
-
 }  // namespace
-
-std::vector<Int64> radioSetMembers(const MainWindow& w, Int64 i) {
-  if (i < 0 || i >= kRadioButtons) return {};
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
-  std::vector<Int64> set;
-  for (Int64 j = 0; j < kRadioButtons; ++j) {
-    if (offered(radio(w, j)) && sameSet(w, calc, i, j)) set.push_back(j);
-  }
-  return set;
-}
 
 std::vector<TabStop> tabChain(const MainWindow& w) {
   const Controls& c = w.controls;
@@ -165,11 +145,7 @@ void tabFocus(MainWindow& w, bool forward) {
     }
     if (!parkField(w)) return;
   }
-  if (to.kind == TabStop::Box) {
-    focusBox(w, to.index);
-  } else {
-    focusControl(w, to);
-  }
+  focusStop(w, to);
 }
 
 void arrowInRadioSet(MainWindow& w, Int64 i, bool forward) {
@@ -194,8 +170,8 @@ void pickZoneByKey(MainWindow& w, Int64 k) {
   const std::vector<PickZone> zones = zonesOf(w);
   if (k < 0 || k >= static_cast<Int64>(zones.size())) return;
   const PickZone& z = zones[static_cast<std::size_t>(k)];
-  const CalculatorEntry* calc = findCalculator(w.gProgram);
-  if (calc == nullptr || !calc->mouseDown) return;
-  calc->mouseDown(w, z.left + (z.right - z.left) / 2, z.top + (z.bottom - z.top) / 2);
+  const auto& mouseDown = entryOrDefault(w.gProgram).mouseDown;
+  if (!mouseDown) return;
+  mouseDown(w, z.left + (z.right - z.left) / 2, z.top + (z.bottom - z.top) / 2);
   w.controls.keyFocus = {FocusKind::PickZone, k};
 }

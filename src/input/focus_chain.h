@@ -43,11 +43,6 @@ std::optional<TabStop> focusedStop(const MainWindow& w);
 // takes it. A lone box keeps the focus and has its text selected again.
 void tabFocus(MainWindow& w, bool forward);
 
-// The radio buttons of button i's exclusive set that are shown and enabled,
-// in index order (the calculator's radioGroup; without one, every shown
-// button).
-std::vector<Int64> radioSetMembers(const MainWindow& w, Int64 i);
-
 // An arrow key on radio button i: the next (forward) or previous button of
 // its set, wrapping round, is selected as a click selects it, and takes the
 // focus.

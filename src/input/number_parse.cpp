@@ -59,9 +59,8 @@ bool readWhole(std::string_view s, std::size_t& i, std::string& digits) {
   return true;
 }
 
-// The one number of s, decorated as readBoxText allows, or nothing.
+// The one number of s (already trimmed), decorated as readBoxText allows, or nothing.
 std::optional<Decimal> readDecorated(std::string_view s) {
-  s = trimmed(s);
   if (!s.empty() && s.back() == '%') s = trimmed(s.substr(0, s.size() - 1));
   Decimal d;
   bool signed_ = false, dollar = false;

@@ -33,8 +33,9 @@ class MeasureState {
 // row (labels are set 12 pixels below a 15-pixel button's top).
 bool onButtonRow(const Control& b, const DrawOp& text) { return text.y1 > b.top && text.y1 <= b.top + b.height; }
 
-// The texts the current calculator's screen paints, measured as the window
-// measures them (the measuring context is left in the font and size it had).
+// The texts the current calculator's screen paints, each with x2 the x where
+// it ends, measured as the window measures them in the text's own font and
+// size (the measuring context is left in the font and size it had).
 std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   DrawContext& measure = w.host->measureContext();
   const MeasureState kept{measure};
@@ -42,7 +43,13 @@ std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   g.setFont(w.gFont);
   g.setTextSize(12);
   paintCalculator(w, g);
-  return g.texts();
+  std::vector<DrawOp> texts = g.texts();
+  for (DrawOp& op : texts) {
+    g.setFont(op.font);
+    g.setTextSize(op.size);
+    op.x2 = op.x1 + g.textWidth(op.text);
+  }
+  return texts;
 }
 
 // The texts that label radio button b: on its row, starting right of it
@@ -56,24 +63,14 @@ std::vector<const DrawOp*> labelTexts(const Control& b, const std::vector<DrawOp
   return out;
 }
 
-Int64 widthOf(const MainWindow& w, const DrawOp& op) {
-  DrawContext& measure = w.host->measureContext();
-  const MeasureState kept{measure};
-  measure.setFont(op.font);
-  measure.setTextSize(op.size);
-  return static_cast<Int64>(measure.textWidth(op.text));
-}
-
 std::string joined(std::vector<const DrawOp*> ops) {
   std::stable_sort(ops.begin(), ops.end(), [](const DrawOp* a, const DrawOp* b) { return a->x1 < b->x1; });
   std::string out;
   for (const DrawOp* op : ops) {
-    std::string t = op->text;
-    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    if (t.empty()) continue;
+    const std::size_t first = op->text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
     if (!out.empty()) out += ' ';
-    out += t;
+    out += op->text.substr(first, op->text.find_last_not_of(' ') - first + 1);
   }
   return out;
 }
@@ -96,10 +93,9 @@ std::string promptOf(const MainWindow& w, const std::vector<DrawOp>& texts, Int6
   const DrawOp* heading = nullptr;
   for (const DrawOp& op : texts) {
     if (inABox(op)) continue;
-    const Int64 end = op.x1 + widthOf(w, op);
-    if (op.y1 > top && op.y1 <= bottom && end <= left) {
+    if (op.y1 > top && op.y1 <= bottom && op.x2 <= left) {
       row.push_back(&op);
-    } else if (op.y1 <= top && op.x1 < right && end > left && (heading == nullptr || op.y1 > heading->y1)) {
+    } else if (op.y1 <= top && op.x1 < right && op.x2 > left && (heading == nullptr || op.y1 > heading->y1)) {
       heading = &op;
     }
   }
@@ -121,7 +117,7 @@ std::optional<Int64> radioLabelAt(const MainWindow& w, Int64 x, Int64 y) {
     const Control& b = buttons[i];
     if (!b.visible || !b.enabled || y < b.top || y >= b.top + b.height) continue;
     for (const DrawOp* op : labelTexts(b, texts)) {
-      if (x >= b.left + b.width && x < op->x1 + widthOf(w, *op)) return static_cast<Int64>(i);
+      if (x >= b.left + b.width && x < op->x2) return static_cast<Int64>(i);
     }
   }
   return std::nullopt;
