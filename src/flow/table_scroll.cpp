@@ -1,6 +1,7 @@
 #include "flow/table_scroll.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "render/draw_context.h"
 #include "core/numeric.h"
@@ -25,14 +26,6 @@ Int64 rescale(Int64 value, Int64 from, Int64 to) {
 // wheel move it.
 bool tableScrolls(const MainWindow& w) {
   return isCalculatorCode(w.gProgram) && w.controls.resultsScrollBar.visible;
-}
-
-void scrollTableTo(MainWindow& w, Int64 value) {
-  ScrollBar& bar = w.controls.resultsScrollBar;
-  const Int64 kept = std::clamp(value, bar.minimum, std::max(bar.minimum, bar.maximum));
-  if (kept == bar.value) return;
-  bar.value = kept;
-  ResultsScrollBar_ValueChanged(w);
 }
 
 }  // namespace
@@ -81,21 +74,25 @@ void ResultsScrollBar_ValueChanged(MainWindow& w) { w.host->refresh(); }
 
 void scrollTableRows(MainWindow& w, Int64 rows) {
   if (!tableScrolls(w)) return;
-  const ScrollBar& bar = w.controls.resultsScrollBar;
+  ScrollBar& bar = w.controls.resultsScrollBar;
   // The step is kept within the range before it is added, so no sum can overflow.
   const Int64 top = std::max(bar.minimum, bar.maximum);
-  scrollTableTo(w, bar.value + std::clamp(rows, bar.minimum - bar.value, top - bar.value));
+  const Int64 value = bar.value + std::clamp(rows, bar.minimum - bar.value, top - bar.value);
+  if (value == bar.value) return;
+  bar.value = value;
+  ResultsScrollBar_ValueChanged(w);
 }
 
 void moveTable(MainWindow& w, TableMove move) {
-  if (!tableScrolls(w)) return;
   const Int64 page = std::max<Int64>(1, w.gNumLines);
+  // Home and End: a step longer than any table.
+  constexpr Int64 kAll = std::numeric_limits<Int64>::max();
   switch (move) {
     case TableMove::RowUp: scrollTableRows(w, -1); break;
     case TableMove::RowDown: scrollTableRows(w, 1); break;
     case TableMove::PageUp: scrollTableRows(w, -page); break;
     case TableMove::PageDown: scrollTableRows(w, page); break;
-    case TableMove::First: scrollTableTo(w, w.controls.resultsScrollBar.minimum); break;
-    case TableMove::Last: scrollTableTo(w, w.controls.resultsScrollBar.maximum); break;
+    case TableMove::First: scrollTableRows(w, -kAll); break;
+    case TableMove::Last: scrollTableRows(w, kAll); break;
   }
 }

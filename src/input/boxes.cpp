@@ -219,13 +219,12 @@ void putFieldOnBox(MainWindow& w, Int64 n) {
 }
 
 void setFieldValue(MainWindow& w, double value) {
-  TextField& field = w.controls.editBox;
   // A value that is not a number shows as nothing and stands for nothing.
   if (!std::isfinite(value)) {
     setFieldText(w, "");
     return;
   }
-  field.programWrite(formatBox(value, boxDecimals(w)), value);
+  w.controls.editBox.programWrite(formatBox(value, boxDecimals(w)), value);
 }
 
 void setFieldText(MainWindow& w, const std::string& text) { w.controls.editBox.programText(text); }

@@ -52,13 +52,12 @@ void setChoiceButtonsVisible(MainWindow& w, Int64 first, Int64 last, bool visibl
 }
 
 void swapSolvedBox(MainWindow& w, const BoxSwap& s) {
-  TextField& field = w.controls.editBox;
   // A field that Tab put away counts as standing on its box.
   const bool parkedOnNew = fieldParked(w) && w.controls.parkedField.box == s.newBox;
   if (w.gBoxNumber == s.newBox || parkedOnNew) {
     if (!getValue(w)) return;
     putFieldOnBox(w, s.previousBox);
-    field.visible = true;
+    w.controls.editBox.visible = true;
     w.controls.parkedField = {};
   }
   if (s.choice != nullptr) *s.choice = s.newChoice;

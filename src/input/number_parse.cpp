@@ -118,18 +118,10 @@ long long plainLength(const Decimal& d) {
   return 1 - d.point + n;
 }
 
-std::string grouped(const std::string& whole) {
-  std::string out;
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(whole[i]);
-  }
-  return out;
-}
-
 std::string rangeWarning(Int64 limit) {
   const std::string smallest = limit > 1 ? "0." + std::string(static_cast<std::size_t>(limit - 2), '0') + "1" : "1";
-  const std::string largest = grouped(std::string(static_cast<std::size_t>(limit), '9'));
+  std::string largest;  // `limit` nines grouped by thousands: 99,999,999
+  for (Int64 k = limit; k > 0; --k) largest += k % 3 == 0 && k < limit ? ",9" : "9";
   return "This box takes numbers from " + smallest + " to " + largest + ".";
 }
 
