@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Int64 kColorButtons = 4;
-
 bool inSameSet(const MainWindow& w, const CalculatorEntry& calc, Int64 i, Int64 j) {
   if (calc.radioGroup) return calc.radioGroup(w, i) == calc.radioGroup(w, j);
   return w.controls.choiceButton[static_cast<std::size_t>(j)].visible;
@@ -41,7 +39,7 @@ void choiceButtonClicked(MainWindow& w, Int64 i) {
 }
 
 void ColorButton_Action(MainWindow& w, Int64 i) {
-  if (i < 0 || i >= kColorButtons) return;
+  if (i < 0 || i >= static_cast<Int64>(w.controls.colorButton.size())) return;
   if (const auto& act = entryOrDefault(w.gProgram).extraButton) act(w, i);
 }
 

@@ -29,10 +29,6 @@ class MeasureState {
   Int64 size_;
 };
 
-// Where the label of a radio button may lie: its baseline on the button's
-// row (labels are set 12 pixels below a 15-pixel button's top).
-bool onButtonRow(const Control& b, const DrawOp& text) { return text.y1 > b.top && text.y1 <= b.top + b.height; }
-
 // The texts the current calculator's screen paints, each with x2 the x where
 // it ends, measured as the window measures them in the text's own font and
 // size (the measuring context is left in the font and size it had).
@@ -52,13 +48,15 @@ std::vector<DrawOp> paintedTexts(const MainWindow& w) {
   return texts;
 }
 
-// The texts that label radio button b: on its row, starting right of it
-// within kRadioLabelGap.
+// The texts that label radio button b: their baseline on its row (labels are
+// set 12 pixels below a 15-pixel button's top), starting right of it within
+// kRadioLabelGap.
 std::vector<const DrawOp*> labelTexts(const Control& b, const std::vector<DrawOp>& texts) {
   std::vector<const DrawOp*> out;
   const Int64 right = b.left + b.width;
   for (const DrawOp& op : texts) {
-    if (onButtonRow(b, op) && op.x1 >= right && op.x1 <= right + kRadioLabelGap) out.push_back(&op);
+    const bool onRow = op.y1 > b.top && op.y1 <= b.top + b.height;
+    if (onRow && op.x1 >= right && op.x1 <= right + kRadioLabelGap) out.push_back(&op);
   }
   return out;
 }
