@@ -18,7 +18,7 @@ constexpr long long kExponentClamp = 1000000000LL;
 
 // Whether the "e" or "E" at i of s begins an exponent: it follows a digit or
 // a point and is followed by an optional sign and at least one digit.
-bool startsExponent(const std::string& s, std::size_t i) {
+bool startsExponent(std::string_view s, std::size_t i) {
   if (i == 0 || !(isDigit(s[i - 1]) || s[i - 1] == '.')) return false;
   std::size_t j = i + 1;
   if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
@@ -66,15 +66,13 @@ std::optional<Decimal> readDecorated(std::string_view s) {
   bool signed_ = false, dollar = false;
   std::size_t i = 0;
   // A sign and a dollar sign, in either order, before the number.
-  while (i < s.size()) {
+  for (; i < s.size(); ++i) {
     if ((s[i] == '+' || s[i] == '-') && !signed_) {
       signed_ = true;
       d.negative = s[i] == '-';
-      ++i;
     } else if (s[i] == '$' && !dollar) {
       dollar = true;
-      ++i;
-      while (i < s.size() && isBlank(s[i])) ++i;
+      while (i + 1 < s.size() && isBlank(s[i + 1])) ++i;  // blanks may follow it
     } else {
       break;
     }
@@ -90,10 +88,9 @@ std::optional<Decimal> readDecorated(std::string_view s) {
   if (digits.empty()) return std::nullopt;
   long long exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
-    if (i >= s.size() || !isDigit(s[i])) return std::nullopt;
+    if (!startsExponent(s, i)) return std::nullopt;
+    const bool negativeExponent = s[++i] == '-';
+    if (s[i] == '+' || s[i] == '-') ++i;
     for (; i < s.size() && isDigit(s[i]); ++i) {
       if (exponent < kExponentClamp) exponent = exponent * 10 + (s[i] - '0');
     }
