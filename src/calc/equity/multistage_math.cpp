@@ -9,20 +9,7 @@
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
 
-namespace {
-
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
-
-// One stage of n >= 1 periods with x = ln q: the logarithm of G = sum of q^t
-// over t = 1..n, and the mean period A/G, where A = sum of t q^t.
-struct StageSeries {
-  long double logSum = 0;
-  long double meanPeriod = 0;
-};
-
-StageSeries stageSeries(long double x, long double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
-
-}  // namespace
 
 long double annualPercent(const DividendStages& s, double rate) {
   return static_cast<long double>(100 * s.perYear) * static_cast<long double>(rate);
@@ -103,9 +90,10 @@ StageValue StageSums::sums(const ReturnGaps& g) const {
     if (!(n > 0)) continue;
     const long double x = logFromExcess(g.growthLess(j) / g.onePlusReturn, AtHalf::ByQuotient,
                                         [&] { return std::log(onePlusGrowth_(j) / g.onePlusReturn); });
-    const StageSeries series = stageSeries(x, n);
-    logTerm[terms] = logDiscount + series.logSum;
-    period[terms] = before + series.meanPeriod;
+    // The stage's n periods with x = ln q: the logarithm of G = sum of q^t
+    // over t = 1..n, and the mean period A/G, where A = sum of t q^t.
+    logTerm[terms] = logDiscount + x + logGeometricSum(x, n);
+    period[terms] = before + meanTermNumber(x, n);
     ++terms;
     logDiscount += n * x;
     before += n;

@@ -43,11 +43,10 @@ DividendStages readStages(const MultiStageEntries& in, Int64 stages) {
 std::optional<Refusal> checkEntries(const MultiStageEntries& in, Int64 stages, const DividendStages& s) {
   const Int64 finalBox = finalGrowthBox(stages);
   // Boxes written only by typing hold finite numbers; any other is refused
-  // before the checks below compare it.
-  if (auto r = refuseNotFinite(kDividendBox, s.dividend)) return r;
-  for (Int64 j = 1; j < stages; ++j) {
-    if (auto r = refuseNotFinite(2 * j, in.boxes(2 * j))) return r;
-    if (auto r = refuseNotFinite(2 * j + 1, s.growthPercent(j))) return r;
+  // before the checks below compare it: the dividend, the lengths and rates
+  // of the chosen finite stages, and the final rate.
+  for (Int64 box = kDividendBox; box < 2 * stages; ++box) {
+    if (auto r = refuseNotFinite(box, in.boxes(box))) return r;
   }
   if (auto r = refuseNotFinite(finalBox, s.finalPercent)) return r;
   const Int64 typedBox = in.solve == kSolveStockPrice ? kReturnBox : kPriceBox;
