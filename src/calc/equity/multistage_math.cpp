@@ -24,16 +24,14 @@ long double annualPercent(const DividendStages& s, double rate) {
 StageSums::StageSums(const DividendStages& s) : stages_(s) {
   const mpz_class hundredN = 100 * mpz_class(s.perYear);
   const mpq_class finalPercent = typedRational(s.finalPercent);
-  mpq_class base = finalPercent;  // the first stage with periods sets the first dividend
-  bool based = false;
-  for (Int64 j = 1; j <= 4; ++j) {
+  // The first stage with periods sets the first dividend: the last one this
+  // loop, from stage 4 down, meets.
+  mpq_class base = finalPercent;
+  for (Int64 j = 4; j >= 1; --j) {
     const mpq_class growth = typedRational(s.growthPercent(j));
     growth_(j) = nearestWithRest(growth);
     onePlusGrowth_(j) = nearestLongDouble(hundredN + growth);
-    if (!based && s.length(j) > 0) {
-      base = growth;
-      based = true;
-    }
+    if (s.length(j) > 0) base = growth;
   }
   final_ = nearestWithRest(finalPercent);
   onePlusFinal_ = nearestLongDouble(hundredN + finalPercent);
