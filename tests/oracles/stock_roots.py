@@ -18,7 +18,7 @@ duration at r* (the time-weighted sum over the price).
 Also the sign of rho^n - target for the power comparison, by exact fractions
 for small n and by 60-digit logarithms for large n.
 """
-# checked in: tests/calc/equity/stock_roots_test.cpp tests/calc/common/power_sign_test.cpp
+# checked in: tests/calc/equity/stock_roots_test.cpp tests/calc/equity/power_sign_test.cpp
 
 from decimal import Context, Decimal, localcontext, MAX_EMAX, MIN_EMIN
 from fractions import Fraction

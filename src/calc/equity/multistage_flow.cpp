@@ -194,7 +194,7 @@ Int64 multiStageRadioGroup(const MainWindow& w, Int64 index) {
   return index <= 4 ? 0 : 1;
 }
 
-std::optional<std::vector<std::string>> multiStageHelpText(const MainWindow& w, Int64 key) {
+std::optional<HelpText> multiStageHelpText(const MainWindow& w, Int64 key) {
   if (key != kStageGridScreen) return std::nullopt;
   const DividendFrequency& f = w.calculator.get<MultiStageState>().frequency;
   return HelpText{

@@ -9,20 +9,7 @@
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
 
-namespace {
-
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
-
-// One stage of n >= 1 periods with x = ln q: the logarithm of G = sum of q^t
-// over t = 1..n, and the mean period A/G, where A = sum of t q^t.
-struct StageSeries {
-  long double logSum = 0;
-  long double meanPeriod = 0;
-};
-
-StageSeries stageSeries(long double x, long double n) { return {x + logGeometricSum(x, n), meanTermNumber(x, n)}; }
-
-}  // namespace
 
 long double annualPercent(const DividendStages& s, double rate) {
   return static_cast<long double>(100 * s.perYear) * static_cast<long double>(rate);
@@ -37,16 +24,14 @@ long double annualPercent(const DividendStages& s, double rate) {
 StageSums::StageSums(const DividendStages& s) : stages_(s) {
   const mpz_class hundredN = 100 * mpz_class(s.perYear);
   const mpq_class finalPercent = typedRational(s.finalPercent);
-  mpq_class base = finalPercent;  // the first stage with periods sets the first dividend
-  bool based = false;
-  for (Int64 j = 1; j <= 4; ++j) {
+  // The first stage with periods sets the first dividend: the last one this
+  // loop, from stage 4 down, meets.
+  mpq_class base = finalPercent;
+  for (Int64 j = 4; j >= 1; --j) {
     const mpq_class growth = typedRational(s.growthPercent(j));
     growth_(j) = nearestWithRest(growth);
     onePlusGrowth_(j) = nearestLongDouble(hundredN + growth);
-    if (!based && s.length(j) > 0) {
-      base = growth;
-      based = true;
-    }
+    if (s.length(j) > 0) base = growth;
   }
   final_ = nearestWithRest(finalPercent);
   onePlusFinal_ = nearestLongDouble(hundredN + finalPercent);
@@ -103,9 +88,10 @@ StageValue StageSums::sums(const ReturnGaps& g) const {
     if (!(n > 0)) continue;
     const long double x = logFromExcess(g.growthLess(j) / g.onePlusReturn, AtHalf::ByQuotient,
                                         [&] { return std::log(onePlusGrowth_(j) / g.onePlusReturn); });
-    const StageSeries series = stageSeries(x, n);
-    logTerm[terms] = logDiscount + series.logSum;
-    period[terms] = before + series.meanPeriod;
+    // The stage's n periods with x = ln q: the logarithm of G = sum of q^t
+    // over t = 1..n, and the mean period A/G, where A = sum of t q^t.
+    logTerm[terms] = logDiscount + x + logGeometricSum(x, n);
+    period[terms] = before + meanTermNumber(x, n);
     ++terms;
     logDiscount += n * x;
     before += n;

@@ -115,7 +115,12 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   const MultiStageState& state = w.calculator.get<MultiStageState>();
   const MultiStageValuation& v = state.valuation;
   const Int64 right = w.width();
-  auto line = [&](const std::string& text, Int64 y) { textPrinter(g, text, 30, right, y, JustifyLeft); };
+  // The solved quantity's line in the highlight colour.
+  auto line = [&](const std::string& text, Int64 y, bool highlighted = false) {
+    if (highlighted) g.setColor(ResultHighlightColor);
+    textPrinter(g, text, 30, right, y, JustifyLeft);
+    if (highlighted) g.setColor(kBlack);
+  };
 
   line("Here are the results for your " + numberText(v.stages) + "-stage model of stock prices:", 25);
   line("The size of the next " + state.frequency.adjective + " dividend:  $" + formatNumber(v.dividend, 2), 55);
@@ -123,12 +128,8 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   line("annual growth rate of dividends:", 140);
   paintStageSummary(w, g, v.stages);
 
-  if (v.solved == kSolveRequiredReturn) g.setColor(ResultHighlightColor);
-  line("Shareholders' annual required return:  " + percent(v.returnPercent), 175);
-  g.setColor(kBlack);
-  if (v.solved == kSolveStockPrice) g.setColor(ResultHighlightColor);
-  line("Price of this stock:  $" + formatNumber(v.price, 2), 205);
-  g.setColor(kBlack);
+  line("Shareholders' annual required return:  " + percent(v.returnPercent), 175, v.solved == kSolveRequiredReturn);
+  line("Price of this stock:  $" + formatNumber(v.price, 2), 205, v.solved == kSolveStockPrice);
   line("Duration of this stock:  " + formatNumber(v.durationYears, 2) + " years", kMultiStageDurationBaseline);
   drawDurationNote(w, g);
 }

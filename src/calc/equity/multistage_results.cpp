@@ -43,11 +43,10 @@ DividendStages readStages(const MultiStageEntries& in, Int64 stages) {
 std::optional<Refusal> checkEntries(const MultiStageEntries& in, Int64 stages, const DividendStages& s) {
   const Int64 finalBox = finalGrowthBox(stages);
   // Boxes written only by typing hold finite numbers; any other is refused
-  // before the checks below compare it.
-  if (auto r = refuseNotFinite(kDividendBox, s.dividend)) return r;
-  for (Int64 j = 1; j < stages; ++j) {
-    if (auto r = refuseNotFinite(2 * j, in.boxes(2 * j))) return r;
-    if (auto r = refuseNotFinite(2 * j + 1, s.growthPercent(j))) return r;
+  // before the checks below compare it: the dividend, the lengths and rates
+  // of the chosen finite stages, and the final rate.
+  for (Int64 box = kDividendBox; box < 2 * stages; ++box) {
+    if (auto r = refuseNotFinite(box, in.boxes(box))) return r;
   }
   if (auto r = refuseNotFinite(finalBox, s.finalPercent)) return r;
   const Int64 typedBox = in.solve == kSolveStockPrice ? kReturnBox : kPriceBox;
@@ -80,16 +79,12 @@ std::optional<Refusal> checkEntries(const MultiStageEntries& in, Int64 stages, c
   return std::nullopt;
 }
 
-// A figure of the valuation as the double it is shown from; infinity beyond
-// the double range.
-double shown(long double x) { return static_cast<double>(x); }
-
 // The valuation with the required return typed: v.returnPercent is set.
 Outcome<MultiStageValuation> solvePrice(MultiStageValuation v, const DividendStages& s) {
   const StageValue value = StageSums(s).atTyped(v.returnPercent);
-  const double price = shown(value.value);
+  const double price = static_cast<double>(value.value);
   if (!std::isfinite(price)) return Refusal{kReturnBox, kPriceTooLarge};
-  const double duration = shown(value.weighted / value.value / static_cast<long double>(s.perYear));
+  const double duration = static_cast<double>(value.weighted / value.value / static_cast<long double>(s.perYear));
   if (!std::isfinite(duration)) return Refusal{kReturnBox, kDurationTooLarge};
   v.price = price;
   v.durationYears = duration;
@@ -107,7 +102,7 @@ Outcome<MultiStageValuation> solveReturn(MultiStageValuation v, const DividendSt
   // tolerance.
   const long double weighted = solved.between ? weightedAtRoot(s, v.price, solved.rate)
                                               : StageSums(s).at(annualPercent(s, solved.rate)).weighted;
-  const double duration = shown(weighted / typedValue(v.price) / static_cast<long double>(s.perYear));
+  const double duration = static_cast<double>(weighted / typedValue(v.price) / static_cast<long double>(s.perYear));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
   v.returnPercent = annual;
   v.durationYears = duration;

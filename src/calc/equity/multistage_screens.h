@@ -3,12 +3,6 @@
 // screen (how many growth stages, how often dividends are paid), the stage
 // grid of twelve boxes, and the results; the main button's steps between
 // them, the radio buttons of both entry screens and the paint of all three.
-//
-// Screens: 1 questions, 2 stage grid, 3 results.
-
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "core/int64.h"
 #include "window/screen_table.h"
@@ -39,7 +33,7 @@ void paintStocksMulti(const MainWindow& w, DrawContext& g);
 
 // The help text of the stage grid (key 2), which names the chosen
 // frequency; nullopt for the other screens, whose texts are fixed.
-std::optional<std::vector<std::string>> multiStageHelpText(const MainWindow& w, Int64 key);
+std::optional<HelpText> multiStageHelpText(const MainWindow& w, Int64 key);
 
 // The grid's left origin: (W - 575)/2 rounded, halves away from zero.
 Int64 stageTableLeft(const MainWindow& w);

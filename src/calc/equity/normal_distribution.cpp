@@ -78,8 +78,8 @@ long double asymptoticBetween(long double a, long double h) {
   return asymptoticTail(a) * -std::expm1(logRatio);
 }
 
-}  // namespace
-
+// Q(x) for x >= 0: 0.5 at 0, 0 from about x = 151 on (where the long double
+// range ends).
 long double normalUpperTail(long double x) {
   if (std::isnan(x)) return x;
   x = std::fabs(x);
@@ -88,6 +88,7 @@ long double normalUpperTail(long double x) {
   return exactTail(x) - kDensityExcess * exactCentral(x);
 }
 
+// 1/2 - Q(x) for x >= 0: the probability between 0 and x.
 long double normalCentral(long double x) {
   if (std::isnan(x)) return x;
   x = std::fabs(x);
@@ -96,6 +97,7 @@ long double normalCentral(long double x) {
   return p + kDensityExcess * p;
 }
 
+// Q(a) - Q(b) for 0 <= a <= b: the probability between a and b.
 long double normalBetween(long double a, long double b) {
   if (std::isnan(a) || std::isnan(b)) return a + b;
   if (!(a < b)) return 0;
@@ -110,16 +112,19 @@ long double normalBetween(long double a, long double b) {
   return normalUpperTail(a) - normalUpperTail(b);
 }
 
-long double cumulativeNormal(long double d) {
-  if (std::isnan(d)) return d;
-  return d > 0 ? 0.5L + normalCentral(d) : normalUpperTail(-d);
-}
-
+// N(d1) - N(d2) for d2 <= d1.
 long double cumulativeBetween(long double d2, long double d1) {
   if (std::isnan(d1) || std::isnan(d2)) return d1 + d2;
   if (d2 > 0) return normalBetween(d2, d1);
   if (d1 <= 0) return normalBetween(-d1, -d2);
   return normalCentral(d1) + normalCentral(-d2);
+}
+
+}  // namespace
+
+long double cumulativeNormal(long double d) {
+  if (std::isnan(d)) return d;
+  return d > 0 ? 0.5L + normalCentral(d) : normalUpperTail(-d);
 }
 
 long double cumulativeBelow(long double d1, long double width) {

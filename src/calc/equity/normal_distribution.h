@@ -10,28 +10,14 @@
 // further out. Every function here gives the exact value of that definition
 // to the last digits of a long double, including where the formula itself
 // would lose them: the central probability 1/2 - Q(x) near 0, and the
-// probability between two close points. NaN gives NaN; negative arguments
-// are read as their magnitudes where a magnitude is asked for.
-
-// Q(x) for x >= 0: 0.5 at 0, 0 from about x = 151 on (where the long double
-// range ends).
-long double normalUpperTail(long double x);
-
-// 1/2 - Q(x) for x >= 0: the probability between 0 and x.
-long double normalCentral(long double x);
-
-// Q(a) - Q(b) for 0 <= a <= b: the probability between a and b.
-long double normalBetween(long double a, long double b);
+// probability between two close points. NaN gives NaN.
 
 // The cumulative distribution N(d) = P(Z <= d): 1 - Q(d) for d > 0, Q(-d)
 // otherwise (0.5 at 0).
 long double cumulativeNormal(long double d);
 
-// N(d1) - N(d1 - width) for width >= 0: cumulativeBetween of the two points
-// while their difference keeps the width's digits, else from the width
-// itself (where d1 is far larger than the width, 1e-31 beside 1e-109,
-// d1 - width is d1 and the points' difference keeps nothing of it).
+// N(d1) - N(d1 - width) for width >= 0: from the two points while their
+// difference keeps the width's digits, else from the width itself (where d1
+// is far larger than the width, 1e-31 beside 1e-109, d1 - width is d1 and
+// the points' difference keeps nothing of it).
 long double cumulativeBelow(long double d1, long double width);
-
-// N(d1) - N(d2) for d2 <= d1.
-long double cumulativeBetween(long double d2, long double d1);

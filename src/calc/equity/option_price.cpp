@@ -59,20 +59,14 @@ CallPricer::CallPricer(const OptionTerms& t) {
   // K' = K e^(-rt) and S - K' from the typed decimals, exact but for the
   // factor e^(-rt) (below e, as D = 1 + rt is positive): S - K whole where
   // rt is 0, and S whole beside a K' that is all but 0. Near rt = 0 the
-  // factor is 1 + (e^(-rt) - 1), and S - K' is (S - K) + K (1 - e^(-rt)):
+  // factor is 1 + (e^(-rt) - 1), so that S - K' is (S - K) + K (1 - e^(-rt)):
   // at the money an rt of 2e-45 (1e-48% over 203,548 years) leaves
   // K (1 - e^(-rt)) = 7.5e+213 beside S - K = 0. Further out e^(-rt) itself.
-  mpq_class discounted, stockLessDiscounted;
-  if (std::fabs(u) < 0.5L) {
-    const mpq_class factorLessOne = exactRational(std::expm1(-u));
-    discounted = strike + strike * factorLessOne;
-    stockLessDiscounted = (stock - strike) - strike * factorLessOne;
-  } else {
-    discounted = strike * exactRational(std::exp(-u));
-    stockLessDiscounted = stock - discounted;
-  }
+  const mpq_class discountFactor =
+      std::fabs(u) < 0.5L ? mpq_class(1 + exactRational(std::expm1(-u))) : exactRational(std::exp(-u));
+  const mpq_class discounted = strike * discountFactor;
   discounted_ = nearestLongDouble(discounted);
-  stockLessDiscounted_ = nearestLongDouble(stockLessDiscounted);
+  stockLessDiscounted_ = nearestLongDouble(stock - discounted);
 
   // The put by parity, K/D + C - S: K/D - S where the call is 0, and the
   // parity gap of simple and continuous discounting, K/D (1 - D e^(-rt)),

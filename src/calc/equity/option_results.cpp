@@ -93,13 +93,14 @@ Outcome<OptionValuation> searchDeviation(const OptionTerms& t, double target) {
   };
   const std::optional<double> sd = halvingWalk(compare, 0, kFirstStep, kLastStep);
   if (!sd) return Refusal{kCallBox, "No standard deviation gives this price of the option."};
-  const double h = hedge ? *hedge : call.hedgeWithoutDeviation();
+  const double put = static_cast<double>(putValue(t, target));
+  if (!std::isfinite(put)) return Refusal{kStrikeBox, kTooLarge};
   return OptionValuation{.solved = kSolveDeviation,
                          .terms = t,
                          .deviationPercent = *sd,
-                         .hedge = h,
+                         .hedge = hedge ? *hedge : call.hedgeWithoutDeviation(),
                          .call = target,
-                         .put = static_cast<double>(putValue(t, target))};
+                         .put = put};
 }
 
 }  // namespace
@@ -118,11 +119,7 @@ Outcome<OptionValuation> valueOption(const OptionEntries& e) {
   const OptionTerms t{.stock = e.stock, .strike = e.strike, .days = truncToInt64(e.days), .ratePercent = e.ratePercent};
   if (std::optional<Refusal> refusal = checkEntries(e, t)) return *refusal;
 
-  if (e.solve == kSolveDeviation) {
-    const Outcome<OptionValuation> searched = searchDeviation(t, e.callPrice);
-    if (!searched.refused() && !std::isfinite(searched.result().put)) return Refusal{kStrikeBox, kTooLarge};
-    return searched;
-  }
+  if (e.solve == kSolveDeviation) return searchDeviation(t, e.callPrice);
   // The checks leave a positive deviation: the valuation has its hedge ratio.
   const CallValue call = CallPricer(t)(e.deviationPercent);
   const OptionValuation v{.solved = kSolveCall,

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "calc/equity/stock_div_results.h"
 #include "calc/common/duration_note.h"
 #include "calc/equity/stock_div_screens.h"
@@ -7,19 +5,17 @@
 #include "flow/screen_switch.h"
 #include "input/buttons.h"
 #include "input/setup.h"
-#include "render/text_layout.h"
 #include "window/main_window.h"
 
 void setUpStocks(MainWindow& w) {
-  const std::string paragraph(1, kParagraph);
   setUpBoxColumn(
       w,
       {"The constant-dividend-growth model for valuing stocks assumes that the firm's dividend",
        "grows at a constant rate indefinitely.  This model can be used for other assets, such as real",
        "estate, with a cash flow that increases or decreases at a specified percentage rate over time.",
-       paragraph + "By choosing the growth rate, required return, or stock price, you can use the model to",
+       "\rBy choosing the growth rate, required return, or stock price, you can use the model to",
        "determine the value of this variable that is consistent with the other parameter values.",
-       paragraph + "(If the company doesn't pay dividends, you can assume a date for the first dividend,",
+       "\r(If the company doesn't pay dividends, you can assume a date for the first dividend,",
        "say 10 years from now, and use the dividend-discount model to determine the value F of the stock",
        "on that date, based on assumptions about the size of the initial dividend and its subsequent growth",
        "rate. You can then use the present value program to convert the stock's future value F into a present",

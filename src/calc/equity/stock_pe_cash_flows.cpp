@@ -6,8 +6,8 @@
 
 #include "calc/common/geometric_series.h"
 #include "calc/common/numeric_rules.h"
-#include "calc/common/power_sign.h"
 #include "calc/equity/stock_pe_results.h"
+#include "core/mpfi_var.h"
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
@@ -53,9 +53,10 @@ SignedLog oneLess(int s, long double logPower) {
   return {-1, logPower + std::log(-std::expm1(-logPower))};
 }
 
-// The sums over k = 0 .. n - 1 of q^k and of (k + 1) q^k for a ratio q < 0
-// (dividends that change sign each year), as signed logs: 1 - q is above 1,
-// and only 1 - q^n, and 1 - q^n ((n + 1) - n q) for the weighted sum,
+// The sums over k = 0 .. n - 1 of q^k and of (k + 1) q^k for a ratio q <= 0
+// (dividends that change sign each year, or none after the first at q = 0,
+// ln|q| = -infinity, where both sums are 1), as signed logs: 1 - q is 1 or
+// more, and only 1 - q^n, and 1 - q^n ((n + 1) - n q) for the weighted sum,
 // cancel, taken from ln|q|.
 struct AlternatingSums {
   SignedLog level;
@@ -85,16 +86,13 @@ class LogSum {
     long double top = -kInfinity;
     for (int i = 0; i < count_; ++i) top = std::max(top, terms_[i].log);
     if (top == -kInfinity) return 0;
+    // Beyond the range only the infinite terms count, each as 1 (the others
+    // as e^-infinity, 0), and the sum is their net sign times infinity: NaN
+    // where they cancel.
     long double scaled = 0;
     for (int i = 0; i < count_; ++i) {
-      // Beyond the range only the infinite terms count, each as 1.
-      if (top == kInfinity) {
-        scaled += terms_[i].log == kInfinity ? terms_[i].sign : 0;
-      } else {
-        scaled += terms_[i].sign * (terms_[i].log == top ? 1 : expOrLimit(terms_[i].log - top));
-      }
+      scaled += terms_[i].sign * (terms_[i].log == top ? 1 : expOrLimit(terms_[i].log - top));
     }
-    if (top == kInfinity) return scaled > 0 ? kInfinity : (scaled < 0 ? -kInfinity : std::nanl(""));
     return scaled * expOrLimit(top);
   }
 
@@ -126,7 +124,7 @@ PeValuation::PeValuation(const PriceEarningsEntries& e, SignedLog end)
   growthRate_ = nearestWithRest(growthRate);
   onePlusGrowth_ = nearestLongDouble(onePlusGrowth);
   growthSign_ = sgn(onePlusGrowth);
-  if (growthSign_ < 0) logGrowth_ = logGrowth(e.dividendGrowthPercent);
+  if (growthSign_ <= 0) logGrowth_ = logGrowth(e.dividendGrowthPercent);
 }
 
 IndexValue PeValuation::operator()(double r) const {
@@ -151,9 +149,6 @@ IndexValue PeValuation::operator()(double r) const {
       const long double logLevel = logD_ - logV + logGeometricSum(x, whole_);
       present.add(1, logLevel);
       falling.add(1, logLevel - logV + std::log(meanTerm(x, whole_)));
-    } else if (growthSign_ == 0) {
-      present.add(1, logD_ - logV);
-      falling.add(1, logD_ - 2 * logV);
     } else {
       const long double q = onePlusGrowth_ / v;
       const AlternatingSums s = alternatingSums(q, logGrowth_ - logV, whole_);
@@ -186,6 +181,23 @@ std::optional<SignedLog> endPrice(const PriceEarningsEntries& e) {
   const long double logMagnitude = std::log(100.0L) + std::log(typedValue(e.endRatio)) -
                                    std::log(typedValue(e.currentRatio)) + h * logGrowth(e.benchmarkGrowthPercent);
   return SignedLog{growthSign < 0 && std::fmod(h, 2.0L) != 0 ? -1 : 1, logMagnitude};
+}
+
+std::optional<int> powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target) {
+  // rho = p/q in lowest terms: rho^n = p^n/q^n is in lowest terms too, so it
+  // can equal target only where p^n and q^n are target's own numerator and
+  // denominator, whose bits bound n unless rho is 1. Below that bound the
+  // power is taken exactly.
+  const size_t targetBits = mpz_sizeinbase(target.get_num_mpz_t(), 2) + mpz_sizeinbase(target.get_den_mpz_t(), 2);
+  if (rho == 1 || n <= targetBits) {
+    mpz_class num, den;
+    mpz_pow_ui(num.get_mpz_t(), rho.get_num_mpz_t(), n);
+    mpz_pow_ui(den.get_mpz_t(), rho.get_den_mpz_t(), n);
+    return sgn(mpq_class(num, den) - target);
+  }
+  // Not equal: n ln rho - ln target is not 0, and intervals narrow enough
+  // leave 0 outside.
+  return intervalSign([&](mpfr_prec_t bits) { return n * log(MpfiVar(bits, rho)) - log(MpfiVar(bits, target)); });
 }
 
 std::optional<int> signNearMinusOne(const PriceEarningsEntries& e) {

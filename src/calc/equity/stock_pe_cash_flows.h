@@ -49,7 +49,7 @@ class PeValuation {
   NearestWithRest growthRate_;   // gd, for gd - r at a rate r near it
   long double onePlusGrowth_ = 0;  // 1 + gd
   int growthSign_ = 0;          // the sign of 1 + gd
-  long double logGrowth_ = 0;   // ln |1 + gd|, where 1 + gd < 0
+  long double logGrowth_ = 0;   // ln |1 + gd|, where 1 + gd <= 0
 };
 
 // The price at the end of the horizon: (100 / current ratio) times
@@ -64,6 +64,13 @@ std::optional<SignedLog> endPrice(const PriceEarningsEntries& e);
 // decided exactly). For entries the model accepts: a fractional horizon has
 // no negative flow; nothing where the larger cannot be told (powerSign).
 std::optional<int> signNearMinusOne(const PriceEarningsEntries& e);
+
+// The sign of rho^n - target for positive rationals, exactly, with n up to
+// the horizons the boxes take (10^8): 1, 0 or -1 as rho^n is above, equal to
+// or below `target`. Where a power would run to billions of bits, its
+// logarithm in intervals of growing precision decides instead; nothing where
+// that logarithm is not a number (rho or target below 0).
+std::optional<int> powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target);
 
 // sign e^log: infinity beyond the long double range, 0 below it.
 long double fromSignedLog(SignedLog x);

@@ -3,7 +3,6 @@
 #include "calc/equity/stock_pe_results.h"
 #include "flow/compute_step.h"
 #include "input/setup.h"
-#include "window/host.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
 
@@ -17,18 +16,15 @@ void setUpStocksPE(MainWindow& w) {
 }
 
 void stocksPEPress(MainWindow& w) {
-  const bool rowsShown = w.calculator.get<StocksPEState>().shown.has_value();
-  const auto compute = [&w] { return priceEarningsReturn(priceEarningsEntries(w)); };
-  if (computeAndKeep(w, compute, &StocksPEState::shown)) {
+  std::optional<PriceEarningsReturn>& shown = w.calculator.get<StocksPEState>().shown;
+  const bool rowsShown = shown.has_value();
+  shown = computeStep(w, [&w] { return priceEarningsReturn(priceEarningsEntries(w)); }, w.gMaxY + 10);
+  if (shown) {
     doAgain(w);
     w.gPrint = 1;
-    return;
-  }
-  w.calculator.get<StocksPEState>().shown.reset();
-  // The rows below the warning band go with the results.
-  if (rowsShown) {
-    const PeRowsRect r = peResultRowsRect(w);
-    w.host->refreshRect(r.x, r.y, r.w, r.h);
+  } else if (rowsShown) {
+    // The rows below the warning band go with the results.
+    refreshPeResultRows(w);
   }
 }
 

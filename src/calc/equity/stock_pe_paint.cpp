@@ -4,6 +4,7 @@
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
+#include "window/host.h"
 #include "window/main_window.h"
 
 namespace {
@@ -16,10 +17,9 @@ Int64 firstPromptBaseline(const MainWindow& w) { return w.gY(w.gLast(w.gWindow))
 
 }  // namespace
 
-PeRowsRect peResultRowsRect(const MainWindow& w) {
+void refreshPeResultRows(MainWindow& w) {
   // From above the first row's letters to below the last row's.
-  const Int64 top = firstPromptBaseline(w) + 180 - 20;
-  return {0, top, w.width(), 60 + 30};
+  w.host->refreshRect(0, firstPromptBaseline(w) + 180 - 20, w.width(), 60 + 30);
 }
 
 void paintStocksPE(const MainWindow& w, DrawContext& g) {

@@ -23,9 +23,5 @@ Int64 stocksPEHelpScreen(const MainWindow& w);
 inline constexpr Int64 kNoReturnShown = 1;
 inline constexpr Int64 kReturnShown = 2;
 
-// The rectangle of the three result rows (x, y, width, height): repainted
-// when a refused press takes them away.
-struct PeRowsRect {
-  Int64 x, y, w, h;
-};
-PeRowsRect peResultRowsRect(const MainWindow& w);
+// Repaints the three result rows: a refused press takes them away.
+void refreshPeResultRows(MainWindow& w);

@@ -36,18 +36,16 @@ TEST(NormalDistribution, UpperTailIsTheDefinitionsExactValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.x));
-    EXPECT_LE(std::fabs(normalUpperTail(c.x) - c.tail), tolerance(c.x) * c.tail);
-    // The central probability and the cumulative distribution by the same
-    // definition.
-    EXPECT_LE(std::fabs(normalCentral(c.x) - (0.5L - c.tail)), tolerance(c.x) * c.tail + 1e-19L);
+    // The tail N(-x) and, by the same definition, 1/2 + the central
+    // probability N(x), within the last place of 1/2 (5.4e-20) besides.
     EXPECT_LE(std::fabs(cumulativeNormal(-c.x) - c.tail), tolerance(c.x) * c.tail);
+    EXPECT_LE(std::fabs(cumulativeNormal(c.x) - (1 - c.tail)), tolerance(c.x) * c.tail + 1e-19L);
   }
-  EXPECT_EQ(normalUpperTail(0), 0.5L);
   EXPECT_EQ(cumulativeNormal(0), 0.5L);
-  EXPECT_EQ(normalUpperTail(std::numeric_limits<long double>::infinity()), 0);
-  EXPECT_TRUE(std::isnan(normalUpperTail(std::nanl(""))));
+  EXPECT_EQ(cumulativeNormal(-std::numeric_limits<long double>::infinity()), 0);
+  EXPECT_TRUE(std::isnan(cumulativeNormal(std::nanl(""))));
   // Beyond the long double range the tail is 0 and the distribution 1.
-  EXPECT_EQ(normalUpperTail(200), 0);
+  EXPECT_EQ(cumulativeNormal(-200), 0);
   EXPECT_EQ(cumulativeNormal(200), 1);
 }
 
@@ -68,15 +66,15 @@ TEST(NormalDistribution, ProbabilitiesBetweenClosePointsKeepTheirDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.a));
-    EXPECT_LE(std::fabs(normalBetween(c.a, c.b) - c.between), tolerance(c.b) * c.between);
-    // N(b) - N(a) on either side of 0 is the same probability.
-    EXPECT_LE(std::fabs(cumulativeBetween(c.a, c.b) - c.between), tolerance(c.b) * c.between);
-    EXPECT_LE(std::fabs(cumulativeBetween(-c.b, -c.a) - c.between), tolerance(c.b) * c.between);
+    // N(b) - N(a) on either side of 0 is the same probability; the width
+    // b - a and the point b - (b - a) = a are exact.
+    EXPECT_LE(std::fabs(cumulativeBelow(c.b, c.b - c.a) - c.between), tolerance(c.b) * c.between);
+    EXPECT_LE(std::fabs(cumulativeBelow(-c.a, c.b - c.a) - c.between), tolerance(c.b) * c.between);
   }
   // Across 0: the two central probabilities.
-  EXPECT_LE(std::fabs(cumulativeBetween(-1, 2) - (0.5L - 0.15865525393145703254L + 0.5L - 0.0227501319481791808101L)),
+  EXPECT_LE(std::fabs(cumulativeBelow(2, 3) - (0.5L - 0.15865525393145703254L + 0.5L - 0.0227501319481791808101L)),
             1e-18L);
-  EXPECT_EQ(normalBetween(2, 2), 0);
+  EXPECT_EQ(cumulativeBelow(2, 0), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "calc/equity/shown_text.h"
@@ -195,6 +196,25 @@ TEST(StockPEFlows, ClosedFormsMatchTheTermByTermSums) {
     const double slope = (valueBySum(b, c.r + h) - valueBySum(b, c.r - h)) / (2 * h);
     EXPECT_NEAR(static_cast<double>(iv.slope), slope, 1e-5 * std::abs(slope));
   }
+}
+
+// Just above -100% the flows of a long horizon are worth more than any long
+// double: the value is infinite with the sign of the largest. At
+// 1 + r = 2^-53 the end price of year 1,000, 100 (1.05)^1000, is worth
+// e^(ln 100 + 48.8 + 36,737); in year 1,001 the last dividend 3 (1.05)^1000
+// is worth e^(ln 3 + 48.8 + 36,774) and the end price -100 2^1001, which
+// outweighs it, e^(ln 100 + 693.8 + 36,774): all beyond e^11,357.
+TEST(StockPEFlows, BeyondTheRangeInfiniteWithTheSignOfTheLargestFlow) {
+  const double least = std::nextafter(-1.0, 0.0);
+  const long double infinity = std::numeric_limits<long double>::infinity();
+  const PriceEarningsEntries rising{1000, 3, 5, 5, 20, 20};
+  const IndexValue up = PeValuation(rising, *endPrice(rising))(least);
+  EXPECT_EQ(up.value, infinity);
+  EXPECT_EQ(up.slope, -infinity);
+  const PriceEarningsEntries opposed{1001, 3, 5, -300, 20, 20};
+  const IndexValue down = PeValuation(opposed, *endPrice(opposed))(least);
+  EXPECT_EQ(down.value, -infinity);
+  EXPECT_EQ(down.slope, infinity);
 }
 
 }  // namespace

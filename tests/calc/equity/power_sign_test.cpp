@@ -1,6 +1,6 @@
 // Reference values: tests/oracles/stock_roots.py
 
-#include "calc/common/power_sign.h"
+#include "calc/equity/stock_pe_cash_flows.h"
 
 #include <gtest/gtest.h>
 
