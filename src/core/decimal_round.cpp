@@ -14,7 +14,7 @@ char digitAt(const std::string& digits, long long index) {
 }
 
 // Adds one unit in the last place of a string of decimal digits; returns true
-// when the carry runs out of the front (999 -> 000).
+// when the carry runs out of the front and adds a digit there (999 -> 1000).
 bool incrementDigits(std::string& digits) {
   for (std::size_t i = digits.size(); i-- > 0;) {
     if (digits[i] == '9') {
@@ -24,6 +24,7 @@ bool incrementDigits(std::string& digits) {
       return false;
     }
   }
+  digits.insert(digits.begin(), '1');
   return true;
 }
 
@@ -84,8 +85,7 @@ DecimalDigits significantDigitsOf(Real value, int exactDigits) {
   const bool up = all[kSignificantDigits] >= '5';
   all.resize(kSignificantDigits);
   if (up && incrementDigits(all)) {
-    all.insert(all.begin(), '1');  // 999...9|5 -> 1000...0, one place up
-    all.pop_back();
+    all.pop_back();  // 999...9|5 -> 1000...0, one place up
     ++d.pointPos;
   }
   trimTrailingZeros(all);
@@ -101,15 +101,11 @@ constexpr int kWideDecidingDigits = 40;
 FixedText fixedFrom(const DecimalDigits& d, int decimals) {
   std::string all;  // integer digits, then `decimals` fraction digits
   for (long long i = 0; i < d.pointPos; ++i) all.push_back(digitAt(d.digits, i));
-  const std::size_t wholeLen = all.size();
+  std::size_t wholeDigits = all.size();
   for (long long j = 0; j < decimals; ++j) all.push_back(digitAt(d.digits, d.pointPos + j));
   const char next = digitAt(d.digits, static_cast<long long>(d.pointPos) + decimals);
 
-  std::size_t wholeDigits = wholeLen;
-  if (next >= '5' && incrementDigits(all)) {
-    all.insert(all.begin(), '1');
-    ++wholeDigits;
-  }
+  if (next >= '5' && incrementDigits(all)) ++wholeDigits;
   FixedText f;
   f.whole = all.substr(0, wholeDigits);
   f.fraction = all.substr(wholeDigits);
@@ -142,7 +138,7 @@ ScientificText roundScientific(double value, int digits) {
   s.exponent = d.digits.empty() ? 0 : d.pointPos - 1;
   for (long long i = 0; i < count; ++i) s.mantissa.push_back(digitAt(d.digits, i));
   if (digitAt(d.digits, count) >= '5' && incrementDigits(s.mantissa)) {
-    s.mantissa = "1" + std::string(static_cast<std::size_t>(count - 1), '0');  // 9.99999999|5 -> 1.00000000 x 10
+    s.mantissa.pop_back();  // 9.99999999|5 -> 1.00000000 x 10
     ++s.exponent;
   }
   return s;

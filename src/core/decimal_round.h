@@ -9,7 +9,6 @@
 
 #include <string>
 
-
 // Decimal digits of a double: significant digits d1 d2 ... dn (no leading
 // zero, no trailing zero, empty for zero) and the power p with
 // |value| = 0.d1d2...dn x 10^p, so the first p digits form the integer part.

@@ -5,6 +5,14 @@
 #include "core/mpfr_variable.h"
 #include "core/typed_rational.h"
 
+long double nearestLongDouble(const mpq_class& q) {
+  // 64 bits are a long double's mantissa: rounded once, by set_q, and then
+  // converted exactly.
+  MpfrVariable v(64);
+  mpfr_set_q(v.get(), q.get_mpq_t(), MPFR_RNDN);
+  return mpfr_get_ld(v.get(), MPFR_RNDN);
+}
+
 mpq_class exactRational(long double x) {
   MpfrVariable r(std::numeric_limits<long double>::digits);
   mpfr_set_ld(r.get(), x, MPFR_RNDN);  // exact: the precisions are the same

@@ -1,12 +1,15 @@
 #pragma once
-// GMP's exact rationals beside long doubles: the exact value of a long
-// double, a rational's whole numbers, the sums of typed decimals rounded
-// once (100 plus a rate near -100%, a price less a payment typed beside it),
-// and a typed rate split for searches that subtract it from many rates.
+// GMP's exact rationals beside long doubles: an exact result rounded once,
+// the exact value of a long double, a rational's whole numbers, the sums of
+// typed decimals rounded once (100 plus a rate near -100%, a price less a
+// payment typed beside it), and a typed rate split for searches that
+// subtract it from many rates.
 
 #include <gmpxx.h>
 
-#include "core/rational_value.h"  // nearestLongDouble: an exact result rounded once
+// The long double nearest q (MPFR's correct rounding): infinite with q's sign
+// beyond the long double range, 0 below it.
+long double nearestLongDouble(const mpq_class& q);
 
 // The exact value of a finite long double.
 mpq_class exactRational(long double x);

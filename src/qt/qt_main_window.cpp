@@ -142,12 +142,17 @@ void QtMainWindow::buildMenus() {
 void QtMainWindow::createWidgets() {
   installCanvasAccessibility();
   auto tableKey = [this](WindowKey key) { handle([&] { Event_KeyDown(model_, "", key); }); };
+  // The main button and the extra buttons: a click runs `action`.
+  const auto chainButton = [this, tableKey](const std::function<void()>& action) {
+    auto* b = new ChainButton(canvas_);
+    b->setFont(controlFont());
+    b->onReturn = [this] { pressDefaultButton(); };
+    b->onKey = tableKey;
+    connect(b, &QPushButton::clicked, this, [this, action] { handle(action); });
+    return b;
+  };
 
-  okay_ = new ChainButton(canvas_);
-  okay_->setFont(controlFont());
-  okay_->onReturn = [this] { pressDefaultButton(); };
-  okay_->onKey = tableKey;
-  connect(okay_, &QPushButton::clicked, this, [this] { handle([&] { OkayButton_Action(model_); }); });
+  okay_ = chainButton([this] { OkayButton_Action(model_); });
 
   scroll_ = new TableScrollBar(canvas_);
   // Reached by Tab; a click on it leaves the keys where they were.
@@ -207,12 +212,7 @@ void QtMainWindow::createWidgets() {
     radios_[static_cast<std::size_t>(i)] = r;
   }
   for (int i = 0; i < 4; ++i) {
-    ChainButton* b = new ChainButton(canvas_);
-    b->setFont(controlFont());
-    b->onReturn = [this] { pressDefaultButton(); };
-    b->onKey = tableKey;
-    connect(b, &QPushButton::clicked, this, [this, i] { handle([&] { ColorButton_Action(model_, i); }); });
-    colors_[static_cast<std::size_t>(i)] = b;
+    colors_[static_cast<std::size_t>(i)] = chainButton([this, i] { ColorButton_Action(model_, i); });
   }
   zoneSet_ = new QButtonGroup(this);
 }

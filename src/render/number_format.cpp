@@ -14,12 +14,17 @@ std::string exponentText(int exponent) {
   return std::string("e") + (negative ? "-" : "+") + digits;
 }
 
-// The scientific form with the mantissa's trailing zeros left out;
-// `keepPoint` writes the point also where no decimal digit follows (3.e+13).
-std::string trimmedScientific(double value, bool keepPoint, int digits = 9) {
+std::string withoutTrailingZeros(std::string digits) {
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return digits;
+}
+
+// The scientific form of `digits` significant digits; `trimmed` leaves the
+// mantissa's trailing zeros out, and `keepPoint` writes the point also where
+// no decimal digit follows (3.e+13).
+std::string scientificText(double value, bool trimmed, bool keepPoint, int digits = 9) {
   const ScientificText s = roundScientific(value, digits);
-  std::string decimalsText = s.mantissa.substr(1);
-  while (!decimalsText.empty() && decimalsText.back() == '0') decimalsText.pop_back();
+  const std::string decimalsText = trimmed ? withoutTrailingZeros(s.mantissa.substr(1)) : s.mantissa.substr(1);
   const std::string point = keepPoint || !decimalsText.empty() ? "." : "";
   return std::string(s.negative ? "-" : "") + s.mantissa[0] + point + decimalsText + exponentText(s.exponent);
 }
@@ -57,33 +62,24 @@ constexpr std::size_t kAxisWholeDigits = 12;
 
 std::string formatNumber(double value, Int64 decimals) {
   if (!std::isfinite(value)) return "-";
-  if (std::fabs(value) > kScientificAbove) {
-    const ScientificText s = roundScientific(value);
-    return std::string(s.negative ? "-" : "") + s.mantissa[0] + "." + s.mantissa.substr(1) +
-           exponentText(s.exponent);
-  }
+  if (std::fabs(value) > kScientificAbove) return scientificText(value, false, true);
   if (decimals < 0 || decimals > 4) return "";
   return groupedMask(value, static_cast<int>(decimals));
 }
 
 std::string formatBox(double value, Int64 decimals) {
   if (!std::isfinite(value)) return "";
-  if (std::fabs(value) > kScientificAbove) {
-    return trimmedScientific(value, true);
-  }
+  if (std::fabs(value) > kScientificAbove) return scientificText(value, true, true);
   if (decimals < 0 || decimals > kMaxBoxDecimals) return "";
   const FixedText f = roundFixed(value, static_cast<int>(decimals));
-  std::string fraction = f.fraction;
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  std::string text = std::string(f.negative ? "-" : "") + f.whole;
-  if (!fraction.empty()) text += "." + fraction;
-  return text;
+  const std::string fraction = withoutTrailingZeros(f.fraction);
+  return std::string(f.negative ? "-" : "") + f.whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string axisValue(double value, Int64 decimals, int digits) {
   if (!std::isfinite(value) || decimals < 0 || decimals > 8) return "";
   if (roundFixed(value, static_cast<int>(decimals)).whole.size() > kAxisWholeDigits) {
-    return trimmedScientific(value, false, digits);
+    return scientificText(value, true, false, digits);
   }
   return groupedMask(value, static_cast<int>(decimals));
 }

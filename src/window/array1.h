@@ -21,8 +21,6 @@ class Array1 {
   // Reads element i, or `fallback` where i lies outside 1..N.
   T get(Int64 i, T fallback = T{}) const { return inRange(i) ? data_[i] : fallback; }
 
-  void fill(const T& v) { data_.fill(v); }
-
  private:
   static std::size_t check(Int64 i) {
     if (!inRange(i)) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/mpfi_var.h"
-#include "core/rational_value.h"
+#include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "calc/common/compensated_sum.h"
 #include "calc/common/rate_fixer.h"
-#include "core/rational_value.h"
+#include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
 
@@ -76,9 +76,6 @@ std::optional<long long> wholeYearsApart(double a, double b, long long limit) {
   if (apart.get_den() != 1 || abs(apart) > static_cast<long>(limit)) return std::nullopt;
   return apart.get_num().get_si();
 }
-
-// b - a for the decimals of two typed dates, exactly, rounded once.
-long double typedDifference(double b, double a) { return nearestLongDouble(typedRational(b) - typedRational(a)); }
 
 }  // namespace
 
