@@ -1,6 +1,5 @@
 #include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "calc/common/duration_note.h"
 #include "flow/compute_step.h"

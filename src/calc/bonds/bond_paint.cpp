@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/common/duration_note.h"
 #include "input/number_parse.h"
 #include "input/boxes.h"

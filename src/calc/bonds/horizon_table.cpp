@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
