@@ -39,14 +39,6 @@ double bondPrice(const BondPayments& p, double y) {
   return static_cast<double>(bondValue(p, std::log1p(static_cast<long double>(y))));
 }
 
-double bondPriceSlope(const BondTerms& b, double y) {
-  const double n = static_cast<double>(b.coupons);
-  const double x = std::log1p(y);
-  const double c = b.coupon;
-  // n (C/y - F) / (1+y)^(n+1) - (C/y^2) (1 - (1+y)^-n)
-  return n * (c / y - b.face) * std::exp(-(n + 1) * x) + (c / (y * y)) * std::expm1(-n * x);
-}
-
 long double bondDuration(const BondPayments& p, long double perYear, long double x, long double price) {
   const long double n = p.coupons;
   // At a zero yield coupon t weighs t: n (n + 1) / 2 in all, a whole number

@@ -20,6 +20,16 @@ constexpr int kNewtonRunLimit = 3;
 // Newton's own steps tried over y before any bracket is sought.
 constexpr int kOwnYieldSteps = 100;
 
+// d(price)/dy at the periodic rate y (y != 0, y > -1); not finite where the
+// slope cannot be formed, which the search takes as "bisect instead".
+double bondPriceSlope(const BondTerms& b, double y) {
+  const double n = static_cast<double>(b.coupons);
+  const double x = std::log1p(y);
+  const double c = b.coupon;
+  // n (C/y - F) / (1+y)^(n+1) - (C/y^2) (1 - (1+y)^-n)
+  return n * (c / y - b.face) * std::exp(-(n + 1) * x) + (c / (y * y)) * std::expm1(-n * x);
+}
+
 class Search {
  public:
   Search(const BondTerms& b, double price) : b_(b), payments_(typedPayments(b)), price_(price) {}

@@ -11,22 +11,18 @@
 
 namespace {
 
-const char* const kZeroYears = "The number of years until maturity cannot be zero.";
-const char* const kNegativeYears = "The number of years until maturity cannot be negative.";
-const char* const kRateAboveMinus100 = "Please choose an interest rate that is larger than -100%.";
-
 using Check = std::optional<Refusal>;
 
 Check maturityCheck(Int64 box, double t) {
   if (Check r = refuseNotFinite(box, t)) return r;
-  if (t == 0) return Refusal{box, kZeroYears};
-  if (t < 0) return Refusal{box, kNegativeYears};
+  if (t == 0) return Refusal{box, "The number of years until maturity cannot be zero."};
+  if (t < 0) return Refusal{box, "The number of years until maturity cannot be negative."};
   return std::nullopt;
 }
 
 Check rateCheck(Int64 box, double r) {
   if (Check c = refuseNotFinite(box, r)) return c;
-  if (r <= -100) return Refusal{box, kRateAboveMinus100};
+  if (r <= -100) return Refusal{box, "Please choose an interest rate that is larger than -100%."};
   return std::nullopt;
 }
 
