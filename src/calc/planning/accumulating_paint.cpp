@@ -7,10 +7,9 @@
 #include "window/main_window.h"
 
 void paintAccumulating(const MainWindow& w, DrawContext& g) {
-  const AccumulatingState& s = w.calculator.get<AccumulatingState>();
-  const SavingPlan& p = s.plan;
+  const SavingPlan& p = w.calculator.get<AccumulatingState>().plan;
   const bool wholeYears = !(p.years > std::floor(p.years));
-  paintSolveFor(w, g, s.choiceLeft,
+  paintSolveFor(w, g,
                 {"Horizon (if 50 years, enter 50):", "Monthly saving (if $100, enter 100):",
                  "Annual growth rate of saving (if 5% a year, enter 5):",
                  "Annual rate of return earned on savings (if 7%, enter 7):",
