@@ -15,9 +15,6 @@
 
 namespace {
 
-// The band of the entry screen's warning, under the boxes.
-Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 205; }
-
 // The results screen's lower half follows the heading: the duration note,
 // the reinvestment advice (block 3) and the rate field beside its prompt.
 // Places all three and returns the baseline of block 3's last line. The
@@ -41,7 +38,8 @@ void offerRate(MainWindow& w) {
 }
 
 void pressOnEntry(MainWindow& w) {
-  const auto bond = computeStep(w, [&w] { return valueBond(bondEntries(w)); }, entryWarningTop(w));
+  // The band of the warning lies under the boxes.
+  const auto bond = computeStep(w, [&w] { return valueBond(bondEntries(w)); }, w.gY(w.gLast(1)) + 205);
   if (!bond) return;
   w.calculator.get<BondsState>().bond = *bond;
   writeSolvedBox(w, solvedBondBox(*bond), bond->solved == kSolveYield ? bond->yieldPercent : bond->price);
@@ -96,11 +94,6 @@ void pressOnResults(MainWindow& w) {
   enterTableScreen(w, table, bond.terms.coupons, "Results");
 }
 
-void pressOnTable(MainWindow& w) {
-  leaveTableScreen(w, kBondResultsScreen, "Reinvest");
-  offerRate(w);
-}
-
 }  // namespace
 
 void setUpBonds(MainWindow& w) {
@@ -119,7 +112,8 @@ void bondsPress(MainWindow& w) {
   } else if (w.gWindow == kBondResultsScreen) {
     pressOnResults(w);
   } else if (w.gWindow == TableScreen) {
-    pressOnTable(w);
+    leaveTableScreen(w, kBondResultsScreen, "Reinvest");
+    offerRate(w);
   }
 }
 

@@ -90,20 +90,15 @@ Outcome<BondValuation> solveYield(BondValuation v) {
   const BondPayments pay = typedPayments(b);
   const long double typedPrice = typedValue(price);
   const long double excess = undiscountedExcess(b, price);
-  long double x = 0;
-  double y = 0;
-  if (!(std::abs(excess) < std::min(0.0001L, 1e-6L * typedPrice))) {
-    const YieldSearch s = solveBondYield(b, price);
-    if (s.outcome != YieldOutcome::Found) return Refusal{kPriceBox, yieldRefusal(s.outcome)};
-    y = s.y;
-    x = s.logGrowth;
-  }
+  YieldSearch s{.outcome = YieldOutcome::Found};
+  if (!(std::abs(excess) < std::min(0.0001L, 1e-6L * typedPrice))) s = solveBondYield(b, price);
+  if (s.outcome != YieldOutcome::Found) return Refusal{kPriceBox, yieldRefusal(s.outcome)};
 
   // The search's yield as it stands: its duration and 100 y m, each
   // rounded once.
-  const double duration = static_cast<double>(bondDuration(pay, k, x, typedPrice));
+  const double duration = static_cast<double>(bondDuration(pay, k, s.logGrowth, typedPrice));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
-  const double annual = static_cast<double>(100.0L * y * k);
+  const double annual = static_cast<double>(100.0L * s.y * k);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kTooLargeYield};
   v.duration = duration;
   v.yieldPercent = annual;
