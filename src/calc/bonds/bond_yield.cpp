@@ -61,13 +61,6 @@ class Search {
             .accepted = [this](double, double f) { return close(f); }};
   }
 
-  // The top of the difference between lo and hi, or the first point found
-  // on the way where the price reaches the target.
-  PeakPoint peak(double lo, double hi) const {
-    return goldenSectionMax([this](double x) { return difference(x); }, lo, hi,
-                            [this](double f) { return f >= 0 || close(f); });
-  }
-
  private:
   // Newton's step from x in terms of y, as x; NaN when it cannot be taken.
   double newtonStep(double x) const {
@@ -120,8 +113,10 @@ YieldSearch solveBondYield(const BondTerms& b, double price, int maxSteps) {
       return {};
     }
     // Below the target at both ends: the price has one peak in between, and
-    // a yield exists only when the peak reaches the target.
-    const PeakPoint top = s.peak(lo, hi);
+    // a yield exists only when the peak reaches the target. The search for
+    // it ends at the first point found where the price reaches the target.
+    const PeakPoint top = goldenSectionMax([&s](double x) { return s.difference(x); }, lo, hi,
+                                           [&s](double f) { return f >= 0 || s.close(f); });
     if (std::isnan(top.fx)) return {};
     if (s.close(top.fx)) return {.root = top.x};
     if (top.fx < 0) {
