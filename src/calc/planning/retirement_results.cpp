@@ -125,25 +125,17 @@ double textLength(double v) { return static_cast<double>(formatPlainWhole(v).siz
 }  // namespace
 
 DollarAxis dollarAxis(double lo, double hi) {
-  DollarAxis axis;
   lo = std::floor(lo);
   hi = std::ceil(hi);
   if (hi == lo) hi = lo + 1000;
-  axis.top = hi;
-  double length = 0;
-  if (lo >= 0) {
-    length = textLength(hi);
-  } else {
-    length = std::max(textLength(lo), textLength(hi));
-    // The text of lo has at least as many digits as lo itself, so at most
-    // ten steps of 10^(L - 1) reach it.
-    const double step = std::pow(10.0, length - 1);
-    double b = 0;
-    for (int i = 0; i < 20 && b > lo; ++i) b -= step;
-    axis.bottom = b;
-  }
-  axis.startStep = std::pow(10.0, length - 2);
-  return axis;
+  const double length = lo >= 0 ? textLength(hi) : std::max(textLength(lo), textLength(hi));
+  // The steps down from 0 end at once where lo >= 0. Otherwise the text of lo
+  // has at least as many digits as lo itself, so at most ten steps of
+  // 10^(L - 1) reach it.
+  const double step = std::pow(10.0, length - 1);
+  double bottom = 0;
+  for (int i = 0; i < 20 && bottom > lo; ++i) bottom -= step;
+  return {.bottom = bottom, .top = hi, .startStep = std::pow(10.0, length - 2)};
 }
 
 RetirementEntries retirementEntries(const MainWindow& w) {
