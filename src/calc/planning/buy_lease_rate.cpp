@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
-#include "calc/common/geometric_series.h"
 #include "calc/common/numeric_rules.h"
 #include "core/typed_value.h"
 
@@ -17,6 +16,18 @@ namespace {
 // tells apart from 1 - 1.
 constexpr double kLowestRate = -1.0 + DBL_EPSILON;
 
+// e^z - 1 - z, without cancellation for small z.
+long double expm1MinusLinear(long double z) {
+  if (std::abs(z) >= 0.5L) return std::expm1(z) - z;
+  long double term = 0.5L * z * z;
+  long double sum = 0;
+  for (int k = 2; k < 40 && term != 0; ++k) {
+    sum += term;
+    term *= z / (k + 1);
+  }
+  return sum;
+}
+
 // scale * c, where a zero c wins over an infinite scale.
 long double scaled(long double scale, long double c) { return c == 0 ? 0 : scale * c; }
 
@@ -24,25 +35,29 @@ long double scaled(long double scale, long double c) { return c == 0 ? 0 : scale
 
 // In long double from the typed payment and residual, the geometric sums in
 // closed form (no sum over the payments), so that a gap V - P0 a
-// ten-thousandth of P0 still keeps the digits of a double. With y = ln(1 + r),
-// the payments' worth is X e^-y G(-y, n) and the weighted sum of the slope,
-// t (1 + r)^-(t + 1) over t = 1..n, is e^-2y W(-y, n).
+// ten-thousandth of P0 still keeps the digits of a double.
 LeaseWorth leaseWorth(const LeaseTerms& t, double rate) {
   const long double n = t.count;
   const long double x = typedValue(t.payment);
   const long double res = typedValue(t.residual);
-  const long double y = std::log1p(static_cast<long double>(rate));
-  if (y >= 0) {
-    // Every discount factor is at most 1.
-    return {x * std::exp(-y) * geometricSum(-y, n) + res * std::exp(-n * y),
-            -(x * std::exp(-2 * y) * weightedSum(-y, n) + n * res * std::exp(-(n + 1) * y))};
+  const long double r = rate;
+  if (r == 0) return {n * x + res, -(n * res) - 0.5L * n * (n + 1) * x};
+  const long double y = std::log1p(r);
+  const long double ny = n * y;
+  // k = e^(ny) - 1 - ny + n (e^-y - 1 + y) >= 0, so that the sum of
+  // t / (1 + r)^(t + 1) over t = 1..n is (1 + r)^-n k / r^2.
+  const long double em = n * expm1MinusLinear(-y);
+  if (r > 0) {
+    const long double qn = std::exp(-ny);  // (1 + r)^-n, at most 1
+    const long double annuity = -std::expm1(-ny) / r;
+    const long double weighted = ny <= 1 ? qn * (expm1MinusLinear(ny) + em) : 1 - qn * (1 + ny) + qn * em;
+    return {x * annuity + res * qn, -x * weighted / r / r - n * res * qn / (1 + r)};
   }
-  // -1 < r < 0: (1 + r)^-n may overflow, so it is factored out last. What
-  // remains are sums over s = 0..n-1 of e^(sy) and of (n - s) e^(sy): G(y, n),
-  // between 1 and n, and G(y, n) (n + 1 - the mean term number).
-  const long double g = geometricSum(y, n);
-  return {scaled(std::exp(-n * y), x * g + res),
-          -scaled(std::exp(-(n + 1) * y), x * g * (n + 1 - meanTermNumber(y, n)) + n * res)};
+  // -1 < r < 0: (1 + r)^-n may overflow, so it is factored out last.
+  const long double qn = std::exp(-ny);
+  const long double growing = std::expm1(ny) / r;  // 1 + (1 + r) + ... + (1 + r)^(n - 1)
+  const long double k = expm1MinusLinear(ny) + em;
+  return {scaled(qn, res + x * growing), -scaled(qn, x * k / r / r + n * res / (1 + r))};
 }
 
 LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
