@@ -1,6 +1,5 @@
 #include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "calc/common/duration_note.h"
 #include "flow/compute_step.h"
@@ -15,9 +14,6 @@
 #include "window/main_window.h"
 
 namespace {
-
-// The band of the entry screen's warning, under the boxes.
-Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 205; }
 
 // The results screen's lower half follows the heading: the duration note,
 // the reinvestment advice (block 3) and the rate field beside its prompt.
@@ -42,7 +38,8 @@ void offerRate(MainWindow& w) {
 }
 
 void pressOnEntry(MainWindow& w) {
-  const auto bond = computeStep(w, [&w] { return valueBond(bondEntries(w)); }, entryWarningTop(w));
+  // The band of the warning lies under the boxes.
+  const auto bond = computeStep(w, [&w] { return valueBond(bondEntries(w)); }, w.gY(w.gLast(1)) + 205);
   if (!bond) return;
   w.calculator.get<BondsState>().bond = *bond;
   writeSolvedBox(w, solvedBondBox(*bond), bond->solved == kSolveYield ? bond->yieldPercent : bond->price);
@@ -97,11 +94,6 @@ void pressOnResults(MainWindow& w) {
   enterTableScreen(w, table, bond.terms.coupons, "Results");
 }
 
-void pressOnTable(MainWindow& w) {
-  leaveTableScreen(w, kBondResultsScreen, "Reinvest");
-  offerRate(w);
-}
-
 }  // namespace
 
 void setUpBonds(MainWindow& w) {
@@ -120,7 +112,8 @@ void bondsPress(MainWindow& w) {
   } else if (w.gWindow == kBondResultsScreen) {
     pressOnResults(w);
   } else if (w.gWindow == TableScreen) {
-    pressOnTable(w);
+    leaveTableScreen(w, kBondResultsScreen, "Reinvest");
+    offerRate(w);
   }
 }
 

@@ -20,15 +20,14 @@ long double undiscountedExcess(const BondTerms& b, double price) {
 
 long double bondValue(const BondPayments& p, long double x) {
   const long double n = p.coupons;
-  if (x == 0) return n * p.coupon + p.face;
   if (x > 0) {
     // Discount factors are at most 1: the coupons' sum e^-x G(-x, n) of
     // e^-tx over t = 1..n lies between 0 and n.
     return p.coupon * (std::exp(-x) * geometricSum(-x, n)) + p.face * std::exp(-n * x);
   }
-  // x < 0: the same sum is e^-nx G(x, n), with G between 1 and n. The
-  // growing e^-nx is factored out: the bracket stays finite, and an
-  // overflowing product keeps the sign of the true value.
+  // x <= 0: the same sum is e^-nx G(x, n), with G between 1 and n (n itself
+  // at x = 0). The growing e^-nx is factored out: the bracket stays finite,
+  // and an overflowing product keeps the sign of the true value.
   const long double inner = p.coupon * geometricSum(x, n) + p.face;
   if (inner == 0) return 0;
   return std::exp(-n * x) * inner;
@@ -39,21 +38,11 @@ double bondPrice(const BondPayments& p, double y) {
   return static_cast<double>(bondValue(p, std::log1p(static_cast<long double>(y))));
 }
 
-double bondPriceSlope(const BondTerms& b, double y) {
-  const double n = static_cast<double>(b.coupons);
-  const double x = std::log1p(y);
-  const double c = b.coupon;
-  // n (C/y - F) / (1+y)^(n+1) - (C/y^2) (1 - (1+y)^-n)
-  return n * (c / y - b.face) * std::exp(-(n + 1) * x) + (c / (y * y)) * std::expm1(-n * x);
-}
-
 long double bondDuration(const BondPayments& p, long double perYear, long double x, long double price) {
   const long double n = p.coupons;
-  // At a zero yield coupon t weighs t: n (n + 1) / 2 in all, a whole number
-  // a long double holds exactly.
-  if (x == 0) return (n * p.face + p.coupon * (n * (n + 1) / 2)) / price / perYear;
   // Coupon t weighs t e^(-tx): an arithmetic-geometric series, e^(-x) times
-  // the one of the terms (t + 1) e^(-tx) over t = 0..n-1.
+  // the one of the terms (t + 1) e^(-tx) over t = 0..n-1. At a zero yield
+  // that is n (n + 1) / 2, a whole number a long double holds exactly.
   long double sum = n * p.face * std::exp(-n * x);
   if (p.coupon != 0) sum += p.coupon * (std::exp(-x) * weightedSum(-x, n));
   return sum / price / perYear;

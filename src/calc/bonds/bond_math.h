@@ -1,7 +1,6 @@
 #pragma once
-// Pure arithmetic of a level-coupon bond: its price at a periodic rate, the
-// slope of that price, its Macaulay duration and the start value of the yield
-// search. Powers are taken as exp(t * ln(1 + y)) and the coupons' sums as
+// Pure arithmetic of a level-coupon bond: its price at a periodic rate, its
+// Macaulay duration and the start value of the yield search. Powers are taken as exp(t * ln(1 + y)) and the coupons' sums as
 // the series of calc/common/geometric_series, all in long double from the
 // typed decimals of the coupon, the maturation value and the price, and
 // rounded to double once: prices of long bonds at high or negative rates
@@ -46,10 +45,6 @@ long double bondValue(const BondPayments& p, long double x);
 // Price at the periodic rate y (> -1) as the nearest double (+-infinity
 // beyond the double range); NaN for y <= -1.
 double bondPrice(const BondPayments& p, double y);
-
-// d(price)/dy at the periodic rate y (y != 0, y > -1); not finite where the
-// slope cannot be formed, which the yield search treats as "bisect instead".
-double bondPriceSlope(const BondTerms& b, double y);
 
 // Macaulay duration in years at x = ln(1 + y) for the price `price`: the
 // coupons' discounted times summed as a series (in a few dozen steps for any

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/common/duration_note.h"
 #include "input/number_parse.h"
 #include "input/boxes.h"
@@ -38,7 +38,6 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
 void paintResults(const MainWindow& w, DrawContext& g) {
   const BondValuation& bond = w.calculator.get<BondsState>().bond;
   const Int64 right = w.width();
-  const Int64 valueRight = right - w.rightMargin();
   drawTextBlock(w, g, 2);
 
   const std::vector<ResultRow> rows = {
@@ -64,7 +63,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
     // The page has no field: the rate it holds is printed in its place.
     const TextReading rate = readBoxText(w.controls.editBox.text, w.controls.editBox.limitText);
     const std::string text = rate.value ? formatNumber(*rate.value, 2) + "%" : "-";
-    textPrinter(g, text, 30, valueRight, y3 + 30, JustifyRight);
+    textPrinter(g, text, 30, right - w.rightMargin(), y3 + 30, JustifyRight);
   }
   if (w.gCheck >= 0) printWarning(w, g, y3 + 60);
 }

@@ -9,7 +9,6 @@
 #include "calc/common/nominal_rate.h"
 #include "calc/common/numeric_rules.h"
 #include "calc/common/period_word.h"
-#include "input/boxes.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
 #include "core/typed_value.h"
@@ -30,6 +29,14 @@ constexpr double kMaxBondCount = 99999999.0;
 
 const char* const kTooLargeYield = "The yield to maturity is too large to compute.";
 const char* const kDurationTooLarge = "The duration of this bond is too large to compute.";
+
+// Why the search found no yield.
+const char* yieldRefusal(YieldOutcome o) {
+  if (o == YieldOutcome::NoYield) return "No yield to maturity above -100% gives this price.";
+  if (o == YieldOutcome::TooLarge) return kTooLargeYield;
+  if (o == YieldOutcome::NearMinus100) return "The yield to maturity is too close to -100% to compute.";
+  return "The yield to maturity could not be found for this price.";
+}
 
 // Input checks on the boxes read, in box order; the first failure refuses.
 std::optional<Refusal> checkEntries(const BondEntries& e) {
@@ -83,31 +90,15 @@ Outcome<BondValuation> solveYield(BondValuation v) {
   const BondPayments pay = typedPayments(b);
   const long double typedPrice = typedValue(price);
   const long double excess = undiscountedExcess(b, price);
-  long double x = 0;
-  double y = 0;
-  if (!(std::abs(excess) < std::min(0.0001L, 1e-6L * typedPrice))) {
-    const YieldSearch s = solveBondYield(b, price);
-    switch (s.outcome) {
-      case YieldOutcome::Found:
-        y = s.y;
-        x = s.logGrowth;
-        break;
-      case YieldOutcome::NoYield:
-        return Refusal{kPriceBox, "No yield to maturity above -100% gives this price."};
-      case YieldOutcome::TooLarge:
-        return Refusal{kPriceBox, kTooLargeYield};
-      case YieldOutcome::NearMinus100:
-        return Refusal{kPriceBox, "The yield to maturity is too close to -100% to compute."};
-      case YieldOutcome::NotSettled:
-        return Refusal{kPriceBox, "The yield to maturity could not be found for this price."};
-    }
-  }
+  YieldSearch s{.outcome = YieldOutcome::Found};
+  if (!(std::abs(excess) < std::min(0.0001L, 1e-6L * typedPrice))) s = solveBondYield(b, price);
+  if (s.outcome != YieldOutcome::Found) return Refusal{kPriceBox, yieldRefusal(s.outcome)};
 
   // The search's yield as it stands: its duration and 100 y m, each
   // rounded once.
-  const double duration = static_cast<double>(bondDuration(pay, k, x, typedPrice));
+  const double duration = static_cast<double>(bondDuration(pay, k, s.logGrowth, typedPrice));
   if (!std::isfinite(duration)) return Refusal{kPriceBox, kDurationTooLarge};
-  const double annual = static_cast<double>(100.0L * y * k);
+  const double annual = static_cast<double>(100.0L * s.y * k);
   if (!std::isfinite(annual)) return Refusal{kPriceBox, kTooLargeYield};
   v.duration = duration;
   v.yieldPercent = annual;
@@ -158,12 +149,11 @@ BondEntries bondEntries(const MainWindow& w) {
 
 Outcome<BondValuation> valueBond(const BondEntries& e) {
   if (auto r = checkEntries(e)) return *r;
-  BondValuation v;
-  v.solved = e.solve;
-  v.terms = BondTerms{truncToInt64(e.perYear), truncToInt64(e.coupons), e.coupon, e.face};
-  v.periodWord = periodWord(v.terms.perYear);
-  v.yieldPercent = e.yieldPercent;
-  v.price = e.price;
+  const BondValuation v{.solved = e.solve,
+                        .terms = {truncToInt64(e.perYear), truncToInt64(e.coupons), e.coupon, e.face},
+                        .periodWord = periodWord(truncToInt64(e.perYear)),
+                        .yieldPercent = e.yieldPercent,
+                        .price = e.price};
   if (e.solve == kSolveYield) return solveYield(v);
   if (e.solve == kSolvePrice) return solvePrice(v);
   return v;

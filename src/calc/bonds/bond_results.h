@@ -12,6 +12,7 @@
 #include "calc/bonds/bond_math.h"
 #include "core/int64.h"
 #include "flow/outcome.h"
+#include "window/calculator_state.h"
 
 struct MainWindow;
 
@@ -45,3 +46,11 @@ Outcome<BondValuation> valueBond(const BondEntries& e);
 
 // The box the solved value goes into.
 Int64 solvedBondBox(const BondValuation& v);
+
+// What Bonds keeps between events: the bond of the last accepted press and
+// the reinvestment rate last typed on its results screen.
+struct BondsState : CalculatorState {
+  BondValuation bond;
+  // Annual percent, rounded to hundredths; offered back in the rate field.
+  double reinvestPercent = 0;
+};

@@ -20,6 +20,16 @@ constexpr int kNewtonRunLimit = 3;
 // Newton's own steps tried over y before any bracket is sought.
 constexpr int kOwnYieldSteps = 100;
 
+// d(price)/dy at the periodic rate y (y != 0, y > -1); not finite where the
+// slope cannot be formed, which the search takes as "bisect instead".
+double bondPriceSlope(const BondTerms& b, double y) {
+  const double n = static_cast<double>(b.coupons);
+  const double x = std::log1p(y);
+  const double c = b.coupon;
+  // n (C/y - F) / (1+y)^(n+1) - (C/y^2) (1 - (1+y)^-n)
+  return n * (c / y - b.face) * std::exp(-(n + 1) * x) + (c / (y * y)) * std::expm1(-n * x);
+}
+
 class Search {
  public:
   Search(const BondTerms& b, double price) : b_(b), payments_(typedPayments(b)), price_(price) {}
@@ -49,13 +59,6 @@ class Search {
     return {.value = [this](double x) { return difference(x); },
             .next = [this](double x) { return newtonStep(x); },
             .accepted = [this](double, double f) { return close(f); }};
-  }
-
-  // The top of the difference between lo and hi, or the first point found
-  // on the way where the price reaches the target.
-  PeakPoint peak(double lo, double hi) const {
-    return goldenSectionMax([this](double x) { return difference(x); }, lo, hi,
-                            [this](double f) { return f >= 0 || close(f); });
   }
 
  private:
@@ -110,8 +113,10 @@ YieldSearch solveBondYield(const BondTerms& b, double price, int maxSteps) {
       return {};
     }
     // Below the target at both ends: the price has one peak in between, and
-    // a yield exists only when the peak reaches the target.
-    const PeakPoint top = s.peak(lo, hi);
+    // a yield exists only when the peak reaches the target. The search for
+    // it ends at the first point found where the price reaches the target.
+    const PeakPoint top = goldenSectionMax([&s](double x) { return s.difference(x); }, lo, hi,
+                                           [&s](double f) { return f >= 0 || s.close(f); });
     if (std::isnan(top.fx)) return {};
     if (s.close(top.fx)) return {.root = top.x};
     if (top.fx < 0) {

@@ -1,7 +1,7 @@
 #include "calc/bonds/bonds_family.h"
 
+#include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/bonds/term_structure_results.h"
 #include "calc/bonds/term_structure_screens.h"
 #include "input/buttons.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/bonds/bond_results.h"
 #include "calc/bonds/bond_screens.h"
-#include "calc/bonds/bond_state.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/table_scroll.h"
 #include "render/draw_context.h"
@@ -38,8 +38,7 @@ void paintHorizonTable(const MainWindow& w, DrawContext& g) {
   drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
 
   // Every row is computed on its own, so only the rows shown are computed.
-  const Int64 n = s.bond.terms.coupons;
-  const TableRowWindow rows = tableRowWindow(w, 5, n);
+  const TableRowWindow rows = tableRowWindow(w, 5, s.bond.terms.coupons);
   drawTableRules(w, g, rows);
   for (Int64 t = rows.first; t <= rows.last; ++t) {
     const HorizonRow row = horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t);

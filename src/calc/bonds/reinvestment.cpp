@@ -7,7 +7,6 @@
 #include "calc/common/nominal_rate.h"
 #include "calc/common/numeric_rules.h"
 #include "core/decimal_round.h"
-#include "core/numeric.h"
 #include "core/typed_value.h"
 
 namespace {

@@ -11,42 +11,34 @@
 
 namespace {
 
-const char* const kZeroYears = "The number of years until maturity cannot be zero.";
-const char* const kNegativeYears = "The number of years until maturity cannot be negative.";
-const char* const kRateAboveMinus100 = "Please choose an interest rate that is larger than -100%.";
-
 using Check = std::optional<Refusal>;
 
 Check maturityCheck(Int64 box, double t) {
   if (Check r = refuseNotFinite(box, t)) return r;
-  if (t == 0) return Refusal{box, kZeroYears};
-  if (t < 0) return Refusal{box, kNegativeYears};
+  if (t == 0) return Refusal{box, "The number of years until maturity cannot be zero."};
+  if (t < 0) return Refusal{box, "The number of years until maturity cannot be negative."};
   return std::nullopt;
 }
 
 Check rateCheck(Int64 box, double r) {
   if (Check c = refuseNotFinite(box, r)) return c;
-  if (r <= -100) return Refusal{box, kRateAboveMinus100};
+  if (r <= -100) return Refusal{box, "Please choose an interest rate that is larger than -100%."};
   return std::nullopt;
 }
 
-// The annual forward rate, in percent, between maturities t1 and t2 (t1 !=
-// t2, rates above -100): the rate at which the shorter bond, reinvested until
-// the longer maturity, grows as much as the longer bond; nothing where it is
-// beyond the double range.
-std::optional<double> impliedForwardRate(double t1, double r1, double t2, double r2) {
-  // The longer bond (maturity tl at rate rl) over the shorter one (ts, rs):
+// The annual forward rate, in percent, between the longer bond (maturity tl
+// at rate rl) and the shorter one (ts < tl, at rs; rates above -100): the
+// rate at which the shorter bond, reinvested until the longer maturity,
+// grows as much as the longer bond; nothing where it is beyond the double
+// range.
+std::optional<double> impliedForwardRate(double tl, double rl, double ts, double rs) {
+  // The longer bond over the shorter one:
   // ((1 + rl/100)^tl / (1 + rs/100)^ts)^(1 / (tl - ts)) is e^g, with
   // g = ln(1 + rl/100) + ts ln((100 + rl) / (100 + rs)) / (tl - ts).
   // Written so, g cancels nothing where the maturities or the rates lie
   // close together: the gap tl - ts and the differences of the rates are
   // taken from the typed decimals (typedDifference, logRatioOfRates), and
   // the logs from log1p of the small quotients.
-  const bool firstLonger = t1 > t2;
-  const double tl = firstLonger ? t1 : t2;
-  const double rl = firstLonger ? r1 : r2;
-  const double ts = firstLonger ? t2 : t1;
-  const double rs = firstLonger ? r2 : r1;
   const long double g =
       annualLogFactor(rl) + typedValue(ts) * logRatioOfRates(rl, rs) / typedDifference(tl, ts);
   const double rate = static_cast<double>(100 * std::expm1(g));
@@ -66,10 +58,11 @@ Outcome<ForwardRate> computeForwardRate(const ZeroPair& e) {
     if (c) return *c;
   }
   if (t1 == t2) return Refusal{3, "The two bonds must have different maturities."};
-  const std::optional<double> forward = impliedForwardRate(t1, r1, t2, r2);
+  const std::optional<double> forward =
+      t1 > t2 ? impliedForwardRate(t1, r1, t2, r2) : impliedForwardRate(t2, r2, t1, r1);
   if (!forward) return Refusal{3, "The two maturities are too close together for these interest rates."};
   return ForwardRate{.bonds = e,
-                     .gapYears = t1 > t2 ? t1 - t2 : t2 - t1,
+                     .gapYears = std::abs(t1 - t2),
                      .startYears = std::min(t1, t2),
                      .ratePercent = *forward};
 }

@@ -1,7 +1,7 @@
 #include "calc/planning/accumulating_screens.h"
 
 void setUpAccumulating(MainWindow& w) {
-  w.calculator.get<AccumulatingState>().choiceLeft = setUpSolveForColumn(
+  setUpSolveForColumn(
       w, {"This program analyzes the accumulation of wealth over a specified horizon resulting",
           "from monthly saving (beginning today) that earns a specified rate of return.  You might",
           "use this program to help you decide how much you need to save in order to buy a house,",

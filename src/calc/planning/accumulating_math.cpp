@@ -23,13 +23,6 @@ long double logMixedPowers(const PlanRates& p, long double m) {
   return m * p.lg + logGeometricSum(p.x, m + 1);
 }
 
-// The wealth after m whole months counted with the deposit made at the start
-// of month m + 1: saving (F(r, g, m) + (1 + g)^m), the sum over k = 0..m of
-// (1 + r)^k (1 + g)^(m - k) deposits.
-long double wealthWithNextDeposit(long double saving, const PlanRates& p, long double m) {
-  return saving * std::exp(logMixedPowers(p, m));
-}
-
 }  // namespace
 
 PlanRates typedPlanRates(double returnPercent, double growthPercent) {
@@ -62,9 +55,11 @@ long double accumulationSlopeInGrowth(const PlanRates& p, long double n) {
 
 MonthCount monthsToReach(long double target, long double saving, const PlanRates& p) {
   // The target is reached in money: a wealth short of it by less than half
-  // a cent reaches it.
+  // a cent reaches it. The wealth after m whole months, counted with the
+  // deposit made at the start of month m + 1, is saving (F(r, g, m) +
+  // (1 + g)^m): the sum over k = 0..m of (1 + r)^k (1 + g)^(m - k) deposits.
   auto reached = [&](Int64 m) {
-    return !(target - wealthWithNextDeposit(saving, p, static_cast<long double>(m)) >= kHalfCent);
+    return !(target - saving * std::exp(logMixedPowers(p, static_cast<long double>(m))) >= kHalfCent);
   };
   if (reached(0)) return {MonthCount::Found, 0};
 

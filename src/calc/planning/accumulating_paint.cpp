@@ -7,15 +7,13 @@
 #include "window/main_window.h"
 
 void paintAccumulating(const MainWindow& w, DrawContext& g) {
-  const AccumulatingState& s = w.calculator.get<AccumulatingState>();
-  const SavingPlan& p = s.plan;
-  const bool wholeYears = !(p.years > std::floor(p.years));
-  paintSolveFor(w, g, s.choiceLeft,
+  const SavingPlan& p = w.calculator.get<AccumulatingState>().plan;
+  paintSolveFor(w, g,
                 {"Horizon (if 50 years, enter 50):", "Monthly saving (if $100, enter 100):",
                  "Annual growth rate of saving (if 5% a year, enter 5):",
                  "Annual rate of return earned on savings (if 7%, enter 7):",
                  "Wealth at end of horizon (if $1,000,000, enter 1000000):"},
-                {{"Horizon:", formatNumber(p.years, wholeYears ? 0 : 2) + " years"},
+                {{"Horizon:", formatNumber(p.years, p.years > std::floor(p.years) ? 2 : 0) + " years"},
                  {"Monthly saving:", dollars(p.saving)},
                  {"Annual growth rate of saving:", formatNumber(p.growthPercent, 2) + "%"},
                  {"Annual rate of return earned on savings:", formatNumber(p.returnPercent, 2) + "%"},

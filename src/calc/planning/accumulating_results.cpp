@@ -19,25 +19,11 @@ constexpr Int64 kWealthBox = 5;
 constexpr double kWealthTolerance = 0.001;
 
 std::optional<Refusal> checkEntries(const SavingPlan& e) {
-  const Int64 solved = e.solved + 1;
-  if (solved != kHorizonBox) {
-    if (auto r = horizonRefusal(kHorizonBox, e.years, e.years)) return r;
-  }
-  if (solved != kSavingBox) {
-    if (auto r = positiveRefusal(kSavingBox, e.saving, "You won't accumulate wealth unless your savings are positive.")) {
-      return r;
-    }
-  }
-  if (solved != kGrowthBox) {
-    if (auto r = rateRefusal(kGrowthBox, e.growthPercent, "Please choose a growth rate larger than -100%.")) return r;
-  }
-  if (solved != kReturnBox) {
-    if (auto r = rateRefusal(kReturnBox, e.returnPercent, "Please choose a rate of return larger than -100%.")) return r;
-  }
-  if (solved != kWealthBox) {
-    return positiveRefusal(kWealthBox, e.wealth, "Please choose a positive value for wealth at the end of the horizon.");
-  }
-  return std::nullopt;
+  return planRefusal(e.solved, e.years, e.years, {e.saving, e.growthPercent, e.returnPercent, e.wealth},
+                     {{{false, "You won't accumulate wealth unless your savings are positive."},
+                       {true, "Please choose a growth rate larger than -100%."},
+                       {true, "Please choose a rate of return larger than -100%."},
+                       {false, "Please choose a positive value for wealth at the end of the horizon."}}});
 }
 
 // The horizon in years: whole months / 12.

@@ -9,8 +9,6 @@
 
 inline constexpr Int64 kAccumulatingCode = 3;
 
-// What the screens keep: where the set-up put the radio buttons, and the
-// last accepted plan.
 using AccumulatingState = SolveForState<SavingPlan>;
 
 void setUpAccumulating(MainWindow& w);

@@ -12,15 +12,13 @@
 
 namespace {
 
-// A number of years: two decimals only when it has a fractional part.
-std::string yearsText(double years) { return formatNumber(years, years > std::floor(years) ? 2 : 0); }
-
 void paintResults(const MainWindow& w, DrawContext& g) {
   const CollegePlan& p = w.calculator.get<CollegeState>().plan;
   const CollegeEntries& e = p.entries;
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
-  const std::string years = yearsText(e.years);
+  // Two decimals only when the years have a fractional part.
+  const std::string years = formatNumber(e.years, e.years > std::floor(e.years) ? 2 : 0);
   drawResultRows(w, g,
                  {{"Current cost of 1 year of college:", dollars(e.cost)},
                   {"Assumed annual growth rate of cost:", formatNumber(e.growthPercent, 2) + "%"},

@@ -12,13 +12,12 @@ HeadingBlock assumptionsHeading() {
   return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
 }
 
-Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
+void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
   setUpBoxColumn(w, fragments, 30, 5);
   const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
   w.gBoxVisible(5) = 0;
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, left, w.gMinY + 30 * i, i == 4);
   w.gChoice = 4;
-  return left;
 }
 
 std::vector<ScreenHelp> solveForHelp() {
@@ -28,11 +27,11 @@ std::vector<ScreenHelp> solveForHelp() {
   };
 }
 
-void paintSolveFor(const MainWindow& w, DrawContext& g, Int64 choiceLeft, const std::vector<std::string>& prompts,
+void paintSolveFor(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
                    std::vector<ResultRow> rows, Int64 solved) {
   if (w.gWindow == EntryScreen) {
-    paintEntryScreen(w, g,
-                     {.texts = prompts, .left = choiceLeft + 30, .firstBaseline = w.gMinY + 12, .toMargin = true},
+    const Int64 left = w.controls.choiceButton[0].left + 30;
+    paintEntryScreen(w, g, {.texts = prompts, .left = left, .firstBaseline = w.gMinY + 12, .toMargin = true},
                      w.gMaxY + 30);
   } else if (w.gWindow == kPlanningResultsScreen) {
     drawTextBlock(w, g, kPlanningResultsScreen);

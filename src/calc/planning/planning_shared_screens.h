@@ -28,16 +28,14 @@ HeadingBlock assumptionsHeading();
 
 // The five-box entry screen of codes 3 and 4: the description, the box
 // column 30 pixels below it with box 5 solved, and radio buttons 0..4 at
-// Round((W - 500) / 2), level with the boxes, button 4 selected. Gives that
-// left edge of the buttons.
-Int64 setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments);
+// Round((W - 500) / 2), level with the boxes, button 4 selected.
+void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments);
 
-// What their screens keep: where the set-up put the radio buttons, and the
-// last accepted plan. A Plan has its radio choice `solved` and its five
-// quantities in box order, the members Plan::kBoxes.
+// What their screens keep: the last accepted plan. A Plan has its radio
+// choice `solved` and its five quantities in box order, the members
+// Plan::kBoxes.
 template <class Plan>
 struct SolveForState : CalculatorState {
-  Int64 choiceLeft = 0;  // left edge of the radio buttons; the prompts start 30 further right
   Plan plan{};
 };
 
@@ -66,10 +64,10 @@ void solveForPress(MainWindow& w) {
 std::vector<ScreenHelp> solveForHelp();
 
 // Their paint. Entry screen: the description, the boxes, the five prompts
-// from 30 pixels right of the buttons' left edge `choiceLeft`, level with
-// the boxes, and the warning under the boxes. Results screen: its text and
-// the plan's five rows, the one of radio choice `solved` highlighted.
-void paintSolveFor(const MainWindow& w, DrawContext& g, Int64 choiceLeft, const std::vector<std::string>& prompts,
+// from 30 pixels right of the radio buttons' left edge, level with the
+// boxes, and the warning under the boxes. Results screen: its text and the
+// plan's five rows, the one of radio choice `solved` highlighted.
+void paintSolveFor(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
                    std::vector<ResultRow> rows, Int64 solved);
 
 // The entry screen of a plain column of boxes: the prompts from x 20, the

@@ -41,14 +41,6 @@ BracketedSearch searchOf(const PlanRate& p, const ValueAt& at, const std::functi
 
 }  // namespace
 
-std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed) {
-  if (auto r = refuseNotFinite(box, typed)) return r;
-  if (whole < 0) return Refusal{box, "The planning horizon cannot be negative!"};
-  if (whole < 1) return Refusal{box, "Please plan over a horizon of at least one year."};
-  if (typed > std::floor(typed)) return Refusal{box, "Please choose an integer (whole) number for the horizon."};
-  return std::nullopt;
-}
-
 std::optional<Refusal> rateRefusal(Int64 box, double percent, const std::string& message) {
   if (auto r = refuseNotFinite(box, percent)) return r;
   if (percent > -100) return std::nullopt;
@@ -59,6 +51,25 @@ std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::stri
   if (auto r = refuseNotFinite(box, amount)) return r;
   if (amount > 0) return std::nullopt;
   return Refusal{box, message};
+}
+
+std::optional<Refusal> planRefusal(Int64 solved, double years, double typedYears, const std::array<double, 4>& values,
+                                   const std::array<PlanBoxCheck, 4>& checks) {
+  if (solved != 0) {
+    if (auto r = refuseNotFinite(1, typedYears)) return r;
+    if (years < 0) return Refusal{1, "The planning horizon cannot be negative!"};
+    if (years < 1) return Refusal{1, "Please plan over a horizon of at least one year."};
+    if (typedYears > std::floor(typedYears)) {
+      return Refusal{1, "Please choose an integer (whole) number for the horizon."};
+    }
+  }
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    const Int64 box = static_cast<Int64>(i) + 2;
+    const PlanBoxCheck& c = checks[i];
+    if (box == solved + 1) continue;
+    if (auto r = c.rate ? rateRefusal(box, values[i], c.message) : positiveRefusal(box, values[i], c.message)) return r;
+  }
+  return std::nullopt;
 }
 
 Outcome<double> planAmount(double amount, Int64 refuseBox, const std::string& message) {

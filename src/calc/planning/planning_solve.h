@@ -7,6 +7,7 @@
 // otherwise inside a bracket of monthly rates, with bisection wherever a step
 // would leave it, so the search always ends.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,15 +15,25 @@
 #include "core/int64.h"
 #include "flow/outcome.h"
 
-// The horizon's checks on `box`: `whole` is the horizon as used (truncated or
-// not), `typed` the box's value. Refuses a horizon that is not a number, a
-// negative one, one below a year and one that is not whole.
-std::optional<Refusal> horizonRefusal(Int64 box, double whole, double typed);
-
 // A rate in percent on `box` must be finite and above -100%; a positive
 // amount finite and above 0. Each refuses with `message` when it is not.
 std::optional<Refusal> rateRefusal(Int64 box, double percent, const std::string& message);
 std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::string& message);
+
+// The check of one of boxes 2..5 of a five-box plan: a positive amount, or
+// a rate above -100% (`rate`), refused with `message`.
+struct PlanBoxCheck {
+  bool rate = false;
+  const char* message = "";
+};
+
+// The checks of a five-box plan in box order, the box of radio choice
+// `solved` skipped, refusing the first that fails: the horizon in box 1
+// (`years` as used, truncated or not, and `typedYears` as typed), which must
+// be a whole number of at least one year, then `values` of boxes 2..5 by
+// `checks`.
+std::optional<Refusal> planRefusal(Int64 solved, double years, double typedYears, const std::array<double, 4>& values,
+                                   const std::array<PlanBoxCheck, 4>& checks);
 
 // A solved amount (a wealth, or a monthly saving or spending): itself, or a
 // refusal on `refuseBox` with `message` when it is not a positive number the

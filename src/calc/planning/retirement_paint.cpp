@@ -36,8 +36,7 @@ void paintTable(const MainWindow& w, DrawContext& g) {
   const RetirementProjection& p = projection(w);
   drawTextBlock(w, g, kRetirementTable);
   const Int64 x0 = w.gPrinting == 1 ? kLeft - kPrintedTableShift : kLeft;
-  const Int64 yh = w.gY(w.gLast(kRetirementTable)) + 30;
-  drawColumnHeads(g, x0, yh, kColumns);
+  drawColumnHeads(g, x0, w.gY(w.gLast(kRetirementTable)) + 30, kColumns);
 
   const TableRowWindow rows = tableRowWindow(w, kRetirementTable, p.count);
   drawTableRules(w, g, rows);

@@ -80,8 +80,9 @@ struct Extremes {
 // twelve months of a year compound to the annual factor 1 + R exactly, and
 // add c (1 + (1 + r) + ... + (1 + r)^11) = c G for the month's net amount c:
 // the wealth goes year by year, W = (1 + R) W + c G, in long double, each
-// amount rounded once when it is kept.
-Extremes project(const RetirementEntries& a, RetirementProjection& p) {
+// amount rounded once when it is kept. Nothing once an amount kept is beyond
+// the range of numbers.
+std::optional<Extremes> project(const RetirementEntries& a, RetirementProjection& p) {
   const long double yearFactor = typedSum(100, a.rateOfReturn) / 100;
   const long double monthsSum = geometricSum(annualLogFactor(a.rateOfReturn) / 12, 12);
   const long double incomeLog = annualLogFactor(a.incomeGrowth);
@@ -108,6 +109,7 @@ Extremes project(const RetirementEntries& a, RetirementProjection& p) {
     wealth = yearFactor * wealth + (income - spending) / 12 * monthsSum;
     const RetirementYear year{age, static_cast<double>(income), static_cast<double>(spending),
                               static_cast<double>(wealth)};
+    if (!std::isfinite(year.income) || !std::isfinite(year.spending) || !std::isfinite(year.wealth)) return {};
     p.years[static_cast<std::size_t>(p.count)] = year;
     ++p.count;
     for (const long double v : {income, spending, wealth}) {
@@ -118,38 +120,22 @@ Extremes project(const RetirementEntries& a, RetirementProjection& p) {
   return e;
 }
 
-bool allFinite(const RetirementProjection& p, const Extremes& e) {
-  for (Int64 k = 1; k <= p.count; ++k) {
-    const RetirementYear& y = p.year(k);
-    if (!std::isfinite(y.income) || !std::isfinite(y.spending) || !std::isfinite(y.wealth)) return false;
-  }
-  return std::isfinite(e.lo) && std::isfinite(e.hi);
-}
-
 double textLength(double v) { return static_cast<double>(formatPlainWhole(v).size()); }
 
 }  // namespace
 
 DollarAxis dollarAxis(double lo, double hi) {
-  DollarAxis axis;
   lo = std::floor(lo);
   hi = std::ceil(hi);
   if (hi == lo) hi = lo + 1000;
-  axis.top = hi;
-  double length = 0;
-  if (lo >= 0) {
-    length = textLength(hi);
-  } else {
-    length = std::max(textLength(lo), textLength(hi));
-    // The text of lo has at least as many digits as lo itself, so at most
-    // ten steps of 10^(L - 1) reach it.
-    const double step = std::pow(10.0, length - 1);
-    double b = 0;
-    for (int i = 0; i < 20 && b > lo; ++i) b -= step;
-    axis.bottom = b;
-  }
-  axis.startStep = std::pow(10.0, length - 2);
-  return axis;
+  const double length = lo >= 0 ? textLength(hi) : std::max(textLength(lo), textLength(hi));
+  // The steps down from 0 end at once where lo >= 0. Otherwise the text of lo
+  // has at least as many digits as lo itself, so at most ten steps of
+  // 10^(L - 1) reach it.
+  const double step = std::pow(10.0, length - 1);
+  double bottom = 0;
+  for (int i = 0; i < 20 && bottom > lo; ++i) bottom -= step;
+  return {.bottom = bottom, .top = hi, .startStep = std::pow(10.0, length - 2)};
 }
 
 RetirementEntries retirementEntries(const MainWindow& w) {
@@ -161,11 +147,11 @@ RetirementEntries retirementEntries(const MainWindow& w) {
 Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
   RetirementProjection p;
-  const Extremes x = project(e, p);
-  if (!allFinite(p, x)) return Refusal{kReturnBox, kProjectionTooLarge};
+  const std::optional<Extremes> x = project(e, p);
+  if (!x) return Refusal{kReturnBox, kProjectionTooLarge};
   // The chart spans the dollar axis from its bottom to its top: the span must
   // be a number too.
-  p.dollars = dollarAxis(static_cast<double>(std::floor(x.lo)), static_cast<double>(std::ceil(x.hi)));
+  p.dollars = dollarAxis(static_cast<double>(std::floor(x->lo)), static_cast<double>(std::ceil(x->hi)));
   if (!std::isfinite(p.dollars.top - p.dollars.bottom)) return Refusal{kReturnBox, kProjectionTooLarge};
   return p;
 }

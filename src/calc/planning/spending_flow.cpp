@@ -1,7 +1,7 @@
 #include "calc/planning/spending_screens.h"
 
 void setUpSpending(MainWindow& w) {
-  w.calculator.get<SpendingState>().choiceLeft = setUpSolveForColumn(
+  setUpSolveForColumn(
       w, {"This program analyzes the use of current wealth that earns a specified rate of return",
           "to finance spending over a specified horizon.  You might use this program to determine",
           "how to spend an inheritance or how much wealth you need to accumulate in order to live",

@@ -5,12 +5,7 @@
 
 #include "calc/common/bracketed_root.h"
 #include "calc/common/geometric_series.h"
-#include "calc/common/rate_fixer.h"
 #include "core/decimal_round.h"
-
-long double typedSpendingLogRatio(double returnPercent, double growthPercent) {
-  return logRatioOfRates(growthPercent, returnPercent) / 12;
-}
 
 long double spendingFactor(long double x, long double n) {
   if (x == 0) return n;

@@ -6,10 +6,6 @@
 // up to 1.2e11 months keep their digits; N is a number of months (a whole
 // number). Everything is in closed form.
 
-// x for typed annual percentages, formed without the cancellation of the two
-// rates' logarithms: exactly 0 when they are equal.
-long double typedSpendingLogRatio(double returnPercent, double growthPercent);
-
 // The spending factor A = 1 + q + ... + q^(N - 1): the wealth needed today
 // per dollar of first spending. N exactly when x = 0; infinity beyond the
 // long double range.

@@ -5,9 +5,8 @@
 #include "window/main_window.h"
 
 void paintSpending(const MainWindow& w, DrawContext& g) {
-  const SpendingState& s = w.calculator.get<SpendingState>();
-  const SpendingPlan& p = s.plan;
-  paintSolveFor(w, g, s.choiceLeft,
+  const SpendingPlan& p = w.calculator.get<SpendingState>().plan;
+  paintSolveFor(w, g,
                 {"Horizon (if 20 years, enter 20):", "Current wealth (if $500,000, enter 500000):",
                  "Annual rate of return earned on wealth (if 7%, enter 7):",
                  "Annual rate of increase in spending (if 2%, enter 2):",

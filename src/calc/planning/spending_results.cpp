@@ -15,7 +15,6 @@ namespace {
 constexpr Int64 kHorizonBox = 1;
 constexpr Int64 kWealthBox = 2;
 constexpr Int64 kReturnBox = 3;
-constexpr Int64 kGrowthBox = 4;
 constexpr Int64 kSpendingBox = 5;
 
 // The rate solves stop when the wealth needed is within this share of the
@@ -27,25 +26,11 @@ constexpr double kMostYears = 9999999999.0;
 // The checks in box order: `e` holds the horizon truncated, `typedYears` the
 // horizon as typed.
 std::optional<Refusal> checkEntries(const SpendingPlan& e, double typedYears) {
-  const Int64 solved = e.solved + 1;
-  if (solved != kHorizonBox) {
-    if (auto r = horizonRefusal(kHorizonBox, e.years, typedYears)) return r;
-  }
-  if (solved != kWealthBox) {
-    if (auto r = positiveRefusal(kWealthBox, e.wealth, "Please choose a positive value for current wealth.")) return r;
-  }
-  if (solved != kReturnBox) {
-    if (auto r = rateRefusal(kReturnBox, e.returnPercent, "Please choose a rate of return larger than -100%.")) return r;
-  }
-  if (solved != kGrowthBox) {
-    if (auto r = rateRefusal(kGrowthBox, e.growthPercent, "Please choose a spending growth rate larger than -100%.")) {
-      return r;
-    }
-  }
-  if (solved != kSpendingBox) {
-    return positiveRefusal(kSpendingBox, e.spending, "Please choose a positive value for monthly spending.");
-  }
-  return std::nullopt;
+  return planRefusal(e.solved, e.years, typedYears, {e.wealth, e.returnPercent, e.growthPercent, e.spending},
+                     {{{false, "Please choose a positive value for current wealth."},
+                       {true, "Please choose a rate of return larger than -100%."},
+                       {true, "Please choose a spending growth rate larger than -100%."},
+                       {false, "Please choose a positive value for monthly spending."}}});
 }
 
 // The horizon in whole years.
@@ -100,9 +85,10 @@ Outcome<SpendingPlan> solveSpendingPlan(const SpendingPlan& entries) {
   if (solvedBox < kHorizonBox || solvedBox > kSpendingBox) return p;
 
   const long double n = 12 * typedValue(p.years);
-  // The factor and the amount in long double, rounded once. The solved
-  // rate's box is not read.
-  auto x = [&p] { return typedSpendingLogRatio(p.returnPercent, p.growthPercent); };
+  // The factor and the amount in long double, rounded once, from x formed
+  // without the cancellation of the two rates' logarithms (exactly 0 when
+  // they are equal). The solved rate's box is not read.
+  auto x = [&p] { return logRatioOfRates(p.growthPercent, p.returnPercent) / 12; };
   const Outcome<double> value = [&]() -> Outcome<double> {
     switch (solvedBox) {
       case kHorizonBox:

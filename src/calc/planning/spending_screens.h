@@ -9,8 +9,6 @@
 
 inline constexpr Int64 kSpendingCode = 4;
 
-// What the screens keep: where the set-up put the radio buttons, and the
-// last accepted plan.
 using SpendingState = SolveForState<SpendingPlan>;
 
 void setUpSpending(MainWindow& w);

@@ -10,10 +10,9 @@ void setUpTaxes(MainWindow& w) {
                  {"This program calculates your federal income taxes, average tax rate, and marginal",
                   "tax rate using the 2021 tax schedule."},
                  30, 1);
-  placeChoiceButton(w, 0, 40, w.gMinY + 60, true);
-  placeChoiceButton(w, 1, 40 + 240, w.gMinY + 60, false);
-  placeChoiceButton(w, 2, 40, w.gMinY + 90, false);
-  placeChoiceButton(w, 3, 40 + 240, w.gMinY + 90, false);
+  for (Int64 i = 0; i < kFilingStatuses; ++i) {
+    placeChoiceButton(w, i, 40 + 240 * (i % 2), w.gMinY + 60 + 30 * (i / 2), i == 0);
+  }
   w.gChoice = 0;
   placeTaxesWarningLine(w);
 }

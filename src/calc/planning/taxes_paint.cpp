@@ -13,8 +13,6 @@ namespace {
 
 // Text size of the window; the page has its own.
 constexpr Int64 kScreenTextSize = 12;
-// Left edge of the prompts.
-constexpr Int64 kPromptLeft = 20;
 
 const Control& statusButton(const MainWindow& w, Int64 i) { return w.controls.choiceButton[static_cast<std::size_t>(i)]; }
 
@@ -34,7 +32,7 @@ void paintEntry(const MainWindow& w, DrawContext& g) {
   }
   paintEntryScreen(w, g,
                    {.texts = {"Taxable income (if $45,000, enter 45000):", "Filing status:"},
-                    .left = kPromptLeft,
+                    .left = 20,
                     .firstBaseline = w.gY(w.gLast(1)) + 35},
                    taxesBoxAreaBottom(w, size) + 30);
 }

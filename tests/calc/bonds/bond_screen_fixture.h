@@ -1,7 +1,7 @@
 #pragma once
 // The Bonds screen fixture: a bond priced or its yield found as a user types it.
 
-#include "calc/bonds/bond_state.h"
+#include "calc/bonds/bond_results.h"
 #include "support/screen_fixture.h"
 
 class BondScreens : public CalculatorScreens {

@@ -39,7 +39,6 @@ TEST_F(AccumulatingScreens, EntryScreenHasFiveBoxesWithTheWealthSolved) {
   MainWindow& m = w();
   EXPECT_EQ(m.gProgram, 3);
   EXPECT_EQ(m.controls.window.title, "Accumulating Wealth");
-  EXPECT_EQ(m.calculator.get<AccumulatingState>().choiceLeft, 70);
   EXPECT_EQ(m.gMinY, m.gY(m.gLast(1)) + 30);
   EXPECT_EQ(m.gChoice, 4);
   EXPECT_EQ(m.controls.editBox.limitText, 10);

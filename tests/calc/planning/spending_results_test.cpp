@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/common/rate_fixer.h"
 #include "calc/planning/spending_math.h"
 #include "planning_results_fixture.h"
 
@@ -167,7 +168,7 @@ TEST(SpendingFactor, ClosedFormsMatchTheSumsTermByTerm) {
       EXPECT_LE(std::abs(spendingFactorSlope(x, n) - slope), 1e-12L * slope + 1e-300L);
     }
   }
-  EXPECT_EQ(spendingFactor(typedSpendingLogRatio(5, 5), 240), 240);
+  EXPECT_EQ(spendingFactor(logRatioOfRates(5, 5) / 12, 240), 240);
 }
 
 struct Refused {
