@@ -106,15 +106,12 @@ inline double newtonStep(double x, long double value, long double slope, long do
 // The search inside s.bracket. An end of it that is an exact zero or that
 // the stop test accepts is the root, with no step: an end whose value is 0
 // exactly but a few units of rounding in the calculator's arithmetic ends
-// there either way. Else it starts at `start` (the midpoint when it lies
-// outside the open bracket). Each step evaluates the function at x (ending
-// there when `accepted` says so), narrows the bracket with its sign, and
-// moves to the calculator's next iterate when that lies strictly inside the
-// bracket (and `maxOwnRun` allows another), else to the bracket's midpoint.
-// The search ends with the iterate that the stop test accepts, at an exact
+// there either way. Else sidedSearch (below) from `start` (the midpoint
+// when it lies outside the open bracket), the side at x that of value(x):
+// it ends at an iterate that `accepted` or the stop test takes, at an exact
 // zero, or where the bracket can no longer be split (the end with the
-// smaller |value|). Not found: the bracket has no sign change, a value on the
-// way is NaN, or the step bound ran out.
+// smaller |value|). Not found: the bracket has no sign change, a value on
+// the way is NaN, or the step bound ran out.
 BracketedRoot bracketedRoot(const BracketedSearch& s, double start, const BracketRules& rules = {});
 
 // A bracket around a root: its ends and the sides of the root they lie on
