@@ -60,7 +60,7 @@ std::optional<BracketedRoot> besideRoot(RateEvaluator& e, double x, SidedBracket
 std::optional<double> settledAt(RateEvaluator& e, double x) {
   if (e.at(x, false).exact) return x;
   // No bracket: every side beside x is looked at.
-  SidedBracket everywhere{-HUGE_VAL, HUGE_VAL};
+  SidedBracket everywhere{{-HUGE_VAL, HUGE_VAL}};
   const std::optional<BracketedRoot> r = besideRoot(e, x, everywhere);
   return r && r->found ? std::optional(r->x) : std::nullopt;
 }
@@ -99,7 +99,7 @@ std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide,
   };
   const auto next = [&step](double x) { return x + step; };
   const BracketedRoot r =
-      sidedSearch({lo, hi, loSide, hiSide}, start, {.maxSteps = INT_MAX, .maxOwnRun = kNewtonRun}, look, next, settled);
+      sidedSearch({{lo, hi}, loSide, hiSide}, start, {.maxSteps = INT_MAX, .maxOwnRun = kNewtonRun}, look, next, settled);
   return r.found ? std::optional(r.x) : std::nullopt;
 }
 

@@ -51,8 +51,8 @@ BracketedRoot searchBracket(const BracketedSearch& s, Interval bracket, double s
     return std::nullopt;
   };
   const auto next = [&s](double x) { return s.next ? s.next(x) : std::nan(""); };
-  const SidedBracket b{lo, hi, signOf(flo), signOf(fhi)};
-  return sidedSearch(b, (lo < start && start < hi) ? start : b.mid(), rules, look, next, settled);
+  const SidedBracket b{{lo, hi}, signOf(flo), signOf(fhi)};
+  return sidedSearch(b, b.contains(start) ? start : b.mid(), rules, look, next, settled);
 }
 
 }  // namespace

@@ -116,12 +116,11 @@ BracketedRoot bracketedRoot(const BracketedSearch& s, double start, const Bracke
 
 // A bracket around a root: its ends and the sides of the root they lie on
 // (1 and -1, either way round).
-struct SidedBracket {
-  double lo = 0, hi = 0;
+struct SidedBracket : Interval {
   int loSide = 0, hiSide = 0;
   // Moves the end on `side` to x where x lies inside (side 0: neither).
   void narrow(double x, int side) {
-    if (side != 0 && lo < x && x < hi) (side == loSide ? lo : hi) = x;
+    if (side != 0 && contains(x)) (side == loSide ? lo : hi) = x;
   }
   double mid() const { return lo + (hi - lo) / 2; }
 };
@@ -145,7 +144,6 @@ BracketedRoot sidedSearch(SidedBracket b, double start, const BracketRules& rule
   double x = start;
   double halvedAt = b.hi - b.lo;  // the bracket's width when it last halved
   int run = 0;                    // the calculator's own steps since then
-  const auto inside = [&b](double y) { return b.lo < y && y < b.hi; };
   for (int steps = 0; steps < rules.maxSteps;) {
     ++steps;
     std::optional<BracketedRoot> end = look(x, b);
@@ -154,8 +152,8 @@ BracketedRoot sidedSearch(SidedBracket b, double start, const BracketRules& rule
       run = 0;
     }
     const double to = !end && (rules.maxOwnRun <= 0 || run < rules.maxOwnRun) ? next(x) : std::nan("");
-    if (inside(to)) end = settled(x, to, true, b);
-    if (!end && inside(to)) {
+    if (b.contains(to)) end = settled(x, to, true, b);
+    if (!end && b.contains(to)) {
       ++run;
       x = to;
       continue;

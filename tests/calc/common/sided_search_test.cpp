@@ -54,7 +54,7 @@ TEST(SidedSearch, NarrowsByTheSidesItCanTell) {
     };
     const auto none = [](double) { return std::nan(""); };
     const auto never = [](double, double, bool, SidedBracket&) { return std::optional<BracketedRoot>{}; };
-    const BracketedRoot r = sidedSearch({0, 1, -1, 1}, 0.5, {}, look, none, never);
+    const BracketedRoot r = sidedSearch({{0, 1}, -1, 1}, 0.5, {}, look, none, never);
     EXPECT_EQ(r.found, c.found);
     EXPECT_EQ(r.x, c.x);
     EXPECT_EQ(r.steps, c.steps);
@@ -78,13 +78,13 @@ TEST(SidedSearch, SettlesOnTheCallersOwnSteps) {
     if (own && std::abs(to - x) < 1e-6) return BracketedRoot{true, to};
     return std::nullopt;
   };
-  const BracketedRoot free = sidedSearch({1, 2, -1, 1}, 1.5, {}, look, newton, settled);
+  const BracketedRoot free = sidedSearch({{1, 2}, -1, 1}, 1.5, {}, look, newton, settled);
   ASSERT_TRUE(free.found);
   EXPECT_NEAR(free.x, std::sqrt(2.0), 4e-16);
   EXPECT_EQ(free.steps, 4);
   EXPECT_EQ(bisections, 0);
 
-  const BracketedRoot limited = sidedSearch({1, 2, -1, 1}, 1.5, {.maxOwnRun = 1}, look, newton, settled);
+  const BracketedRoot limited = sidedSearch({{1, 2}, -1, 1}, 1.5, {.maxOwnRun = 1}, look, newton, settled);
   ASSERT_TRUE(limited.found);
   EXPECT_NEAR(limited.x, std::sqrt(2.0), 3.6e-13);
   EXPECT_GT(bisections, 0);
