@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-
 namespace {
 
 // The terms that fall as the rate rises (`falling`), or those that rise.
@@ -25,11 +24,6 @@ StretchBounds::StretchBounds(const std::vector<TypedDate>& terms)
 
 StretchBounds::Ends StretchBounds::at(double falling, double rising) const {
   return {falling_.at(falling), rising_.at(rising)};
-}
-
-bool StretchBounds::keepsSide(double a, double b, int side) const {
-  const Ends e = side > 0 ? at(b, a) : at(a, b);
-  return keepsSide(e, e, side);
 }
 
 // Each sum brought to the larger scale by e^k, k its scale less that (k <=
@@ -90,7 +84,9 @@ std::optional<double> turnOf(RateEvaluator& value, const StretchBounds& level, R
   if (fp == toward || fq == toward) return std::nullopt;
   double a = p, b = q;
   for (;;) {
-    if (level.keepsSide(a, b, -toward)) return std::nullopt;
+    // The bounds over [a, b] that keep f_k away from the side it turns to.
+    const StretchBounds::Ends over = toward < 0 ? level.at(b, a) : level.at(a, b);
+    if (StretchBounds::keepsSide(over, over, -toward)) return std::nullopt;
     const std::optional<double> m = between(a, b);
     if (!m) return std::nullopt;
     if (value.at(*m, false).sign != -toward) return m;

@@ -52,7 +52,6 @@ class StretchBounds {
   // join them. From the sums at the two ends, or (with the same rate twice)
   // at one rate.
   static bool keepsSide(const Ends& a, const Ends& b, int side);
-  bool keepsSide(double a, double b, int side) const;
 
  private:
   DoubleExcessAt falling_, rising_;

@@ -24,45 +24,34 @@ constexpr double kLeastNormalExponent = -708;  // e^x is a normal double above i
 
 double expWithin(double x) { return x < kLeastExponent ? 0.0 : std::exp(x); }
 
-// The profile chart's present value, term by term. A flow whose discount
-// exponent x = -t ln(1 + r) is within 1 in size is split as its amount and
-// its change a (e^x - 1) (`split`): amounts a year apart that cancel to
-// high order near 0% (1e+9, -4e+9, 6e+9, -4e+9, 1e+9 leave 1e+9 r^4)
+// The profile chart's present value, term by term, summed in Real. A flow
+// whose discount exponent x = -t ln(1 + r) is within 1 in size is split as
+// its amount and its change a (e^x - 1): amounts a year apart that cancel
+// to high order near 0% (1e+9, -4e+9, 6e+9, -4e+9, 1e+9 leave 1e+9 r^4)
 // cancel exactly as amounts, and only their changes, some 1e+9 r, carry
-// rounding. Elsewhere the term is the amount discounted whole.
-struct Term {
-  double value = 0;  // the change where split, else the amount discounted
-  bool split = false;
-};
-
-Term termOf(const DatedFlow& f, double logGrowth) {
-  const double exponent = -f.years * logGrowth;
-  if (std::abs(exponent) <= 1) return {f.amount * std::expm1(exponent), true};
-  return {f.amount * expWithin(exponent), false};
-}
-
-// The amounts, their changes and the amounts discounted whole, three
-// compensated sums: amounts of 1e+9 and -1e+9 at one date cancel exactly in
-// each and leave the amounts entered between them, which a plain sum loses.
+// rounding. Elsewhere the term is the amount discounted whole. The amounts,
+// the changes and the amounts discounted whole are three compensated sums:
+// amounts of 1e+9 and -1e+9 at one date cancel exactly in each and leave
+// the amounts entered between them, which a plain sum loses.
 template <typename Real>
-struct Parts {
+Real termSum(const FlowList& flows, double logGrowth) {
   CompensatedSum<Real> amounts, changes, whole;
-  void add(double amount, const Term& t) {
-    if (t.split) {
-      amounts.add(amount);
-      changes.add(t.value);
+  for (Int64 i = 1; i <= flows.count; ++i) {
+    const DatedAmount& f = flows.items(i);
+    const double exponent = -f.years * logGrowth;
+    if (std::abs(exponent) <= 1) {
+      amounts.add(f.amount);
+      changes.add(f.amount * std::expm1(exponent));
     } else {
-      whole.add(t.value);
+      whole.add(f.amount * expWithin(exponent));
     }
   }
-  Real value() const {
-    CompensatedSum<Real> v;
-    v.add(amounts.value());
-    v.add(changes.value());
-    v.add(whole.value());
-    return v.value();
-  }
-};
+  CompensatedSum<Real> v;
+  v.add(amounts.value());
+  v.add(changes.value());
+  v.add(whole.value());
+  return v.value();
+}
 
 // The doubles' look covers amounts within 2^+-300 and rates of
 // 2^-7 - 1 to 7 (v = 1 / (1 + r) within 2^-3 to 2^7, runs of at most 65
@@ -290,15 +279,11 @@ double presentValueAt(const FlowList& flows, double rate) {
   // The terms summed as doubles; where that sum leaves their range, the
   // same terms added in long double.
   const double logGrowth = std::log1p(rate);
-  Parts<double> parts;
-  for (Int64 i = 1; i <= flows.count; ++i) parts.add(flows.items(i).amount, termOf(flows.items(i), logGrowth));
-  const double value = parts.value();
+  const double value = termSum<double>(flows, logGrowth);
   if (std::isfinite(value)) return value;
   // The amounts' own sum can leave the range where the present value does
   // not (the largest double and 1e+300 today beside -1 in 12,556,418.4
   // years), and an amount discounted beyond it gives the value its sign
   // there, not an infinity less an infinity.
-  Parts<long double> wide;
-  for (Int64 i = 1; i <= flows.count; ++i) wide.add(flows.items(i).amount, termOf(flows.items(i), logGrowth));
-  return static_cast<double>(wide.value());
+  return static_cast<double>(termSum<long double>(flows, logGrowth));
 }

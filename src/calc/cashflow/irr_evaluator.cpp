@@ -32,11 +32,8 @@ const std::vector<TypedDate>& RateEvaluator::terms() {
 }
 
 const PeriodicSide* RateEvaluator::periodic() {
-  if (!periodicMade_) {
-    periodic_ = PeriodicSide::of(terms());
-    periodicMade_ = true;
-  }
-  return periodic_ ? &*periodic_ : nullptr;
+  if (!periodic_) periodic_.emplace(PeriodicSide::of(terms()));
+  return *periodic_ ? &**periodic_ : nullptr;
 }
 
 const RateEvaluator::Exact& RateEvaluator::exact() {
@@ -93,14 +90,13 @@ void RateEvaluator::settleExactly(double rate, bool withStep) {
     return settle(*e.everywhere);
   }
   if (e.whole) {
-    const WholeYearsExcess::Look w = e.whole->at(rate, withStep);
-    if (withStep) look_.step = w.step;
-    return settle(w.side);
+    look_ = e.whole->at(rate, withStep);
+    return;
   }
   if (rate == 0) return settle(signAtZero());
   const mpfr_prec_t needed = e.wide.neededBits();
   for (mpfr_prec_t bits = std::min(kFirstWideBits, needed);; bits = std::min(2 * bits, needed)) {
-    const WidePresentValue::Look w = e.wide.at(rate, bits, withStep);
+    const RateLook w = e.wide.at(rate, bits, withStep);
     if (std::isfinite(w.step)) look_.step = w.step;
     look_.sign = w.sign;
     if (w.sign != 0 || bits == needed) return;

@@ -23,18 +23,6 @@
 #include "calc/cashflow/irr_whole_years.h"
 #include "calc/cashflow/irr_wide_value.h"
 
-struct RateLook {
-  // The side of the price: 1 above, -1 below; 0 where the value is the price
-  // exactly (`exact`), or where even the bits the data need leave the side
-  // open (a rate where the value meets the price, or comes closer to it
-  // than they tell).
-  int sign = 0;
-  bool exact = false;
-  // Newton's step from the rate, -(value - price) / derivative; NaN where
-  // there is none or it was not asked for.
-  double step = std::numeric_limits<double>::quiet_NaN();
-};
-
 class RateEvaluator {
  public:
   RateEvaluator(const FlowList& flows, double price);
@@ -77,8 +65,7 @@ class RateEvaluator {
   std::vector<TypedDate> flowDates_;
   const std::vector<TypedDate>& dates_;
   std::optional<std::vector<TypedDate>> terms_;
-  std::optional<PeriodicSide> periodic_;
-  bool periodicMade_ = false;
+  std::optional<std::optional<PeriodicSide>> periodic_;  // set once made
   double price_;
   DoubleExcessAt doubles_;
   std::optional<Exact> exact_;

@@ -1,12 +1,14 @@
 #include "calc/cashflow/irr_search.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "calc/cashflow/irr_crossings.h"
 #include "calc/cashflow/irr_evaluator.h"
+#include "calc/common/bracketed_root.h"
 
 namespace {
 
@@ -31,18 +33,36 @@ double halfSettling(double rate) { return kSettledStep / 2 * std::max(1.0, std::
 // left below.
 bool marked(int a, int b) { return (a > 0 && b <= 0) || (a <= 0 && b >= 0); }
 
+// Whether a root lies within half the settling distance of x, the sides
+// beyond bracket b's ends those of its ends: where the sides beside x
+// differ, x; where one of them meets the price exactly, that rate; where
+// one is left open, nothing more is known of this root (an end not found).
+// Where they are alike, the bracket leaves that stretch and the search
+// goes on.
+std::optional<BracketedRoot> besideRoot(RateEvaluator& e, double x, SidedBracket& b) {
+  const double d = halfSettling(x);
+  const auto lookAt = [&](double y) {
+    return y <= b.lo ? RateLook{b.loSide} : (y >= b.hi ? RateLook{b.hiSide} : e.at(y, false));
+  };
+  const RateLook below = lookAt(x - d), above = lookAt(x + d);
+  if (below.sign * above.sign < 0) return BracketedRoot{true, x};
+  if (below.exact) return BracketedRoot{true, x - d};
+  if (above.exact) return BracketedRoot{true, x + d};
+  if (below.sign == 0 || above.sign == 0) return BracketedRoot{};
+  b.narrow(x - d, below.sign);
+  b.narrow(x + d, above.sign);
+  return std::nullopt;
+}
+
 // A rate where the evaluator leaves the side open: a root where the value
 // meets the price exactly, else where the sides half the settling distance
 // below and above differ (or one of them meets it exactly).
 std::optional<double> settledAt(RateEvaluator& e, double x) {
   if (e.at(x, false).exact) return x;
-  const double d = halfSettling(x);
-  const RateLook below = e.at(x - d, false);
-  const RateLook above = e.at(x + d, false);
-  if (below.sign * above.sign < 0) return x;
-  if (below.exact) return x - d;
-  if (above.exact) return x + d;
-  return std::nullopt;
+  // No bracket: every side beside x is looked at.
+  SidedBracket everywhere{{-HUGE_VAL, HUGE_VAL}};
+  const std::optional<BracketedRoot> r = besideRoot(e, x, everywhere);
+  return r && r->found ? std::optional(r->x) : std::nullopt;
 }
 
 // The root in an interval the scan marked, its ends lo and hi on sides
@@ -58,58 +78,29 @@ std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide,
   if (e.at(start, false).exact) return start;
   if (loSide == 0) return settledAt(e, lo);
   if (hiSide == 0) return settledAt(e, hi);
-  // The side at x, those of the bracket's ends beyond it.
-  const auto sideAt = [&](double x) { return x <= lo ? loSide : (x >= hi ? hiSide : e.at(x, false).sign); };
-  const auto narrow = [&](double x, int side) {
-    if (lo < x && x < hi) (side == loSide ? lo : hi) = x;
+  double step = 0;  // Newton's step from the rate looked at last; NaN where its side is open
+  const auto look = [&](double x, SidedBracket& b) -> std::optional<BracketedRoot> {
+    const RateLook at = e.at(x);
+    if (at.exact) return BracketedRoot{true, x};
+    step = at.sign != 0 ? at.step : std::nan("");
+    if (at.sign != 0) {
+      b.narrow(x, at.sign);
+    } else if (const std::optional<BracketedRoot> end = besideRoot(e, x, b)) {
+      return end;
+    }
+    if (b.hi - b.lo <= 2 * halfSettling(x)) return BracketedRoot{true, b.mid()};
+    return std::nullopt;
   };
-  // Whether the root lies within half the settling distance of x: the sides
-  // beside it differ, or one of them meets the price exactly. Where they
-  // are alike, the bracket leaves that stretch.
-  struct Beside {
-    bool settled = false;
-    std::optional<double> root;
+  // Newton's method has settled where its step is within the settling
+  // distance: the root lies there if the sides beside its rate differ.
+  const auto settled = [&](double, double to, bool own, SidedBracket& b) -> std::optional<BracketedRoot> {
+    if (!own || !(std::abs(step) <= halfSettling(to))) return std::nullopt;
+    return besideRoot(e, to, b);
   };
-  const auto beside = [&](double x) {
-    const double d = halfSettling(x);
-    const int below = sideAt(x - d), above = sideAt(x + d);
-    if (below * above < 0) return Beside{true, x};
-    for (const double y : {x - d, x + d}) {
-      if (lo < y && y < hi && e.at(y, false).exact) return Beside{true, y};
-    }
-    // A side the data leave open: nothing more is known of this root.
-    if (below == 0 || above == 0) return Beside{true, std::nullopt};
-    narrow(x - d, below);
-    narrow(x + d, above);
-    return Beside{};
-  };
-  double x = start, halvedAt = hi - lo;
-  int run = 0;
-  for (;;) {
-    const RateLook look = e.at(x);
-    if (look.exact) return x;
-    if (look.sign != 0) {
-      narrow(x, look.sign);
-    } else if (const Beside b = beside(x); b.settled) {
-      return b.root;
-    }
-    if (hi - lo <= 2 * halfSettling(x)) return lo + (hi - lo) / 2;
-    if (hi - lo <= halvedAt / 2) {
-      halvedAt = hi - lo;
-      run = 0;
-    }
-    const double next = x + look.step;
-    if (look.sign != 0 && run < kNewtonRun && lo < next && next < hi) {
-      ++run;
-      x = next;
-      // Newton's method has settled where its step is within the settling
-      // distance: the root lies there if the sides beside its rate differ.
-      if (!(std::abs(look.step) <= halfSettling(next))) continue;
-      if (const Beside b = beside(next); b.settled) return b.root;
-    }
-    run = 0;
-    x = lo + (hi - lo) / 2;
-  }
+  const auto next = [&step](double x) { return x + step; };
+  const BracketedRoot r =
+      sidedSearch({{lo, hi}, loSide, hiSide}, start, {.maxSteps = INT_MAX, .maxOwnRun = kNewtonRun}, look, next, settled);
+  return r.found ? std::optional(r.x) : std::nullopt;
 }
 
 }  // namespace

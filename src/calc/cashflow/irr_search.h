@@ -9,19 +9,15 @@
 // at (irr_evaluator.h), so a rate is shown only where the value is known to
 // cross the price within the settling distance of it.
 
+#include "calc/common/powered_sum.h"
 #include "window/array1.h"
 
-// An amount received (+) or paid (-) at a date in years from now (any real
-// number; negative dates lie in the past).
-struct DatedFlow {
-  double amount = 0;
-  double years = 0;
-};
-
-// The nonzero amounts of a cash flow in entry order.
+// The nonzero amounts of a cash flow in entry order, each received (+) or
+// paid (-) at a date in years from now (any real number; negative dates lie
+// in the past).
 struct FlowList {
   static constexpr Int64 kRoom = 40;
-  Array1<DatedFlow, kRoom> items;
+  Array1<DatedAmount, kRoom> items;
   Int64 count = 0;
 
   // Appends a flow; false (and nothing stored) once the list is full.

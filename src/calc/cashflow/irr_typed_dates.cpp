@@ -4,21 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/powered_sum.h"
 #include "core/typed_rational.h"
 
 namespace {
 
 constexpr double kNotWhole = 1e-3;
-
-// The whole number of years from `first` to `date` when it is whole, not
-// negative and at most `limit`.
-std::optional<long> wholeYears(const mpq_class& first, const mpq_class& date, long limit) {
-  // Room for the difference, kept from one call to the next.
-  thread_local mpq_class apart;
-  mpq_sub(apart.get_mpq_t(), date.get_mpq_t(), first.get_mpq_t());
-  if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
-  return apart.get_num().get_si();
-}
 
 }  // namespace
 
@@ -30,7 +21,7 @@ long bitsOf(const mpq_class& q) {
 std::vector<TypedDate> typedDates(const FlowList& flows) {
   std::vector<TypedDate> dates;
   for (Int64 i = 1; i <= flows.count; ++i) {
-    const DatedFlow& f = flows.items(i);
+    const DatedAmount& f = flows.items(i);
     // Two dates are one where their doubles are: each double has one typed
     // decimal.
     auto same = std::find_if(dates.begin(), dates.end(), [&f](const TypedDate& d) { return d.years == f.years; });
@@ -70,14 +61,14 @@ std::vector<DateRun> dateRuns(const std::vector<TypedDate>& dated, long span) {
       // whole.
       const double gap = d.years - r.first;
       if (std::abs(gap - std::round(gap)) > kNotWhole) continue;
-      if (const std::optional<long> apart = wholeYears(r.firstTyped, d.yearsTyped, span)) {
+      if (const std::optional<long> apart = wholeYearsFrom(r.firstTyped, d.yearsTyped, span)) {
         run = &r;
         k = *apart;
         break;
       }
     }
     if (run == nullptr) {
-      const std::optional<long> fromToday = wholeYears(mpq_class(0), d.yearsTyped, span);
+      const std::optional<long> fromToday = wholeYearsFrom(mpq_class(0), d.yearsTyped, span);
       run = &runs.emplace_back();
       run->first = fromToday ? 0 : d.years;
       run->firstTyped = fromToday ? mpq_class(0) : d.yearsTyped;

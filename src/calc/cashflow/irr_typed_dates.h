@@ -6,10 +6,24 @@
 
 #include <gmpxx.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "calc/cashflow/irr_search.h"
+
+// What a look at the present value less the price at one rate tells.
+struct RateLook {
+  // The side of the price: 1 above, -1 below; 0 where the value is the price
+  // exactly (`exact`), or where even the bits the data need leave the side
+  // open (a rate where the value meets the price, or comes closer to it
+  // than they tell).
+  int sign = 0;
+  bool exact = false;
+  // Newton's step from the rate, -(value - price) / derivative; NaN where
+  // there is none or it was not asked for.
+  double step = std::numeric_limits<double>::quiet_NaN();
+};
 
 struct TypedDate {
   double years = 0;

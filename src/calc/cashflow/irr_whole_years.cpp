@@ -47,14 +47,15 @@ void WholeYearsExcess::horner(const std::vector<mpz_class>& b, const mpz_class& 
   }
 }
 
-WholeYearsExcess::Look WholeYearsExcess::at(double rate, bool withStep) const {
+RateLook WholeYearsExcess::at(double rate, bool withStep) const {
   // g = 1 + rate exactly, in lowest terms: its numerator, and the power of
   // two its denominator is (a double's fraction has no other).
   const mpq_class g = mpq_class(rate) + 1;
   const auto shift = static_cast<unsigned long>(mpz_scan1(g.get_den_mpz_t(), 0));
-  Look look;
+  RateLook look;
   horner(value_, g.get_num(), shift, sum_);
-  look.side = sgn(sum_);
+  look.sign = sgn(sum_);
+  look.exact = look.sign == 0;
   if (!withStep) return look;
   horner(slope_, g.get_num(), shift, slopeSum_);
   if (sgn(slopeSum_) == 0) return look;

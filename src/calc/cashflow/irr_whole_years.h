@@ -11,7 +11,6 @@
 
 #include <gmpxx.h>
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -24,14 +23,9 @@ class WholeYearsExcess {
   // Nothing where the dates are not such.
   static std::optional<WholeYearsExcess> of(const std::vector<TypedDate>& dates, double price);
 
-  struct Look {
-    int side = 0;  // 1, -1, or 0 where the value is the price exactly
-    // Newton's step, -(value - price) / derivative, near its exact value;
-    // NaN where the derivative is 0 or the step was not asked for.
-    double step = std::numeric_limits<double>::quiet_NaN();
-  };
-  // At `rate` (above -100%).
-  Look at(double rate, bool withStep) const;
+  // At `rate` (above -100%): the side, exactly, and Newton's step near its
+  // exact value (NaN where the derivative is 0 or it was not asked for).
+  RateLook at(double rate, bool withStep) const;
 
  private:
   // Sum over m of b_m N^m (2^s)^(E - m), for g = N / 2^s, E the degree, into

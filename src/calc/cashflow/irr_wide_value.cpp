@@ -74,8 +74,8 @@ WidePresentValue::Typed& WidePresentValue::typedAt(mpfr_prec_t bits) const {
   return t;
 }
 
-WidePresentValue::Look WidePresentValue::at(double rate, mpfr_prec_t bits, bool withStep) const {
-  Look look;
+RateLook WidePresentValue::at(double rate, mpfr_prec_t bits, bool withStep) const {
+  RateLook look;
   // Each run's size (its amounts' sizes discounted), in logarithms, to long
   // double's precision; the largest is the reference, whose first date and
   // size every term is taken relative to.

@@ -18,7 +18,6 @@
 #include <gmpxx.h>
 #include <mpfr.h>
 
-#include <limits>
 #include <map>
 #include <vector>
 
@@ -29,13 +28,10 @@ class WidePresentValue {
  public:
   WidePresentValue(const std::vector<TypedDate>& dates, double price);
 
-  struct Look {
-    int sign = 0;  // 1 or -1 where the interval leaves out 0
-    double step = std::numeric_limits<double>::quiet_NaN();  // Newton's step from the rate, from the midpoints
-  };
-  // The value less the price at `rate` (above -100%), at `bits` bits; the
-  // step only where asked.
-  Look at(double rate, mpfr_prec_t bits, bool withStep) const;
+  // The value less the price at `rate` (above -100%), at `bits` bits: its
+  // side where the interval leaves out 0 (else 0, never exact), and Newton's
+  // step from the midpoints, only where asked.
+  RateLook at(double rate, mpfr_prec_t bits, bool withStep) const;
 
   // The most bits a sign is worked out to, from the data alone: 64; the
   // bits of the largest date's discount exponent (some 8 t at most), which

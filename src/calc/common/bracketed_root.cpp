@@ -24,57 +24,35 @@ BracketedRoot ownIteration(const BracketedSearch& s, double start, int maxSteps)
 }
 
 BracketedRoot searchBracket(const BracketedSearch& s, Interval bracket, double start, const BracketRules& rules) {
-  BracketedRoot r;
-  double lo = bracket.lo, hi = bracket.hi;
-  if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !s.value) return r;
+  const double lo = bracket.lo, hi = bracket.hi;
+  if (!(lo < hi) || !std::isfinite(lo) || !std::isfinite(hi) || !s.value) return {};
   const double flo = s.value(lo);
   const double fhi = s.value(hi);
-  if (std::isnan(flo) || std::isnan(fhi)) return r;
+  if (std::isnan(flo) || std::isnan(fhi)) return {};
   if (flo == 0 || (s.accepted && s.accepted(lo, flo))) return {true, lo, 0};
   if (fhi == 0 || (s.accepted && s.accepted(hi, fhi))) return {true, hi, 0};
-  if (signOf(flo) == signOf(fhi)) return r;
-  const int loSign = signOf(flo);
-  double fLo = flo, fHi = fhi;
-
-  double x = (lo < start && start < hi) ? start : lo + 0.5 * (hi - lo);
-  double halvedAt = hi - lo;  // the bracket's width when it last halved
-  int ownRun = 0;             // the calculator's own steps since then
-  while (r.steps < rules.maxSteps) {
-    ++r.steps;
+  if (signOf(flo) == signOf(fhi)) return {};
+  double fLo = flo, fHi = fhi;  // the values at the bracket's ends
+  const auto look = [&](double x, SidedBracket& b) -> std::optional<BracketedRoot> {
     const double fx = s.value(x);
-    if (fx == 0) return {true, x, r.steps};
-    if (std::isnan(fx)) return r;
-    if (s.accepted && s.accepted(x, fx)) return {true, x, r.steps};
-    if (signOf(fx) == loSign) {
-      lo = x;
-      fLo = fx;
-    } else {
-      hi = x;
-      fHi = fx;
-    }
-    if (hi - lo <= 0.5 * halvedAt) {
-      halvedAt = hi - lo;
-      ownRun = 0;
-    }
-    double nx = std::nan("");
-    if (s.next && (rules.maxOwnRun <= 0 || ownRun < rules.maxOwnRun)) nx = s.next(x);
-    const bool inside = std::isfinite(nx) && lo < nx && nx < hi;
-    if (inside && s.settled && s.settled(x, nx)) return {true, nx, r.steps};
-    if (inside) {
-      ++ownRun;
-    } else {
-      ownRun = 0;
-      nx = lo + 0.5 * (hi - lo);
-      if (!(lo < nx && nx < hi)) {
-        // Two neighbouring doubles: the root lies between them.
-        const bool lower = rules.upperOnTie ? std::abs(fLo) < std::abs(fHi) : std::abs(fLo) <= std::abs(fHi);
-        return {true, lower ? lo : hi, r.steps};
-      }
-      if (s.settled && s.settled(x, nx)) return {true, nx, r.steps};
-    }
-    x = nx;
-  }
-  return r;
+    if (fx == 0) return BracketedRoot{true, x};
+    if (std::isnan(fx)) return BracketedRoot{};
+    if (s.accepted && s.accepted(x, fx)) return BracketedRoot{true, x};
+    (signOf(fx) == b.loSide ? fLo : fHi) = fx;
+    b.narrow(x, signOf(fx));
+    const double mid = b.mid();
+    if (b.lo < mid && mid < b.hi) return std::nullopt;
+    // Two neighbouring doubles: the root lies between them.
+    const bool lower = rules.upperOnTie ? std::abs(fLo) < std::abs(fHi) : std::abs(fLo) <= std::abs(fHi);
+    return BracketedRoot{true, lower ? b.lo : b.hi};
+  };
+  const auto settled = [&s](double x, double to, bool, SidedBracket&) -> std::optional<BracketedRoot> {
+    if (s.settled && s.settled(x, to)) return BracketedRoot{true, to};
+    return std::nullopt;
+  };
+  const auto next = [&s](double x) { return s.next ? s.next(x) : std::nan(""); };
+  const SidedBracket b{{lo, hi}, signOf(flo), signOf(fhi)};
+  return sidedSearch(b, b.contains(start) ? start : b.mid(), rules, look, next, settled);
 }
 
 }  // namespace

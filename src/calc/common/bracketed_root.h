@@ -10,6 +10,7 @@
 // root (widening, bisection in the calculator's scale, a walk in halving
 // stages, the top of a single peak) and the sign decisions are this file's.
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -105,16 +106,71 @@ inline double newtonStep(double x, long double value, long double slope, long do
 // The search inside s.bracket. An end of it that is an exact zero or that
 // the stop test accepts is the root, with no step: an end whose value is 0
 // exactly but a few units of rounding in the calculator's arithmetic ends
-// there either way. Else it starts at `start` (the midpoint when it lies
-// outside the open bracket). Each step evaluates the function at x (ending
-// there when `accepted` says so), narrows the bracket with its sign, and
-// moves to the calculator's next iterate when that lies strictly inside the
-// bracket (and `maxOwnRun` allows another), else to the bracket's midpoint.
-// The search ends with the iterate that the stop test accepts, at an exact
+// there either way. Else sidedSearch (below) from `start` (the midpoint
+// when it lies outside the open bracket), the side at x that of value(x):
+// it ends at an iterate that `accepted` or the stop test takes, at an exact
 // zero, or where the bracket can no longer be split (the end with the
-// smaller |value|). Not found: the bracket has no sign change, a value on the
-// way is NaN, or the step bound ran out.
+// smaller |value|). Not found: the bracket has no sign change, a value on
+// the way is NaN, or the step bound ran out.
 BracketedRoot bracketedRoot(const BracketedSearch& s, double start, const BracketRules& rules = {});
+
+// A bracket around a root: its ends and the sides of the root they lie on
+// (1 and -1, either way round).
+struct SidedBracket : Interval {
+  int loSide = 0, hiSide = 0;
+  // Moves the end on `side` to x where x lies inside (side 0: neither).
+  void narrow(double x, int side) {
+    if (side != 0 && contains(x)) (side == loSide ? lo : hi) = x;
+  }
+  double mid() const { return lo + (hi - lo) / 2; }
+};
+
+// A search inside bracket b where the calculator may leave the side at a
+// point open (it cannot tell it there). Its own parts may each end the
+// search with a result (found or not) and narrow b:
+// - look(x, b) narrows b by x's side (where that is open, by sides it looks
+//   at beside x), and ends the search where it finds the root or where b is
+//   narrow enough for the calculator;
+// - next(x) is its next iterate from the x looked at last (NaN: none);
+// - settled(x, to, own, b) is its settle test on a move from x to `to`, its
+//   own step (`own`) or the bisection's.
+// From `start`, each step looks at x, then moves to the next iterate where
+// that lies inside b (and rules.maxOwnRun allows another) and the settle
+// test neither ends the search nor moves b past it, else to b's midpoint.
+// Not found: a part ended it so, or rules.maxSteps ran out.
+template <typename Look, typename Next, typename Settled>
+BracketedRoot sidedSearch(SidedBracket b, double start, const BracketRules& rules, const Look& look, const Next& next,
+                          const Settled& settled) {
+  double x = start;
+  double halvedAt = b.hi - b.lo;  // the bracket's width when it last halved
+  int run = 0;                    // the calculator's own steps since then
+  for (int steps = 0; steps < rules.maxSteps;) {
+    ++steps;
+    std::optional<BracketedRoot> end = look(x, b);
+    if (!end && b.hi - b.lo <= halvedAt / 2) {
+      halvedAt = b.hi - b.lo;
+      run = 0;
+    }
+    const double to = !end && (rules.maxOwnRun <= 0 || run < rules.maxOwnRun) ? next(x) : std::nan("");
+    if (b.contains(to)) end = settled(x, to, true, b);
+    if (!end && b.contains(to)) {
+      ++run;
+      x = to;
+      continue;
+    }
+    if (!end) {
+      run = 0;
+      const double mid = b.mid();
+      end = settled(x, mid, false, b);
+      x = mid;
+    }
+    if (end) {
+      end->steps = steps;
+      return *end;
+    }
+  }
+  return {false, 0, std::max(rules.maxSteps, 0)};
+}
 
 // What a calculator finds when it brackets its root, once its own iteration
 // has given up.

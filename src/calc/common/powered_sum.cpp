@@ -22,7 +22,7 @@ namespace {
 constexpr long double kSumPrecision = 16 * std::numeric_limits<long double>::epsilon();
 
 // Dates further apart than this are never grouped.
-constexpr long long kMaxGroupYears = 1000000;
+constexpr long kMaxGroupYears = 1000000;
 
 // Amounts whose dates lie a whole number of years apart, summed exactly at
 // the latest of those dates: sum of amount_i F^k_i, k_i the years from
@@ -69,15 +69,15 @@ std::optional<mpq_class> exactPower(const mpq_class& factor, long double logFact
   return power;  // in lowest terms, as F is
 }
 
-// The whole number of years from a to b (typed dates), when it is whole and
-// within +-limit.
-std::optional<long long> wholeYearsApart(double a, double b, long long limit) {
-  const mpq_class apart = typedRational(b) - typedRational(a);
-  if (apart.get_den() != 1 || abs(apart) > static_cast<long>(limit)) return std::nullopt;
+}  // namespace
+
+std::optional<long> wholeYearsFrom(const mpq_class& first, const mpq_class& date, long limit) {
+  // Room for the difference, kept from one call to the next.
+  thread_local mpq_class apart;
+  mpq_sub(apart.get_mpq_t(), date.get_mpq_t(), first.get_mpq_t());
+  if (apart.get_den() != 1 || sgn(apart) < 0 || apart > limit) return std::nullopt;
   return apart.get_num().get_si();
 }
-
-}  // namespace
 
 DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logGrowth_(annualLogFactor(rate)) {
   // Earliest dates first: each amount joins the group whose latest date
@@ -99,8 +99,8 @@ DatedValue::DatedValue(std::span<const DatedAmount> amounts, double rate) : logG
     DateGroup* nearest = nullptr;
     long long years = 0;
     for (DateGroup& g : groups) {
-      const std::optional<long long> k = wholeYearsApart(g.latest, a.years, kMaxGroupYears);
-      if (k && *k >= 0 && (nearest == nullptr || *k < years)) {
+      const std::optional<long> k = wholeYearsFrom(typedRational(g.latest), typedRational(a.years), kMaxGroupYears);
+      if (k && (nearest == nullptr || *k < years)) {
         nearest = &g;
         years = *k;
       }

@@ -5,7 +5,10 @@
 // cancel); the sum is still found, and only a sum that is itself beyond the
 // range is infinite.
 
+#include <optional>
 #include <span>
+
+#include <gmpxx.h>
 
 // Typed amounts due at typed dates (years from now), valued at a typed
 // effective annual rate (percent, above -100): with the growth factor
@@ -38,3 +41,7 @@ class DatedValue {
   double reference_ = 0;       // the date the amounts are carried to
   long double sum_ = 0;        // their value there
 };
+
+// The whole number of years from the typed date `first` to `date` where it
+// is whole, not negative and at most `limit`.
+std::optional<long> wholeYearsFrom(const mpq_class& first, const mpq_class& date, long limit);

@@ -61,7 +61,7 @@ TEST(RateSides, EveryWayTellsTheExactSideOrNone) {
     ASSERT_TRUE(periodic.has_value());
     for (int k = 0; k < 40; ++k) {
       const double rate = k % 2 == 0 ? anyRate(random) : nearTen(random);
-      const int side = exact->at(rate, false).side;
+      const int side = exact->at(rate, false).sign;
       if (const DoubleExcess d = doubles.at(rate); std::abs(d.excess) > d.bound) {
         ++told;
         EXPECT_EQ(d.excess > 0 ? 1 : -1, side) << set << " at " << rate;
