@@ -133,10 +133,7 @@ class FrontierSystems {
   // The systems aimed at h = (1, target), and the assets by their means
   // below, at and above the target.
   void aimAt(const Fraction& target) {
-    RightSide h;
-    h.numerators = {target.bottom, target.top};
-    h.denominator = target.bottom;
-    systems_.aim(h);
+    systems_.aim(target);
     below_ = atTarget_ = above_ = 0;
     for (Int64 i = 1; i <= a_.assets; ++i) {
       const int c = cmp(s_.mean(i) * target.bottom, target.top);
