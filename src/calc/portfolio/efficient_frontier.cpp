@@ -70,14 +70,11 @@ class TwoAssets {
       }
       second = whole - first;
     } else {
-      first = target.top - target.bottom * s.mean(2);
-      second = target.bottom * s.mean(1) - target.top;
-      whole = target.bottom * (s.mean(1) - s.mean(2));
-      if (sgn(whole) < 0) {
-        first = -first;
-        second = -second;
-        whole = -whole;
-      }
+      // Over the means' difference, its sign taken into the numerators.
+      const int side = sgn(s.mean(1) - s.mean(2));
+      first = side * (target.top - target.bottom * s.mean(2));
+      second = side * (target.bottom * s.mean(1) - target.top);
+      whole = side * target.bottom * (s.mean(1) - s.mean(2));
     }
     FrontierPortfolio p;
     p.weights(1) = quotient(first, whole);
