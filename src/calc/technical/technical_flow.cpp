@@ -141,10 +141,8 @@ void writeBlock(MainWindow& w, const std::vector<std::string>& texts, Int64 left
 
 // Shows example `type` in chart 1 and lays out its explanation as text block
 // 1 (the example screen's).
-void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
-  s.example = type;
-  s.charts[0] = exampleSeries(type);
-  storePriceSeries(w.graphModule, 1, s.charts[0]);
+void showExample(MainWindow& w, Int64 type) {
+  storePriceSeries(w.graphModule, 1, exampleSeries(type));
 
   std::vector<std::string> texts = {kExplanationStart};
   for (Int64 i = 0; i < 3; ++i) {
@@ -154,15 +152,6 @@ void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
   }
   texts.insert(texts.end(), std::begin(kExplanationEnd), std::end(kExplanationEnd));
   writeBlock(w, texts, 20, w.width() - 20, 20, 40);
-}
-
-// Both charts of a turn get new random series, the upper one drawn first.
-void dealCharts(MainWindow& w, TechnicalState& s) {
-  for (Int64 k = 1; k <= 2; ++k) {
-    PriceDays& series = s.charts[static_cast<std::size_t>(k - 1)];
-    series = randomSeries(*w.host);
-    storePriceSeries(w.graphModule, k, series);
-  }
 }
 
 void setUpTurnScreen(MainWindow& w) {
@@ -215,13 +204,13 @@ void setUpTechnical(MainWindow& w) {
   }
 
   setUpCharts(w);
-  showExample(w, w.calculator.get<TechnicalState>(), 0);
+  showExample(w, 0);
 }
 
 void technicalSignal(MainWindow& w, Int64 index) {
   // The SignalButtons act only where they are shown.
   if (index < 0 || index >= kSignalButtons || w.gWindow != EntryScreen) return;
-  showExample(w, w.calculator.get<TechnicalState>(), index + 1);
+  showExample(w, index + 1);
   w.host->refresh();
 }
 
@@ -285,7 +274,8 @@ void technicalPlay(MainWindow& w) {
   } else {
     setUpTurnScreen(w);
   }
-  dealCharts(w, s);
+  // Both charts get new random series, the upper one drawn first.
+  for (Int64 k = 1; k <= 2; ++k) storePriceSeries(w.graphModule, k, randomSeries(*w.host));
   s.pickedChart = 0;
   s.pickedReason = 0;
   ++s.turnsStarted;
