@@ -156,11 +156,9 @@ class FrontierSystems {
     return low == 0 || high == 0 ? 0u : (1u << (low - 1) | 1u << (high - 1));
   }
   FrontierPortfolio pointOf(unsigned support, int constraints, const Fraction& target) {
-    FrontierPortfolio p;
-    p.weights = systems_.weights(systems_.point(support, constraints));
-    p.mean = s_.shown(target);
-    p.deviation = deviationOf(systems_.variance(support, constraints));
-    return p;
+    return {.weights = systems_.weights(systems_.point(support, constraints)),
+            .mean = s_.shown(target),
+            .deviation = deviationOf(systems_.variance(support, constraints))};
   }
 
   const AssetData& a_;

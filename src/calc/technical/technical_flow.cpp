@@ -43,11 +43,6 @@ const char* const kExampleWords[kExampleCount][3] = {
      "above 50.  A piercing of this resistance level would be bullish."},
 };
 
-bool inChart(const MainWindow& w, Int64 k, Int64 x, Int64 y) {
-  const GraphModule& gm = w.graphModule;
-  return gm.gGraphLeft(k) < x && x < gm.gGraphRight(k) && gm.gGraphTop(k) < y && y < gm.gGraphBottom(k);
-}
-
 // A price chart of the exercise in `box`: 100 days, prices 40 to 60.
 void setPriceChart(GraphModule& gm, Int64 k, const ChartBox& box) {
   setChart(gm, k,
@@ -226,8 +221,9 @@ void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
   // The example screen's "Begin" caption: its chart is no pick.
   if (w.controls.okayButton.caption != "Okay") return;
   TechnicalState& s = w.calculator.get<TechnicalState>();
+  const GraphModule& gm = w.graphModule;
   for (Int64 k = 1; k <= 2; ++k) {
-    if (inChart(w, k, x, y)) {
+    if (gm.gGraphLeft(k) < x && x < gm.gGraphRight(k) && gm.gGraphTop(k) < y && y < gm.gGraphBottom(k)) {
       s.pickedChart = k;
       w.host->refresh();
       if (s.pickedReason > 0) w.controls.okayButton.visible = true;
