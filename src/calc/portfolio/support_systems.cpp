@@ -531,9 +531,12 @@ Fraction SupportSystems::variance(unsigned support, int constraints) {
   const std::array<mpz_class, kMaxConstraints>& h = aimed_;
   v.top = -(h[0] * h[0] * s->multiplier[0][0]);
   if (constraints == 2) v.top -= h[1] * (2 * h[0] * s->multiplier[0][1] + h[1] * s->multiplier[1][1]);
-  // Over a positive bottom: the determinant's sign taken into the top.
-  v.top *= sgn(s->determinant) * doubledUnit_.top;
-  v.bottom = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_ * abs(s->determinant);
+  v.top *= doubledUnit_.top;
+  v.bottom = 2 * doubledUnit_.bottom * aimedDenominator_ * aimedDenominator_ * s->determinant;
+  if (sgn(v.bottom) < 0) {
+    v.top = -v.top;
+    v.bottom = -v.bottom;
+  }
   return v;
 }
 
