@@ -9,7 +9,6 @@
 
 #include <mpfr.h>
 
-#include "calc/portfolio/exact_system.h"
 #include "core/mpfr_variable.h"
 
 // A double within a proven bound of an exact value: |value - exact| <=
@@ -144,6 +143,11 @@ bool fullRank(Int64 n, unsigned picked, int width, const Residues& residues, con
   return rankOf(work, height, width) == width;
 }
 
+// Where solves and regularity are kept, by support and constraints.
+std::size_t slot(unsigned support, int constraints) {
+  return support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+}
+
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
@@ -229,10 +233,6 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
 }
 
 SupportSystems::~SupportSystems() = default;
-
-std::size_t SupportSystems::slot(unsigned support, int constraints) {
-  return support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
-}
 
 const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, int constraints) {
   Solved* found = solved(support, constraints);

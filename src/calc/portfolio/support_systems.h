@@ -106,8 +106,6 @@ class SupportSystems {
 
  private:
   struct Solved;
-  // Where solves and regularity are kept, by support and constraints.
-  static std::size_t slot(unsigned support, int constraints);
   // A regular support's solve (else none), and the same with the reduced
   // gradients of the assets outside worked out.
   Solved* solved(unsigned support, int constraints);
