@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "core/typed_rational.h"
 
@@ -19,11 +19,8 @@ constexpr unsigned long kRootBits = 128;
 // boxes take none; a computation given one refuses it).
 std::optional<Refusal> entryNotFinite(const MeanVarEntries& e) {
   const Int64 n = e.assets;
-  for (Int64 i = 1; i <= n; ++i) {
-    if (auto r = refuseNotFinite(i, e.means(i))) return r;
-  }
-  for (Int64 i = 1; i <= n; ++i) {
-    if (auto r = refuseNotFinite(n + i, e.spreads(i))) return r;
+  for (Int64 k = 1; k <= 2 * n; ++k) {
+    if (auto r = refuseNotFinite(k, k <= n ? e.means(k) : e.spreads(k - n))) return r;
   }
   for (Int64 i = 1; i < n; ++i) {
     for (Int64 j = i + 1; j <= n; ++j) {
@@ -38,13 +35,9 @@ std::optional<Refusal> entryNotFinite(const MeanVarEntries& e) {
 std::optional<Refusal> assetRefusal(const MeanVarEntries& e, Int64 i) {
   const Int64 box = e.assets + i;
   const double spread = e.spreads(i);
-  if (e.deviations) {
-    if (spread < 0) return Refusal{box, "A standard deviation cannot be negative!"};
-    if (spread == 0) return Refusal{box, "A risky asset cannot have a zero standard deviation."};
-  } else {
-    if (spread < 0) return Refusal{box, "A variance cannot be negative!"};
-    if (spread == 0) return Refusal{box, "A risky asset cannot have a zero variance."};
-  }
+  const std::string kind = e.deviations ? "standard deviation" : "variance";
+  if (spread < 0) return Refusal{box, "A " + kind + " cannot be negative!"};
+  if (spread == 0) return Refusal{box, "A risky asset cannot have a zero " + kind + "."};
   return std::nullopt;
 }
 

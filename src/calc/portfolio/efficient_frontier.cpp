@@ -70,14 +70,11 @@ class TwoAssets {
       }
       second = whole - first;
     } else {
-      first = target.top - target.bottom * s.mean(2);
-      second = target.bottom * s.mean(1) - target.top;
-      whole = target.bottom * (s.mean(1) - s.mean(2));
-      if (sgn(whole) < 0) {
-        first = -first;
-        second = -second;
-        whole = -whole;
-      }
+      // Over the means' difference, its sign taken into the numerators.
+      const int side = sgn(s.mean(1) - s.mean(2));
+      first = side * (target.top - target.bottom * s.mean(2));
+      second = side * (target.bottom * s.mean(1) - target.top);
+      whole = side * target.bottom * (s.mean(1) - s.mean(2));
     }
     FrontierPortfolio p;
     p.weights(1) = quotient(first, whole);
@@ -133,10 +130,7 @@ class FrontierSystems {
   // The systems aimed at h = (1, target), and the assets by their means
   // below, at and above the target.
   void aimAt(const Fraction& target) {
-    RightSide h;
-    h.numerators = {target.bottom, target.top};
-    h.denominator = target.bottom;
-    systems_.aim(h);
+    systems_.aim(target);
     below_ = atTarget_ = above_ = 0;
     for (Int64 i = 1; i <= a_.assets; ++i) {
       const int c = cmp(s_.mean(i) * target.bottom, target.top);
@@ -162,11 +156,9 @@ class FrontierSystems {
     return low == 0 || high == 0 ? 0u : (1u << (low - 1) | 1u << (high - 1));
   }
   FrontierPortfolio pointOf(unsigned support, int constraints, const Fraction& target) {
-    FrontierPortfolio p;
-    p.weights = systems_.weights(systems_.point(support, constraints));
-    p.mean = s_.shown(target);
-    p.deviation = deviationOf(systems_.variance(support, constraints));
-    return p;
+    return {.weights = systems_.weights(systems_.point(support, constraints)),
+            .mean = s_.shown(target),
+            .deviation = deviationOf(systems_.variance(support, constraints))};
   }
 
   const AssetData& a_;

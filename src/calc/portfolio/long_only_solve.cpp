@@ -127,8 +127,8 @@ std::optional<unsigned> leastVariance(SupportSystems& s, const SupportRule& rule
     if ((t & ~(held | open)) != 0 || part == 0) continue;
     const SupportConstraints own = rule(t);
     if (own.count == 0) continue;
-    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count, false) ? -1 : 1;
-    if (tied[part] > 0 && s.regular(t, own.count, false) && s.holdsTied(t)) return t;
+    if (tied[part] == 0) tied[part] = s.regular(held | part, c.count) ? -1 : 1;
+    if (tied[part] > 0 && s.regular(t, own.count) && s.holdsTied(t)) return t;
   }
   return held;
 }

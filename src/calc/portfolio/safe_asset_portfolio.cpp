@@ -46,20 +46,17 @@ bool findSafeAssetPortfolio(const AssetData& a, MeanVarFrontier& f) {
   // no sign and no mix.
   const mpq_class r = typedRational(f.safeReturn);
   std::array<ExactValues, kMaxConstraints> rows;
-  for (Int64 i = 1; i <= a.assets; ++i) rows[0](i) = a.mean(i) - r;
-  SupportSystems systems(a, rows, 1);
-  RightSide h;
-  h.numerators = {mpz_class(1), mpz_class(0)};
-  systems.aim(h);
-  unsigned gaining = 0, losing = 0;
+  unsigned gaining = 0, offSafe = 0;
   for (Int64 i = 1; i <= a.assets; ++i) {
+    rows[0](i) = a.mean(i) - r;
     if (sgn(rows[0](i)) > 0) gaining |= 1u << (i - 1);
-    if (sgn(rows[0](i)) < 0) losing |= 1u << (i - 1);
+    if (sgn(rows[0](i)) != 0) offSafe |= 1u << (i - 1);
   }
+  SupportSystems systems(a, rows, 1);
+  systems.aim(Fraction{0, 1});
   // Free assets whose means are all the safe return leave the target row
   // out: no weight in the risky assets, the mix untrusted.
-  const LongOnlyRun run =
-      longOnlySolve(systems, [gaining, losing](unsigned free) { return (free & (gaining | losing)) != 0 ? 1 : 0; });
+  const LongOnlyRun run = longOnlySolve(systems, [offSafe](unsigned free) { return (free & offSafe) != 0 ? 1 : 0; });
   if (run.end == LongOnlyEnd::Solved) {
     f.tangency = mixOf(a, systems, run.support);
     return true;

@@ -9,7 +9,6 @@
 
 #include <mpfr.h>
 
-#include "calc/portfolio/exact_system.h"
 #include "core/mpfr_variable.h"
 
 // A double within a proven bound of an exact value: |value - exact| <=
@@ -144,6 +143,11 @@ bool fullRank(Int64 n, unsigned picked, int width, const Residues& residues, con
   return rankOf(work, height, width) == width;
 }
 
+// Where solves and regularity are kept, by support and constraints.
+std::size_t slot(unsigned support, int constraints) {
+  return support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
+}
+
 }  // namespace
 
 double quotient(const mpz_class& top, const mpz_class& bottom) {
@@ -184,9 +188,9 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
   // out on and above its diagonal.
   std::vector<mpq_class> entries;
   for (Int64 i = 1; i <= n_; ++i) {
-    unit_(i) = Fraction{a.unit(i).get_num(), a.unit(i).get_den()};
-    unitApprox_(i) = approximately(unit_(i).top, unit_(i).bottom);
-    unitless_ = unitless_ && a.unit(i) == 1;
+    unit_(i) = a.unit(i);
+    unitApprox_(i) = approximately(unit_(i).get_num(), unit_(i).get_den());
+    unitless_ = unitless_ && unit_(i) == 1;
     for (Int64 j = i; j <= n_; ++j) entries.push_back(a.inUnits(i, j));
   }
   // 2 C in whole numbers, over their greatest common divisor: any positive
@@ -230,10 +234,6 @@ SupportSystems::SupportSystems(const AssetData& a, const std::array<ExactValues,
 
 SupportSystems::~SupportSystems() = default;
 
-std::size_t SupportSystems::slot(unsigned support, int constraints) {
-  return support | static_cast<unsigned>(constraints - 1) << kMaxAssets;
-}
-
 const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, int constraints) {
   Solved* found = solved(support, constraints);
   if (found == nullptr || found->gradientsKnown) return found;
@@ -257,11 +257,6 @@ const SupportSystems::Solved* SupportSystems::withGradients(unsigned support, in
   return found;
 }
 
-bool SupportSystems::rowsIndependent(unsigned support, int constraints) {
-  // By the members' columns of the rows.
-  return fullRank(n_, support, constraints, rowResidues_, [this](Int64 i, int r) { return rows_[r](i); }, workspace_);
-}
-
 const IntegerKernel& SupportSystems::flat(int constraints) {
   // The changes of the weights of every asset that keep the variance and
   // the constraints: the kernel of the rows of 2 C and G, worked out once.
@@ -282,37 +277,34 @@ const IntegerKernel& SupportSystems::flat(int constraints) {
   return *flat;
 }
 
-bool SupportSystems::flatWithin(unsigned support, int constraints) {
-  // Some combination of the kernel's vectors other than 0 is 0 outside the
-  // support where the kernel's rows outside the support are of a lower
-  // rank than the kernel's dimension.
-  const IntegerKernel& k = flat(constraints);
-  return !fullRank(n_, ~support, k.dimension, kernelResidues_[static_cast<std::size_t>(constraints - 1)],
-                   [&k](Int64 j, int v) { return k.vectors[v][j - 1]; }, workspace_);
-}
-
-bool SupportSystems::regular(unsigned support, int constraints, bool solving) {
+bool SupportSystems::regular(unsigned support, int constraints) {
   // The system [2C G'; G 0] on the support is singular where some (d, m)
   // other than 0 has 2 C d + G'm = 0 and G d = 0. Then d'C d = 0, so C d = 0
   // (C is positive semi-definite) and G'm = 0: either the constraints' rows
   // are dependent on the support, or d is a change within it that keeps
   // the variance and the constraints. Either makes the system singular.
-  // Until a system is found singular, or where no solution is wanted, the
-  // kernel decides; else the solve.
+  // Until a system is found singular, the solve decides; then the kernel:
+  // the rows are independent where the members' columns are of full rank,
+  // and some combination of the kernel's vectors other than 0 is 0 outside
+  // the support where the kernel's rows outside it are of a lower rank than
+  // the kernel's dimension.
   signed char& known = regular_[slot(support, constraints)];
-  if (known == 0 && (flat_[static_cast<std::size_t>(constraints - 1)] || !solving)) {
-    known = rowsIndependent(support, constraints) && !flatWithin(support, constraints) ? 1 : -1;
+  const std::size_t c = static_cast<std::size_t>(constraints - 1);
+  if (known == 0 && flat_[c]) {
+    const IntegerKernel& k = *flat_[c];
+    const auto row = [this](Int64 i, int r) { return rows_[r](i); };
+    const auto entry = [&k](Int64 j, int v) { return k.vectors[v][j - 1]; };
+    const bool independent = fullRank(n_, support, constraints, rowResidues_, row, workspace_);
+    known = independent && fullRank(n_, ~support, k.dimension, kernelResidues_[c], entry, workspace_) ? 1 : -1;
   }
   if (known == 0) known = solve(support, constraints) ? 1 : -1;
   return known > 0;
 }
 
-void SupportSystems::aim(const RightSide& h) {
-  aimedDenominator_ = h.denominator;
-  for (std::size_t r = 0; r < kMaxConstraints; ++r) {
-    aimed_[r] = h.numerators[r] * rowScale_[r];
-    aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
-  }
+void SupportSystems::aim(const Fraction& second) {
+  aimedDenominator_ = second.bottom;
+  aimed_ = {second.bottom * rowScale_[0], second.top * rowScale_[1]};
+  for (std::size_t r = 0; r < kMaxConstraints; ++r) aimedApprox_[r] = approximately(aimed_[r], aimedDenominator_);
 }
 
 SupportSystems::Solved* SupportSystems::solved(unsigned support, int constraints) {
@@ -397,7 +389,7 @@ Estimate SupportSystems::estimateInUnits(const Solved& s, Int64 i) const {
 }
 
 mpq_class SupportSystems::inUnits(const mpz_class& top, const mpz_class& bottom, Int64 i) const {
-  mpq_class v(top * unit_(i).top, bottom * unit_(i).bottom);
+  mpq_class v(top * unit_(i).get_num(), bottom * unit_(i).get_den());
   v.canonicalize();
   return v;
 }
@@ -445,29 +437,20 @@ bool SupportSystems::longOnlyOptimal(unsigned support, int constraints, bool fre
   // g_j + v u_j (row_j - the members' common value), the row taken in the
   // assets' own units: v must lie within [lower, upper].
   const auto& last = rows_[static_cast<std::size_t>(constraints)];
-  const auto own = [this, &last](Int64 i) {
-    mpq_class v(last(i) * unit_(i).bottom, unit_(i).top);
-    v.canonicalize();
-    return v;
-  };
   mpq_class common = 0;
   for (Int64 i = 1; i <= n_; ++i) {
-    if (holds(support, i)) common = own(i);
+    if (holds(support, i)) common = last(i) / unit_(i);
   }
   std::optional<mpq_class> lower, upper;
   for (Int64 j = 1; j <= n_; ++j) {
     if (holds(support, j)) continue;
     const mpz_class g = combination(*s, j);
-    const mpq_class slope = (own(j) - common) * mpq_class(unit_(j).top, unit_(j).bottom);
-    if (sgn(slope) == 0) {
-      if (sgn(g) < 0) return false;
-    } else if (sgn(slope) > 0) {
-      const mpq_class bound = -g / slope;
-      if (!lower || bound > *lower) lower = bound;
-    } else {
-      const mpq_class bound = g / -slope;
-      if (!upper || bound < *upper) upper = bound;
-    }
+    const mpq_class slope = last(j) - common * unit_(j);
+    if (sgn(slope) == 0 && sgn(g) < 0) return false;
+    if (sgn(slope) == 0) continue;
+    const mpq_class bound = -g / slope;
+    if (sgn(slope) > 0 && (!lower || bound > *lower)) lower = bound;
+    if (sgn(slope) < 0 && (!upper || bound < *upper)) upper = bound;
   }
   return !lower || !upper || *lower <= *upper;
 }
@@ -562,7 +545,7 @@ AssetWeights SupportSystems::weights(const SupportPoint& p) const {
   for (Int64 i = 1; i <= n_; ++i) {
     if (!holds(p.support, i)) continue;
     w(i) = unitless_ ? quotient(p.weight(i), p.denominator)
-                     : quotient(p.weight(i) * unit_(i).top, p.denominator * unit_(i).bottom);
+                     : quotient(p.weight(i) * unit_(i).get_num(), p.denominator * unit_(i).get_den());
   }
   return w;
 }

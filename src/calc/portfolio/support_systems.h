@@ -42,12 +42,6 @@ struct Fraction {
 double quotient(const mpz_class& top, const mpz_class& bottom);
 double deviationOf(const Fraction& variance);
 
-// A right-hand side h = numerators / denominator (the denominator positive).
-struct RightSide {
-  std::array<mpz_class, kMaxConstraints> numerators;
-  mpz_class denominator = 1;
-};
-
 // A support's solution at one right-hand side: its weights, in the units
 // they are solved in, are weight(i) / denominator (0 outside the support),
 // the denominator positive.
@@ -66,13 +60,13 @@ class SupportSystems {
   ~SupportSystems();
 
   Int64 assets() const { return n_; }
-  // The right-hand side of the calls that follow.
-  void aim(const RightSide& h);
+  // The right-hand side of the calls that follow: 1 for the first row (the
+  // budget, or the safe asset's excess mean) and `second` for the second.
+  void aim(const Fraction& second);
 
   // Whether the support's system with its first `constraints` rows is
-  // regular, remembered; `solving` where its solution will be wanted (a
-  // regular system may then be solved on the way).
-  bool regular(unsigned support, int constraints, bool solving = true);
+  // regular, remembered (a regular system may be solved on the way).
+  bool regular(unsigned support, int constraints);
   // The most negative weight of a regular support (the lowest asset number
   // among equals), or 0 where none is negative.
   Int64 mostNegative(unsigned support, int constraints);
@@ -112,8 +106,6 @@ class SupportSystems {
 
  private:
   struct Solved;
-  // Where solves and regularity are kept, by support and constraints.
-  static std::size_t slot(unsigned support, int constraints);
   // A regular support's solve (else none), and the same with the reduced
   // gradients of the assets outside worked out.
   Solved* solved(unsigned support, int constraints);
@@ -130,20 +122,15 @@ class SupportSystems {
   Estimate estimateInUnits(const Solved& s, Int64 i) const;
   mpq_class inUnits(const mpz_class& top, const mpz_class& bottom, Int64 i) const;
 
-  // The two conditions of a regular system: the constraints' rows on the
-  // support independent, and no change of the weights on it that keeps the
-  // constraints and the variance.
-  bool rowsIndependent(unsigned support, int constraints);
-  bool flatWithin(unsigned support, int constraints);
   const IntegerKernel& flat(int constraints);
   // Solves a support's system: false where it is singular.
   bool solve(unsigned support, int constraints);
 
   Int64 n_;
 
-  Array1<Fraction, kMaxAssets> unit_;  // each asset's unit (see AssetData)
+  ExactValues unit_;                       // each asset's unit (see AssetData)
   Array1<double, kMaxAssets> unitApprox_;  // and as a double (see estimateInUnits)
-  bool unitless_ = true;               // every unit 1
+  bool unitless_ = true;                   // every unit 1
   Array2<mpz_class, kMaxAssets, kMaxAssets> doubled_;  // 2 C over doubledUnit_
   Fraction doubledUnit_;
   std::array<Array1<mpz_class, kMaxAssets>, kMaxConstraints> rows_;  // whole numbers

@@ -40,16 +40,12 @@ bool shiftIntoRange(PriceDays& days) {
   return inside;
 }
 
-PriceDays flatSeries() {
-  PriceDays days{};
-  days.fill({kStartCents, kStartCents, kStartCents});
-  return days;
-}
-
 PriceDays randomSeries(Host& host) {
   for (Int64 attempt = 0; attempt < kMaxSeriesDrawn; ++attempt) {
     PriceDays drawn = drawSeries(host);
     if (shiftIntoRange(drawn)) return drawn;
   }
-  return flatSeries();
+  PriceDays flat{};
+  flat.fill({kStartCents, kStartCents, kStartCents});
+  return flat;
 }

@@ -31,9 +31,7 @@ PriceDays drawSeries(Host& host);
 // 40.00. All 100 days are shifted whatever the tests find.
 bool shiftIntoRange(PriceDays& days);
 
-// The flat series the bound falls back on: 50.00 close, low and high.
-PriceDays flatSeries();
-
 // A chart's new random series: series drawn from the host's source until one
-// shifts into range, at most kMaxSeriesDrawn, else the flat series.
+// shifts into range, at most kMaxSeriesDrawn, else the flat series of 50.00
+// close, low and high.
 PriceDays randomSeries(Host& host);

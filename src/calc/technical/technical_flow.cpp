@@ -43,11 +43,6 @@ const char* const kExampleWords[kExampleCount][3] = {
      "above 50.  A piercing of this resistance level would be bullish."},
 };
 
-bool inChart(const MainWindow& w, Int64 k, Int64 x, Int64 y) {
-  const GraphModule& gm = w.graphModule;
-  return gm.gGraphLeft(k) < x && x < gm.gGraphRight(k) && gm.gGraphTop(k) < y && y < gm.gGraphBottom(k);
-}
-
 // A price chart of the exercise in `box`: 100 days, prices 40 to 60.
 void setPriceChart(GraphModule& gm, Int64 k, const ChartBox& box) {
   setChart(gm, k,
@@ -141,10 +136,8 @@ void writeBlock(MainWindow& w, const std::vector<std::string>& texts, Int64 left
 
 // Shows example `type` in chart 1 and lays out its explanation as text block
 // 1 (the example screen's).
-void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
-  s.example = type;
-  s.charts[0] = exampleSeries(type);
-  storePriceSeries(w.graphModule, 1, s.charts[0]);
+void showExample(MainWindow& w, Int64 type) {
+  storePriceSeries(w.graphModule, 1, exampleSeries(type));
 
   std::vector<std::string> texts = {kExplanationStart};
   for (Int64 i = 0; i < 3; ++i) {
@@ -154,15 +147,6 @@ void showExample(MainWindow& w, TechnicalState& s, Int64 type) {
   }
   texts.insert(texts.end(), std::begin(kExplanationEnd), std::end(kExplanationEnd));
   writeBlock(w, texts, 20, w.width() - 20, 20, 40);
-}
-
-// Both charts of a turn get new random series, the upper one drawn first.
-void dealCharts(MainWindow& w, TechnicalState& s) {
-  for (Int64 k = 1; k <= 2; ++k) {
-    PriceDays& series = s.charts[static_cast<std::size_t>(k - 1)];
-    series = randomSeries(*w.host);
-    storePriceSeries(w.graphModule, k, series);
-  }
 }
 
 void setUpTurnScreen(MainWindow& w) {
@@ -215,13 +199,13 @@ void setUpTechnical(MainWindow& w) {
   }
 
   setUpCharts(w);
-  showExample(w, w.calculator.get<TechnicalState>(), 0);
+  showExample(w, 0);
 }
 
 void technicalSignal(MainWindow& w, Int64 index) {
   // The SignalButtons act only where they are shown.
   if (index < 0 || index >= kSignalButtons || w.gWindow != EntryScreen) return;
-  showExample(w, w.calculator.get<TechnicalState>(), index + 1);
+  showExample(w, index + 1);
   w.host->refresh();
 }
 
@@ -237,8 +221,9 @@ void technicalChartPick(MainWindow& w, Int64 x, Int64 y) {
   // The example screen's "Begin" caption: its chart is no pick.
   if (w.controls.okayButton.caption != "Okay") return;
   TechnicalState& s = w.calculator.get<TechnicalState>();
+  const GraphModule& gm = w.graphModule;
   for (Int64 k = 1; k <= 2; ++k) {
-    if (inChart(w, k, x, y)) {
+    if (gm.gGraphLeft(k) < x && x < gm.gGraphRight(k) && gm.gGraphTop(k) < y && y < gm.gGraphBottom(k)) {
       s.pickedChart = k;
       w.host->refresh();
       if (s.pickedReason > 0) w.controls.okayButton.visible = true;
@@ -285,7 +270,8 @@ void technicalPlay(MainWindow& w) {
   } else {
     setUpTurnScreen(w);
   }
-  dealCharts(w, s);
+  // Both charts get new random series, the upper one drawn first.
+  for (Int64 k = 1; k <= 2; ++k) storePriceSeries(w.graphModule, k, randomSeries(*w.host));
   s.pickedChart = 0;
   s.pickedReason = 0;
   ++s.turnsStarted;

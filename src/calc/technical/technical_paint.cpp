@@ -1,3 +1,4 @@
+#include "calc/technical/price_series.h"
 #include "calc/technical/technical_screens.h"
 #include "calc/technical/technical_state.h"
 #include "render/chart_drawing.h"

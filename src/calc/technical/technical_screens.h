@@ -5,7 +5,7 @@
 // paint of all three screens.
 //
 // Screens (gWindow): 1 the example charts, 2 a turn, 3 the debriefing. The
-// exercise keeps its example, turns, claims and picks in TechnicalState
+// exercise keeps its turns, claims and picks in TechnicalState
 // (technical_state.h); the handlers lay out each screen's text, and the paint
 // only draws.
 

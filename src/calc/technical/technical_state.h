@@ -1,11 +1,8 @@
 #pragma once
-// What the Technical Analysis exercise keeps between events: the example
-// shown, the price series in its charts, the turns played, the patterns the
-// player claimed and the picks of the current turn.
+// What the Technical Analysis exercise keeps between events: the turns
+// played, the patterns the player claimed and the picks of the current turn
+// (the charts' series are the chart module's own).
 
-#include <array>
-
-#include "calc/technical/price_series.h"
 #include "core/int64.h"
 #include "window/calculator_state.h"
 
@@ -13,9 +10,6 @@
 inline constexpr Int64 kTurns = 5;
 
 struct TechnicalState : CalculatorState {
-  // The example on the example screen: 0 the trend channel, 1 "Bull", 2
-  // "Bear", 3 "Support", 4 "Resist".
-  Int64 example = 0;
   // The turns started; 0 on the example screen.
   Int64 turnsStarted = 0;
   // The turns whose reason claimed a pattern (any reason but "no idea").
@@ -25,7 +19,4 @@ struct TechnicalState : CalculatorState {
   // The reason picked in the current turn: 0 none, else the ReasonButton's
   // index + 1.
   Int64 pickedReason = 0;
-  // The series in chart 1 (the example, or the upper chart of a turn) and
-  // chart 2 (the lower chart of a turn).
-  std::array<PriceDays, 2> charts{};
 };

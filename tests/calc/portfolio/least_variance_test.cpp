@@ -61,10 +61,7 @@ TEST(LeastVariance, WalksFromEveryStartToTheSupportOfTheSearchInOrder) {
     }
 
     SupportSystems frontier(a, frontierRows, 2);
-    RightSide h;
-    h.numerators = {target.get_den(), target.get_num()};
-    h.denominator = target.get_den();
-    frontier.aim(h);
+    frontier.aim(Fraction{target.get_num(), target.get_den()});
     expectEveryStartAlike(
         frontier,
         [=](unsigned support) {
@@ -74,9 +71,7 @@ TEST(LeastVariance, WalksFromEveryStartToTheSupportOfTheSearchInOrder) {
         std::string(c.what) + ", frontier");
 
     SupportSystems excess(a, excessRows, 1);
-    RightSide one;
-    one.numerators = {mpz_class(1), mpz_class(0)};
-    excess.aim(one);
+    excess.aim(Fraction{0, 1});
     expectEveryStartAlike(
         excess, [=](unsigned support) { return SupportConstraints{.count = (support & above) != 0 ? 1 : 0}; },
         std::string(c.what) + ", safe asset");

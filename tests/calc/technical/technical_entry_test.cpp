@@ -86,8 +86,7 @@ TEST_F(TechnicalScreens, SetUpShowsExampleZeroWithFourSignalButtons) {
     EXPECT_EQ(gm.gYAxisLabel(k), " Price");
     EXPECT_EQ(gm.gGraphTitle(k), "");
   }
-  EXPECT_EQ(game().example, 0);
-  EXPECT_EQ(game().charts[0], exampleSeries(0));
+  EXPECT_EQ(shownSeries(1), exampleSeries(0));
   EXPECT_DOUBLE_EQ(gm.gYToGraph(1, 1), 44.00);
   EXPECT_DOUBLE_EQ(gm.gYToGraph(100, 1), 50.00);
   EXPECT_EQ(m.gPrint, 0);
@@ -128,7 +127,7 @@ TEST_F(TechnicalScreens, EachExampleShowsItsOwnExplanationAndChart) {
       signal(k - 1);
       EXPECT_EQ(p.host.refreshes, before + 1);
     }
-    EXPECT_EQ(game().example, k);
+    EXPECT_EQ(shownSeries(1), exampleSeries(k));
     RecordingContext& g = paint();
     EXPECT_EQ(textLines(g), explanation(own[k]));
     for (const DrawnLine& l : textLines(g)) EXPECT_EQ(g.findText(l.text)->color, kBlack);
@@ -162,8 +161,7 @@ TEST_F(TechnicalScreens, SignalButtonsLoadTheirExamplesAndNothingElse) {
   } cases[] = {{0, 1, 42.00}, {1, 2, 55.50}, {2, 3, 51.00}, {3, 4, 46.75}, {3, 4, 46.75}, {0, 1, 42.00}};
   for (const auto& c : cases) {
     signal(c.button);
-    EXPECT_EQ(game().example, c.type);
-    EXPECT_EQ(game().charts[0], exampleSeries(c.type));
+    EXPECT_EQ(shownSeries(1), exampleSeries(c.type));
     EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(1, 1), c.firstClose);
     EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(100, 1), 50.00);
     EXPECT_EQ(m.gWindow, EntryScreen);
@@ -176,7 +174,7 @@ TEST_F(TechnicalScreens, SignalButtonsLoadTheirExamplesAndNothingElse) {
   game().pickedChart = 2;
   game().pickedReason = 3;
   p.app.choose("Technical");
-  EXPECT_EQ(game().example, 0);
+  EXPECT_EQ(shownSeries(1), exampleSeries(0));
   EXPECT_EQ(game().pickedChart, 0);
   EXPECT_EQ(game().pickedReason, 0);
   EXPECT_DOUBLE_EQ(m.graphModule.gYToGraph(1, 1), 44.00);
@@ -202,7 +200,7 @@ TEST_F(TechnicalScreens, TheMenuCommandRestartsARunningExercise) {
 
   p.app.choose("Technical");
   EXPECT_EQ(m.gWindow, EntryScreen);
-  EXPECT_EQ(game().example, 0);
+  EXPECT_EQ(shownSeries(1), exampleSeries(0));
   EXPECT_EQ(game().turnsStarted, 0);
   EXPECT_EQ(game().claimedPatterns, 0);
   EXPECT_EQ(game().pickedReason, 0);

@@ -2,9 +2,11 @@
 // Technical Analysis entered from its menu command, with the user's moves:
 // the SignalButtons, the chart picks by mouse and the ReasonButtons.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "calc/technical/price_series.h"
 #include "calc/technical/technical_screens.h"
 #include "calc/technical/technical_state.h"
 #include "support/screen_fixture.h"
@@ -23,6 +25,15 @@ class TechnicalScreens : public CalculatorScreens {
 
   // The exercise's own state, as the calculator keeps it.
   TechnicalState& game() { return p.w.calculator.get<TechnicalState>(); }
+  // The series chart k shows, back in cents: day d's close at point d, its
+  // low at d + 100 and its high at d + 200.
+  PriceDays shownSeries(Int64 k) {
+    const GraphModule& gm = p.w.graphModule;
+    const auto cents = [&](Int64 i) { return static_cast<Int64>(std::llround(gm.gYToGraph(i, k) * 100.0)); };
+    PriceDays days{};
+    for (Int64 d = 1; d <= 100; ++d) days[static_cast<std::size_t>(d - 1)] = {cents(d + 200), cents(d + 100), cents(d)};
+    return days;
+  }
   void signal(Int64 i) { ColorButton_Action(p.w, i); }
   void click(Int64 x, Int64 y) { Event_MouseDown(p.w, x, y); }
   // A click in the middle of the upper (1) or lower (2) turn chart.

@@ -36,7 +36,9 @@ TEST_F(TechnicalScreens, BeginStartsTheFirstTurnAndCountsNothing) {
   EXPECT_EQ(game().pickedChart, 0);
   EXPECT_EQ(game().pickedReason, 0);
   EXPECT_EQ(p.host.rndCalls - draws, 2000);  // two flat series from the fake's 0.5
-  for (const PriceDays& chart : game().charts) EXPECT_EQ(chart, flatSeries());
+  PriceDays flat{};
+  flat.fill({5000, 5000, 5000});
+  for (Int64 k = 1; k <= 2; ++k) EXPECT_EQ(shownSeries(k), flat) << k;
   EXPECT_EQ(m.controls.okayButton.caption, "Okay");
   EXPECT_FALSE(okayShown());
   for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(m.controls.colorButton[i].visible);
@@ -56,8 +58,9 @@ TEST_F(TechnicalScreens, BeginStartsTheFirstTurnAndCountsNothing) {
   EXPECT_EQ(gm.gGraphBottom(2), 305);
   EXPECT_FALSE(printEnabled());
   // The SignalButtons are gone for this exercise.
+  const PriceDays upper = shownSeries(1);
   signal(1);
-  EXPECT_EQ(game().example, 0);
+  EXPECT_EQ(shownSeries(1), upper);
   EXPECT_EQ(m.gWindow, TurnScreen);
 }
 
