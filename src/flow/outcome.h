@@ -26,6 +26,33 @@ inline std::optional<Refusal> refuseNotFinite(Int64 box, double value) {
   return Refusal{box, kNotFiniteMessage};
 }
 
+// The checks of one typed entry, each refusing `box` with kNotFiniteMessage
+// where the value is not finite and otherwise with the calculator's own
+// message where it fails: an amount must be above 0, a rate in percent above
+// -100%.
+inline std::optional<Refusal> positiveRefusal(Int64 box, double amount, const char* message) {
+  if (auto r = refuseNotFinite(box, amount)) return r;
+  if (amount > 0) return std::nullopt;
+  return Refusal{box, message};
+}
+
+inline std::optional<Refusal> rateRefusal(Int64 box, double percent, const char* message) {
+  if (auto r = refuseNotFinite(box, percent)) return r;
+  if (percent > -100) return std::nullopt;
+  return Refusal{box, message};
+}
+
+// A count must be above 0 (else `notPositive`), whole (else `notWhole`) and
+// at most `most` (else `tooMany`).
+inline std::optional<Refusal> wholeCountRefusal(Int64 box, double count, double most, const char* notPositive,
+                                                const char* notWhole, const char* tooMany) {
+  if (auto r = refuseNotFinite(box, count)) return r;
+  if (count <= 0) return Refusal{box, notPositive};
+  if (count > std::floor(count)) return Refusal{box, notWhole};
+  if (count > most) return Refusal{box, tooMany};
+  return std::nullopt;
+}
+
 template <class R>
 class Outcome {
  public:

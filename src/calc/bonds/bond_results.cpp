@@ -40,34 +40,26 @@ const char* yieldRefusal(YieldOutcome o) {
 
 // Input checks on the boxes read, in box order; the first failure refuses.
 std::optional<Refusal> checkEntries(const BondEntries& e) {
-  const double m = e.perYear;
-  const double n = e.coupons;
-  if (auto r = refuseNotFinite(kPerYearBox, m)) return r;
-  if (m <= 0) return Refusal{kPerYearBox, "Please choose a positive value for the number of coupons per year."};
-  if (m > std::floor(m)) {
-    return Refusal{kPerYearBox, "The number of coupons per year must be an integer (whole) number."};
+  if (auto r = wholeCountRefusal(kPerYearBox, e.perYear, kMaxBondCount,
+                                 "Please choose a positive value for the number of coupons per year.",
+                                 "The number of coupons per year must be an integer (whole) number.",
+                                 "Please choose at most 99,999,999 coupons per year.")) {
+    return r;
   }
-  if (m > kMaxBondCount) return Refusal{kPerYearBox, "Please choose at most 99,999,999 coupons per year."};
-  if (auto r = refuseNotFinite(kCountBox, n)) return r;
-  if (n <= 0) return Refusal{kCountBox, "Please choose a positive value for the total number of coupons."};
-  if (n > std::floor(n)) {
-    return Refusal{kCountBox, "The total number of coupons must be an integer (whole) number."};
+  if (auto r = wholeCountRefusal(kCountBox, e.coupons, kMaxBondCount,
+                                 "Please choose a positive value for the total number of coupons.",
+                                 "The total number of coupons must be an integer (whole) number.",
+                                 "Please choose at most 99,999,999 coupons.")) {
+    return r;
   }
-  if (n > kMaxBondCount) return Refusal{kCountBox, "Please choose at most 99,999,999 coupons."};
   if (auto r = refuseNotFinite(kCouponBox, e.coupon)) return r;
   if (auto r = refuseNotFinite(kFaceBox, e.face)) return r;
   if (e.coupon <= 0 && e.face <= 0) {
     return Refusal{kCouponBox, "Please choose a postive value for either the coupons or maturation value."};
   }
-  if (e.solve == kSolveYield) {
-    if (auto r = refuseNotFinite(kPriceBox, e.price)) return r;
-    if (e.price <= 0) return Refusal{kPriceBox, "The bond's price must be a positive number."};
-  }
+  if (e.solve == kSolveYield) return positiveRefusal(kPriceBox, e.price, "The bond's price must be a positive number.");
   if (e.solve == kSolvePrice) {
-    if (auto r = refuseNotFinite(kYieldBox, e.yieldPercent)) return r;
-    if (e.yieldPercent <= -100) {
-      return Refusal{kYieldBox, "Please choose a yield to maturity that is larger than -100%."};
-    }
+    return rateRefusal(kYieldBox, e.yieldPercent, "Please choose a yield to maturity that is larger than -100%.");
   }
   return std::nullopt;
 }

@@ -20,12 +20,6 @@ Check maturityCheck(Int64 box, double t) {
   return std::nullopt;
 }
 
-Check rateCheck(Int64 box, double r) {
-  if (Check c = refuseNotFinite(box, r)) return c;
-  if (r <= -100) return Refusal{box, "Please choose an interest rate that is larger than -100%."};
-  return std::nullopt;
-}
-
 // The annual forward rate, in percent, between the longer bond (maturity tl
 // at rate rl) and the shorter one (ts < tl, at rs; rates above -100): the
 // rate at which the shorter bond, reinvested until the longer maturity,
@@ -54,7 +48,9 @@ ZeroPair termStructureEntries(const MainWindow& w) {
 
 Outcome<ForwardRate> computeForwardRate(const ZeroPair& e) {
   const double t1 = e.years1, r1 = e.rate1, t2 = e.years2, r2 = e.rate2;
-  for (const Check& c : {maturityCheck(1, t1), rateCheck(2, r1), maturityCheck(3, t2), rateCheck(4, r2)}) {
+  const char* aboveMinus100 = "Please choose an interest rate that is larger than -100%.";
+  for (const Check& c : {maturityCheck(1, t1), rateRefusal(2, r1, aboveMinus100), maturityCheck(3, t2),
+                         rateRefusal(4, r2, aboveMinus100)}) {
     if (c) return *c;
   }
   if (t1 == t2) return Refusal{3, "The two bonds must have different maturities."};

@@ -73,10 +73,8 @@ std::optional<Refusal> checkEntries(const MultiStageEntries& in, Int64 stages, c
                          : "The value is infinite if the required return is not larger than the final growth rate."};
     }
   }
-  if (in.solve == kSolveRequiredReturn && in.boxes(kPriceBox) <= 0) {
-    return Refusal{kPriceBox, "The stock's price must be a positive number."};
-  }
-  return std::nullopt;
+  if (in.solve != kSolveRequiredReturn) return std::nullopt;
+  return positiveRefusal(kPriceBox, in.boxes(kPriceBox), "The stock's price must be a positive number.");
 }
 
 // The valuation with the required return typed: v.returnPercent is set.

@@ -29,30 +29,27 @@ const char* const kTooLarge = "This option cannot be valued with numbers this la
 
 // The checks in box order; the first failure refuses.
 std::optional<Refusal> checkEntries(const OptionEntries& e, const OptionTerms& t) {
-  if (auto r = refuseNotFinite(kStockBox, t.stock)) return r;
-  if (t.stock <= 0) return Refusal{kStockBox, "The stock's price must be a positive number."};
-  if (auto r = refuseNotFinite(kStrikeBox, t.strike)) return r;
-  if (t.strike <= 0) return Refusal{kStrikeBox, "Please choose a positive value for the option's exercise price."};
+  if (auto r = positiveRefusal(kStockBox, t.stock, "The stock's price must be a positive number.")) return r;
+  const char* strikeNotPositive = "Please choose a positive value for the option's exercise price.";
+  if (auto r = positiveRefusal(kStrikeBox, t.strike, strikeNotPositive)) return r;
   if (t.days <= 0) {
     return Refusal{kDaysBox, "Please choose a positive value for the number of days until the option expires."};
   }
-  if (auto r = refuseNotFinite(kRateBox, t.ratePercent)) return r;
-  if (t.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
+  const char* rateTooLow = "Please choose an interest rate that is larger than -100%.";
+  if (auto r = rateRefusal(kRateBox, t.ratePercent, rateTooLow)) return r;
   // The put discounts the exercise price at simple interest over the
   // option's life, which must leave a positive factor.
   if (!putDiscountFactorPositive(t)) {
     return Refusal{kRateBox, "The interest rate times the years until expiration must be above -100%."};
   }
   if (e.solve == kSolveCall) {
-    if (auto r = refuseNotFinite(kDeviationBox, e.deviationPercent)) return r;
-    if (e.deviationPercent <= 0) {
-      return Refusal{kDeviationBox, "Please choose a positive value for the standard deviation."};
-    }
+    return positiveRefusal(kDeviationBox, e.deviationPercent,
+                           "Please choose a positive value for the standard deviation.");
   }
   if (e.solve == kSolveDeviation) {
     const double price = e.callPrice;
-    if (auto r = refuseNotFinite(kCallBox, price)) return r;
-    if (price <= 0) return Refusal{kCallBox, "Please choose a positive value for the price of the option."};
+    const char* priceNotPositive = "Please choose a positive value for the price of the option.";
+    if (auto r = positiveRefusal(kCallBox, price, priceNotPositive)) return r;
     // No standard deviation values the call above S, nor below S - K; the
     // call only nears S as the deviation grows without end.
     if (price > t.stock) {

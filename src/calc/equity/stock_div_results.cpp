@@ -23,36 +23,29 @@ const char* const kInfiniteValue = "The value is infinite if the required return
 
 // The checks in order; the first failure refuses.
 std::optional<Refusal> checkEntries(const DividendGrowthEntries& e) {
-  if (auto r = refuseNotFinite(kPerYearBox, e.perYear)) return r;
-  if (e.perYear <= 0) {
-    return Refusal{kPerYearBox, "Please choose a positive value for the number of dividends per year."};
+  if (auto r = wholeCountRefusal(kPerYearBox, e.perYear, kMaxPerYear,
+                                 "Please choose a positive value for the number of dividends per year.",
+                                 "The number of dividends per year must be an integer (whole) number.",
+                                 "Please choose at most 99,999,999 dividends per year.")) {
+    return r;
   }
-  if (e.perYear > std::floor(e.perYear)) {
-    return Refusal{kPerYearBox, "The number of dividends per year must be an integer (whole) number."};
-  }
-  if (e.perYear > kMaxPerYear) return Refusal{kPerYearBox, "Please choose at most 99,999,999 dividends per year."};
   if (auto r = refuseNotFinite(kDividendBox, e.dividend)) return r;
   if (e.dividend < 0) return Refusal{kDividendBox, "Dividends cannot be negative."};
   if (e.dividend == 0) {
     return Refusal{kDividendBox, "The intrinsic value of a stock that never pays dividends is zero."};
   }
+  const char* growthTooLow = "Please choose a growth rate that is larger than -100%.";
   if (e.solve != kSolveGrowth) {
-    if (auto r = refuseNotFinite(kGrowthBox, e.growthPercent)) return r;
-    if (e.growthPercent <= -100) return Refusal{kGrowthBox, "Please choose a growth rate that is larger than -100%."};
+    if (auto r = rateRefusal(kGrowthBox, e.growthPercent, growthTooLow)) return r;
   }
+  const char* returnTooLow = "Please choose a required return that is larger than -100%.";
   if (e.solve != kSolveReturn) {
-    if (auto r = refuseNotFinite(kReturnBox, e.returnPercent)) return r;
-    if (e.returnPercent <= -100) {
-      return Refusal{kReturnBox, "Please choose a required return that is larger than -100%."};
-    }
+    if (auto r = rateRefusal(kReturnBox, e.returnPercent, returnTooLow)) return r;
   }
   const bool priceSolved = e.solve != kSolveGrowth && e.solve != kSolveReturn;
   if (priceSolved && e.growthPercent >= e.returnPercent) return Refusal{kReturnBox, kInfiniteValue};
-  if (e.solve != kSolvePrice) {
-    if (auto r = refuseNotFinite(kPriceBox, e.price)) return r;
-    if (e.price <= 0) return Refusal{kPriceBox, "The stock's price must be a positive number."};
-  }
-  return std::nullopt;
+  if (e.solve == kSolvePrice) return std::nullopt;
+  return positiveRefusal(kPriceBox, e.price, "The stock's price must be a positive number.");
 }
 
 // The figures of a valuation from the typed decimals. With n dividends a

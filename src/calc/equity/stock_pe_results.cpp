@@ -37,16 +37,14 @@ const char* const kEndTooLarge = "The price at the end of this horizon is too la
 
 // The checks in box order; the first failure refuses.
 std::optional<Refusal> checkEntries(const PriceEarningsEntries& e) {
-  if (auto r = refuseNotFinite(kHorizonBox, e.horizonYears)) return r;
-  if (e.horizonYears <= 0) return Refusal{kHorizonBox, "The planning horizon must be a positive number."};
-  if (auto r = refuseNotFinite(kYieldBox, e.yieldPercent)) return r;
-  if (e.yieldPercent <= 0) return Refusal{kYieldBox, "Please choose a positive value for the dividend yield."};
+  const char* horizonNotPositive = "The planning horizon must be a positive number.";
+  if (auto r = positiveRefusal(kHorizonBox, e.horizonYears, horizonNotPositive)) return r;
+  const char* yieldNotPositive = "Please choose a positive value for the dividend yield.";
+  if (auto r = positiveRefusal(kYieldBox, e.yieldPercent, yieldNotPositive)) return r;
   if (auto r = refuseNotFinite(kDividendGrowthBox, e.dividendGrowthPercent)) return r;
   if (auto r = refuseNotFinite(kBenchmarkGrowthBox, e.benchmarkGrowthPercent)) return r;
-  if (auto r = refuseNotFinite(kCurrentRatioBox, e.currentRatio)) return r;
-  if (e.currentRatio <= 0) {
-    return Refusal{kCurrentRatioBox, "Please choose a positive value for the current price/earnings ratio."};
-  }
+  const char* ratioNotPositive = "Please choose a positive value for the current price/earnings ratio.";
+  if (auto r = positiveRefusal(kCurrentRatioBox, e.currentRatio, ratioNotPositive)) return r;
   if (auto r = refuseNotFinite(kEndRatioBox, e.endRatio)) return r;
   if (e.endRatio < 0) return Refusal{kEndRatioBox, "The end-of-horizon price/earnings ratio cannot be negative."};
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "calc/planning/buy_lease_results.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "calc/common/period_word.h"
@@ -20,20 +21,17 @@ constexpr Int64 kResidualBox = 6;
 
 // The checks in box order; the first failure refuses.
 std::optional<Refusal> checkEntries(const LeaseEntries& e) {
-  if (auto r = refuseNotFinite(kPriceBox, e.price)) return r;
-  if (e.price <= 0) return Refusal{kPriceBox, "The car's price must be a positive number."};
+  if (auto r = positiveRefusal(kPriceBox, e.price, "The car's price must be a positive number.")) return r;
   if (auto r = refuseNotFinite(kImmediateBox, e.immediate)) return r;
   if (e.immediate >= e.price) {
     return Refusal{kImmediateBox, "The initial lease payment must be smaller than the car's price!"};
   }
-  if (auto r = refuseNotFinite(kPerYearBox, e.perYear)) return r;
-  if (e.perYear <= 0 || e.perYear > std::floor(e.perYear)) {
-    return Refusal{kPerYearBox, "The number of payments per year must be a positive integer."};
-  }
-  if (auto r = refuseNotFinite(kCountBox, e.count)) return r;
-  if (e.count <= 0 || e.count > std::floor(e.count)) {
-    return Refusal{kCountBox, "The total number of payments must be a positive integer."};
-  }
+  // Neither count has a limit, and one message covers every fault of each.
+  const double anyCount = std::numeric_limits<double>::infinity();
+  const char* perYear = "The number of payments per year must be a positive integer.";
+  if (auto r = wholeCountRefusal(kPerYearBox, e.perYear, anyCount, perYear, perYear, perYear)) return r;
+  const char* count = "The total number of payments must be a positive integer.";
+  if (auto r = wholeCountRefusal(kCountBox, e.count, anyCount, count, count, count)) return r;
   if (auto r = refuseNotFinite(kPaymentBox, e.payment)) return r;
   return refuseNotFinite(kResidualBox, e.residual);
 }

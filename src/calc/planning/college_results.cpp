@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "calc/common/rate_fixer.h"
-#include "calc/planning/planning_solve.h"
 #include "core/typed_value.h"
 #include "window/main_window.h"
 

@@ -41,18 +41,6 @@ BracketedSearch searchOf(const PlanRate& p, const ValueAt& at, const std::functi
 
 }  // namespace
 
-std::optional<Refusal> rateRefusal(Int64 box, double percent, const std::string& message) {
-  if (auto r = refuseNotFinite(box, percent)) return r;
-  if (percent > -100) return std::nullopt;
-  return Refusal{box, message};
-}
-
-std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::string& message) {
-  if (auto r = refuseNotFinite(box, amount)) return r;
-  if (amount > 0) return std::nullopt;
-  return Refusal{box, message};
-}
-
 std::optional<Refusal> planRefusal(Int64 solved, double years, double typedYears, const std::array<double, 4>& values,
                                    const std::array<PlanBoxCheck, 4>& checks) {
   if (solved != 0) {

@@ -1,6 +1,6 @@
 #pragma once
 // Steps shared by the planning calculators' computations: the checks of a
-// horizon, a rate and an amount, a solved amount's limits, and the search for
+// plan's horizon and boxes, a solved amount's limits, and the search for
 // a monthly rate that makes a plan's value meet its target. For the search a
 // calculator gives its own start, Newton step and stop test; they run as they
 // are while every estimate stays above -100% and the search settles, and
@@ -14,11 +14,6 @@
 
 #include "core/int64.h"
 #include "flow/outcome.h"
-
-// A rate in percent on `box` must be finite and above -100%; a positive
-// amount finite and above 0. Each refuses with `message` when it is not.
-std::optional<Refusal> rateRefusal(Int64 box, double percent, const std::string& message);
-std::optional<Refusal> positiveRefusal(Int64 box, double amount, const std::string& message);
 
 // The check of one of boxes 2..5 of a five-box plan: a positive amount, or
 // a rate above -100% (`rate`), refused with `message`.

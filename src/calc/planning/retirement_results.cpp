@@ -6,7 +6,6 @@
 
 #include "calc/common/geometric_series.h"
 #include "calc/common/rate_fixer.h"
-#include "calc/planning/planning_solve.h"
 #include "core/rational_rounding.h"
 #include "core/typed_value.h"
 #include "render/number_format.h"
@@ -60,8 +59,7 @@ std::optional<Refusal> checkEntries(const RetirementEntries& a) {
     return Refusal{kDeathBox, "Please enter an integer (whole) number for your age at death."};
   }
   if (a.deathAge >= kAgeLimit) return Refusal{kDeathBox, "Please enter an age at death that is less than 300."};
-  if (a.rateOfReturn <= -100) return Refusal{kReturnBox, "Please choose a rate of return larger than -100%."};
-  return std::nullopt;
+  return rateRefusal(kReturnBox, a.rateOfReturn, "Please choose a rate of return larger than -100%.");
 }
 
 // The extremes of every amount, the current wealth included, as the
