@@ -309,13 +309,14 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   const Int64 c = e.solve;
   if (c < kSolveAmount || c > kSolvePayment) return Refusal{kAmountBox, "Please select the attribute you want calculated."};
   if (Check r = inputCheck(e)) return *r;
-  SolvedLoan loan{.solved = c,
-                  .terms = {.amount = e.amount,
-                            .rate = e.ratePercent,
-                            .perYear = truncToInt64(e.perYear),
-                            .payments = truncToInt64(e.count),
-                            .payment = e.payment}};
+  SolvedLoan loan;
+  loan.solved = c;
   LoanTerms& t = loan.terms;
+  t.amount = e.amount;
+  t.rate = e.ratePercent;
+  t.perYear = truncToInt64(e.perYear);
+  t.payments = truncToInt64(e.count);
+  t.payment = e.payment;
   if (Check r = solvableCheck(c, t)) return *r;
 
   long double periodic = std::nanl("");  // the periodic rate, when solved
