@@ -74,10 +74,9 @@ bool LoanRateLook::settle(Look& look, const Entries& at) {
       // of |f| above it.
       const std::optional<bool> outside = beyond(f, at.bound.lower(), at.bound.upper());
       if (!outside) return false;
-      const bool within = !*outside;
-      look.accepted = within;
+      look.accepted = !*outside;
       const std::optional<double> value = nearestDouble(f);
-      look.aroundRoot = !value && within && mpfi_has_zero(f) > 0;
+      look.aroundRoot = !value && look.accepted && mpfi_has_zero(f) > 0;
       if (!value) return false;
       look.value = *value;
     }
