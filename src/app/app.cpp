@@ -15,8 +15,15 @@ App::App() {
     Event_EnableMenuItems();
     if (menuBar_.item("WindowHelp")->enabled) helpCommand(*window_);
   };
+  // A calculator's menu command: its entry screen.
   for (Int64 code : commandCodes()) {
-    handlers_[findCalculator(code)->itemName] = [this, code] { calculatorCommand(code); };
+    handlers_[findCalculator(code)->itemName] = [this, code] {
+      const CalculatorEntry* calc = findCalculator(code);
+      if (calc == nullptr || calc->menu == CalculatorMenu::None) return;
+      window_->gProgram = code;
+      window_->controls.window.title = calc->title;
+      startProgram(*window_);
+    };
   }
 }
 
@@ -32,15 +39,6 @@ void App::Event_EnableMenuItems() {
   menuBar_.item("Print")->enabled = (w.gPrint == 1);
   menuBar_.item("WindowHelp")->enabled = isCalculatorCode(w.gProgram);
   menuBar_.item("AboutTVX")->enabled = (w.gProgram != 2);
-}
-
-void App::calculatorCommand(Int64 code) {
-  const CalculatorEntry* calc = findCalculator(code);
-  if (calc == nullptr || calc->menu == CalculatorMenu::None) return;
-  MainWindow& w = *window_;
-  w.gProgram = code;
-  w.controls.window.title = calc->title;
-  startProgram(w);
 }
 
 namespace {

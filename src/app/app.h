@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/int64.h"
-
 struct MainWindow;
 
 // The menu bar: File, Planning, Valuation and Help, built once. The Planning
@@ -59,11 +57,6 @@ class App {
 
   // Sets Enabled of every bound item from gPrint and gProgram.
   void Event_EnableMenuItems();
-
-  // A calculator's menu command: its entry screen.
-  void calculatorCommand(Int64 code);
-
-  static constexpr const char* kVersion = "2.9.0";
 
  private:
   MenuBar menuBar_;

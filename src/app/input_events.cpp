@@ -11,8 +11,8 @@
 #include "window/screen_table.h"
 #include "window/snapshot.h"
 
-bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y) {
-  if (x >= w.width() || y >= w.height()) return false;
+void Event_MouseDown(MainWindow& w, Int64 x, Int64 y) {
+  if (x >= w.width() || y >= w.height()) return;
   if (w.gProgram == kAboutCode) {
     if (onHomePageLink(w, x, y)) {
       w.host->openHomePage();
@@ -29,15 +29,14 @@ bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y) {
       clickBoxArea(w, x, y);
     }
   }
-  return false;
 }
 
-bool Event_KeyDown(MainWindow& w, const std::string& /*key*/, WindowKey kind) {
+void Event_KeyDown(MainWindow& w, const std::string& /*key*/, WindowKey kind) {
   if (w.gProgram == kAboutCode) {
     if (isCalculatorCode(w.gPrevProgram)) restoreWindow(w);
-    return false;
+    return;
   }
-  if (!isCalculatorCode(w.gProgram)) return false;
+  if (!isCalculatorCode(w.gProgram)) return;
   switch (kind) {
     case WindowKey::Text: break;
     case WindowKey::Tab: tabFocus(w, true); break;
@@ -49,7 +48,6 @@ bool Event_KeyDown(MainWindow& w, const std::string& /*key*/, WindowKey kind) {
     case WindowKey::Home: moveTable(w, TableMove::First); break;
     case WindowKey::End: moveTable(w, TableMove::Last); break;
   }
-  return false;
 }
 
 void Event_MouseWheel(MainWindow& w, Int64 rows) {

@@ -24,8 +24,8 @@ void Event_Paint(const MainWindow& w, DrawContext& g);
 // A click inside the window. About: the home-page link, or elsewhere back to
 // the calculator it covers. A calculator: a click on a radio button's label
 // selects the button; anything else goes to its mouseDown hook, or without
-// one to its input boxes (clickBoxArea). Help: nothing. Always false.
-bool Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
+// one to its input boxes (clickBoxArea). Help: nothing.
+void Event_MouseDown(MainWindow& w, Int64 x, Int64 y);
 
 // Keys with a meaning of their own on a calculator's screen; every other key
 // is text, which only the field takes.
@@ -44,8 +44,7 @@ enum class WindowKey {
 // A key pressed on the window. About over a calculator: any key returns to
 // it. A calculator: Tab and Shift+Tab move the focus along the screen's boxes
 // and controls (tabFocus); the table keys move a table with its scroll bar.
-// Always false.
-bool Event_KeyDown(MainWindow& w, const std::string& key, WindowKey kind = WindowKey::Text);
+void Event_KeyDown(MainWindow& w, const std::string& key, WindowKey kind = WindowKey::Text);
 
 // The mouse wheel turned by `rows` table rows (positive: toward the end)
 // over the window: a table with its scroll bar moves.

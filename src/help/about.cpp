@@ -13,7 +13,7 @@
 namespace {
 
 struct Fragment {
-  const char* text;
+  std::string text;
   Int64 justify;
 };
 
@@ -22,7 +22,7 @@ struct Fragment {
 // description lines 3 and 4, the request to contact the author lines 6 and 7,
 // and the home-page address stands alone on display line 8.
 const Fragment kAboutText[] = {
-    {"Version 2.9.0", JustifyCentre},
+    {std::string("Version ") + kVersion, JustifyCentre},
     {"\r", JustifyLeft},
     {"\rThis program wlil calculate the home dividend and intrinsic value of a home", JustifyLeft},
     {"for various assumptions that you want to make.", JustifyLeft},

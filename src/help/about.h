@@ -5,6 +5,8 @@
 class DrawContext;
 struct MainWindow;
 
+// The program's version, shown on the About screen and given to the platform.
+inline constexpr const char* kVersion = "2.9.0";
 // The program's home page, shown on the About screen and opened from its link.
 inline constexpr const char* kHomePage = "https://www.example.org/finpack";
 

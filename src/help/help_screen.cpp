@@ -32,9 +32,7 @@ std::vector<std::string> helpFragments(const MainWindow& w) {
   // The key of the screen under the Help screen: the calculator's own, else
   // its number.
   const Int64 key = calc.helpScreen ? calc.helpScreen(w) : w.gWindow;
-  if (calc.helpText) {
-    if (std::optional<HelpText> text = calc.helpText(w, key)) return *text;
-  }
+  if (std::optional<HelpText> text = calc.helpText ? calc.helpText(w, key) : std::nullopt) return *text;
   for (const ScreenHelp& screen : calc.help) {
     if (screen.screen == key) return screen.text;
   }

@@ -3,12 +3,13 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "help/about.h"
 #include "qt/qt_main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Torva's Financial Package");
-  QApplication::setApplicationVersion(App::kVersion);
+  QApplication::setApplicationVersion(kVersion);
 
   // The application object registers every calculator as it builds its menus.
   App app;

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "help/about.h"
 #include "input/setup.h"
 #include "support/registered_calculators.h"
 #include "support/test_program.h"
@@ -24,7 +25,7 @@ TEST(Startup, OpensOnTheAboutScreenWithEveryControlHidden) {
   for (const auto& b : c.choiceButton) EXPECT_FALSE(b.visible);
   for (const auto& b : c.colorButton) EXPECT_FALSE(b.visible);
   for (Int64 k = 1; k <= 3; ++k) EXPECT_EQ(w.graphModule.gGraphTextHeight(k), 9);
-  EXPECT_EQ(App::kVersion, std::string("2.9.0"));
+  EXPECT_EQ(kVersion, std::string("2.9.0"));
 
   RecordingContext& g = p.paint();
   ASSERT_FALSE(g.ops.empty());

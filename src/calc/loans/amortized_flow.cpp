@@ -15,15 +15,9 @@
 
 namespace {
 
-// The band of the entry screen's warning, under the boxes.
-Int64 entryWarningTop(const MainWindow& w) { return w.gY(w.gLast(1)) + 180; }
-
 HeadingBlock resultsBlock(Int64 block, std::vector<std::string> fragments) {
   return {.block = block, .after = block - 1, .fragments = std::move(fragments), .firstY = block == 2 ? 32 : 20};
 }
-
-// The warning band of the results screen, around tableWarningBaseline.
-Int64 tableWarningTop(const MainWindow& w) { return tableWarningBaseline(w) - 15; }
 
 // The results screen's lower half follows the duration line: the duration
 // note, then (on screen only) the early-repayment hint (block 3) and the
@@ -37,7 +31,8 @@ void placeLoanNotes(MainWindow& w) {
 }
 
 void pressOnEntry(MainWindow& w) {
-  const auto loan = computeStep(w, [&w] { return solveLoan(loanEntries(w)); }, entryWarningTop(w));
+  // The warning band lies under the boxes.
+  const auto loan = computeStep(w, [&w] { return solveLoan(loanEntries(w)); }, w.gY(w.gLast(1)) + 180);
   if (!loan) return;
   AmortizedState& state = w.calculator.get<AmortizedState>();
   state.loan = *loan;
@@ -86,7 +81,7 @@ void pressOnResults(MainWindow& w) {
     state.tableWarning = true;
     w.gWarning = reason;
     placeLoanNotes(w);
-    refreshWarningBand(w, tableWarningTop(w));
+    refreshWarningBand(w, tableWarningBaseline(w) - 15);  // the band around the warning
     return;
   }
   const LoanTerms& loan = state.loan.terms;

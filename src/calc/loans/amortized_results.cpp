@@ -18,7 +18,6 @@ namespace {
 
 constexpr Int64 kAmountBox = 1;
 constexpr Int64 kRateBox = 2;
-constexpr Int64 kPerYearBox = 3;
 constexpr Int64 kCountBox = 4;
 constexpr Int64 kPaymentBox = 5;
 
@@ -32,51 +31,62 @@ const mpq_class kHalfCent(1, 200);
 
 using Check = std::optional<Refusal>;
 
-Check wholeCountCheck(Int64 box, double v, const char* notPositive, const char* notWhole, const char* tooMany) {
-  if (Check r = refuseNotFinite(box, v)) return r;
-  if (v <= 0) return Refusal{box, notPositive};
-  if (v > std::floor(v)) return Refusal{box, notWhole};
-  if (v > kMaxLoanCount) return Refusal{box, tooMany};
-  return std::nullopt;
-}
+// What each box must hold when it is read: a number above `floor`, and for
+// a count a whole one of at most kMaxLoanCount. By box.
+struct BoxRule {
+  double LoanEntries::*value;
+  double floor;
+  const char* notAbove;
+  const char* notWhole = nullptr;  // for a count only
+  const char* tooMany = nullptr;
+};
+constexpr BoxRule kBoxRules[] = {
+    {&LoanEntries::amount, 0, "The amount borrowed must be a positive number."},
+    {&LoanEntries::ratePercent, -100, "Please choose an interest rate that is larger than -100%."},
+    {&LoanEntries::perYear, 0, "Please choose a positive value for the number of payments per year.",
+     "The number of payments per year must be an integer (whole) number.",
+     "Please choose at most 9,999,999,999 payments per year."},
+    {&LoanEntries::count, 0, "Please choose a positive value for the total number of payments.",
+     "The total number of payments must be an integer (whole) number.",
+     "Please choose at most 9,999,999,999 payments."},
+    {&LoanEntries::payment, 0, "The periodic loan payments must be positive."},
+};
+
+constexpr const BoxRule& boxRule(Int64 box) { return kBoxRules[static_cast<std::size_t>(box - 1)]; }
 
 // Input checks on the boxes read, in box order; the first failure refuses.
 Check inputCheck(const LoanEntries& e) {
-  const Int64 c = e.solve;
-  if (c != kSolveAmount) {
-    if (Check r = refuseNotFinite(kAmountBox, e.amount)) return r;
-    if (e.amount <= 0) return Refusal{kAmountBox, "The amount borrowed must be a positive number."};
-  }
-  if (c != kSolveRate) {
-    if (Check r = refuseNotFinite(kRateBox, e.ratePercent)) return r;
-    if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
-  }
-  if (c != kSolvePerYear) {
-    if (Check r = wholeCountCheck(kPerYearBox, e.perYear,
-                                  "Please choose a positive value for the number of payments per year.",
-                                  "The number of payments per year must be an integer (whole) number.",
-                                  "Please choose at most 9,999,999,999 payments per year.")) {
-      return r;
-    }
-  }
-  if (c != kSolveCount) {
-    if (Check r = wholeCountCheck(kCountBox, e.count, "Please choose a positive value for the total number of payments.",
-                                  "The total number of payments must be an integer (whole) number.",
-                                  "Please choose at most 9,999,999,999 payments.")) {
-      return r;
-    }
-  }
-  if (c != kSolvePayment) {
-    if (Check r = refuseNotFinite(kPaymentBox, e.payment)) return r;
-    if (e.payment <= 0) return Refusal{kPaymentBox, "The periodic loan payments must be positive."};
+  for (Int64 box = kAmountBox; box <= kPaymentBox; ++box) {
+    if (box == e.solve + 1) continue;
+    const BoxRule& rule = boxRule(box);
+    const double v = e.*rule.value;
+    if (Check r = refuseNotFinite(box, v)) return r;
+    if (v <= rule.floor) return Refusal{box, rule.notAbove};
+    if (rule.notWhole == nullptr) continue;
+    if (v > std::floor(v)) return Refusal{box, rule.notWhole};
+    if (v > kMaxLoanCount) return Refusal{box, rule.tooMany};
   }
   return std::nullopt;
 }
 
-// The periodic rate of an annual percentage over `perYear` payments a year,
-// from the decimal typed.
-long double periodicRate(double annualPercent, Int64 perYear) {
-  return typedValue(annualPercent) / (100.0L * static_cast<long double>(perYear));
+// The loan's periodic rate, from the decimal typed for its annual rate.
+long double periodicRate(const LoanTerms& t) {
+  return typedValue(t.rate) / (100.0L * static_cast<long double>(t.perYear));
+}
+
+// What the loan's payments of 1 are worth at its rate.
+long double paymentsWorth(const LoanTerms& t) {
+  return annuityFactor(static_cast<long double>(t.payments), std::log1p(periodicRate(t)));
+}
+
+// payment - amount x i, from the decimals exactly: what the payment leaves
+// once the first period's interest is paid.
+long double paymentBeyondInterest(const LoanTerms& t) {
+  // (100 perYear payment - amount rate) / (100 perYear): the difference
+  // exact, and 100 perYear a whole number a long double holds.
+  const mpz_class periods = 100 * mpz_class(t.perYear);
+  const mpq_class beyond = periods * typedRational(t.payment) - typedRational(t.amount) * typedRational(t.rate);
+  return nearestLongDouble(beyond) / (100.0L * static_cast<long double>(t.perYear));
 }
 
 mpq_class sumOfPayments(Int64 n, double payment) { return mpz_class(n) * typedRational(payment); }
@@ -84,10 +94,10 @@ mpq_class sumOfPayments(Int64 n, double payment) { return mpz_class(n) * typedRa
 // The tests of the chosen solve all run; a later one that fires replaces the
 // refusal of an earlier one. Sums and products of the entries are compared
 // by their decimals, exactly.
-Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
+Check solvableCheck(Int64 c, const LoanTerms& t) {
   const mpq_class pv = typedRational(t.amount), x = typedRational(t.payment);
   const mpq_class rate = typedRational(t.rate);
-  const long double count = static_cast<long double>(n);
+  const long double count = static_cast<long double>(t.payments);
   Check last;
   switch (c) {
     case kSolveRate: {
@@ -95,14 +105,14 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
       // ln(a - pv) > ln(a) - n ln(1 + 100 / k), a = k x / 100.
       const mpq_class a = mpz_class(t.perYear) * x / 100;
       if (a > pv && std::log(nearestLongDouble(a - pv) / nearestLongDouble(a)) >
-                        -count * periodLog(100.0L / static_cast<long double>(t.perYear))) {
+                        -count * std::log1p(100.0L / static_cast<long double>(t.perYear))) {
         last = Refusal{kPaymentBox, kRateTooLarge};
       }
       break;
     }
     case kSolveAmount:
     case kSolvePayment: {
-      const long double growth = count * periodLog(periodicRate(t.rate, t.perYear));
+      const long double growth = count * std::log1p(periodicRate(t));
       if (growth > kCompoundingLogLimit) last = Refusal{kRateBox, "Please choose a smaller interest rate."};
       if (-growth > kCompoundingLogLimit) last = Refusal{kRateBox, "Please choose a larger interest rate."};
       break;
@@ -115,7 +125,7 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
       }
       break;
     case kSolvePerYear: {
-      const mpq_class sum = sumOfPayments(n, t.payment);
+      const mpq_class sum = sumOfPayments(t.payments, t.payment);
       if (sgn(rate) >= 0 && pv > sum) {
         last = Refusal{kCountBox,
                        "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"};
@@ -131,7 +141,7 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
       // ln(1 - rate pv / x) > -n ln(1 + rate), where x > rate pv.
       const mpq_class interest = rate * pv;
       if (1 + t.rate > 0 && x > interest &&
-          std::log(nearestLongDouble(x - interest) / nearestLongDouble(x)) > -count * periodLog(typedValue(t.rate))) {
+          std::log(nearestLongDouble(x - interest) / nearestLongDouble(x)) > -count * std::log1p(typedValue(t.rate))) {
         last = Refusal{kCountBox,
                        "The payments are so large relative to the amount borrowed that you must wait more than 100 years "
                        "between payments!"};
@@ -145,12 +155,8 @@ Check solvableCheck(Int64 c, const LoanTerms& t, Int64 n) {
 }
 
 Check solveAmount(LoanTerms& t) {
-  const long double n = static_cast<long double>(t.payments);
-  const double pv =
-      t.rate == 0
-          ? static_cast<double>(nearestLongDouble(sumOfPayments(t.payments, t.payment)))
-          : toCents(static_cast<double>(typedValue(t.payment) *
-                                        annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
+  const double pv = t.rate == 0 ? static_cast<double>(nearestLongDouble(sumOfPayments(t.payments, t.payment)))
+                                : toCents(static_cast<double>(typedValue(t.payment) * paymentsWorth(t)));
   if (!std::isfinite(pv)) return Refusal{kPaymentBox, "The amount borrowed is too large to compute."};
   if (pv == 0) return Refusal{kPaymentBox, "The amount borrowed rounds to $0.00: its duration cannot be computed."};
   t.amount = pv;
@@ -218,12 +224,12 @@ double countAtNoInterest(const LoanTerms& t) {
 // ln(1 + i) rounded up, or down where the payments before the last then
 // leave less than half a cent: a count of payments is decided in cents.
 double countWithInterest(const LoanTerms& t) {
-  const long double i = periodicRate(t.rate, t.perYear);
-  const long double d = periodLog(i);
+  const long double i = periodicRate(t);
+  const long double d = std::log1p(i);
   const long double x = typedValue(t.payment);
   // 1 - pv i / x, the part of the payment left once the first period's
   // interest is paid: from its exact value where it is small.
-  const long double share = paymentBeyondInterest(t.amount, t.payment, t.rate, t.perYear) / x;
+  const long double share = paymentBeyondInterest(t) / x;
   const long double v = (share < 0.5L ? -std::log(share) : -std::log1p(-typedValue(t.amount) * i / x)) / d;
   if (!(v < kMaxLoanCount + 2)) return static_cast<double>(v);
   const long double whole = std::floor(v);
@@ -245,24 +251,37 @@ Check solveCount(LoanTerms& t) {
 }
 
 Check solvePayment(LoanTerms& t) {
-  const long double n = static_cast<long double>(t.payments);
-  const long double pv = typedValue(t.amount);
-  const double x =
-      toCents(static_cast<double>(t.rate == 0 ? pv / n : pv / annuityFactor(n, periodLog(periodicRate(t.rate, t.perYear)))));
+  const double x = toCents(static_cast<double>(typedValue(t.amount) / paymentsWorth(t)));
   if (!std::isfinite(x)) return Refusal{kAmountBox, "The payments of this loan are too large to compute."};
   t.payment = x;
   return std::nullopt;
 }
 
-// The duration in years of the solved loan; `periodic` is the rate found
-// when the rate was solved (NaN otherwise).
+// The duration in years of the solved loan, the last payment carrying
+// whatever balance is left (smaller, or larger, than the others): the sum
+// over t of t times each payment's present value, over the amount, in
+// periods, over the payments a year. `periodic` is the rate found when the
+// rate was solved (NaN otherwise). Not finite where it cannot be
+// represented.
 double durationYears(const LoanTerms& t, long double periodic) {
   const LevelLoan loan = levelLoan(t.amount, t.payment, t.payments);
   const bool typed = std::isnan(periodic);
-  const long double i = typed ? periodicRate(t.rate, t.perYear) : periodic;
-  const long double beyondInterest = typed ? paymentBeyondInterest(t.amount, t.payment, t.rate, t.perYear)
-                                           : std::fma(-loan.amount, i, loan.payment);
-  const long double periods = loanDurationPeriods(loan, i, periodLog(i), beyondInterest);
+  const long double i = typed ? periodicRate(t) : periodic;
+  const long double d = std::log1p(i);
+  const long double n = loan.count, x = loan.payment, before = n - 1;
+  // The last payment's present value: the amount less what the payments
+  // before it are worth, the balance they leave, discounted. Over a short
+  // span of growth from the exact excess and the shortfall; beyond it from
+  // the payment less the first period's interest, (x e^-(n-1)d - (x -
+  // amount i)) / i, where the excess would cancel: that difference exact
+  // where the rate is typed.
+  const long double beyondInterest = typed ? paymentBeyondInterest(t) : std::fma(-loan.amount, i, x);
+  const long double last = std::fabs(before * d) <= 1 ? x * annuityShortfall(before, d) - loan.excessBeforeLast
+                                                      : (x * std::exp(-before * d) - beyondInterest) / i;
+  // (sum of t x e^-td over the payments before the last + n last) / amount:
+  // every payment's present value weighed by its time, terms of one sign
+  // (unless the last payment is negative, and then small).
+  const long double periods = (x * timeWeightedAnnuity(before, d) + n * last) / loan.amount;
   return static_cast<double>(periods / static_cast<long double>(t.perYear));
 }
 
@@ -273,14 +292,11 @@ constexpr Int64 kSizeBox[] = {kPaymentBox, kCountBox, kCountBox, kPaymentBox, kA
 }  // namespace
 
 LoanEntries loanEntries(const MainWindow& w) {
-  const Int64 c = w.gChoice;
-  auto known = [&w, c](Int64 box) { return c + 1 != box ? w.gBoxVal(box) : 0.0; };
-  return {.solve = c,
-          .amount = known(kAmountBox),
-          .ratePercent = known(kRateBox),
-          .perYear = known(kPerYearBox),
-          .count = known(kCountBox),
-          .payment = known(kPaymentBox)};
+  LoanEntries e{.solve = w.gChoice};
+  for (Int64 box = kAmountBox; box <= kPaymentBox; ++box) {
+    if (box != e.solve + 1) e.*boxRule(box).value = w.gBoxVal(box);
+  }
+  return e;
 }
 
 double SolvedLoan::solvedValue() const {
@@ -301,7 +317,7 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   t.perYear = truncToInt64(e.perYear);
   t.payments = truncToInt64(e.count);
   t.payment = e.payment;
-  if (Check r = solvableCheck(c, t, t.payments)) return *r;
+  if (Check r = solvableCheck(c, t)) return *r;
 
   long double periodic = std::nanl("");  // the periodic rate, when solved
   // By the solved attribute.
@@ -313,7 +329,6 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   if (Check failed = solvers[static_cast<std::size_t>(c)]()) return *failed;
 
   const double years = durationYears(t, periodic);
-  // The duration of the solved loan must be a number.
   if (!std::isfinite(years)) {
     return Refusal{kSizeBox[static_cast<std::size_t>(c)], "The duration of this loan is too large to compute."};
   }

@@ -12,14 +12,11 @@
 // tableWarning is set; the next accepted loan clears it.
 
 #include "core/int64.h"
-#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAmortizedCode = 14;
-// The help texts of its screens, for its registration (amortized_help.cpp).
-std::vector<ScreenHelp> amortizedHelp();
 inline constexpr Int64 kLoanResultsScreen = 2;
 
 void setUpAmortized(MainWindow& w);
@@ -30,6 +27,3 @@ void paintAmortized(const MainWindow& w, DrawContext& g);
 // Baseline of the results screen's warning: under the Table hint, which the
 // handlers that show the screen have placed.
 Int64 tableWarningBaseline(const MainWindow& w);
-
-// The schedule of the table screen (rows chosen by the scroll bar).
-void paintAmortizationTable(const MainWindow& w, DrawContext& g);

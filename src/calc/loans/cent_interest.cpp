@@ -37,12 +37,8 @@ std::optional<CentInterest> CentInterest::make(double annualPercent, Int64 perYe
   if (!std::isfinite(annualPercent) || perYear < 1) return std::nullopt;
   CentInterest c;
   // The rate's decimal digits as the reduced fraction num / den of a period,
-  // and that fraction in binary.
+  // and that fraction in binary (a rate of 0, without digits, as 0 / 1).
   const DecimalDigits d = decimalDigits(annualPercent);
-  if (d.digits.empty()) {
-    c.zero_ = true;  // a rate of 0
-    return c;
-  }
   c.negative_ = d.negative;
   std::uint64_t mantissa = 0;
   for (const char digit : d.digits) mantissa = 10 * mantissa + static_cast<std::uint64_t>(digit - '0');

@@ -17,6 +17,8 @@ constexpr long double kEndless = std::numeric_limits<long double>::infinity();
 // The share of the amount within which the searches stop: a millionth.
 constexpr long kLoanStopFraction = 1000000;
 
+long double loanStopTolerance(const LevelLoan& loan) { return (1.0L / kLoanStopFraction) * loan.amount; }
+
 // What the payments repay beyond the amount at the periodic rate of log d.
 // Over a short span of growth the worth is close to count x payment, and the
 // exact excess less the small shortfall keeps every digit; beyond it the
@@ -32,12 +34,10 @@ long double repaidBeyond(const LevelLoan& loan, long double d) {
 // double -j: the rate is then taken as -100%.
 long double repaidBeyondAt(const LevelLoan& loan, long double j, double m) {
   const long double r = j / m;
-  return r <= -1 ? kEndless : repaidBeyond(loan, periodLog(r));
+  return r <= -1 ? kEndless : repaidBeyond(loan, std::log1p(r));
 }
 
 }  // namespace
-
-long double periodLog(long double i) { return std::log1p(i); }
 
 // At a rate of -100% (d = -infinity) payments are worth without bound, at an
 // infinite one nothing.
@@ -78,46 +78,21 @@ LevelLoan levelLoan(double amount, double payment, Int64 count) {
           .typedPayment = each};
 }
 
-long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear) {
-  // (100 perYear payment - amount annualPercent) / (100 perYear): the
-  // difference exact, and 100 perYear a whole number a long double holds.
-  const mpz_class periods = 100 * mpz_class(perYear);
-  const mpq_class beyond = periods * typedRational(payment) - typedRational(amount) * typedRational(annualPercent);
-  return nearestLongDouble(beyond) / (100.0L * static_cast<long double>(perYear));
-}
-
-long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest) {
-  const long double n = loan.count, x = loan.payment, before = n - 1;
-  // The last payment's present value: the amount less what the payments
-  // before it are worth, the balance they leave, discounted. Over a short
-  // span of growth from the exact excess and the shortfall; beyond it from
-  // the payment less the first period's interest, (x e^-(n-1)d - (x -
-  // amount i)) / i, where the excess would cancel.
-  const long double last = std::fabs(before * d) <= 1 ? x * annuityShortfall(before, d) - loan.excessBeforeLast
-                                                      : (x * std::exp(-before * d) - beyondInterest) / i;
-  // (sum of t x e^-td over the payments before the last + n last) / amount:
-  // every payment's present value weighed by its time, terms of one sign
-  // (unless the last payment is negative, and then small).
-  return (x * timeWeightedAnnuity(before, d) + n * last) / loan.amount;
-}
-
-long double loanStopTolerance(const LevelLoan& loan) { return (1.0L / kLoanStopFraction) * loan.amount; }
-
 mpq_class exactLoanStopTolerance(const LevelLoan& loan) { return loan.typedAmount / kLoanStopFraction; }
 
 LoanSolve solveLoanRate(const LevelLoan& loan, double perYear) {
   if (std::fabs(loan.excess) < 0.0001L) return {LoanSearch::Found, 0};
   const long double quotient = loan.payment / loan.amount;
   // Where the payments are worth their perpetuity already, no step is taken.
-  if (loan.count * periodLog(quotient) > kCompoundingLogLimit) {
+  if (loan.count * std::log1p(quotient) > kCompoundingLogLimit) {
     return {LoanSearch::Found, quotient};
   }
 
-  const auto value = [&loan](long double r) { return repaidBeyond(loan, periodLog(r)); };
+  const auto value = [&loan](long double r) { return repaidBeyond(loan, std::log1p(r)); };
   // The slope of the payments' worth: -payment times the sum of t (1 +
   // r)^-(t + 1).
   const auto slope = [&loan](long double r) {
-    const long double d = periodLog(r);
+    const long double d = std::log1p(r);
     return -loan.payment * std::exp(-d) * timeWeightedAnnuity(loan.count, d);
   };
   const long double tolerance = loanStopTolerance(loan);

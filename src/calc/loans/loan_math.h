@@ -3,13 +3,12 @@
 // Shopper: what n payments are worth, what they lose to discounting and
 // their time-weighted worth, all as geometric series (calc/common/
 // geometric_series) of the period's log growth d = ln(1 + i), in long
-// double, so that neither a tiny rate nor a long loan costs digits; the
-// duration of a loan; and the searches for the periodic rate and for the
-// number of payments per year.
+// double, so that neither a tiny rate nor a long loan costs digits; and the
+// searches for the periodic rate and for the number of payments per year.
 //
-// The differences of entries that cancel (n payments less the amount, a
-// payment less the first period's interest) come from the decimals typed,
-// exactly (GMP's rationals), and are rounded once: LevelLoan holds them.
+// The differences of entries that cancel (n payments less the amount) come
+// from the decimals typed, exactly (GMP's rationals), and are rounded once:
+// LevelLoan holds them.
 
 #include <gmpxx.h>
 
@@ -19,9 +18,6 @@
 // The most payments (in total, or a year) a loan may have: what a box of ten
 // digits holds.
 inline constexpr double kMaxLoanCount = 9999999999.0;
-
-// ln(1 + i) of a periodic rate i > -1.
-long double periodLog(long double i);
 
 // The sum over t = 1..n of e^(-t d): what n payments of 1 are worth at the
 // periodic rate whose log is d (n at d = 0). +infinity beyond the range.
@@ -48,26 +44,11 @@ struct LevelLoan {
 // From the entries as their boxes hold them.
 LevelLoan levelLoan(double amount, double payment, Int64 count);
 
-// payment - amount x i for the rate `annualPercent` / (100 perYear), from the
-// decimals exactly: what the payment leaves once the first period's interest
-// is paid.
-long double paymentBeyondInterest(double amount, double payment, double annualPercent, Int64 perYear);
-
-// The loan's duration in periods at the periodic rate i (d = ln(1 + i)),
-// the last payment carrying whatever balance is left (smaller, or larger,
-// than the others): the sum over t of t times each payment's present value,
-// over the amount. `beyondInterest` is payment - amount x i (exact where
-// the rate is typed, see paymentBeyondInterest), which gives the balance
-// left before the last payment without cancellation on long loans. Not
-// finite where it cannot be represented.
-long double loanDurationPeriods(const LevelLoan& loan, long double i, long double d, long double beyondInterest);
-
 // The stop test of the searches for a loan's rate and for its payments a
 // year: the payments repay the amount to within a millionth of it. It is
 // the calculators' own rule, which the figures they show follow: in long
-// double as the searches take it, and exactly from the decimals typed for
-// the exact look at a rate (LoanRateLook).
-long double loanStopTolerance(const LevelLoan& loan);
+// double as the searches take it, and here exactly from the decimals typed
+// for the exact look at a rate (LoanRateLook).
 mpq_class exactLoanStopTolerance(const LevelLoan& loan);
 
 // The most Newton steps a bracketed search for a loan's rate takes in a
@@ -95,7 +76,7 @@ struct LoanSolve {
 // positive). The zero rate when count x payment is within 0.0001 of the
 // amount; otherwise Newton's method from payment / amount, kept as the
 // result when (1 + r)^count already exceeds 10^30 there, stopped by
-// loanStopTolerance: in long double (newtonRun) while the
+// the stop test: in long double (newtonRun) while the
 // steps stay inside the bracket from -1 to the periodic rate of 20,000% a
 // year, else in that bracket from just above -1, bisecting where a step
 // leaves it. In that bracket the iterates are doubles: each Newton step is
@@ -109,7 +90,7 @@ LoanSolve solveLoanRate(const LevelLoan& loan, double perYear);
 
 // The number of payments per year m at which the payments at the nominal
 // annual rate j (a fraction, not 0) are worth the amount, by bisection
-// stopped by loanStopTolerance. None: no m solves it (at a negative rate the
+// stopped by the stop test. None: no m solves it (at a negative rate the
 // payments must sum to less than the amount, at a positive one to more).
 // Below: m lies below 0.5. Above: m exceeds kMaxLoanCount.
 LoanSolve solvePaymentsPerYear(const LevelLoan& loan, long double j);

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
-constexpr double kNotSettled = std::numeric_limits<double>::quiet_NaN();
 
 // Whether |v| (a number) lies above `high`: all of it (true), none of it
 // above `low` (false), or open. Against the largest long double, and
@@ -34,9 +33,8 @@ LoanRateLook::LoanRateLook(const LevelLoan& loan)
 }
 
 const LoanRateLook::Look& LoanRateLook::at(double x) {
-  if (looked_ && here_.x == x) return here_;
+  if (here_.x == x) return here_;
   here_ = Look{.x = x};
-  looked_ = true;
   std::size_t k = 0;
   for (mpfr_prec_t bits = kFirstExactBits; bits <= kMostBits; bits *= 2, ++k) {
     if (k == entries_.size()) {
@@ -47,15 +45,10 @@ const LoanRateLook::Look& LoanRateLook::at(double x) {
   }
   // Within the stop test on both sides of 0: the root itself.
   if (here_.aroundRoot) {
-    here_.valued = true;
     here_.value = 0;
-    here_.next = kNotSettled;
-    return here_;
+  } else {
+    unsettled_ = true;  // no side taken
   }
-  // Unsettled: no side taken.
-  unsettled_ = true;
-  if (!here_.valued) here_.value = kNotSettled;
-  here_.next = kNotSettled;
   return here_;
 }
 
@@ -70,41 +63,32 @@ bool LoanRateLook::settle(Look& look, const Entries& at) {
   const MpfiVar f = zero ? loan.valueAtZero() : loan.value(x, discount);
   if (mpfi_nan_p(f)) return false;
 
-  if (!look.valued) {
+  if (std::isnan(look.value)) {
     const std::optional<bool> endless = beyond(f, most_, most_);
     if (!endless) return false;
     if (*endless) {
       look.endless = true;
       look.value = certainSign(f) == 1 ? kEndless : -kEndless;
-      look.valued = true;
     } else {
       // Within the stop test: all of |f| at most the bound; beyond it: all
       // of |f| above it.
       const std::optional<bool> outside = beyond(f, at.bound.lower(), at.bound.upper());
       if (!outside) return false;
-      const bool within = !*outside;
-      look.accepted = within;
+      look.accepted = !*outside;
       const std::optional<double> value = nearestDouble(f);
-      look.aroundRoot = !value && within && mpfi_has_zero(f) > 0;
+      look.aroundRoot = !value && look.accepted && mpfi_has_zero(f) > 0;
       if (!value) return false;
       look.value = *value;
-      look.valued = true;
     }
   }
   // No step from a value beyond the range, nor from the root.
-  if (look.endless || look.accepted) {
-    look.next = kNotSettled;
-    return true;
-  }
+  if (look.endless || look.accepted) return true;
 
   const MpfiVar slope = zero ? loan.slopeAtZero() : loan.slope(x, discount);
   if (certainSign(slope).value_or(0) == 0) return false;
   const std::optional<bool> steep = beyond(slope, most_, most_);
   if (!steep) return false;
-  if (*steep) {
-    look.next = kNotSettled;
-    return true;
-  }
+  if (*steep) return true;  // no step either
   const std::optional<double> next = nearestDouble(look.x - f / slope);
   if (!next) return false;
   look.next = *next;

@@ -60,15 +60,15 @@ class LoanRateLook {
 
   struct Look {
     double x = 0;
-    bool valued = false;  // value, accepted and endless settled
     // The double nearest f(x); +-infinity beyond the long double range; 0 at
     // a root; NaN where the look cannot be settled.
-    double value = 0;
+    double value = std::numeric_limits<double>::quiet_NaN();
     // The double nearest x - f(x) / f'(x); NaN where f(x) or f'(x) lies
-    // beyond the long double range, or the look cannot be settled.
-    double next = 0;
-    bool accepted = false;  // |f(x)| within the searches' stop test (loanStopTolerance)
-    bool endless = false;
+    // beyond the long double range, at a root, or where the look cannot be
+    // settled.
+    double next = std::numeric_limits<double>::quiet_NaN();
+    bool accepted = false;  // |f(x)| within the searches' stop test (exactLoanStopTolerance)
+    bool endless = false;   // |f(x)| beyond the long double range
     bool aroundRoot = false;  // the last try: within the stop test around 0
   };
   // Settles the look at x, kept for the next call at the same x.
@@ -93,6 +93,6 @@ class LoanRateLook {
   // At kFirstExactBits, twice as many, ..., each made when first needed.
   std::vector<Entries> entries_;
   MpfrVariable most_{std::numeric_limits<long double>::digits};  // the largest long double
-  Look here_;
-  bool looked_ = false, unsettled_ = false;
+  Look here_{.x = std::numeric_limits<double>::quiet_NaN()};  // none yet
+  bool unsettled_ = false;
 };

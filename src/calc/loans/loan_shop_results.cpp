@@ -58,8 +58,7 @@ Check inputCheck(const LoanShopEntries& e, Int64 perYear) {
 // What the payments of `payment` up to horizon j and the final payment
 // `last` there are worth at the periodic rate r.
 long double worthAt(long double payment, long double last, double j, long double r) {
-  if (r == 0) return j * payment + last;
-  const long double d = periodLog(r);
+  const long double d = std::log1p(r);
   long double v = payment == 0 ? 0 : payment * annuityFactor(j, d);
   if (last != 0) v += last * std::exp(-j * d);
   return v;
@@ -77,7 +76,7 @@ std::optional<long double> horizonRate(long double payment, long double last, do
   const auto slope = [&](long double r) {
     // At r = 0 the slope is taken at 0.1%: minus the sum of t payment (1 +
     // q)^-(t + 1) and j last (1 + q)^-(j + 1).
-    const long double d = periodLog(r == 0 ? 0.001L : r);
+    const long double d = std::log1p(r == 0 ? 0.001L : r);
     return -std::exp(-d) * (payment * timeWeightedAnnuity(j, d) + j * last * std::exp(-j * d));
   };
   const long double tolerance = 0.001L * target;
@@ -155,9 +154,8 @@ Outcome<LoanShopTable> shopLoan(const LoanShopEntries& e) {
 
   const long double amount = typedValue(e.amount);
   const long double i = typedValue(e.ratePercent) / (100.0L * m);
-  const long double d = periodLog(i);
-  const long double count = static_cast<long double>(n);
-  const double payment = toCents(static_cast<double>(i == 0 ? amount / count : amount / annuityFactor(count, d)));
+  const long double d = std::log1p(i);
+  const double payment = toCents(static_cast<double>(amount / annuityFactor(static_cast<long double>(n), d)));
   if (!std::isfinite(m * payment)) {
     return Refusal{kAmountBox, "The payments of this loan are too large to compute."};
   }

@@ -5,14 +5,11 @@
 
 #include "core/int64.h"
 #include "flow/screen_switch.h"
-#include "window/screen_table.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kLoanShopCode = 10;
-// The help texts of its screens, for its registration (loan_shop_help.cpp).
-std::vector<ScreenHelp> loanShopHelp();
 inline constexpr Int64 kLoanShopResultsScreen = kTwoScreenResults;
 
 void setUpLoanShop(MainWindow& w);

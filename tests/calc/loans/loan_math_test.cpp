@@ -44,7 +44,7 @@ TEST(LoanMath, SumsOfPaymentsKeepTheirDigitsAtEveryCountAndRate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n << " payments at " << static_cast<double>(c.i));
-    const long double d = periodLog(c.i);
+    const long double d = std::log1p(c.i);
     // Within 1e-17 of each: a hundred units in the last place of a long
     // double, a hundredth of one of a double.
     EXPECT_NEAR(static_cast<double>(annuityFactor(c.n, d) / c.worth - 1), 0, 1e-17);
