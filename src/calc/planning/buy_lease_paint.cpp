@@ -4,6 +4,7 @@
 #include "calc/planning/buy_lease_results.h"
 #include "calc/planning/buy_lease_screens.h"
 #include "calc/planning/planning_shared_screens.h"
+#include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"

@@ -1,8 +1,8 @@
-#include <cmath>
 #include <string>
 
 #include "calc/planning/college_screens.h"
 #include "calc/planning/planning_shared_screens.h"
+#include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -17,8 +17,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   const CollegeEntries& e = p.entries;
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
-  // Two decimals only when the years have a fractional part.
-  const std::string years = formatNumber(e.years, e.years > std::floor(e.years) ? 2 : 0);
+  const std::string years = yearsText(e.years);
   drawResultRows(w, g,
                  {{"Current cost of 1 year of college:", dollars(e.cost)},
                   {"Assumed annual growth rate of cost:", formatNumber(e.growthPercent, 2) + "%"},

@@ -40,8 +40,4 @@ void paintSolveFor(const MainWindow& w, DrawContext& g, const std::vector<std::s
   }
 }
 
-void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {
-  paintEntryScreen(w, g, {.texts = prompts, .left = 20, .firstBaseline = w.gY(w.gLast(1)) + 35}, w.gMaxY + 30);
-}
-
 std::string dollars(double amount) { return "$" + formatNumber(amount, 2); }

@@ -70,10 +70,5 @@ std::vector<ScreenHelp> solveForHelp();
 void paintSolveFor(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
                    std::vector<ResultRow> rows, Int64 solved);
 
-// The entry screen of a plain column of boxes: the prompts from x 20, the
-// first 35 pixels under the description, and the warning 30 pixels under
-// the boxes.
-void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
-
 // "$" followed by the amount with two decimals ("$-12.50" for a negative one).
 std::string dollars(double amount);
