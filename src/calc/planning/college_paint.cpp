@@ -12,6 +12,15 @@
 
 namespace {
 
+void paintEntry(const MainWindow& w, DrawContext& g) {
+  paintBoxColumnEntry(w, g,
+                      {"Current cost of one year of college (e.g., 25000):",
+                       "Assumed annual growth rate of cost (if 5% a year, enter 5):",
+                       "Number of years until begin college (e.g., 17):",
+                       "Amount already saved for college (e.g., 7500):",
+                       "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"});
+}
+
 void paintResults(const MainWindow& w, DrawContext& g) {
   const CollegePlan& p = w.calculator.get<CollegeState>().plan;
   const CollegeEntries& e = p.entries;
@@ -38,15 +47,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintCollege(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintBoxColumnEntry(w, g,
-                        {"Current cost of one year of college (e.g., 25000):",
-                         "Assumed annual growth rate of cost (if 5% a year, enter 5):",
-                         "Number of years until begin college (e.g., 17):",
-                         "Amount already saved for college (e.g., 7500):",
-                         "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"});
-  } else if (w.gWindow == kPlanningResultsScreen) {
-    paintResults(w, g);
-  }
-}
+void paintCollege(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }

@@ -8,10 +8,6 @@
 #include "core/numeric.h"
 #include "window/main_window.h"
 
-HeadingBlock assumptionsHeading() {
-  return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
-}
-
 void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
   setUpBoxColumn(w, fragments, 30, 5);
   const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);

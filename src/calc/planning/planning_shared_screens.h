@@ -23,9 +23,6 @@ class DrawContext;
 
 inline constexpr Int64 kPlanningResultsScreen = kTwoScreenResults;
 
-// The heading of the results screens of codes 3, 4 and 5.
-HeadingBlock assumptionsHeading();
-
 // The five-box entry screen of codes 3 and 4: the description, the box
 // column 30 pixels below it with box 5 solved, and radio buttons 0..4 at
 // Round((W - 500) / 2), level with the boxes, button 4 selected.
