@@ -24,3 +24,7 @@ void appendHeading(MainWindow& w, const HeadingBlock& h) {
   textFixer(w, h.block, h.firstY, h.lineHeight, h.paraLeft);
   if (h.block == 3 || h.block == 4) w.gWindow = 2;
 }
+
+HeadingBlock assumptionsHeading() {
+  return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
+}

@@ -24,3 +24,7 @@ struct HeadingBlock {
 // after blocks 3 and 4, which are built on results screen 2 and give gWindow
 // back as 2. Fragments that would run past the table's 50 entries are dropped.
 void appendHeading(MainWindow& w, const HeadingBlock& h);
+
+// The one-line heading of results screens that list the entries with the
+// results (Stocks, Accumulating and Spending Wealth, Federal Income Taxes).
+HeadingBlock assumptionsHeading();

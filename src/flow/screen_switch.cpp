@@ -25,6 +25,14 @@ void twoScreenPress(MainWindow& w, const TwoScreenFlow& f) {
   }
 }
 
+void paintTwoScreens(const MainWindow& w, DrawContext& g, ScreenPaint entry, ScreenPaint results) {
+  if (w.gWindow == EntryScreen) {
+    entry(w, g);
+  } else if (w.gWindow == kTwoScreenResults) {
+    results(w, g);
+  }
+}
+
 void switchView(MainWindow& w, Int64 screen, const std::string& caption) {
   w.gWindow = screen;
   w.host->refresh();

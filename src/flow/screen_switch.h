@@ -11,6 +11,7 @@
 #include "core/int64.h"
 #include "flow/heading_block.h"
 
+class DrawContext;
 struct MainWindow;
 
 struct ResultsSwitch {
@@ -44,6 +45,10 @@ struct TwoScreenFlow {
 // printing enabled. Results screen: back to data entry (doAgain) with the
 // radio buttons shown again, their choice kept.
 void twoScreenPress(MainWindow& w, const TwoScreenFlow& f);
+
+// Its paint: `entry` on the entry screen, `results` on the results screen.
+using ScreenPaint = void (*)(const MainWindow&, DrawContext&);
+void paintTwoScreens(const MainWindow& w, DrawContext& g, ScreenPaint entry, ScreenPaint results);
 
 // A change of view without computing: gWindow = screen, full repaint, caption.
 void switchView(MainWindow& w, Int64 screen, const std::string& caption);

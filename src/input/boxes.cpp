@@ -91,9 +91,17 @@ void setUpBoxes(MainWindow& w) {
   }
   w.gMaxY = w.gBoxTop(n) + w.gHeight;
 
-  putFieldOnBox(w, 1);
-  setFieldText(w, "");  // empty, not the blank an empty box gives it
-  field.limitText = calc.fieldLength;
+  openEmptyField(w, 1, calc.fieldLength);
+  ++field.selectAllCount;  // as a move onto a box selects its text
+}
+
+void openEmptyField(MainWindow& w, Int64 n, Int64 length) {
+  TextField& field = w.controls.editBox;
+  field.left = w.gBoxLeft(n) + 2;
+  field.top = w.gBoxTop(n) + 2;
+  w.gBoxNumber = n;
+  setFieldText(w, "");
+  field.limitText = length;
   field.width = w.gWidth - 3;
   field.visible = true;
   w.controls.editBoxFocused = true;

@@ -31,6 +31,10 @@ Int64 boxCount(const MainWindow& w);
 // 1, shown and focused, gBoxNumber = 1, gBoxShow = 1. Box width and field
 // length are the current calculator's boxWidth and fieldLength.
 void setUpBoxes(MainWindow& w);
+// The field of a new box grid: empty (not the blank an empty box gives it)
+// on box n, at most `length` characters, as wide as the boxes, shown and
+// focused; gBoxNumber = n, gBoxShow = 1.
+void openEmptyField(MainWindow& w, Int64 n, Int64 length);
 
 // How far left the boxes stand on a printed page.
 inline constexpr Int64 kPrintBoxShift = 120;

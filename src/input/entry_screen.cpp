@@ -23,3 +23,7 @@ void paintEntryScreen(const MainWindow& w, DrawContext& g, const EntryPrompts& p
   if (w.gCheck >= 0) printWarning(w, g, warningBaseline);
   g.setColor(kBlack);
 }
+
+void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {
+  paintEntryScreen(w, g, {.texts = prompts, .left = 20, .firstBaseline = w.gY(w.gLast(1)) + 35}, w.gMaxY + 30);
+}

@@ -25,3 +25,8 @@ void paintEntryScreen(const MainWindow& w, DrawContext& g, const EntryPrompts& p
 
 // The prompts alone, for screens that draw more rows of their own.
 void drawPrompts(const MainWindow& w, DrawContext& g, const EntryPrompts& prompts);
+
+// The entry screen of a plain column of boxes: the prompts from x 20, the
+// first 35 pixels under the description, and the warning 30 pixels under
+// the boxes.
+void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);

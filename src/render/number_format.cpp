@@ -90,6 +90,8 @@ std::string formatPlainWhole(double value) {
   return std::string(f.negative ? "-" : "") + f.whole;
 }
 
+std::string yearsText(double years) { return formatNumber(years, years > std::floor(years) ? 2 : 0); }
+
 std::string dollarText(double amount) {
   const std::string s = formatNumber(amount, 2);
   if (!std::isfinite(amount)) return s;

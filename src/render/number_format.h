@@ -41,6 +41,10 @@ std::string axisValue(double value, Int64 decimals, int digits = 9);
 // a value rounding to 0, NaN and infinity give "".
 std::string formatPlainWhole(double value);
 
+// A number of years: two decimals where it has a fractional part ("2.50",
+// "3.00" for 3.001), none where it is whole ("17").
+std::string yearsText(double years);
+
 // An amount with two decimals and its dollar sign in front of the digits:
 // 986.75 -> "$986.75", -12.5 -> "-$12.50"; "-" where the amount is not finite.
 std::string dollarText(double amount);

@@ -239,3 +239,11 @@ TEST(FormatPlainWhole, WholeNumberWithoutSeparator) {
     EXPECT_EQ(formatPlainWhole(value), expected) << "value " << value;
   }
 }
+
+TEST(YearsText, TwoDecimalsOnlyForAFractionalCount) {
+  const std::vector<std::pair<double, const char*>> cases = {
+      {17, "17"}, {2.5, "2.50"}, {1234.125, "1,234.13"}, {3.001, "3.00"}, {30, "30"}, {0.75, "0.75"}};
+  for (const auto& [years, expected] : cases) {
+    EXPECT_EQ(yearsText(years), expected) << "years " << years;
+  }
+}

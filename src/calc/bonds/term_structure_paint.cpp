@@ -3,6 +3,7 @@
 
 #include "calc/bonds/term_structure_results.h"
 #include "calc/bonds/term_structure_screens.h"
+#include "flow/screen_switch.h"
 #include "input/entry_screen.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -14,7 +15,7 @@ namespace {
 // A maturity: "1 year", "2.50 years", "2 years".
 std::string maturityText(double years) {
   if (years == 1) return "1 year";
-  return formatNumber(years, years > std::floor(years) ? 2 : 0) + " years";
+  return yearsText(years) + " years";
 }
 
 // "Implied forward rate on a 1-year zero 2 years from now:"
@@ -25,14 +26,11 @@ std::string forwardRateLabel(double gap, double start) {
 }
 
 void paintEntry(const MainWindow& w, DrawContext& g) {
-  paintEntryScreen(w, g,
-                   {.texts = {"Number of years until maturity of first zero (e.g., 2):",
-                              "Annual interest rate on first zero (if 5.25%, enter 5.25):",
-                              "Number of years until maturity of second zero (e.g., 3):",
-                              "Annual interest rate on second zero (if 4.65%, enter 4.65):"},
-                    .left = 20,
-                    .firstBaseline = w.gY(w.gLast(1)) + 35},
-                   w.gMaxY + 30);
+  paintBoxColumnEntry(w, g,
+                      {"Number of years until maturity of first zero (e.g., 2):",
+                       "Annual interest rate on first zero (if 5.25%, enter 5.25):",
+                       "Number of years until maturity of second zero (e.g., 3):",
+                       "Annual interest rate on second zero (if 4.65%, enter 4.65):"});
 }
 
 void paintResults(const MainWindow& w, DrawContext& g) {
@@ -49,10 +47,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintTermStructure(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
-  } else if (w.gWindow == kTermStructureResultsScreen) {
-    paintResults(w, g);
-  }
-}
+void paintTermStructure(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }

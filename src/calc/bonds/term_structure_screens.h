@@ -4,7 +4,6 @@
 // screen with the implied forward rate; the main button goes back and forth.
 
 #include "core/int64.h"
-#include "flow/screen_switch.h"
 #include "window/screen_table.h"
 
 class DrawContext;
@@ -13,7 +12,6 @@ struct MainWindow;
 inline constexpr Int64 kTermStructureCode = 16;
 // The help texts of its screens, for its registration (term_structure_help.cpp).
 std::vector<ScreenHelp> termStructureHelp();
-inline constexpr Int64 kTermStructureResultsScreen = kTwoScreenResults;
 
 void setUpTermStructure(MainWindow& w);
 void termStructurePress(MainWindow& w);

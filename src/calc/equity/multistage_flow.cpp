@@ -89,18 +89,9 @@ void buildStageGrid(MainWindow& w) {
   w.gMinY = 60;
   w.gMaxY = w.gBoxTop(kPriceBox) + w.gHeight;
 
-  setFieldText(w, "");
-  field.limitText = 8;
-  field.left = w.gBoxLeft(kDividendBox) + 2;
-  field.top = w.gBoxTop(kDividendBox) + 2;
-  field.width = w.gWidth - 3;
-  field.visible = true;
-  w.gBoxNumber = kDividendBox;
-
+  openEmptyField(w, kDividendBox, 8);
   setChoiceButtonsVisible(w, 2, 8, false);
-  w.controls.editBoxFocused = true;
   w.calculator.get<MultiStageState>().solve = kSolveStockPrice;
-  w.gBoxShow = 1;
   w.host->refresh();
 }
 

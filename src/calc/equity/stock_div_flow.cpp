@@ -33,8 +33,7 @@ void stocksPress(MainWindow& w) {
     placeDurationNote(m, kStocksDurationBaseline);
     return true;
   };
-  const HeadingBlock heading{.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
-  twoScreenPress(w, {.compute = compute, .heading = heading, .radioButtons = 3});
+  twoScreenPress(w, {.compute = compute, .heading = assumptionsHeading(), .radioButtons = 3});
 }
 
 void stocksRadio(MainWindow& w, Int64 index) {

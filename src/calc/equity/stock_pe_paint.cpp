@@ -9,7 +9,7 @@
 
 namespace {
 
-// The prompts and the result rows' labels start here.
+// The result rows' labels start here, under the prompts.
 constexpr Int64 kLeft = 20;
 
 // Baseline of the first prompt; prompts and result rows follow 30 apart.
@@ -23,17 +23,13 @@ void refreshPeResultRows(MainWindow& w) {
 }
 
 void paintStocksPE(const MainWindow& w, DrawContext& g) {
-  const Int64 promptY = firstPromptBaseline(w);
-  paintEntryScreen(w, g,
-                   {.texts = {"Horizon (if considering an investment for the next 10 years, enter 10):",
-                              "Dividends over next 12 months as a percent of price (if 3%, enter 3):",
-                              "Assumed annual growth rate of dividends (if 5% a year, enter 5):",
-                              "Assumed annual growth rate of earnings, or other benchmark (e.g., 5):",
-                              "Current ratio of the stock's price to this benchmark (e.g., 20):",
-                              "Assumed price/benchmark ratio at end of horizon (e.g., 20):"},
-                    .left = kLeft,
-                    .firstBaseline = promptY},
-                   w.gMaxY + 30);
+  paintBoxColumnEntry(w, g,
+                      {"Horizon (if considering an investment for the next 10 years, enter 10):",
+                       "Dividends over next 12 months as a percent of price (if 3%, enter 3):",
+                       "Assumed annual growth rate of dividends (if 5% a year, enter 5):",
+                       "Assumed annual growth rate of earnings, or other benchmark (e.g., 5):",
+                       "Current ratio of the stock's price to this benchmark (e.g., 20):",
+                       "Assumed price/benchmark ratio at end of horizon (e.g., 20):"});
   const std::optional<PriceEarningsReturn>& shown = w.calculator.get<StocksPEState>().shown;
   if (!shown) return;
   const ResultRow rows[3] = {
@@ -42,7 +38,7 @@ void paintStocksPE(const MainWindow& w, DrawContext& g) {
       {"Implicit rate of return provided by cash flow and terminal price:", formatNumber(shown->returnPercent, 2) + "%",
        true},
   };
-  Int64 y = promptY + 180;
+  Int64 y = firstPromptBaseline(w) + 180;
   for (const ResultRow& row : rows) {
     drawResultRow(w, g, row, kLeft, y);
     y += 30;

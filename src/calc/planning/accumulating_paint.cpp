@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "calc/planning/accumulating_results.h"
 #include "calc/planning/accumulating_screens.h"
 #include "calc/planning/planning_shared_screens.h"
@@ -13,7 +11,7 @@ void paintAccumulating(const MainWindow& w, DrawContext& g) {
                  "Annual growth rate of saving (if 5% a year, enter 5):",
                  "Annual rate of return earned on savings (if 7%, enter 7):",
                  "Wealth at end of horizon (if $1,000,000, enter 1000000):"},
-                {{"Horizon:", formatNumber(p.years, p.years > std::floor(p.years) ? 2 : 0) + " years"},
+                {{"Horizon:", yearsText(p.years) + " years"},
                  {"Monthly saving:", dollars(p.saving)},
                  {"Annual growth rate of saving:", formatNumber(p.growthPercent, 2) + "%"},
                  {"Annual rate of return earned on savings:", formatNumber(p.returnPercent, 2) + "%"},

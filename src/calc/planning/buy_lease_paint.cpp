@@ -4,6 +4,7 @@
 #include "calc/planning/buy_lease_results.h"
 #include "calc/planning/buy_lease_screens.h"
 #include "calc/planning/planning_shared_screens.h"
+#include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -15,6 +16,15 @@ namespace {
 // A whole count with all its digits, or, beyond the digits a double holds,
 // in the exponent form of the other large figures.
 std::string count(double n) { return n < 1e15 ? numberText(n) : formatNumber(n, 0); }
+
+void paintEntry(const MainWindow& w, DrawContext& g) {
+  paintBoxColumnEntry(w, g,
+                      {"Price of car, if purchased with cash (e.g., 25000):",
+                       "Immediate payment, if lease (e.g., $1000):",
+                       "Number of periodic lease payments per year (1 if annual, 12 if monthly):",
+                       "Total number of periodic lease payments (e.g., 36):",
+                       "Size of periodic lease payments (e.g., 500):", "Final residual payment (e.g., 12500):"});
+}
 
 void paintResults(const MainWindow& w, DrawContext& g) {
   const LeaseAnalysis& lease = w.calculator.get<BuyLeaseState>().lease;
@@ -34,15 +44,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintBuyLease(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintBoxColumnEntry(w, g,
-                        {"Price of car, if purchased with cash (e.g., 25000):",
-                         "Immediate payment, if lease (e.g., $1000):",
-                         "Number of periodic lease payments per year (1 if annual, 12 if monthly):",
-                         "Total number of periodic lease payments (e.g., 36):",
-                         "Size of periodic lease payments (e.g., 500):", "Final residual payment (e.g., 12500):"});
-  } else if (w.gWindow == kPlanningResultsScreen) {
-    paintResults(w, g);
-  }
-}
+void paintBuyLease(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }

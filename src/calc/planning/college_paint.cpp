@@ -1,8 +1,8 @@
-#include <cmath>
 #include <string>
 
 #include "calc/planning/college_screens.h"
 #include "calc/planning/planning_shared_screens.h"
+#include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
@@ -12,13 +12,21 @@
 
 namespace {
 
+void paintEntry(const MainWindow& w, DrawContext& g) {
+  paintBoxColumnEntry(w, g,
+                      {"Current cost of one year of college (e.g., 25000):",
+                       "Assumed annual growth rate of cost (if 5% a year, enter 5):",
+                       "Number of years until begin college (e.g., 17):",
+                       "Amount already saved for college (e.g., 7500):",
+                       "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"});
+}
+
 void paintResults(const MainWindow& w, DrawContext& g) {
   const CollegePlan& p = w.calculator.get<CollegeState>().plan;
   const CollegeEntries& e = p.entries;
   drawTextBlock(w, g, 2);
   const Int64 y0 = w.gY(w.gLast(2)) + 50;
-  // Two decimals only when the years have a fractional part.
-  const std::string years = formatNumber(e.years, e.years > std::floor(e.years) ? 2 : 0);
+  const std::string years = yearsText(e.years);
   drawResultRows(w, g,
                  {{"Current cost of 1 year of college:", dollars(e.cost)},
                   {"Assumed annual growth rate of cost:", formatNumber(e.growthPercent, 2) + "%"},
@@ -39,15 +47,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintCollege(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintBoxColumnEntry(w, g,
-                        {"Current cost of one year of college (e.g., 25000):",
-                         "Assumed annual growth rate of cost (if 5% a year, enter 5):",
-                         "Number of years until begin college (e.g., 17):",
-                         "Amount already saved for college (e.g., 7500):",
-                         "Assumed after-tax annual rate of return on investments (if 7%, enter 7):"});
-  } else if (w.gWindow == kPlanningResultsScreen) {
-    paintResults(w, g);
-  }
-}
+void paintCollege(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }

@@ -8,10 +8,6 @@
 #include "core/numeric.h"
 #include "window/main_window.h"
 
-HeadingBlock assumptionsHeading() {
-  return {.fragments = {"Here are the results with your assumptions:"}, .rightInset = 0};
-}
-
 void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
   setUpBoxColumn(w, fragments, 30, 5);
   const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
@@ -38,10 +34,6 @@ void paintSolveFor(const MainWindow& w, DrawContext& g, const std::vector<std::s
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].highlighted = static_cast<Int64>(i) == solved;
     drawResultRows(w, g, rows, w.gY(w.gLast(kPlanningResultsScreen)) + 50, 25);
   }
-}
-
-void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts) {
-  paintEntryScreen(w, g, {.texts = prompts, .left = 20, .firstBaseline = w.gY(w.gLast(1)) + 35}, w.gMaxY + 30);
 }
 
 std::string dollars(double amount) { return "$" + formatNumber(amount, 2); }

@@ -23,9 +23,6 @@ class DrawContext;
 
 inline constexpr Int64 kPlanningResultsScreen = kTwoScreenResults;
 
-// The heading of the results screens of codes 3, 4 and 5.
-HeadingBlock assumptionsHeading();
-
 // The five-box entry screen of codes 3 and 4: the description, the box
 // column 30 pixels below it with box 5 solved, and radio buttons 0..4 at
 // Round((W - 500) / 2), level with the boxes, button 4 selected.
@@ -69,11 +66,6 @@ std::vector<ScreenHelp> solveForHelp();
 // plan's five rows, the one of radio choice `solved` highlighted.
 void paintSolveFor(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts,
                    std::vector<ResultRow> rows, Int64 solved);
-
-// The entry screen of a plain column of boxes: the prompts from x 20, the
-// first 35 pixels under the description, and the warning 30 pixels under
-// the boxes.
-void paintBoxColumnEntry(const MainWindow& w, DrawContext& g, const std::vector<std::string>& prompts);
 
 // "$" followed by the amount with two decimals ("$-12.50" for a negative one).
 std::string dollars(double amount);

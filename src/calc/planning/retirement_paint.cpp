@@ -6,6 +6,7 @@
 #include "calc/planning/retirement_results.h"
 #include "calc/planning/retirement_screens.h"
 #include "flow/table_scroll.h"
+#include "input/entry_screen.h"
 #include "render/chart_drawing.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"

@@ -53,10 +53,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 void placeTaxesWarningLine(MainWindow& w) { w.gMaxY = taxesBoxAreaBottom(w, kScreenTextSize); }
 
-void paintTaxes(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
-  } else if (w.gWindow == kPlanningResultsScreen) {
-    paintResults(w, g);
-  }
-}
+void paintTaxes(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }
