@@ -31,16 +31,7 @@ void openGrid(MainWindow& w, Int64 columns, Int64 fieldLength) {
     w.gBoxVal(i) = 0;
     w.gBoxVisible(i) = 1;
   }
-  TextField& field = w.controls.editBox;
-  setFieldText(w, "");
-  field.limitText = fieldLength;
-  field.left = w.gBoxLeft(1) + 2;
-  field.top = w.gBoxTop(1) + 2;
-  field.width = w.gWidth - 3;
-  field.visible = true;
-  w.controls.editBoxFocused = true;
-  w.gBoxNumber = 1;
-  w.gBoxShow = 1;
+  openEmptyField(w, 1, fieldLength);
 }
 
 void showGrid(const MainWindow& w, DrawContext& g, const GridShape& grid) {

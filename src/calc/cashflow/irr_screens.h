@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/int64.h"
+#include "flow/screen_switch.h"
 
 class DrawContext;
 struct ChartMapping;
@@ -15,7 +16,7 @@ struct ImplicitRates;
 struct MainWindow;
 
 inline constexpr Int64 kImplicitReturnCode = 12;
-inline constexpr Int64 kIrrResultsScreen = 2;
+inline constexpr Int64 kIrrResultsScreen = kTwoScreenResults;
 
 void setUpImplicitReturn(MainWindow& w);
 void implicitReturnPress(MainWindow& w);

@@ -3,6 +3,7 @@
 
 #include "calc/loans/loan_shop_results.h"
 #include "calc/loans/loan_shop_screens.h"
+#include "flow/screen_switch.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
@@ -25,16 +26,11 @@ const std::vector<TableColumn> kColumns = {
 };
 
 void paintEntry(const MainWindow& w, DrawContext& g) {
-  paintEntryScreen(w, g,
-                   {.texts = {"Amount borrowed (e.g., 100000):",
-                              "Annual interest rate on loan (if 7.75%, enter 7.75):",
-                              "Length of loan, in years (e.g., 30):",
-                              "Number of payments per year (if monthly, enter 12):",
-                              "Points, closing costs, and other loan fees (e.g., 4500):",
-                              "Prepayment penalty on loan (e.g., 5000):"},
-                    .left = kLeft,
-                    .firstBaseline = w.gY(w.gLast(1)) + 35},
-                   w.gMaxY + 30);
+  paintBoxColumnEntry(w, g,
+                      {"Amount borrowed (e.g., 100000):", "Annual interest rate on loan (if 7.75%, enter 7.75):",
+                       "Length of loan, in years (e.g., 30):", "Number of payments per year (if monthly, enter 12):",
+                       "Points, closing costs, and other loan fees (e.g., 4500):",
+                       "Prepayment penalty on loan (e.g., 5000):"});
 }
 
 void paintResults(const MainWindow& w, DrawContext& g) {
@@ -56,10 +52,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintLoanShop(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
-  } else if (w.gWindow == kLoanShopResultsScreen) {
-    paintResults(w, g);
-  }
-}
+void paintLoanShop(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }

@@ -71,13 +71,7 @@ void layOutDataGrid(MainWindow& w, Int64 n) {
     for (Int64 j = i + 1; j <= n; ++j) placeBox(w, pairBox(n, i, j), left + (j + 1) * w.gWidth, top);
   }
 
-  setFieldText(w, "");
-  field.limitText = kGridFieldLength;
-  field.left = w.gBoxLeft(1) + 2;
-  field.top = w.gBoxTop(1) + 2;
-  field.width = w.gWidth - 3;
-  w.controls.editBoxFocused = true;
-  w.gBoxNumber = 1;
+  openEmptyField(w, 1, kGridFieldLength);
 
   if (w.gChoice == kSafeAssetYes) {
     const Int64 safe = ++w.graphModule.gNumBoxes;
@@ -105,7 +99,6 @@ void pressOnCount(MainWindow& w) {
   layOutDataGrid(w, count.result());
   setChoiceButtonsVisible(w, 0, kLastRadio, false);
   w.gWindow = kGridScreen;
-  w.gBoxShow = 1;
   w.host->refresh();
 }
 
