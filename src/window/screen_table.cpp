@@ -33,6 +33,7 @@ void registerCalculator(Int64 code, CalculatorEntry entry) {
       throw std::logic_error("item name " + e.itemName + " is taken by program code " + std::to_string(other));
     }
   }
+  if (entry.title.empty()) entry.title = entry.itemText;
   registry().complete = false;
   table()[code] = std::move(entry);
 }

@@ -59,7 +59,7 @@ struct CalculatorEntry {
   // and the Text the menu shows.
   std::string itemName{};
   std::string itemText{};
-  // The window title its command sets.
+  // The window title its command sets; left empty, the item text.
   std::string title{};
   // The help text of each of its screens that has one; a screen without one
   // shows an empty Help screen.

@@ -12,7 +12,6 @@ void registerBondsFamily() {
                                   .menuPlace = 50,
                                   .itemName = "Bonds",
                                   .itemText = "Bonds",
-                                  .title = "Bonds",
                                   .help = bondsHelp(),
                                   .setUp = setUpBonds,
                                   .paint = paintBonds,

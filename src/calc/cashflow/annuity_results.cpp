@@ -26,8 +26,9 @@ std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
   const double n = e.count;
   if (auto r = refuseNotFinite(kPaymentBox, e.payment)) return r;
   if (e.payment == 0) return Refusal{kPaymentBox, "The present and future value of zero is zero!"};
-  if (auto r = refuseNotFinite(kGrowthBox, e.growthPercent)) return r;
-  if (e.growthPercent <= -100) return Refusal{kGrowthBox, "Please choose a growth rate that is larger than -100%."};
+  if (auto r = rateRefusal(kGrowthBox, e.growthPercent, "Please choose a growth rate that is larger than -100%.")) {
+    return r;
+  }
   if (auto r = refuseNotFinite(kPerYearBox, m)) return r;
   if (m > std::floor(m)) {
     return Refusal{kPerYearBox, "The number of payments per year must be an integer (whole) number."};
@@ -40,9 +41,7 @@ std::optional<Refusal> checkEntries(const AnnuityEntries& e) {
   if (n > std::floor(n)) return Refusal{kCountBox, "The total number of payments must be an integer (whole) number."};
   if (n < 1) return Refusal{kCountBox, "Please choose a positive value for the total number of payments."};
   if (n > kInt64Limit) return Refusal{kCountBox, kAnnuityTooLarge};
-  if (auto r = refuseNotFinite(kRateBox, e.ratePercent)) return r;
-  if (e.ratePercent <= -100) return Refusal{kRateBox, "Please choose an interest rate that is larger than -100%."};
-  return std::nullopt;
+  return rateRefusal(kRateBox, e.ratePercent, "Please choose an interest rate that is larger than -100%.");
 }
 
 // The logs of one period's growth factors: ln(1 + r), ln(1 + g) and

@@ -101,7 +101,6 @@ void registerCashflowFamily() {
                                       .menuPlace = 30,
                                       .itemName = "Annuities",
                                       .itemText = "Annuities",
-                                      .title = "Annuities",
                                       .help = annuitiesHelp(),
                                       .setUp = setUpAnnuities,
                                       .paint = paintAnnuities,

@@ -31,25 +31,24 @@ const mpq_class kHalfCent(1, 200);
 
 using Check = std::optional<Refusal>;
 
-// What each box must hold when it is read: a number above `floor`, and for
-// a count a whole one of at most kMaxLoanCount. By box.
+// What each box must hold when it is read: a number above 0 (the rate: above
+// -100%), and for a count a whole one of at most kMaxLoanCount. By box.
 struct BoxRule {
   double LoanEntries::*value;
-  double floor;
   const char* notAbove;
   const char* notWhole = nullptr;  // for a count only
   const char* tooMany = nullptr;
 };
 constexpr BoxRule kBoxRules[] = {
-    {&LoanEntries::amount, 0, "The amount borrowed must be a positive number."},
-    {&LoanEntries::ratePercent, -100, "Please choose an interest rate that is larger than -100%."},
-    {&LoanEntries::perYear, 0, "Please choose a positive value for the number of payments per year.",
+    {&LoanEntries::amount, "The amount borrowed must be a positive number."},
+    {&LoanEntries::ratePercent, "Please choose an interest rate that is larger than -100%."},
+    {&LoanEntries::perYear, "Please choose a positive value for the number of payments per year.",
      "The number of payments per year must be an integer (whole) number.",
      "Please choose at most 9,999,999,999 payments per year."},
-    {&LoanEntries::count, 0, "Please choose a positive value for the total number of payments.",
+    {&LoanEntries::count, "Please choose a positive value for the total number of payments.",
      "The total number of payments must be an integer (whole) number.",
      "Please choose at most 9,999,999,999 payments."},
-    {&LoanEntries::payment, 0, "The periodic loan payments must be positive."},
+    {&LoanEntries::payment, "The periodic loan payments must be positive."},
 };
 
 constexpr const BoxRule& boxRule(Int64 box) { return kBoxRules[static_cast<std::size_t>(box - 1)]; }
@@ -60,11 +59,10 @@ Check inputCheck(const LoanEntries& e) {
     if (box == e.solve + 1) continue;
     const BoxRule& rule = boxRule(box);
     const double v = e.*rule.value;
-    if (Check r = refuseNotFinite(box, v)) return r;
-    if (v <= rule.floor) return Refusal{box, rule.notAbove};
-    if (rule.notWhole == nullptr) continue;
-    if (v > std::floor(v)) return Refusal{box, rule.notWhole};
-    if (v > kMaxLoanCount) return Refusal{box, rule.tooMany};
+    const Check r = rule.notWhole != nullptr
+                        ? wholeCountRefusal(box, v, kMaxLoanCount, rule.notAbove, rule.notWhole, rule.tooMany)
+                        : (box == kRateBox ? rateRefusal : positiveRefusal)(box, v, rule.notAbove);
+    if (r) return r;
   }
   return std::nullopt;
 }

@@ -9,7 +9,6 @@ void registerPortfolioFamily() {
                                          .menuPlace = 110,
                                          .itemName = "MeanVariance",
                                          .itemText = "Mean-Variance Analysis",
-                                         .title = "Mean-Variance Analysis",
                                          .help = meanVarianceHelp(),
                                          .setUp = setUpMeanVariance,
                                          .paint = paintMeanVariance,

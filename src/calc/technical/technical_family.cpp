@@ -9,7 +9,6 @@ void registerTechnicalFamily() {
                                       .menuPlace = 100,
                                       .itemName = "Technical",
                                       .itemText = "Technical Analysis",
-                                      .title = "Technical Analysis",
                                       .help = technicalHelp(),
                                       .setUp = setUpTechnical,
                                       .paint = paintTechnical,
