@@ -65,9 +65,9 @@ void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t
 
 void paintPagedTable(const MainWindow& w, DrawContext& g, Int64 headingBlock, Int64 left,
                      const std::vector<TableColumn>& columns, Int64 rows,
-                     const std::function<std::vector<std::string>(Int64)>& cells) {
+                     const std::function<std::vector<std::string>(Int64)>& cells, Int64 printedShift) {
   drawTextBlock(w, g, headingBlock);
-  const Int64 x = w.gPrinting == 1 ? left - kPrintedTableShift : left;
+  const Int64 x = w.gPrinting == 1 ? left - printedShift : left;
   drawColumnHeads(g, x, headingBottom(w, headingBlock) + 30, columns);
 
   const TableRowWindow shown = tableRowWindow(w, headingBlock, rows);

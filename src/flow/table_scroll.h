@@ -44,11 +44,12 @@ void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t
 // Paints a table of `rows` rows under heading block `headingBlock`: the block,
 // the column heads 30 below its last line, the rules of a scrolled table and
 // the rows the scroll bar selects, row r with the cells `cells(r)` (asked of
-// the rows shown only). The columns start at `left`, kPrintedTableShift
-// further left on paper.
+// the rows shown only). The columns start at `left`, `printedShift` further
+// left on paper.
 void paintPagedTable(const MainWindow& w, DrawContext& g, Int64 headingBlock, Int64 left,
                      const std::vector<TableColumn>& columns, Int64 rows,
-                     const std::function<std::vector<std::string>(Int64)>& cells);
+                     const std::function<std::vector<std::string>(Int64)>& cells,
+                     Int64 printedShift = kPrintedTableShift);
 
 // A scroll bar whose maximum is more than a platform control can count (up to
 // `limit`) is shown scaled: 1 stays 1, the maximum becomes `limit`, and the

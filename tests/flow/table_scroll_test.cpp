@@ -129,6 +129,13 @@ TEST_F(TableScrollTest, PagedTablePaintsTheRowsShownOnly) {
   const DrawOp* head = g.findText("b");
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(head->y1, 39 + 30 + 15);
+  // A table that keeps its place on paper.
+  g.clear();
+  paintPagedTable(
+      w, g, 5, 100, columns, 24, [](Int64 row) { return std::vector<std::string>{"r" + std::to_string(row)}; }, 0);
+  first = g.findText("r2");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x1, 147);  // 100 + 59 - 12
 }
 
 TEST_F(TableScrollTest, ResultsThatAreATableSetUpTheScrollBar) {
