@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "render/draw_context.h"
+#include "render/text_draw.h"
 #include "core/numeric.h"
 #include "window/host.h"
 #include "window/main_window.h"
@@ -60,6 +61,18 @@ void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t
   if (!t.rules) return;
   g.drawLine(0, t.top, w.width(), t.top);
   g.drawLine(0, t.bottom, w.width(), t.bottom);
+}
+
+void paintPagedTable(const MainWindow& w, DrawContext& g, Int64 headingBlock, Int64 left,
+                     const std::vector<TableColumn>& columns, Int64 rows,
+                     const std::function<std::vector<std::string>(Int64)>& cells, Int64 printedShift) {
+  drawTextBlock(w, g, headingBlock);
+  const Int64 x = w.gPrinting == 1 ? left - printedShift : left;
+  drawColumnHeads(g, x, headingBottom(w, headingBlock) + 30, columns);
+
+  const TableRowWindow shown = tableRowWindow(w, headingBlock, rows);
+  drawTableRules(w, g, shown);
+  for (Int64 row = shown.first; row <= shown.last; ++row) drawTableRow(g, x, shown.baseline(row), columns, cells(row));
 }
 
 Int64 scrollToControl(Int64 value, Int64 maximum, Int64 limit) {

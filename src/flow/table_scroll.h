@@ -2,7 +2,12 @@
 // Result tables longer than the window: the scroll bar that chooses the first
 // row shown, and the rows one paint draws.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/int64.h"
+#include "render/table_columns.h"
 
 class DrawContext;
 struct MainWindow;
@@ -35,6 +40,16 @@ TableRowWindow tableRowWindow(const MainWindow& w, Int64 headingBlock, Int64 row
 // Draws the two rules of a scrolled table across the window; nothing when the
 // rows all fit.
 void drawTableRules(const MainWindow& w, DrawContext& g, const TableRowWindow& t);
+
+// Paints a table of `rows` rows under heading block `headingBlock`: the block,
+// the column heads 30 below its last line, the rules of a scrolled table and
+// the rows the scroll bar selects, row r with the cells `cells(r)` (asked of
+// the rows shown only). The columns start at `left`, `printedShift` further
+// left on paper.
+void paintPagedTable(const MainWindow& w, DrawContext& g, Int64 headingBlock, Int64 left,
+                     const std::vector<TableColumn>& columns, Int64 rows,
+                     const std::function<std::vector<std::string>(Int64)>& cells,
+                     Int64 printedShift = kPrintedTableShift);
 
 // A scroll bar whose maximum is more than a platform control can count (up to
 // `limit`) is shown scaled: 1 stays 1, the maximum becomes `limit`, and the

@@ -18,8 +18,8 @@ Int64 centredTableLeft(Int64 windowWidth) {
 
 void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns) {
   for (const TableColumn& c : columns) {
-    textPrinter(g, c.head1, x + c.headLeft, x + c.headRight, y, c.headJustify);
-    textPrinter(g, c.head2, x + c.headLeft, x + c.headRight, y + 15, c.headJustify);
+    if (*c.head1 != '\0') textPrinter(g, c.head1, x + c.headLeft, x + c.headRight, y, c.headJustify);
+    if (*c.head2 != '\0') textPrinter(g, c.head2, x + c.headLeft, x + c.headRight, y + 15, c.headJustify);
   }
 }
 

@@ -27,7 +27,8 @@ struct TableColumn {
   Int64 headJustify = JustifyCentre;
 };
 
-// The two heading lines of every column at baselines y and y + 15.
+// The two heading lines of every column at baselines y and y + 15; empty
+// heads draw nothing.
 void drawColumnHeads(DrawContext& g, Int64 x, Int64 y, const std::vector<TableColumn>& columns);
 
 // One row: cell k in column k at baseline y; empty cells draw nothing, and

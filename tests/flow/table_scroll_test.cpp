@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "flow/heading_block.h"
 #include "flow/okay_button.h"
 #include "flow/screen_switch.h"
+#include "render/recording_context.h"
 #include "support/fake_host.h"
 #include "support/test_program.h"
 #include "window/main_window.h"
@@ -100,6 +102,40 @@ TEST_F(TableScrollTest, RowWindowFollowsTheScrollBarValue) {
 
   const TableRowWindow none = tableRowWindow(w, 5, 0);
   EXPECT_GT(none.first, none.last);
+}
+
+TEST_F(TableScrollTest, PagedTablePaintsTheRowsShownOnly) {
+  headingAt(39);
+  setUpTableScrollBar(w, 5, 24);  // 23 fit
+  w.controls.resultsScrollBar.value = 2;
+  w.gPrinting = 1;
+  const std::vector<TableColumn> columns = {{0, 59, "a", "b", 0, 59, JustifyRight, JustifyRight}};
+  std::vector<Int64> asked;
+  RecordingContext g;
+  paintPagedTable(w, g, 5, 100, columns, 24, [&asked](Int64 row) {
+    asked.push_back(row);
+    return std::vector<std::string>{"r" + std::to_string(row)};
+  });
+  ASSERT_EQ(asked.size(), 23u);
+  EXPECT_EQ(asked.front(), 2);
+  EXPECT_EQ(asked.back(), 24);
+  EXPECT_EQ(g.lines().size(), 2u);  // the rules of a scrolled table
+  // On paper the columns stand 75 pixels left: "r2" (12 pixels wide) ends
+  // at 100 - 75 + 59, on the first baseline under the upper rule (89 + 15).
+  const DrawOp* first = g.findText("r2");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x1, 72);
+  EXPECT_EQ(first->y1, 104);
+  const DrawOp* head = g.findText("b");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->y1, 39 + 30 + 15);
+  // A table that keeps its place on paper.
+  g.clear();
+  paintPagedTable(
+      w, g, 5, 100, columns, 24, [](Int64 row) { return std::vector<std::string>{"r" + std::to_string(row)}; }, 0);
+  first = g.findText("r2");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x1, 147);  // 100 + 59 - 12
 }
 
 TEST_F(TableScrollTest, ResultsThatAreATableSetUpTheScrollBar) {

@@ -17,6 +17,10 @@ TEST(TableColumns, HeadsAndCellsInTheirSpans) {
   EXPECT_EQ(g.ops[1].y1, 55);
   EXPECT_EQ(g.ops[2].x1, 100 + 90 + 27);  // "amount" centred in 90..179
   g.clear();
+  drawColumnHeads(g, 0, 40, {{0, 59, "", "year", 0, 59}});  // an empty head draws nothing
+  ASSERT_EQ(g.ops.size(), 1u);
+  EXPECT_EQ(g.ops[0].y1, 55);
+  g.clear();
   drawTableRow(g, 100, 70, columns, {"7", ""});  // an empty cell draws nothing
   ASSERT_EQ(g.ops.size(), 1u);
   drawTableRow(g, 100, 70, columns, {"7", "12.50", "extra"});

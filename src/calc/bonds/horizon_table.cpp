@@ -6,10 +6,8 @@
 #include "calc/bonds/bond_screens.h"
 #include "calc/bonds/reinvestment.h"
 #include "flow/table_scroll.h"
-#include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/table_columns.h"
-#include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
@@ -30,22 +28,12 @@ std::string cellText(const std::optional<double>& v) { return v ? formatNumber(*
 
 void paintHorizonTable(const MainWindow& w, DrawContext& g) {
   const BondsState& s = w.calculator.get<BondsState>();
-  drawTextBlock(w, g, 5);
-  const Int64 left = centredTableLeft(w.width());
-  // On paper the columns move left; the heading stays.
-  const Int64 x = w.gPrinting == 1 ? left - kPrintedTableShift : left;
-
-  drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
-
   // Every row is computed on its own, so only the rows shown are computed.
-  const TableRowWindow rows = tableRowWindow(w, 5, s.bond.terms.coupons);
-  drawTableRules(w, g, rows);
-  for (Int64 t = rows.first; t <= rows.last; ++t) {
+  paintPagedTable(w, g, 5, centredTableLeft(w.width()), kColumns, s.bond.terms.coupons, [&s](Int64 t) {
     const HorizonRow row = horizonRow(s.bond.terms, s.bond.price, s.reinvestPercent, t);
-    drawTableRow(g, x, rows.baseline(t), kColumns,
-                 {numberText(t), cellText(row.futureValue), cellText(row.bondPrice), cellText(row.total),
-                  cellText(row.realizedRate)});
-  }
+    return std::vector<std::string>{numberText(t), cellText(row.futureValue), cellText(row.bondPrice),
+                                    cellText(row.total), cellText(row.realizedRate)};
+  });
 }
 
 std::optional<std::vector<std::string>> bondsHelpText(const MainWindow& w, Int64 key) {

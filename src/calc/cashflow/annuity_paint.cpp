@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "calc/cashflow/annuity_results.h"
 #include "calc/cashflow/annuity_screens.h"
@@ -10,6 +11,7 @@
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/result_lines.h"
+#include "render/table_columns.h"
 #include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -17,9 +19,12 @@
 namespace {
 
 constexpr Int64 kTableHeadingBlock = 5;
-constexpr Int64 kNumberRight = 130;
-constexpr Int64 kYearRight = 280;
-constexpr Int64 kValueRight = 430;
+// Every head and cell stands right-aligned at its column's right edge.
+const std::vector<TableColumn> kColumns = {
+    {30, 130, "payment", "number", 30, 130, JustifyRight, JustifyRight},
+    {30, 280, "", "year", 30, 280, JustifyRight, JustifyRight},
+    {30, 430, "future", "value", 30, 430, JustifyRight, JustifyRight},
+};
 
 void paintEntry(const MainWindow& w, DrawContext& g) {
   const Int64 y0 = w.gY(w.gLast(1)) + 30;
@@ -71,31 +76,19 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   g.setColor(kBlack);
 }
 
-void cell(DrawContext& g, const std::string& text, Int64 right, Int64 y) {
-  textPrinter(g, text, 30, right, y, JustifyRight);
-}
-
-// The future value after each payment (rows chosen by the scroll bar).
+// The future value after each payment (rows chosen by the scroll bar); the
+// table keeps its place on paper.
 void paintTable(const MainWindow& w, DrawContext& g) {
   const Annuity& a = w.calculator.get<AnnuityState>().annuity;
-  drawTextBlock(w, g, kTableHeadingBlock);
-  const Int64 y0 = w.gY(w.gLast(kTableHeadingBlock)) + 30;
-  cell(g, "payment", kNumberRight, y0);
-  cell(g, "number", kNumberRight, y0 + 15);
-  cell(g, "year", kYearRight, y0 + 15);
-  cell(g, "future", kValueRight, y0);
-  cell(g, "value", kValueRight, y0 + 15);
-
   // Each row is a closed form of its own: only the rows shown are computed.
-  const TableRowWindow rows = tableRowWindow(w, kTableHeadingBlock, a.count);
-  drawTableRules(w, g, rows);
-  const double perYear = static_cast<double>(a.perYear);
-  for (Int64 i = rows.first; i <= rows.last; ++i) {
-    const Int64 y = rows.baseline(i);
-    cell(g, numberText(i), kNumberRight, y);
-    cell(g, a.perYear == 1 ? numberText(i) : formatNumber(static_cast<double>(i) / perYear, 2), kYearRight, y);
-    cell(g, formatNumber(annuityValueAfter(a, i), 2), kValueRight, y);
-  }
+  paintPagedTable(
+      w, g, kTableHeadingBlock, 0, kColumns, a.count,
+      [&a](Int64 i) {
+        const std::string year =
+            a.perYear == 1 ? numberText(i) : formatNumber(static_cast<double>(i) / static_cast<double>(a.perYear), 2);
+        return std::vector<std::string>{numberText(i), year, formatNumber(annuityValueAfter(a, i), 2)};
+      },
+      0);
 }
 
 }  // namespace

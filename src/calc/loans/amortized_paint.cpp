@@ -72,31 +72,26 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   if (state.tableWarning) printWarning(w, g, tableWarningBaseline(w));
 }
 
-// The schedule of the table screen (rows chosen by the scroll bar).
+// The schedule of the table screen (rows chosen by the scroll bar), centred
+// in the window; on paper it stands further left.
 void paintTable(const MainWindow& w, DrawContext& g) {
-  drawTextBlock(w, g, 5);
-  // The table is centred in the window; on paper it stands further left.
-  const Int64 centred = centredTableLeft(w.width());
-  const Int64 x = w.gPrinting == 1 ? centred - kPrintedScheduleShift : centred;
-
-  drawColumnHeads(g, x, w.gY(w.gLast(5)) + 30, kColumns);
-
   const AmortizedState& state = w.calculator.get<AmortizedState>();
   const Int64 n = state.loan.terms.payments;
-  const TableRowWindow rows = tableRowWindow(w, 5, n + 1);
-  drawTableRules(w, g, rows);
-  if (!state.walk) return;  // the Table button walks the schedule before it shows the table
-  const SchedulePage page = state.walk->page(rows.first, rows.last);
-  for (const ScheduleRow& r : page.rows) {
-    drawTableRow(g, x, rows.baseline(r.number), kColumns,
-                 {numberText(r.number), dollars(r.payment), dollars(r.interest), dollars(r.principal),
-                  dollars(r.balance)});
-  }
-  if (page.totals) {
-    drawTableRow(g, x, rows.baseline(n + 1), kColumns,
-                 {"Total", dollars(page.totals->payments), dollars(page.totals->interest),
-                  dollars(page.totals->principal)});
-  }
+  // The rows shown are computed together, from the checkpoint before the
+  // first; the Table button walks the schedule before it shows the table.
+  const TableRowWindow shown = tableRowWindow(w, 5, n + 1);
+  const SchedulePage page = state.walk ? state.walk->page(shown.first, shown.last) : SchedulePage{};
+  const auto cells = [&](Int64 row) -> std::vector<std::string> {
+    if (row == n + 1 && page.totals) {
+      return {"Total", dollars(page.totals->payments), dollars(page.totals->interest),
+              dollars(page.totals->principal)};
+    }
+    const auto k = static_cast<std::size_t>(row - shown.first);
+    if (k >= page.rows.size()) return {};
+    const ScheduleRow& r = page.rows[k];
+    return {numberText(r.number), dollars(r.payment), dollars(r.interest), dollars(r.principal), dollars(r.balance)};
+  };
+  paintPagedTable(w, g, 5, centredTableLeft(w.width()), kColumns, n + 1, cells, kPrintedScheduleShift);
 }
 
 }  // namespace

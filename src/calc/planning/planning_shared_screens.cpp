@@ -4,15 +4,14 @@
 #include "input/entry_screen.h"
 #include "input/setup.h"
 #include "render/number_format.h"
+#include "render/table_columns.h"
 #include "render/text_draw.h"
-#include "core/numeric.h"
 #include "window/main_window.h"
 
 void setUpSolveForColumn(MainWindow& w, const std::vector<std::string>& fragments) {
   setUpBoxColumn(w, fragments, 30, 5);
-  const Int64 left = roundToInt64(static_cast<double>(w.width() - 500) / 2.0);
   w.gBoxVisible(5) = 0;
-  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, left, w.gMinY + 30 * i, i == 4);
+  for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, centredTableLeft(w.width()), w.gMinY + 30 * i, i == 4);
   w.gChoice = 4;
 }
 

@@ -11,7 +11,6 @@
 #include "render/draw_context.h"
 #include "render/number_format.h"
 #include "render/table_columns.h"
-#include "render/text_draw.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
 
@@ -35,18 +34,11 @@ const RetirementProjection& projection(const MainWindow& w) {
 // Only the rows of the page shown are read and formatted.
 void paintTable(const MainWindow& w, DrawContext& g) {
   const RetirementProjection& p = projection(w);
-  drawTextBlock(w, g, kRetirementTable);
-  const Int64 x0 = w.gPrinting == 1 ? kLeft - kPrintedTableShift : kLeft;
-  drawColumnHeads(g, x0, w.gY(w.gLast(kRetirementTable)) + 30, kColumns);
-
-  const TableRowWindow rows = tableRowWindow(w, kRetirementTable, p.count);
-  drawTableRules(w, g, rows);
-  for (Int64 i = rows.first; i <= rows.last; ++i) {
+  paintPagedTable(w, g, kRetirementTable, kLeft, kColumns, p.count, [&p](Int64 i) {
     const RetirementYear& y = p.year(i);
-    drawTableRow(g, x0, rows.baseline(i), kColumns,
-                 {formatNumber(y.age, 0), formatNumber(y.income, 0), formatNumber(y.spending, 0),
-                  formatNumber(y.wealth, 0)});
-  }
+    return std::vector<std::string>{formatNumber(y.age, 0), formatNumber(y.income, 0), formatNumber(y.spending, 0),
+                                    formatNumber(y.wealth, 0)};
+  });
 }
 
 // Income, spending, then wealth; the last call also labels the three lines.
