@@ -25,11 +25,13 @@ void twoScreenPress(MainWindow& w, const TwoScreenFlow& f) {
   }
 }
 
-void paintTwoScreens(const MainWindow& w, DrawContext& g, ScreenPaint entry, ScreenPaint results) {
+void paintScreens(const MainWindow& w, DrawContext& g, ScreenPaint entry, ScreenPaint results, ScreenPaint table) {
   if (w.gWindow == EntryScreen) {
     entry(w, g);
   } else if (w.gWindow == kTwoScreenResults) {
     results(w, g);
+  } else if (w.gWindow == TableScreen && table != nullptr) {
+    table(w, g);
   }
 }
 

@@ -46,9 +46,11 @@ struct TwoScreenFlow {
 // radio buttons shown again, their choice kept.
 void twoScreenPress(MainWindow& w, const TwoScreenFlow& f);
 
-// Its paint: `entry` on the entry screen, `results` on the results screen.
+// Its paint: `entry` on the entry screen, `results` on the results screen
+// and, for a calculator that has one, `table` on the table screen.
 using ScreenPaint = void (*)(const MainWindow&, DrawContext&);
-void paintTwoScreens(const MainWindow& w, DrawContext& g, ScreenPaint entry, ScreenPaint results);
+void paintScreens(const MainWindow& w, DrawContext& g, ScreenPaint entry, ScreenPaint results,
+                  ScreenPaint table = nullptr);
 
 // A change of view without computing: gWindow = screen, full repaint, caption.
 void switchView(MainWindow& w, Int64 screen, const std::string& caption);

@@ -70,12 +70,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintBonds(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
-  } else if (w.gWindow == kBondResultsScreen) {
-    paintResults(w, g);
-  } else if (w.gWindow == TableScreen) {
-    paintHorizonTable(w, g);
-  }
-}
+void paintBonds(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults, paintHorizonTable); }

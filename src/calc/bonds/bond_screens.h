@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/int64.h"
+#include "flow/screen_switch.h"
 #include "window/screen_table.h"
 
 class DrawContext;
@@ -19,7 +20,7 @@ struct MainWindow;
 inline constexpr Int64 kBondsCode = 15;
 // The help texts of its screens, for its registration (bond_help.cpp).
 std::vector<ScreenHelp> bondsHelp();
-inline constexpr Int64 kBondResultsScreen = 2;
+inline constexpr Int64 kBondResultsScreen = kTwoScreenResults;
 // gCheck on the results screen after a refused reinvestment rate.
 inline constexpr Int64 kRateRefused = 6;
 

@@ -93,12 +93,4 @@ void paintTable(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintAnnuities(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
-  } else if (w.gWindow == kAnnuityResultsScreen) {
-    paintResults(w, g);
-  } else if (w.gWindow == TableScreen) {
-    paintTable(w, g);
-  }
-}
+void paintAnnuities(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults, paintTable); }

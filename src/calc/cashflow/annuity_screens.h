@@ -6,12 +6,13 @@
 // reads "Okay", then "Table" and "Results" in turn.
 
 #include "core/int64.h"
+#include "flow/screen_switch.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAnnuitiesCode = 13;
-inline constexpr Int64 kAnnuityResultsScreen = 2;
+inline constexpr Int64 kAnnuityResultsScreen = kTwoScreenResults;
 
 void setUpAnnuities(MainWindow& w);
 void annuitiesPress(MainWindow& w);

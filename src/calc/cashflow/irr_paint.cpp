@@ -5,7 +5,6 @@
 #include "calc/cashflow/irr_profile.h"
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_screens.h"
-#include "flow/screen_switch.h"
 #include "render/chart_drawing.h"
 #include "render/chart_frame.h"
 #include "render/draw_context.h"
@@ -89,7 +88,7 @@ std::string implicitReturnHeading(const ImplicitRates& rates) {
   return text;
 }
 
-void paintIRR(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }
+void paintIRR(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults); }
 
 void implicitReturnChartOverlay(const MainWindow& w, DrawContext& g, const ChartMapping& m, Int64 /*chart*/,
                                 Int64 /*last*/) {

@@ -44,4 +44,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintStocks(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }
+void paintStocks(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults); }

@@ -96,12 +96,4 @@ void paintTable(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintAmortized(const MainWindow& w, DrawContext& g) {
-  if (w.gWindow == EntryScreen) {
-    paintEntry(w, g);
-  } else if (w.gWindow == kLoanResultsScreen) {
-    paintResults(w, g);
-  } else if (w.gWindow == TableScreen) {
-    paintTable(w, g);
-  }
-}
+void paintAmortized(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults, paintTable); }

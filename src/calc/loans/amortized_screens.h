@@ -12,12 +12,13 @@
 // tableWarning is set; the next accepted loan clears it.
 
 #include "core/int64.h"
+#include "flow/screen_switch.h"
 
 class DrawContext;
 struct MainWindow;
 
 inline constexpr Int64 kAmortizedCode = 14;
-inline constexpr Int64 kLoanResultsScreen = 2;
+inline constexpr Int64 kLoanResultsScreen = kTwoScreenResults;
 
 void setUpAmortized(MainWindow& w);
 void amortizedPress(MainWindow& w);

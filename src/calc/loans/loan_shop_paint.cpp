@@ -3,7 +3,6 @@
 
 #include "calc/loans/loan_shop_results.h"
 #include "calc/loans/loan_shop_screens.h"
-#include "flow/screen_switch.h"
 #include "input/entry_screen.h"
 #include "render/draw_context.h"
 #include "render/number_format.h"
@@ -52,4 +51,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintLoanShop(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }
+void paintLoanShop(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults); }

@@ -47,4 +47,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 }  // namespace
 
-void paintCollege(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }
+void paintCollege(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults); }

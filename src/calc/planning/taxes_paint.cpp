@@ -53,4 +53,4 @@ void paintResults(const MainWindow& w, DrawContext& g) {
 
 void placeTaxesWarningLine(MainWindow& w) { w.gMaxY = taxesBoxAreaBottom(w, kScreenTextSize); }
 
-void paintTaxes(const MainWindow& w, DrawContext& g) { paintTwoScreens(w, g, paintEntry, paintResults); }
+void paintTaxes(const MainWindow& w, DrawContext& g) { paintScreens(w, g, paintEntry, paintResults); }

@@ -48,9 +48,8 @@ void placeBox(MainWindow& w, Int64 k, Int64 left, Int64 top) {
 // positions, the box area and, with a safe asset, the safe-return box below
 // the rows; the field goes onto box 1 (at most 7 characters, empty, focused).
 void layOutDataGrid(MainWindow& w, Int64 n) {
-  TextField& field = w.controls.editBox;
   const Int64 width = w.width();
-  w.gHeight = field.height + 3;
+  w.gHeight = w.controls.editBox.height + 3;
   w.gWidth = floorToInt64(static_cast<double>(width - 40) / static_cast<double>(n + 2));
   if (w.gWidth > kMaxColumnWidth) w.gWidth = kMaxColumnWidth;
   const Int64 left = floorToInt64(static_cast<double>(width - (n + 2) * w.gWidth) / 2.0);
