@@ -1,11 +1,11 @@
 #pragma once
 // Pure arithmetic of a level-coupon bond: its price at a periodic rate, its
-// Macaulay duration and the start value of the yield search. Powers are taken as exp(t * ln(1 + y)) and the coupons' sums as
-// the series of calc/common/geometric_series, all in long double from the
-// typed decimals of the coupon, the maturation value and the price, and
-// rounded to double once: prices of long bonds at high or negative rates
-// neither overflow early nor lose their last digits, near 0 or over
-// 99,999,999 coupons.
+// Macaulay duration and the start value of the yield search. Powers are
+// taken as exp(t * ln(1 + y)) and the coupons' sums as the series of
+// calc/common/geometric_series, all in long double from the typed decimals
+// of the coupon, the maturation value and the price, and rounded to double
+// once: prices of long bonds at high or negative rates neither overflow
+// early nor lose their last digits, near 0 or over 99,999,999 coupons.
 
 #include "core/int64.h"
 
