@@ -12,7 +12,9 @@ the search's own cap on refined intervals.
 
 The chart follows from the rates: the X axis from the multiple of 10 at or
 below the lowest rate (0 when it is not negative) to the multiple of 10 at
-or above the highest (30 at least), its top raised by the tick steps; one
+or above the highest (30 at least), a rate within the search's settling
+distance of a multiple of 10 (1e-12 of max(1, |r|), where it tells the
+rates no closer) taken as that multiple, its top raised by the tick steps; one
 point per whole percent below that end, the value there sum c / (1 +
 x/100)^t; the Y axis from the points' values and the price, in steps of
 10^(digits of the rounded range - 1), ticks doubled while more than 8.
@@ -35,6 +37,7 @@ from exact import decimal_text, round_half_away
 
 CAP = Decimal("1e10")
 MAX_STARTS = 40
+SETTLED = Fraction(1, 10**12)  # the search's settling distance, relative to max(1, |r|)
 
 # (flows as (box, years, amount), price or None for an empty box)
 FOUND = [
@@ -50,6 +53,9 @@ FOUND = [
       (6, "5", "-16056"), (7, "6", "5040")], "0"),
     ([(1, "-20", "1"), (2, "-19", "-5.9")], "0"),
     ([(1, "0", "60"), (2, "0", "40")], "100"),
+    # 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two rates some
+    # 2e-13 either side of 0, both shown.
+    ([(1, "0", "999999"), (2, "4999999999", "-2000000"), (3, "9999999998", "1000000")], "0"),
 ]
 
 # (name, flows as (amount, years), price)
@@ -188,9 +194,16 @@ def marks(low, high, step):
         step *= 2
 
 
+def settled_at_ten(percent):
+    """A rate in percent within the search's settling distance of a multiple
+    of 10 is that multiple."""
+    ten = 10 * round(percent / 10)
+    return ten if abs(percent - ten) <= 100 * SETTLED * max(1, abs(percent) / 100) else percent
+
+
 def chart(flows, price, rates):
     shown = [100 * Fraction(r) for r in rates[:10]]
-    lo, hi = (min(shown), max(shown)) if shown else (0, 50)
+    lo, hi = (settled_at_ten(min(shown)), settled_at_ten(max(shown))) if shown else (0, 50)
     xmin = 0
     while lo < 0 and xmin > lo:
         xmin -= 10
@@ -200,8 +213,11 @@ def chart(flows, price, rates):
     _, x_axis_max = marks(xmin, xmax, 5)
     ylo = yhi = Fraction(price)
     within, segments = [], 0
+    flows = exact(flows)
+    whole = isinstance(flows[0][0], Fraction)
     for x in range(xmin, xmax):
-        v = present_value(exact(flows), 1 + Fraction(x, 100))
+        v = present_value(flows, 1 + Fraction(x, 100) if whole else 1 + Decimal(x) / 100)
+        v = Fraction(v) if v is not None else None  # at 50 digits where the dates are not whole
         ok = v is not None and abs(v) <= CAP
         if ok:
             ylo, yhi = min(ylo, v), max(yhi, v)

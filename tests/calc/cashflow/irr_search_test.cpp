@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,9 @@ FlowList flowsOf(const std::vector<std::pair<double, double>>& amountsAndYears) 
   for (const auto& [amount, years] : amountsAndYears) f.add(amount, years);
   return f;
 }
+
+// The search's settling distance at a rate, both in percent.
+double settling(double percent) { return 100 * kSettledStep * std::max(1.0, std::abs(percent) / 100); }
 
 // C(n, k) (-1)^k times 10^power, typed as such, a year apart from year 1,
 // k = 0 to n: 10^power r^n / (1 + r)^(n + 1) in all.
@@ -169,14 +173,19 @@ TEST(ImplicitRateSearch, CrossingsCloseTogetherAreEachListed) {
        {10.100000000000, 10.200000000000, 10.300000000000}},
       {"a thousandth of a percent apart", {{220201000, 1}, {-121221201, 2}}, 1e8, {10.100000000000, 10.101000000000}},
       {"half a year apart", {{22025000, .5}, {-12127515, 1}}, 1e7, {21.220100000000, 21.330225000000}},
+      // 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two crossings
+      // 4e-13 apart, within the settling distance of 0% and of each other,
+      // each listed (0.00% twice on the screen); that distance does not
+      // tell their signs.
+      {"either side of 0%, 4,999,999,999 years apart", {{999999, 0}, {-2000000, 4999999999}, {1000000, 9999999998}},
+       0, {-1.99900066657e-11, 2.00100066757e-11}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ImplicitRates r = findImplicitRates(flowsOf(c.flows), c.price);
     ASSERT_EQ(r.count, static_cast<Int64>(c.rates.size()));
-    // Within the search's settling distance (1e-12 of the rate, in percent).
     for (std::size_t i = 0; i < c.rates.size(); ++i) {
-      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], 1e-9) << i;
+      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], settling(c.rates[i])) << i;
     }
   }
 }
