@@ -24,8 +24,10 @@ neighbouring points both within it.
 
 Prints the rows of found() in tests/calc/cashflow/irr_cases.h and of the
 root table of tests/calc/cashflow/irr_search_test.cpp (rates to four
-decimals; the test compares within 0.005). To extend a table, add a case to
-FOUND or SEARCH.
+decimals, compared within 0.005; a rate within 0.005 of 0%, which that
+would not tell from 0% or from its opposite, to 12 significant digits,
+compared at the search's settling distance). To extend a table, add a case
+to FOUND or SEARCH.
 """
 # checked in: tests/calc/cashflow/irr_cases.h tests/calc/cashflow/irr_search_test.cpp
 
@@ -38,6 +40,7 @@ from exact import decimal_text, round_half_away
 CAP = Decimal("1e10")
 MAX_STARTS = 40
 SETTLED = Fraction(1, 10**12)  # the search's settling distance, relative to max(1, |r|)
+COARSE = Fraction(5, 1000)  # the root table's tolerance in percent, where it gives four decimals
 
 # (flows as (box, years, amount), price or None for an empty box)
 FOUND = [
@@ -155,7 +158,9 @@ def roots(flows, price):
         if fb == 0:
             found.append(b)
         elif fa != 0 and (fa > 0) != (fb > 0):
-            for _ in range(60 if whole else 170):
+            # In fractions, 120 halvings leave a root within 4e-39: twelve
+            # digits of one as near 0% as 5e-16.
+            for _ in range(120 if whole else 170):
                 mid = (a + b) / 2
                 fm = f(mid)
                 if fm == 0:
@@ -274,12 +279,12 @@ def main():
 
 
 def root_text(r):
-    """A root in percent to 4 decimals, or to 3 significant digits where
-    those would round it to 0."""
-    text = short(Decimal(decimal_text(100 * Fraction(r), 4)))
-    if text == "0" and r != 0:
-        return short(Decimal("%.3g" % (100 * Fraction(r))))
-    return text
+    """A root in percent to 4 decimals, or to 12 significant digits where it
+    lies within the table's tolerance of 0%."""
+    percent = 100 * Fraction(r)
+    if percent != 0 and abs(percent) < COARSE:
+        return format(Decimal(percent.numerator) / percent.denominator, ".11e").replace("e-0", "e-")
+    return short(Decimal(decimal_text(percent, 4)))
 
 
 if __name__ == "__main__":
