@@ -12,7 +12,9 @@ the search's own cap on refined intervals.
 
 The chart follows from the rates: the X axis from the multiple of 10 at or
 below the lowest rate (0 when it is not negative) to the multiple of 10 at
-or above the highest (30 at least), its top raised by the tick steps; one
+or above the highest (30 at least), a rate within the search's settling
+distance of a multiple of 10 (1e-12 of max(1, |r|), where it tells the
+rates no closer) taken as that multiple, its top raised by the tick steps; one
 point per whole percent below that end, the value there sum c / (1 +
 x/100)^t; the Y axis from the points' values and the price, in steps of
 10^(digits of the rounded range - 1), ticks doubled while more than 8.
@@ -22,8 +24,10 @@ neighbouring points both within it.
 
 Prints the rows of found() in tests/calc/cashflow/irr_cases.h and of the
 root table of tests/calc/cashflow/irr_search_test.cpp (rates to four
-decimals; the test compares within 0.005). To extend a table, add a case to
-FOUND or SEARCH.
+decimals, compared within 0.005; a rate within 0.005 of 0%, which that
+would not tell from 0% or from its opposite, to 12 significant digits,
+compared at the search's settling distance). To extend a table, add a case
+to FOUND or SEARCH.
 """
 # checked in: tests/calc/cashflow/irr_cases.h tests/calc/cashflow/irr_search_test.cpp
 
@@ -35,6 +39,8 @@ from exact import decimal_text, round_half_away
 
 CAP = Decimal("1e10")
 MAX_STARTS = 40
+SETTLED = Fraction(1, 10**12)  # the search's settling distance, relative to max(1, |r|)
+COARSE = Fraction(5, 1000)  # the root table's tolerance in percent, where it gives four decimals
 
 # (flows as (box, years, amount), price or None for an empty box)
 FOUND = [
@@ -50,6 +56,9 @@ FOUND = [
       (6, "5", "-16056"), (7, "6", "5040")], "0"),
     ([(1, "-20", "1"), (2, "-19", "-5.9")], "0"),
     ([(1, "0", "60"), (2, "0", "40")], "100"),
+    # 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two rates some
+    # 2e-13 either side of 0, both shown.
+    ([(1, "0", "999999"), (2, "4999999999", "-2000000"), (3, "9999999998", "1000000")], "0"),
 ]
 
 # (name, flows as (amount, years), price)
@@ -149,7 +158,9 @@ def roots(flows, price):
         if fb == 0:
             found.append(b)
         elif fa != 0 and (fa > 0) != (fb > 0):
-            for _ in range(60 if whole else 170):
+            # In fractions, 120 halvings leave a root within 4e-39: twelve
+            # digits of one as near 0% as 5e-16.
+            for _ in range(120 if whole else 170):
                 mid = (a + b) / 2
                 fm = f(mid)
                 if fm == 0:
@@ -188,9 +199,16 @@ def marks(low, high, step):
         step *= 2
 
 
+def settled_at_ten(percent):
+    """A rate in percent within the search's settling distance of a multiple
+    of 10 is that multiple."""
+    ten = 10 * round(percent / 10)
+    return ten if abs(percent - ten) <= 100 * SETTLED * max(1, abs(percent) / 100) else percent
+
+
 def chart(flows, price, rates):
     shown = [100 * Fraction(r) for r in rates[:10]]
-    lo, hi = (min(shown), max(shown)) if shown else (0, 50)
+    lo, hi = (settled_at_ten(min(shown)), settled_at_ten(max(shown))) if shown else (0, 50)
     xmin = 0
     while lo < 0 and xmin > lo:
         xmin -= 10
@@ -200,8 +218,11 @@ def chart(flows, price, rates):
     _, x_axis_max = marks(xmin, xmax, 5)
     ylo = yhi = Fraction(price)
     within, segments = [], 0
+    flows = exact(flows)
+    whole = isinstance(flows[0][0], Fraction)
     for x in range(xmin, xmax):
-        v = present_value(exact(flows), 1 + Fraction(x, 100))
+        v = present_value(flows, 1 + Fraction(x, 100) if whole else 1 + Decimal(x) / 100)
+        v = Fraction(v) if v is not None else None  # at 50 digits where the dates are not whole
         ok = v is not None and abs(v) <= CAP
         if ok:
             ylo, yhi = min(ylo, v), max(yhi, v)
@@ -258,12 +279,12 @@ def main():
 
 
 def root_text(r):
-    """A root in percent to 4 decimals, or to 3 significant digits where
-    those would round it to 0."""
-    text = short(Decimal(decimal_text(100 * Fraction(r), 4)))
-    if text == "0" and r != 0:
-        return short(Decimal("%.3g" % (100 * Fraction(r))))
-    return text
+    """A root in percent to 4 decimals, or to 12 significant digits where it
+    lies within the table's tolerance of 0%."""
+    percent = 100 * Fraction(r)
+    if percent != 0 and abs(percent) < COARSE:
+        return format(Decimal(percent.numerator) / percent.denominator, ".11e").replace("e-0", "e-")
+    return short(Decimal(decimal_text(percent, 4)))
 
 
 if __name__ == "__main__":

@@ -1,22 +1,29 @@
 """Crossings of the price that lie close together: every rate r between -99%
 and 500.5% at which sum c / (1 + r)^t less the price changes sign, for
-dates that are whole multiples of 1/q years.
+dates whose distances are whole multiples of one step g (a rational number
+of years: 1/2 for dates half a year apart, 4,999,999,999 for 0,
+4,999,999,999 and 9,999,999,998).
 
-With x = (1 + r)^(-1/q) the present value less the price times a power of
+With x = (1 + r)^(-g) the present value less the price times a power of
 x is a polynomial in x with rational coefficients (the typed decimals,
 in fractions). Its square-free part's real roots in the range of x are
 counted and isolated by Sturm's theorem, exactly; a root where the
 polynomial itself changes sign is a crossing (a root of even order only
-touches 0), and is bisected in fractions to 60 digits. Independent of the
-program's scan: two or three crossings inside one half percent are found
-like any other.
+touches 0), and is bisected in fractions to 60 digits. Its rate is
+x^(-1/g) - 1: exact in fractions where 1/g is whole, else at 80 digits.
+Independent of the program's scan: two or three crossings inside one half
+percent are found like any other, and so are two within 1e-12 of 0%
+(999,999 today, -2,000,000 and 1,000,000 at 4,999,999,999 and
+9,999,999,998 years: 10^6 (x - 0.999)(x - 1.001)).
 
 Prints the rows of the crossings table in
-tests/calc/cashflow/irr_search_test.cpp (rates in percent to 12 decimals;
-the test compares within 1e-9 percent, the search's settling distance).
+tests/calc/cashflow/irr_search_test.cpp (rates in percent to 12 decimals,
+or to 12 significant digits below 1%; the test compares them at the
+search's settling distance).
 """
 # checked in: tests/calc/cashflow/irr_search_test.cpp
 
+from decimal import Decimal, localcontext
 from fractions import Fraction
 from math import gcd
 
@@ -89,23 +96,34 @@ def crossings(flows, price):
     for t, c in flows:
         dated[Fraction(t)] = dated.get(Fraction(t), Fraction(0)) + Fraction(c)
     dated[Fraction(0)] = dated.get(Fraction(0), Fraction(0)) - Fraction(price)
-    # Dates in steps of 1/q years: a polynomial in x = (1 + r)^(-1/q).
-    q = 1
-    for t in dated:
-        q = q * t.denominator // gcd(q, t.denominator)
+    dated = {t: c for t, c in dated.items() if c != 0}
+    if len(dated) <= 1:
+        return None if not dated else []  # None: the present value is the price at every rate
+    # The dates' distances in whole steps g: a polynomial in x = (1 + r)^(-g).
     first = min(dated)
-    p = [Fraction(0)] * (int((max(dated) - first) * q) + 1)
+    g = Fraction(0)
+    for t in dated:
+        d = t - first
+        g = Fraction(gcd(g.numerator, d.numerator), g.denominator * d.denominator // gcd(g.denominator, d.denominator))
+    p = [Fraction(0)] * (int((max(dated) - first) / g) + 1)
     for t, c in dated.items():
-        p[int((t - first) * q)] += c
-    p = poly_trim(p)
-    if len(p) <= 1:
-        return None if not p else []  # None: the present value is the price at every rate
+        p[int((t - first) / g)] += c
     square_free = poly_div(p, poly_gcd(p, derivative(p))) if len(p) > 2 else p
     seq = sturm(square_free)
-    # x runs from (1 + HIGH)^(-1/q) up to (1 + LOW)^(-1/q), here a little
-    # wider (rates beyond the range are left out below): r = x^-q - 1.
-    lo_x = Fraction((1 + float(HIGH)) ** (-1 / q) * (1 - 1e-9))
-    hi_x = Fraction((1 + float(LOW)) ** (-1 / q) * (1 + 1e-9))
+    # x runs from (1 + HIGH)^(-g) up to (1 + LOW)^(-g), here a little wider
+    # (rates beyond the range are left out below), and within the bounds of
+    # every positive root (Cauchy's, for p and for its reversal), which
+    # stand in where a power of the range's ends lies beyond the doubles.
+    lo_x = 1 / (1 + max(abs(c / p[0]) for c in p[1:]))
+    hi_x = 1 + max(abs(c / p[-1]) for c in p[:-1])
+    try:
+        lo_x = max(lo_x, Fraction((1 + float(HIGH)) ** float(-g) * (1 - 1e-9)))
+    except OverflowError:
+        pass
+    try:
+        hi_x = min(hi_x, Fraction((1 + float(LOW)) ** float(-g) * (1 + 1e-9)))
+    except OverflowError:
+        pass
     found = []
 
     def isolate(a, b, count):
@@ -131,7 +149,24 @@ def crossings(flows, price):
         isolate(m, b, count - left)
 
     isolate(lo_x, hi_x, sign_changes(seq, lo_x) - sign_changes(seq, hi_x))
-    return sorted(100 * (x ** -q - 1) for x in found if LOW <= x ** -q - 1 <= HIGH)
+    rates = (rate_of(x, g) for x in found)
+    return sorted(100 * r for r in rates if LOW <= r <= HIGH)
+
+
+def rate_of(x, g):
+    """x^(-1/g) - 1: exact where 1/g is whole, else to 80 digits."""
+    if g.numerator == 1:
+        return x**-g.denominator - 1
+    with localcontext() as ctx:
+        ctx.prec = 80
+        ln = (Decimal(x.numerator) / Decimal(x.denominator)).ln()
+        return Fraction((-ln * g.denominator / g.numerator).exp() - 1)
+
+
+def rate_text(percent):
+    """A rate in percent to 12 decimals, or to 12 significant digits below
+    1%, where 12 decimals would keep fewer."""
+    return "%.12f" % float(percent) if abs(percent) >= 1 else "%.11e" % float(percent)
 
 
 # (name, flows as (years, amount) texts, price text)
@@ -142,13 +177,15 @@ CASES = [
     ("three in one half percent", [("1", "-3306000000"), ("2", "3643211000"), ("3", "-1338272106")], "-1e9"),
     ("a thousandth of a percent apart", [("1", "220201000"), ("2", "-121221201")], "1e8"),
     ("half a year apart", [(".5", "22025000"), ("1", "-12127515")], "1e7"),
+    ("either side of 0%, 4,999,999,999 years apart",
+     [("0", "999999"), ("4999999999", "-2000000"), ("9999999998", "1000000")], "0"),
 ]
 
 
 def main():
     for name, flows, price in CASES:
         rates = crossings(flows, price)
-        text = ", ".join("%.12f" % float(r) for r in rates)
+        text = ", ".join(rate_text(r) for r in rates)
         print('{"%s", {%s}, %s, {%s}},' % (name, ", ".join("{%s, %s}" % (c, t) for t, c in flows), price, text))
 
 

@@ -18,7 +18,6 @@ constexpr double kScanLow = -0.99;
 constexpr double kScanStep = 0.005;
 constexpr double kScanEnd = 5.0;
 constexpr Int64 kScanPoints = 1200;  // ends of the 1199 intervals
-constexpr double kZeroRate = 1e-12;
 constexpr Int64 kLeastBounded = 8;
 // Newton's steps in a row that leave the bracket wider than half of what it
 // was before the bracket is bisected: a root of high order draws them on at
@@ -100,7 +99,12 @@ std::optional<double> rootIn(RateEvaluator& e, double lo, double hi, int loSide,
   const auto next = [&step](double x) { return x + step; };
   const BracketedRoot r =
       sidedSearch({{lo, hi}, loSide, hiSide}, start, {.maxSteps = INT_MAX, .maxOwnRun = kNewtonRun}, look, next, settled);
-  return r.found ? std::optional(r.x) : std::nullopt;
+  if (!r.found) return std::nullopt;
+  // At 0% the value is told exactly (every amount counted whole): where it
+  // meets the price there, inside this interval, the root settled within
+  // the settling distance of 0% is 0% itself.
+  if (lo < 0 && 0 < hi && std::abs(r.x) <= kSettledStep && e.at(0, false).exact) return 0.0;
+  return r.x;
 }
 
 }  // namespace
@@ -171,17 +175,20 @@ ImplicitRates findImplicitRates(const FlowList& flows, double price) {
   const std::vector<double> parts = crossingParts(e, terms, rate(1), rate(points));
   auto part = parts.begin();
   Array1<double, kMaxStarts> accepted;
+  // Rates are kept as found: two crossings within the settling distance of
+  // each other (or of 0%) are two rates. What is shown rounds them (a rate
+  // that rounds to 0 shows without a minus sign), and the profile's axis
+  // takes a rate within the settling distance of 0% as 0%.
   const auto accept = [&](std::optional<double> root) {
     if (!root) return;
-    const double g = std::abs(*root) < kZeroRate ? 0.0 : *root;
     // The same root reached from both sides of a scanned rate that meets
     // the price counts once.
     for (Int64 j = 1; j <= found.count; ++j) {
-      if (accepted(j) == g) return;
+      if (accepted(j) == *root) return;
     }
     ++found.count;
-    accepted(found.count) = g;
-    if (found.count <= kShownRates) found.percent(found.count) = 100 * g;
+    accepted(found.count) = *root;
+    if (found.count <= kShownRates) found.percent(found.count) = 100 * *root;
   };
   // An interval the parts split: the ends of its parts and their sides;
   // true where it holds more than one crossing, each then refined.

@@ -44,8 +44,10 @@ struct ImplicitRates {
 };
 
 // Every distinct rate of the scanned range at which the flows' present value
-// equals `price`, in increasing order; rates within 1e-12 of zero are
-// exactly zero.
+// equals `price`, in increasing order, each as found: two crossings closer
+// than the settling distance (at -2e-13 and 2e-13, beside 0%) are two rates,
+// and a rate near 0% keeps its sign; a root at 0% itself, where the value
+// meets the price exactly, is 0. Rounding them is for what shows them.
 //
 // A root is missed where the present value meets the price without
 // crossing it (touching it from one side, as at a root of even order), and

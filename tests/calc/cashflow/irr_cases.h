@@ -70,6 +70,12 @@ inline const std::vector<Found>& found() {
        "Here are 10 of the 40 implicit (or internal) rates of return: -98.75%; -98.25%; -97.75%; -97.25%; "
        "-96.75%; -96.25%; -95.75%; -95.25%; -94.75%; -94.25%",
        -100, 30, 40, 130, 0, 100, 1, 129},
+      // 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two rates some
+      // 2e-13 either side of 0%, each listed as it rounds; the X axis from 0%.
+      {{{1, "0", "999999"}, {2, "4999999999", "-2000000"}, {3, "9999999998", "1000000"}},
+       "0",
+       "The 2 implicit (or internal) rates of return: 0.00%; 0.00%",
+       0, 30, 30, 30, -1000000, 1000000, 2, 29},
   };
   return cases;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,9 @@ FlowList flowsOf(const std::vector<std::pair<double, double>>& amountsAndYears) 
   for (const auto& [amount, years] : amountsAndYears) f.add(amount, years);
   return f;
 }
+
+// The search's settling distance at a rate, both in percent.
+double settling(double percent) { return 100 * kSettledStep * std::max(1.0, std::abs(percent) / 100); }
 
 // C(n, k) (-1)^k times 10^power, typed as such, a year apart from year 1,
 // k = 0 to n: 10^power r^n / (1 + r)^(n + 1) in all.
@@ -38,8 +42,14 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
     const char* name;
     std::vector<std::pair<double, double>> flows;
     double price;
-    std::vector<double> rates;  // percent; reference values: tests/oracles/irr.py
+    // Percent; reference values: tests/oracles/irr.py. To four decimals, or
+    // to twelve digits within kFourDecimals of 0%.
+    std::vector<double> rates;
   };
+  // The rows to four decimals are compared within this; one within it of 0%
+  // would pass for 0% and for its opposite, and is compared at the
+  // settling distance.
+  constexpr double kFourDecimals = 0.005;
   const Case cases[] = {
       {"one amount", {{110, 1}}, 100, {10}},
       // Roots on scan boundaries are found from both sides; each counts once.
@@ -94,14 +104,16 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // as a double is not the 6e+30 typed, and the doubles' present value
       // (off by some 5e+14 there) met the price at -0.0154% and 0.0154%.
       {"amounts of 1e+30 that cancel to fourth order near 0%",
-       {{1e30, 1}, {-4e30, 2}, {6e30, 3}, {-4e30, 4}, {1e30, 5}}, 1000, {-0.0000178, 0.0000178}},
+       {{1e30, 1}, {-4e30, 2}, {6e30, 3}, {-4e30, 4}, {1e30, 5}}, 1000, {-1.77827901475e-5, 1.77827980532e-5}},
       // 1e+20 r^19 / (1 + r)^20 meets 1 at 9.77219%; in doubles the scan
       // marked forty intervals of rounding and the search took a rate in each.
       {"amounts of 1e+20 that cancel to the 19th order at 0%", binomial(19, 20), 1, {9.7722}},
       // The same at 1e+290: met some 5.5e-16 from 0%, where some 1,000 bits
       // of the terms cancel: shown as 0.00%, the present value's side of
-      // the price settled at the precision those amounts need.
-      {"amounts of 1e+290 that cancel to the 19th order at 0%", binomial(19, 290), 1, {5.46E-14}},
+      // the price settled at the precision those amounts need. The root lies
+      // well inside the settling distance of 0%, which tells the rate found
+      // no closer: of either sign.
+      {"amounts of 1e+290 that cancel to the 19th order at 0%", binomial(19, 290), 1, {5.45559478117e-14}},
       // Whole numbers a year apart within the boxes' ranges that cancel to
       // the 19th order: the price of 0 is crossed at 0% itself, a root of
       // order 19; each side of it is settled exactly.
@@ -114,11 +126,12 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // Amounts 9,999,999,999 years away (or ago) move with the rate so
       // fast that the present value crosses the price within 1e-9 of 0%;
       // Newton's steps crawl there, and the bracket settles the rate.
-      {"a payment today, an amount 9,999,999,999 years away", {{-1, 0}, {0.02099815, 9999999999}}, 0, {-3.86E-8}},
+      {"a payment today, an amount 9,999,999,999 years away", {{-1, 0}, {0.02099815, 9999999999}}, 0,
+       {-3.86332094002e-8}},
       {"a root near 0% beside one at 1.38%", {{1000, 9999999999}, {0.00254081, 0}, {-2358.29, 1000}}, 0,
-       {-8.58E-9, 1.3836}},
+       {-8.57935788581e-9, 1.3836}},
       {"two amounts a year apart 999,999,999 years ago", {{9999999999, -999999999}, {-9999999999, -999999998}}, 5,
-       {3.52E-8}},
+       {3.51733711474e-8}},
       // One amount's present value never meets a price of 0, but in doubles
       // it is 0 wherever it is discounted below their range (1,308 in 1,000
       // years from some 110% on, -46,325 in 1e+9 years from 0.0001% on),
@@ -132,7 +145,7 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
       // the second amount left the doubles' range at 0.0001%).
       {"one amount whose product leaves the doubles' range", {{0.0384, 1000}}, 0, {}},
       {"the price met today, one amount discounted below the range",
-       {{-0.01204, 1000}, {0.01, 9999999999}, {0.01, 0}}, 0.01, {-1.86E-9}},
+       {{-0.01204, 1000}, {0.01, 9999999999}, {0.01, 0}}, 0.01, {-1.85649365468e-9}},
       // The largest double and 1e+300 today: their sum alone leaves the
       // range, the present value does not. The rate is
       // exp(-ln(S) / 12556418.4) - 1 for S their sum with 8,801,576,123:
@@ -145,7 +158,10 @@ TEST(ImplicitRateSearch, EveryRootOnceInScanOrder) {
     const ImplicitRates r = findImplicitRates(flowsOf(c.flows), c.price);
     ASSERT_EQ(r.count, static_cast<Int64>(c.rates.size()));
     for (std::size_t i = 0; i < c.rates.size(); ++i) {
-      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], 0.005) << i;
+      const double want = c.rates[i];
+      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), want,
+                  std::abs(want) < kFourDecimals ? settling(want) : kFourDecimals)
+          << i;
     }
   }
 }
@@ -169,14 +185,19 @@ TEST(ImplicitRateSearch, CrossingsCloseTogetherAreEachListed) {
        {10.100000000000, 10.200000000000, 10.300000000000}},
       {"a thousandth of a percent apart", {{220201000, 1}, {-121221201, 2}}, 1e8, {10.100000000000, 10.101000000000}},
       {"half a year apart", {{22025000, .5}, {-12127515, 1}}, 1e7, {21.220100000000, 21.330225000000}},
+      // 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two crossings
+      // 4e-13 apart, within the settling distance of 0% and of each other,
+      // each listed (0.00% twice on the screen); that distance does not
+      // tell their signs.
+      {"either side of 0%, 4,999,999,999 years apart", {{999999, 0}, {-2000000, 4999999999}, {1000000, 9999999998}},
+       0, {-1.99900066657e-11, 2.00100066757e-11}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ImplicitRates r = findImplicitRates(flowsOf(c.flows), c.price);
     ASSERT_EQ(r.count, static_cast<Int64>(c.rates.size()));
-    // Within the search's settling distance (1e-12 of the rate, in percent).
     for (std::size_t i = 0; i < c.rates.size(); ++i) {
-      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], 1e-9) << i;
+      EXPECT_NEAR(r.percent(static_cast<Int64>(i) + 1), c.rates[i], settling(c.rates[i])) << i;
     }
   }
 }
