@@ -26,4 +26,3 @@
 // least one payment a year, amount and payment above 0): 1, -1, or 0 for a
 // duration of exactly 0; nothing where it is left in doubt.
 std::optional<int> durationSign(const LoanTerms& t);
-

@@ -205,8 +205,8 @@ TEST(LoanResults, PaymentsPerYearThatRepayTheLoanLongBeforeTheLastAreRefused) {
   struct PerYearCase {
     double amount, rate;
     double count, payment;
-    Int64 perYear;     // the whole number nearest the root
-    double duration;   // years, at that number: 0 or below is refused
+    Int64 perYear;    // the whole number nearest the root
+    double duration;  // years, at that number: 0 or below is refused
   };
   const PerYearCase cases[] = {
       {1000, 5, 60, 100, 1, -20.24849199735276},
