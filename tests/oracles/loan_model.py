@@ -116,6 +116,10 @@ def amortized(choice, texts):
             loan["exact"] = solve_payment(A, R, K, n)
             loan["payment"] = cents(loan["exact"])
     loan["duration"] = duration_years(loan)
+    if choice == PER_YEAR and not loan["duration"] > 0:
+        # The whole number of payments a year leaves the payments repaying so
+        # far beyond the amount that the last, negative, outweighs the rest.
+        raise Refused(5, "repaid long before the last")
     return loan
 
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/common/period_word.h"
+#include "calc/loans/loan_duration_sign.h"
 #include "calc/loans/loan_math.h"
 #include "core/decimal_round.h"
 #include "core/numeric.h"
@@ -283,6 +284,20 @@ double durationYears(const LoanTerms& t, long double periodic) {
   return static_cast<double>(periods / static_cast<long double>(t.perYear));
 }
 
+// The whole number of payments a year nearest the root leaves the payments
+// worth a little more or less than the amount, the last payment carrying
+// the difference. Where they repay far more than the amount, that last
+// payment is a large negative one whose weight outweighs all the others,
+// and the duration is 0 or below. Refused unless the duration's exact sign
+// shows it above 0 (a sign left in doubt is not) and the long double shown
+// lies above 0 too.
+Check repaidBeforeLast(const LoanTerms& t, double years) {
+  if (durationSign(t) == 1 && !(years <= 0)) return std::nullopt;
+  return Refusal{kPaymentBox,
+                 "At the nearest whole number of payments a year, these payments repay the loan long before the last "
+                 "of them!"};
+}
+
 // The box to correct when the solved loan itself cannot be represented, by
 // the solved attribute.
 constexpr Int64 kSizeBox[] = {kPaymentBox, kCountBox, kCountBox, kPaymentBox, kAmountBox};
@@ -327,6 +342,9 @@ Outcome<SolvedLoan> solveLoan(const LoanEntries& e) {
   if (Check failed = solvers[static_cast<std::size_t>(c)]()) return *failed;
 
   const double years = durationYears(t, periodic);
+  if (c == kSolvePerYear) {
+    if (Check r = repaidBeforeLast(t, years)) return *r;
+  }
   if (!std::isfinite(years)) {
     return Refusal{kSizeBox[static_cast<std::size_t>(c)], "The duration of this loan is too large to compute."};
   }

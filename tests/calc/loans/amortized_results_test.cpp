@@ -196,6 +196,48 @@ TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
   }
 }
 
+// The payments per year solved: the whole number of payments a year nearest
+// the root can leave the payments repaying far more than the amount, the
+// last payment a large negative one. Where the duration is then 0 or below,
+// the payment box is refused; just above 0 the loan stands.
+// Reference values: tests/oracles/loan_repaid_before_last.py
+TEST(LoanResults, PaymentsPerYearThatRepayTheLoanLongBeforeTheLastAreRefused) {
+  struct PerYearCase {
+    double amount, rate;
+    double count, payment;
+    Int64 perYear;    // the whole number nearest the root
+    double duration;  // years, at that number: 0 or below is refused
+  };
+  const PerYearCase cases[] = {
+      {1000, 5, 60, 100, 1, -20.24849199735276},
+      {1000, 5, 60, 74.76, 1, 0.006227382779076715},
+      {1000, 5, 60, 74.77, 1, -0.001797466420658561},
+      {0.1, 0, 3, 0.09, 1, 0.3},
+      {0.1, 0, 3, 0.1, 1, 0.0},
+      {1000, -90, 3, 22, 1, 0.36},
+      // Exactly 0, where the power of 1 + i is not exact in binary (the
+      // long double duration comes out at +8.9e-19): the sign stays in
+      // doubt, and a doubt is refused too.
+      {1000, -90, 3, 25, 1, 0.0},
+      {1000, -90, 3, 28, 1, -0.36},
+  };
+  for (const PerYearCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.amount << ", " << c.rate << "%, " << c.count << " of " << c.payment);
+    const Outcome<SolvedLoan> o = solve(kSolvePerYear, {c.amount, c.rate, 0, c.count, c.payment});
+    if (c.duration <= 0) {
+      ASSERT_TRUE(o.refused());
+      EXPECT_EQ(o.refusal().box, 5);
+      EXPECT_EQ(o.refusal().message,
+                "At the nearest whole number of payments a year, these payments repay the loan long before the last "
+                "of them!");
+      continue;
+    }
+    ASSERT_FALSE(o.refused()) << o.refusal().message;
+    EXPECT_EQ(o.result().terms.perYear, c.perYear);
+    EXPECT_NEAR(o.result().durationYears, c.duration, 1e-9);
+  }
+}
+
 TEST(LoanResults, AChoiceOutsideTheFiveIsRefusedOnTheFirstBox) {
   for (Int64 choice : {Int64{-1}, Int64{5}}) {
     const Outcome<SolvedLoan> o = solve(choice, {500, 14.25, 12, 60, 11.70});

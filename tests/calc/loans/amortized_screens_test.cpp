@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/loans/amortized_results.h"
+#include "core/numeric.h"
 #include "flow/table_scroll.h"
 #include "loan_screen_fixture.h"
 
@@ -20,6 +21,8 @@ using Row = std::vector<std::string>;
 // The loan the last accepted press stored.
 const SolvedLoan& loan(const MainWindow& m) { return m.calculator.get<AmortizedState>().loan; }
 const std::vector<std::string> kLoan = {"500", "14.25", "12", "60", "11.70"};
+const char* const kRepaidBeforeLast =
+    "At the nearest whole number of payments a year, these payments repay the loan long before the last of them!";
 
 TEST_F(AmortizedScreens, EntryScreenHasFiveBoxesWithThePaymentSolved) {
   MainWindow& m = w();
@@ -74,6 +77,9 @@ TEST_F(AmortizedScreens, RefusedEntriesReopenTheBoxUnderTheirWarning) {
        "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"},
       {2, {"1000", "0", "", "4", "250"}, 4,
        "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!"},
+      // 1 a year, the nearest whole number: -20.25 years, the last payment
+      // -16,578.61 (tests/oracles/loan_repaid_before_last.py).
+      {2, {"1000", "5", "", "60", "100"}, 5, kRepaidBeforeLast},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
@@ -189,6 +195,71 @@ TEST_F(AmortizedScreens, FiguresAtTheExtremesOfTheBoxesAreExact) {
       const std::vector<std::string> line = textsAt(g, y1 + 25 * k);
       ASSERT_EQ(line.size(), 2u) << k;
       EXPECT_EQ(line.back(), c.shown[static_cast<std::size_t>(k)]) << line.front();
+    }
+  }
+}
+
+// The payments per year solved, for payments from just above the amount
+// over the count up to 200 (the loan of the worked examples, 130 and 200)
+// and to 110, in steps of a dollar, and of a cent around where the whole
+// number changes from 2 to 1 a year, where the duration at 1 a year crosses
+// 0 and where the root falls below half a payment a year: every result
+// shows a duration above 0, and only the payments beyond the crossing are
+// refused at the payment box.
+// Reference values: tests/oracles/loan_repaid_before_last.py
+TEST_F(AmortizedScreens, PaymentsPerYearSolvedNeverShowADurationOfZeroOrBelow) {
+  struct Loan {
+    double amount, rate;
+    Int64 count;
+    double twoToOne;  // the payment at which the root is 1.5 a year
+    double zeroAt;    // the payment whose duration at 1 a year is 0
+    double halfAt;    // the payment at which the root is 0.5 a year
+  };
+  struct Sweep {
+    Int64 fromCents, toCents;
+    Loan loan;
+  };
+  const Sweep sweeps[] = {
+      {10100, 20000, {1000, 10, 10, 140.1916416379854, 308.5490121839468, 238.5227568828591}},
+      {1700, 11000, {1000, 5, 60, 38.7516422965826, 74.76776012436381, 100.3295092255041}},
+  };
+  for (const auto& [fromCents, toCents, s] : sweeps) {
+    std::vector<Int64> cents;
+    for (Int64 c = fromCents; c <= toCents; c += 100) cents.push_back(c);
+    for (double at : {s.twoToOne, s.zeroAt, s.halfAt}) {
+      const Int64 mid = truncToInt64(at * 100);
+      for (Int64 c = mid - 20; c <= mid + 20; ++c) {
+        if (c >= fromCents && c <= toCents) cents.push_back(c);
+      }
+    }
+    for (Int64 c : cents) {
+      const double payment = static_cast<double>(c) / 100;
+      const std::string typed = std::to_string(c / 100) + "." + (c % 100 < 10 ? "0" : "") + std::to_string(c % 100);
+      SCOPED_TRACE(testing::Message() << s.amount << " at " << s.rate << "%, " << s.count << " of " << typed);
+      p.app.choose("AmortizedLoans");
+      MainWindow& m = w();
+      solve(2, {std::to_string(truncToInt64(s.amount)), std::to_string(truncToInt64(s.rate)), "",
+                std::to_string(s.count), typed});
+      if (payment > s.halfAt) {
+        EXPECT_EQ(m.gCheck, 4) << m.gWarning;
+        continue;
+      }
+      if (payment > s.zeroAt) {
+        EXPECT_EQ(m.gCheck, 5);
+        EXPECT_EQ(m.gWarning, kRepaidBeforeLast);
+        continue;
+      }
+      ASSERT_EQ(m.gCheck, -1) << m.gWarning;
+      const RecordingContext& g = paint();
+      const Int64 perYear = std::stoll(shownLine(g, "Number of payments per year:").value);
+      if (payment > s.twoToOne) {
+        EXPECT_EQ(perYear, 1);
+      } else {
+        EXPECT_GE(perYear, 2);
+      }
+      std::string duration = shownLine(g, "Duration of this loan:").value;
+      std::erase(duration, ',');
+      EXPECT_GT(std::stod(duration), 0) << duration;
     }
   }
 }

@@ -1,0 +1,21 @@
+#include "calc/loans/loan_duration_sign.h"
+
+#include <gmpxx.h>
+
+#include "calc/loans/loan_rate_look.h"
+#include "core/mpfi_var.h"
+#include "core/typed_rational.h"
+
+std::optional<int> durationSign(const LoanTerms& t) {
+  const mpq_class amount = typedRational(t.amount), payment = typedRational(t.payment);
+  const mpq_class i = typedRational(t.rate) / (100 * mpz_class(t.perYear));
+  const long n = t.payments;
+  if (sgn(i) == 0) return sgn(amount - payment * (n - 1) / 2);
+  // n i (amount i - payment), and payment (1 + i).
+  const mpq_class exactTerm = n * i * (amount * i - payment), weight = payment * (1 + i);
+  for (mpfr_prec_t bits = kFirstExactBits; bits <= LoanRateLook::kMostBits; bits *= 2) {
+    const MpfiVar discount = pow(MpfiVar(bits, mpq_class(1 + i)), -n);
+    if (const std::optional<int> sign = certainSign(exactTerm + weight * (1 - discount))) return sign;
+  }
+  return std::nullopt;
+}
