@@ -27,6 +27,14 @@
 // Bits of the first interval of an exact sign decision; each one that
 // leaves the sign in doubt doubles them.
 inline constexpr long kFirstExactBits = 128;
+// Bits past which a decision still in doubt is left undecided, and its
+// caller refuses rather than take a side the arithmetic has not shown. A
+// value exactly on the boundary (an exact 0 reached through roundings, a
+// step exactly halfway between two doubles) keeps every interval open at
+// every precision, so the narrowing needs an end; a value nearer the
+// boundary than about 2^-8192 of the terms that make it is left undecided
+// with it. Seven tries from kFirstExactBits, the last some milliseconds.
+inline constexpr long kMostExactBits = 8192;
 
 class MpfiVar {
  public:
@@ -200,19 +208,19 @@ std::optional<double> nearestDouble(const MpfiVar& v);
 
 // The sign of a formula's exact value, from its intervals `formula(bits)`
 // (an MpfiVar) at kFirstExactBits, then at twice as many bits while the
-// interval holds 0 and other numbers. Nothing where an interval is not a
-// number (an end is NaN: the formula is undefined somewhere in it, a
-// logarithm of a negative, say), which narrowing is not known to mend.
-//
-// The caller rules out an exact value of 0 reached through a rounding
-// (sqrt(2)^2 - 2, say): intervals narrow around such a 0 and keep holding
-// it, and the search never ends. A 0 reached without roundings shows as the
-// point 0.
+// interval holds 0 and other numbers, up to kMostExactBits. Nothing where an
+// interval is not a number (an end is NaN: the formula is undefined
+// somewhere in it, a logarithm of a negative, say), which narrowing is not
+// known to mend, nor where the interval at kMostExactBits still holds 0 and
+// other numbers: undecided, as an exact 0 reached through a rounding
+// (sqrt(2)^2 - 2, say) always is, since the intervals narrow around it and
+// keep holding it. A 0 reached without roundings shows as the point 0.
 template <typename Formula>
 std::optional<int> intervalSign(const Formula& formula) {
-  for (mpfr_prec_t bits = kFirstExactBits;; bits *= 2) {
+  for (mpfr_prec_t bits = kFirstExactBits; bits <= kMostExactBits; bits *= 2) {
     const MpfiVar v = formula(bits);
     if (mpfi_nan_p(v)) return std::nullopt;
     if (const std::optional<int> sign = certainSign(v)) return sign;
   }
+  return std::nullopt;  // undecided
 }

@@ -189,4 +189,25 @@ TEST(MpfiVar, SignsAndNearestDoubles) {
   EXPECT_FALSE(nearestDouble(MpfiVar(128)));  // not a number
 }
 
+// The narrowing ends at kMostExactBits: an exact 0 through roundings is
+// undecided there rather than searched for ever, and so is a value too
+// near 0 for that many bits, while one just within them is decided.
+TEST(MpfiVar, IntervalSignUndecidedPastTheMostBits) {
+  const auto squareOfRoot = [](mpfr_prec_t bits) {
+    const MpfiVar root = sqrt(MpfiVar(bits, 2L));
+    return root * root - 2L;
+  };
+  EXPECT_FALSE(intervalSign(squareOfRoot));
+  // (1 + 2^-e)(1 - 2^-e) - 1 = -2^-2e: the product 1 - 2^-2e takes 2e
+  // bits, so the sign shows from 2e bits on and at no fewer.
+  const auto product = [](long e) {
+    return [e](mpfr_prec_t bits) {
+      const MpfiVar small(bits, twoTo(-e));
+      return (1L + small) * (1L - small) - 1L;
+    };
+  };
+  EXPECT_EQ(intervalSign(product(kMostExactBits / 2)), -1);
+  EXPECT_FALSE(intervalSign(product(kMostExactBits / 2 + 1)));
+}
+
 }  // namespace

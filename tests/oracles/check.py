@@ -9,12 +9,14 @@ With names, only those scripts are run (a name that names no test passes,
 so that the test command can give every script an entry of its own). Prints
 the lines not found and exits with 1 if there are any.
 
-A script's output is kept in recorded/<script>.txt beside the digest of
-every script here but this one (a script uses the shared ones), and taken
-from there while that digest holds: the scripts take minutes to run, and
-what they print depends on nothing else. Where a script or a shared one has changed,
-the script runs; --record runs the named scripts (or all) and keeps their
-output again.
+A script's output is kept in recorded/<script>.txt, its first line the
+digest of every script here but this one (a script uses the shared ones)
+and the digest of the output kept below it, and taken from there while both
+hold: the scripts take minutes to run, and what they print depends on
+nothing else. Where a script or a shared one has changed, or the kept
+output is not what was recorded (a row edited by hand), the script runs and
+says so; --record runs the named scripts (or all) and keeps their output
+again.
 """
 
 import hashlib
@@ -56,22 +58,31 @@ def digest():
     return h.hexdigest()
 
 
+def header(now, out):
+    """The first line of a recorded output `out`: the scripts' digest `now`
+    and the digest of `out` itself, so that neither a changed script nor an
+    edited row passes for the recorded one."""
+    return "digest %s %s" % (now, hashlib.sha256(out.encode()).hexdigest())
+
+
 def output(script, now, record):
-    """What the script prints: its recorded output while `now`, the scripts'
-    digest, is the one kept with it (unless `record`), else the script run
-    (and, with `record`, kept)."""
+    """What the script prints: its recorded output while the line kept with
+    it is header(now, output) (unless `record`), else the script run (and,
+    with `record`, kept)."""
     kept = os.path.join(RECORDED, script[:-3] + ".txt")
     if not record and os.path.exists(kept):
-        with open(kept) as f:
-            first, rest = f.readline().strip(), f.read()
-        if first == "digest " + now:
+        with open(kept, newline="") as f:
+            first, rest = f.readline().rstrip("\n"), f.read()
+        if first == header(now, rest):
             return rest
+    if not record:
+        print("%s: run: no recorded output with these scripts' digest and its own" % script)
     out = subprocess.run([sys.executable, os.path.join(HERE, script)], check=True,
                          capture_output=True, text=True).stdout
     if record:
         os.makedirs(RECORDED, exist_ok=True)
-        with open(kept, "w") as f:
-            f.write("digest " + now + "\n" + out)
+        with open(kept, "w", newline="") as f:
+            f.write(header(now, out) + "\n" + out)
     return out
 
 

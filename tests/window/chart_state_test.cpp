@@ -26,9 +26,9 @@ ChartSettings distinctSettings(Int64 base) {
           .xDecimals = base + 13,
           .yDecimals = base + 14,
           .kind = ChartHighLow,
-          .xLabel = "x" + std::to_string(base),
-          .yLabel = "y" + std::to_string(base),
-          .title = "t" + std::to_string(base)};
+          .xLabel = std::string("x") + std::to_string(base),
+          .yLabel = std::string("y") + std::to_string(base),
+          .title = std::string("t") + std::to_string(base)};
 }
 
 void expectChart(const GraphModule& gm, Int64 c, const ChartSettings& s) {

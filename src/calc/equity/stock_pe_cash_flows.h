@@ -69,7 +69,8 @@ std::optional<int> signNearMinusOne(const PriceEarningsEntries& e);
 // the horizons the boxes take (10^8): 1, 0 or -1 as rho^n is above, equal to
 // or below `target`. Where a power would run to billions of bits, its
 // logarithm in intervals of growing precision decides instead; nothing where
-// that logarithm is not a number (rho or target below 0).
+// that logarithm is not a number (rho or target below 0) or lies too near 0
+// to be told from it (intervalSign: undecided).
 std::optional<int> powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target);
 
 // sign e^log: infinity beyond the long double range, 0 below it.

@@ -87,8 +87,10 @@ double peakRate(const LastValuation& f, double lo, double hi) {
 }
 
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
-// value falls through 100, bisecting where a step leaves it.
-std::optional<double> implicitReturn(const PriceEarningsEntries& e, SignedLog end) {
+// value falls through 100, bisecting where a step leaves it. Nothing where
+// none is found, with `undecided` set where that rests on a sign that could
+// not be told (signNearMinusOne).
+std::optional<double> implicitReturn(const PriceEarningsEntries& e, SignedLog end, bool& undecided) {
   const LastValuation f{PeValuation(e, end)};
   const auto below = [&f](double r) { return valueGap(f, r) < 0; };
   const auto bracket = [&]() -> Bracketing {
@@ -110,7 +112,10 @@ std::optional<double> implicitReturn(const PriceEarningsEntries& e, SignedLog en
     const double least = std::nextafter(-1.0, 0.0);
     if (!(valueGap(f, least) < 0)) return {};
     const std::optional<int> nearMinusOne = signNearMinusOne(e);
-    if (!nearMinusOne) return {};
+    if (!nearMinusOne) {
+      undecided = true;
+      return {};
+    }
     if (*nearMinusOne > 0) return {.root = least};
     // The value falls below every number as r falls to -1 and, a year's
     // dividend d / (1 + r) leading, to 0 from above as r grows. Times
@@ -167,7 +172,9 @@ Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) 
   const double shownEnd = static_cast<double>(fromSignedLog(*end));
   if (!std::isfinite(shownEnd)) return Refusal{kHorizonBox, kEndTooLarge};
 
-  const std::optional<double> r = implicitReturn(e, *end);
+  bool undecided = false;
+  const std::optional<double> r = implicitReturn(e, *end, undecided);
+  if (undecided) return Refusal{kHorizonBox, "The rate of return could not be found for these values."};
   if (!r || !std::isfinite(100 * *r)) {
     return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   }

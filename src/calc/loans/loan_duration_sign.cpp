@@ -2,7 +2,6 @@
 
 #include <gmpxx.h>
 
-#include "calc/loans/loan_rate_look.h"
 #include "core/mpfi_var.h"
 #include "core/typed_rational.h"
 
@@ -13,9 +12,8 @@ std::optional<int> durationSign(const LoanTerms& t) {
   if (sgn(i) == 0) return sgn(amount - payment * (n - 1) / 2);
   // n i (amount i - payment), and payment (1 + i).
   const mpq_class exactTerm = n * i * (amount * i - payment), weight = payment * (1 + i);
-  for (mpfr_prec_t bits = kFirstExactBits; bits <= LoanRateLook::kMostBits; bits *= 2) {
+  return intervalSign([&](mpfr_prec_t bits) {
     const MpfiVar discount = pow(MpfiVar(bits, mpq_class(1 + i)), -n);
-    if (const std::optional<int> sign = certainSign(exactTerm + weight * (1 - discount))) return sign;
-  }
-  return std::nullopt;
+    return exactTerm + weight * (1 - discount);
+  });
 }

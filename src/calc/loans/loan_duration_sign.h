@@ -9,13 +9,10 @@
 // The duration in periods times amount i^2, i the periodic rate, is
 //   n i (amount i - payment) + payment (1 + i) (1 - (1 + i)^-n),
 // whose first term and factor payment (1 + i) are exact rationals; only the
-// power is not. It is taken as an interval (MPFI) at kFirstExactBits, then
-// at twice as many bits while the interval holds 0, up to the loan-rate
-// search's LoanRateLook::kMostBits: the difference cancels where i is small
-// or the duration near 0, and the interval shows how much. Past them a
-// duration of exactly 0, which the power's rounding keeps from showing as
-// the point 0, would narrow for ever: the sign is left in doubt, as the
-// rate search leaves a look it cannot settle. At a zero rate the duration
+// power is not. Its sign is decided by intervals (intervalSign, up to
+// kMostExactBits): the difference cancels where i is small or the duration
+// near 0, and the interval shows how much. A duration of exactly 0, which
+// the power's rounding keeps from showing as the point 0, stays in doubt. At a zero rate the duration
 // in periods times the amount is n (amount - payment (n - 1) / 2), exactly.
 
 #include <optional>

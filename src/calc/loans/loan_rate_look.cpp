@@ -36,7 +36,7 @@ const LoanRateLook::Look& LoanRateLook::at(double x) {
   if (here_.x == x) return here_;
   here_ = Look{.x = x};
   std::size_t k = 0;
-  for (mpfr_prec_t bits = kFirstExactBits; bits <= kMostBits; bits *= 2, ++k) {
+  for (mpfr_prec_t bits = kFirstExactBits; bits <= kMostExactBits; bits *= 2, ++k) {
     if (k == entries_.size()) {
       entries_.push_back({.loan = {.amount = MpfiVar(bits, amount_), .payment = MpfiVar(bits, payment_), .count = count_},
                           .bound = MpfiVar(bits, tolerance_)});

@@ -12,10 +12,10 @@
 // f and f' are rationals at a double x, so a decision can fall exactly on
 // its boundary (a value exactly at the stop test's bound, a step exactly
 // halfway between two doubles), where no interval settles it: past
-// kMostBits the look is unsettled and the search is not kept, rather than
-// take a side the arithmetic has not shown. An exact root is the one
+// kMostExactBits the look is unsettled and the search is not kept, rather
+// than take a side the arithmetic has not shown. An exact root is the one
 // boundary told apart: an interval around 0 within the stop test even at
-// kMostBits is a root, whatever its sign.
+// kMostExactBits is a root, whatever its sign.
 
 #include <mpfr.h>
 
@@ -76,8 +76,6 @@ class LoanRateLook {
 
   // Some look could not be settled: the search is not to be trusted.
   bool unsettled() const { return unsettled_; }
-
-  static constexpr mpfr_prec_t kMostBits = 8192;
 
  private:
   // The entries as intervals at one precision, and the stop test's bound.

@@ -26,7 +26,7 @@ double typedAmount(std::mt19937_64& random) {
   std::uniform_int_distribution<int> places(0, 9), sign(0, 1);
   std::string text = std::to_string(digits(random) % static_cast<long long>(std::pow(10, places(random) + 1)));
   const int point = places(random);
-  if (point > 0 && point < static_cast<int>(text.size())) text.insert(text.size() - static_cast<std::size_t>(point), ".");
+  if (point > 0 && point < static_cast<int>(text.size())) text.insert(text.end() - point, '.');
   return (sign(random) == 0 ? 1 : -1) * std::strtod(text.c_str(), nullptr);
 }
 

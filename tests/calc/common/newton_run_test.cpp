@@ -41,7 +41,9 @@ TEST(NewtonRun, EndsAtTheFirstIterateItsStopRuleTakes) {
     SCOPED_TRACE(testing::Message() << c.maxSteps << " steps, hi " << static_cast<double>(c.hi));
     const std::optional<long double> x = newtonRun(rootOfTwo(c.tolerance, c.hi, c.maxSteps), 1.0L);
     ASSERT_EQ(x.has_value(), c.root.has_value());
-    if (c.root) EXPECT_NEAR(static_cast<double>(*x - *c.root), 0, 1e-18);
+    if (c.root) {
+      EXPECT_NEAR(static_cast<double>(*x - *c.root), 0, 1e-18);
+    }
   }
   // The same steps on doubles.
   const std::optional<double> x = newtonRun(rootOfTwo(1e-10, 2.0, 5), 1.0);

@@ -35,4 +35,18 @@ TEST(PowerSign, NothingForANegativeBaseOrTargetPastTheExactPowers) {
   EXPECT_FALSE(powerSign(mpq_class(3, 2), 99999999, mpq_class(-5)));
 }
 
+// A target of fewer bits than the power that lies within 2^-8192 of it,
+// relatively, is past what the logarithms tell (kMostExactBits): nothing,
+// not a sign. 1.5^100000 has 58,497 bits before its point; twice that
+// integer is decided at once.
+TEST(PowerSign, NothingWhereTheLogarithmsCannotTellThePowerFromTheTarget) {
+  const unsigned long n = 100000;
+  mpz_class three, two;
+  mpz_ui_pow_ui(three.get_mpz_t(), 3, n);
+  mpz_ui_pow_ui(two.get_mpz_t(), 2, n);
+  const mpz_class whole = three / two;  // below 1.5^n by less than 1
+  EXPECT_FALSE(powerSign(mpq_class(3, 2), n, mpq_class(whole)));
+  EXPECT_EQ(powerSign(mpq_class(3, 2), n, mpq_class(2 * whole)), -1);
+}
+
 }  // namespace

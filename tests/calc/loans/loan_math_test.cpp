@@ -60,7 +60,7 @@ TEST(LoanMath, TheSearchesReportWhereNoSolutionLies) {
   // One payment of 1 repays 2 at -50%, 4 at -75%, never 2^60 above -100%.
   const LoanSolve half = solveLoanRate(levelLoan(2, 1, 1), 1);
   ASSERT_EQ(half.outcome, LoanSearch::Found);
-  EXPECT_NEAR(half.value, -0.5, 1e-6);
+  EXPECT_NEAR(static_cast<double>(half.value), -0.5, 1e-6);
   EXPECT_EQ(solveLoanRate(levelLoan(std::ldexp(1.0, 60), 1, 1), 1).outcome, LoanSearch::None);
   EXPECT_EQ(solveLoanRate(levelLoan(1, 1000, 2), 1).outcome, LoanSearch::Above);
 
@@ -74,7 +74,7 @@ TEST(LoanMath, TheSearchesReportWhereNoSolutionLies) {
   EXPECT_EQ(solvePaymentsPerYear(levelLoan(1200, 100, 12), -0.05L).outcome, LoanSearch::None);
   const LoanSolve negative = solvePaymentsPerYear(levelLoan(1300, 100, 12), -0.05L);
   ASSERT_EQ(negative.outcome, LoanSearch::Found);
-  EXPECT_NEAR(negative.value, 4.130702443291931, 1e-4);
+  EXPECT_NEAR(static_cast<double>(negative.value), 4.130702443291931, 1e-4);
 }
 
 TEST(LoanMath, TheWholePaymentsAYearComeFromTheSideOfEachHalf) {
