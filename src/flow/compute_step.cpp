@@ -1,5 +1,6 @@
 #include "flow/compute_step.h"
 
+#include "input/field_typing.h"
 #include "window/host.h"
 #include "window/main_window.h"
 
@@ -11,4 +12,10 @@ void refreshWarningBand(MainWindow& w, Int64 top) { w.host->refreshRect(0, top, 
 void refuseEntry(MainWindow& w, const Refusal& refusal) {
   w.gCheck = refusal.box;
   w.gWarning = refusal.message;
+}
+
+void refuseStandingField(MainWindow& w, const Refusal& refusal, Int64 warningTop) {
+  refuseEntry(w, refusal);
+  giveBackRefusedField(w);
+  refreshWarningBand(w, warningTop);
 }

@@ -17,6 +17,12 @@ void refuseEntry(MainWindow& w, const Refusal& refusal);
 // Repaints the full-width warning band from y = top.
 void refreshWarningBand(MainWindow& w, Int64 top);
 
+// A refusal of the text of a field that stands on no box (a rate or a count
+// typed on a screen of its own): shown as refuseEntry shows it, the field
+// given back with its text selected (giveBackRefusedField), and the warning
+// band from y = warningTop repainted.
+void refuseStandingField(MainWindow& w, const Refusal& refusal, Int64 warningTop);
+
 // The field committed (getValue), then `compute()`, which reads the entries
 // and gives an Outcome. A text its box does not take: nothing runs, and the
 // field stays on its box under the warning. Refused: the refusal's box

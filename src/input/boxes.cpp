@@ -207,9 +207,7 @@ bool fieldTextRefused(MainWindow& w) { return fieldOnLiveBox(w) && !readField(w,
 void badEntry(MainWindow& w) {
   returnParkedField(w);
   if (isBox(w, w.gCheck)) putFieldOnBox(w, w.gCheck);
-  w.controls.editBox.visible = true;
-  w.controls.editBoxFocused = true;
-  ++w.controls.editBox.selectAllCount;
+  giveBackRefusedField(w);
 }
 
 void putFieldOnBox(MainWindow& w, Int64 n) {

@@ -87,8 +87,9 @@ bool getValue(MainWindow& w);
 bool fieldTextRefused(MainWindow& w);
 
 // Puts the field back on box gCheck with that box's text, makes it the current
-// box, shows and focuses the field. With gCheck naming no box of the screen
-// the field is shown and focused where it stands (a field Tab put away: on
+// box, and gives the field back as a refusal does (giveBackRefusedField:
+// shown, focused, its text selected). With gCheck naming no box of the
+// screen the field is given back where it stands (a field Tab put away: on
 // its box).
 void badEntry(MainWindow& w);
 

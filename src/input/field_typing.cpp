@@ -18,7 +18,11 @@ bool fieldEditFits(const TextField& field, const std::string& edited) {
 
 std::string fieldLengthWarning(const TextField& field) { return boxLengthWarning(field.limitText); }
 
-void refuseFieldText(MainWindow& w, const std::string& warning) {
+namespace {
+
+// The warning of the field's text or edit refused, on the warning line, its
+// box named in gCheck; the field stays shown and focused.
+void warnAtField(MainWindow& w, const std::string& warning) {
   w.gCheck = w.gBoxShow == 1 ? w.gBoxNumber : 0;
   w.gWarning = warning;
   w.fieldWarning = warning;
@@ -27,7 +31,20 @@ void refuseFieldText(MainWindow& w, const std::string& warning) {
   w.host->refresh();
 }
 
-void refuseFieldEdit(MainWindow& w) { refuseFieldText(w, fieldLengthWarning(w.controls.editBox)); }
+}  // namespace
+
+void giveBackRefusedField(MainWindow& w) {
+  w.controls.editBox.visible = true;
+  w.controls.editBoxFocused = true;
+  ++w.controls.editBox.selectAllCount;
+}
+
+void refuseFieldText(MainWindow& w, const std::string& warning) {
+  warnAtField(w, warning);
+  giveBackRefusedField(w);
+}
+
+void refuseFieldEdit(MainWindow& w) { warnAtField(w, fieldLengthWarning(w.controls.editBox)); }
 
 void acceptFieldEdit(MainWindow& w, const std::string& edited) {
   w.controls.editBox.userEdit(edited);

@@ -26,14 +26,22 @@ bool fieldEditFits(const TextField& field, const std::string& edited);
 // The warning of a refused edit: "This box takes at most 8 digits."
 std::string fieldLengthWarning(const TextField& field);
 
-// The field's text refused with `warning`, as an edit too long or a commit
-// of a text that is no number the box takes: the field stays shown and
-// focused with its text, gCheck names the field's box (or 0 for a field
-// that stands alone) and the warning line says why. The window is
-// repainted. The warning goes once a later edit is taken.
+// The field given back after its text was refused, by a box's reading or by
+// a calculator's check: shown, with the keys, and its whole text selected,
+// so that the next key replaces what was refused rather than adding to it.
+void giveBackRefusedField(MainWindow& w);
+
+// The field's text refused with `warning`, as a commit of a text that is no
+// number the box takes: gCheck names the field's box (or 0 for a field that
+// stands alone), the warning line says why, the window is repainted and the
+// field is given back with its text (giveBackRefusedField). The warning goes
+// once a later edit is taken.
 void refuseFieldText(MainWindow& w, const std::string& warning);
 
-// A refused edit: refuseFieldText with fieldLengthWarning.
+// An edit too long, refused with fieldLengthWarning as refuseFieldText
+// refuses a text, except that the field's text is not selected: the edit
+// was undone where it was typed, and the text it leaves is the one the box
+// had taken, so typing goes on from the caret.
 void refuseFieldEdit(MainWindow& w);
 
 // An edit that fits, taken: the field holds it, and the warning of the

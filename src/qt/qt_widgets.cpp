@@ -95,6 +95,16 @@ bool movesTable(const QKeyEvent* event, const std::function<void(WindowKey key)>
   return true;
 }
 
+// The style's focus frame round the whole of `widget`, while it has the
+// focus; nothing otherwise.
+void paintFocusFrame(QWidget* widget) {
+  if (!widget->hasFocus()) return;
+  QPainter painter(widget);
+  QStyleOptionFocusRect option;
+  option.initFrom(widget);
+  widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
+
 }  // namespace
 
 void WheelRows::turn(QWheelEvent* event, const std::function<void(int rows)>& onRows) {
@@ -212,6 +222,11 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 
 TableScrollBar::TableScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
 
+void TableScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  paintFocusFrame(this);
+}
+
 void TableScrollBar::wheelEvent(QWheelEvent* event) { wheel_.turn(event, onWheel); }
 
 void TableScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -244,14 +259,8 @@ PickZoneButton::PickZoneButton(QWidget* parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PickZoneButton::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
-  // The style's focus frame round the whole zone.
-  QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-}
+// Nothing but the focus frame round the whole zone.
+void PickZoneButton::paintEvent(QPaintEvent*) { paintFocusFrame(this); }
 
 void PickZoneButton::keyPressEvent(QKeyEvent* event) {
   if (pressesReturn(event, onReturn)) return;

@@ -92,7 +92,10 @@ class FieldEdit : public QLineEdit {
 };
 
 // The table's scroll bar: its wheel turns and keys go to the program, which
-// moves the table as a release of the bar does.
+// moves the table as a release of the bar does. While it has the focus the
+// style's focus frame is drawn round it, as round the pick zones (the bar
+// itself draws no mark of its focus); without the focus it is drawn as any
+// scroll bar.
 class TableScrollBar : public QScrollBar {
  public:
   explicit TableScrollBar(QWidget* parent);
@@ -101,6 +104,7 @@ class TableScrollBar : public QScrollBar {
   std::function<void(WindowKey key)> onKey;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

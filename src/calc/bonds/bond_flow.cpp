@@ -72,9 +72,7 @@ void pressOnResults(MainWindow& w) {
     setFieldText(w, numberText(s.reinvestPercent));
   }
   if (!r.accepted) {
-    refuseEntry(w, {kRateRefused, r.warning});
-    w.controls.editBoxFocused = true;
-    refreshWarningBand(w, placeReinvestPrompt(w) + 40);
+    refuseStandingField(w, {kRateRefused, r.warning}, placeReinvestPrompt(w) + 40);
     return;
   }
   w.gCheck = -1;

@@ -89,9 +89,7 @@ void pressOnCount(MainWindow& w) {
   if (typed.value) setFieldText(w, numberText(*typed.value));
   const Outcome<Int64> count = typed.value ? assetCountOf(*typed.value) : Outcome<Int64>(Refusal{0, typed.warning});
   if (count.refused()) {
-    refuseEntry(w, count.refusal());
-    w.controls.editBoxFocused = true;
-    refreshWarningBand(w, w.gY(w.gLast(1)) + 250);  // the band below the questions
+    refuseStandingField(w, count.refusal(), w.gY(w.gLast(1)) + 250);  // the band below the questions
     return;
   }
   w.gCheck = -1;
