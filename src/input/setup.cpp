@@ -29,7 +29,7 @@ void startProgram(MainWindow& w) {
   const CalculatorEntry* calc = findCalculator(w.gProgram);
   // Entered afresh, a calculator starts from a new state of its own.
   w.calculator = calc != nullptr && calc->makeState ? calc->makeState() : CalculatorStateSlot();
-  // Its set-up declares the boxes that take more than numbers of no sign.
+  // Every box takes no negatives until the set-up declares otherwise.
   w.gBoxNumbers = {};
   if (calc != nullptr && calc->setUp) calc->setUp(w);
 

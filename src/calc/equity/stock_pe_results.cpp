@@ -159,7 +159,7 @@ ReturnFound implicitReturn(const PriceEarningsEntries& e, SignedLog end) {
                 {.ownSteps = 0,
                  .keepBracketed = [&f](double r) { return std::isfinite(static_cast<double>(f(r).value)); },
                  .bracketed = {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun}});
-  if (!root.found) return {.aboveShown = aboveShown};
+  if (!root.found) return {.rate = std::nullopt, .aboveShown = aboveShown};
   return {.rate = root.x};
 }
 
