@@ -21,7 +21,7 @@ constexpr const char* kTwiceTheSameFar[16] = {"10",      "10",      "6",       "
 
 // The same with means at both ends of the range too.
 constexpr const char* kTwiceTheSameFarMeans[16] = {
-    "9999999", "9999999", "-9999999", ".000007", "8000000", "-.000009", "1000000", "12",
+    "9999999", "9999999", "-999999", ".000007", "8000000", "-.00009", "1000000", "12",
     "9999999", "9999999", ".000001",  "1234567", ".00012",  "5000000",  "7654321", ".0345"};
 
 std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[16]) {
@@ -33,17 +33,17 @@ std::vector<TypicalAction> eightAssetsTwiceTheSame(const char* const (&values)[1
   return a;
 }
 
-// Implicit Return: twenty amounts C(19, k) (-1)^k times 100,000 a year
-// apart (the largest 9,237,800,000, ten characters), which cancel to the 19th
-// order at 0% (1e+5 r^19 / (1 + r)^20), and a price. Against 1 the rate
-// (132.76%) lies far from 0%; against 0 it is 0% itself, a root of order 19,
-// whose sides are settled exactly at every rate near it.
+// Implicit Return: twenty amounts C(19, k) (-1)^k times 10,000 a year
+// apart (the largest 923,780,000, ten characters with a minus sign), which
+// cancel to the 19th order at 0% (1e+4 r^19 / (1 + r)^20), and a price.
+// Against 1 the rate (186.47%) lies far from 0%; against 0 it is 0% itself,
+// a root of order 19, whose sides are settled exactly at every rate near it.
 std::vector<TypicalAction> cancellingTwentyFlows(const char* price) {
   std::vector<TypicalAction> a;
   long long c = 1;
   for (Int64 k = 0; k < 20; ++k) {
     const std::string years = std::to_string(k + 1);
-    const std::string amount = std::to_string((k % 2 == 0 ? c : -c) * 100000);
+    const std::string amount = std::to_string((k % 2 == 0 ? c : -c) * 10000);
     a.push_back(box(k + 1, years.c_str()));
     a.push_back(box(k + 21, amount.c_str()));
     c = c * (19 - k) / (k + 1);
@@ -212,7 +212,7 @@ const std::vector<TypicalInput>& typicalInputs() {
         box(7, ".2"), box(8, "0"), box(9, "-.1"), box(10, "2"), press(), press(), press()}},
       {21, "eight assets, two of them the same (every system singular)", eightAssetsTwiceTheSame(kTwiceTheSame)},
       {21, "the same, deviations .000001 to 9,999,999", eightAssetsTwiceTheSame(kTwiceTheSameFar)},
-      {21, "the same, means -9,999,999 to 9,999,999 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
+      {21, "the same, means -999,999 to 9,999,999 too", eightAssetsTwiceTheSame(kTwiceTheSameFarMeans)},
       {21, "eight assets of deviation 9,999,999 hedged in pairs", eightAssetsInPairs(kPairsAlike, "-1")},
       {21, "eight assets correlated 1 in pairs", eightAssetsInPairs(kPairsApart, "1")},
       {21, "eight assets of variances .000001 to 9,999,999, six uncorrelated with all else",

@@ -42,7 +42,7 @@ std::optional<Commit> readField(MainWindow& w, bool blankIsEmpty) {
   const TextField& f = w.controls.editBox;
   if (const std::optional<double> held = f.heldProgramValue()) return Commit{1, *held};
   if (f.text.empty() || (blankIsEmpty && f.text == " ")) return Commit{0, 0.0};
-  const TextReading r = readBoxText(f.text, f.limitText);
+  const TextReading r = readBoxText(f.text, f.limitText, w.gBoxNumbers.get(w.gBoxNumber));
   if (!r.value) {
     refuseFieldText(w, r.warning);
     return std::nullopt;
@@ -106,6 +106,10 @@ void openEmptyField(MainWindow& w, Int64 n, Int64 length) {
   field.visible = true;
   w.controls.editBoxFocused = true;
   w.gBoxShow = 1;
+}
+
+void declareBoxes(MainWindow& w, BoxNumbers numbers, std::initializer_list<Int64> boxes) {
+  for (const Int64 n : boxes) w.gBoxNumbers(n) = numbers;
 }
 
 void showBoxes(const MainWindow& w, DrawContext& g, Int64 printShift) {

@@ -4,9 +4,11 @@
 // the field into its box, and reopening a bad box after a rejected
 // calculation. Every layout of boxes keeps to the window's arrays of 50.
 
+#include <initializer_list>
 #include <string>
 
 #include "core/int64.h"
+#include "window/box_numbers.h"
 
 class DrawContext;
 struct MainWindow;
@@ -35,6 +37,13 @@ void setUpBoxes(MainWindow& w);
 // on box n, at most `length` characters, as wide as the boxes, shown and
 // focused; gBoxNumber = n, gBoxShow = 1.
 void openEmptyField(MainWindow& w, Int64 n, Int64 length);
+
+// Declares that each of `boxes` takes `numbers`: the warning of a text the
+// box refuses names the range and gives an example that fit it
+// (readBoxText). A calculator's set-up declares its boxes once they are
+// laid out; the start of every calculator declares all of them
+// BoxNumbers::NoNegatives first.
+void declareBoxes(MainWindow& w, BoxNumbers numbers, std::initializer_list<Int64> boxes);
 
 // How far left the boxes stand on a printed page.
 inline constexpr Int64 kPrintBoxShift = 120;

@@ -115,16 +115,31 @@ long long plainLength(const Decimal& d) {
   return 1 - d.point + n;
 }
 
-std::string rangeWarning(Int64 limit) {
-  const std::string smallest = limit > 1 ? "0." + std::string(static_cast<std::size_t>(limit - 2), '0') + "1" : "1";
-  std::string largest;  // `limit` nines grouped by thousands: 99,999,999
-  for (Int64 k = limit; k > 0; --k) largest += k % 3 == 0 && k < limit ? ",9" : "9";
-  return "This box takes numbers from " + smallest + " to " + largest + ".";
+// `count` nines grouped by thousands: 99,999,999.
+std::string nines(Int64 count) {
+  std::string out;
+  for (Int64 k = count; k > 0; --k) out += k % 3 == 0 && k < count ? ",9" : "9";
+  return out;
 }
+
+// The range of a box whose field takes `limit` characters (1 or more): its
+// largest size, and its negative end where it takes negatives and has room
+// for a digit after the minus sign; else its smallest size above 0.
+std::string rangeWarning(Int64 limit, BoxNumbers numbers) {
+  if (numbers == BoxNumbers::Signed && limit >= 2) {
+    return "This box takes numbers from -" + nines(limit - 1) + " to " + nines(limit) + ".";
+  }
+  const std::string smallest = limit > 1 ? "0." + std::string(static_cast<std::size_t>(limit - 2), '0') + "1" : "1";
+  return "This box takes numbers from " + smallest + " to " + nines(limit) + ".";
+}
+
+// The example of one number a box of whole counts takes: twelve, a year's
+// months, where the field holds two characters, else one digit.
+std::string wholeExample(Int64 limit) { return limit >= 2 ? "12" : "4"; }
 
 // The warning for a text that is no number: where its one comma, read as a
 // point, would make it one, the comma is named.
-std::string notANumberWarning(std::string_view s) {
+std::string notANumberWarning(std::string_view s, Int64 limit, BoxNumbers numbers) {
   const std::size_t comma = s.find(',');
   if (comma != std::string_view::npos && s.find(',', comma + 1) == std::string_view::npos &&
       s.find('.') == std::string_view::npos) {
@@ -134,6 +149,7 @@ std::string notANumberWarning(std::string_view s) {
       return "Write " + withPoint + ", not " + std::string(s) + ": a comma only separates thousands.";
     }
   }
+  if (numbers == BoxNumbers::WholeCounts) return "This box takes one whole number, such as " + wholeExample(limit) + ".";
   return "This box takes one number, such as 20.75.";
 }
 
@@ -166,15 +182,24 @@ std::string boxLengthWarning(Int64 limit) {
   return "This box takes at most " + std::to_string(limit) + (limit == 1 ? " digit." : " digits.");
 }
 
-TextReading readBoxText(const std::string& text, Int64 limit) {
+TextReading readBoxText(const std::string& text, Int64 limit, BoxNumbers numbers) {
   const std::string plain = plainMinus(text);
   const std::string_view s = trimmed(plain);
   if (s.empty()) return {0.0, ""};
   const std::optional<Decimal> d = readDecorated(s);
-  if (!d) return {std::nullopt, notANumberWarning(s)};
+  if (!d) return {std::nullopt, notANumberWarning(s, limit, numbers)};
   if (d->digits.empty()) return {0.0, ""};
-  if (limit < 1 || d->point > limit || d->point < 2 - limit) return {std::nullopt, rangeWarning(std::max<Int64>(limit, 1))};
-  if (plainLength(*d) > limit) return {std::nullopt, boxLengthWarning(limit)};
+  const Int64 shownLimit = std::max<Int64>(limit, 1);
+  // The characters left for digits and point: a minus sign takes one, as it
+  // does in the field while it is typed.
+  const Int64 room = d->negative ? limit - 1 : limit;
+  if (room < 1 || d->point > room) return {std::nullopt, rangeWarning(shownLimit, numbers)};
+  if (d->point < 2 - room) {
+    // Too small to write: a box that takes negatives names no small end.
+    if (numbers == BoxNumbers::Signed) return {std::nullopt, boxLengthWarning(limit)};
+    return {std::nullopt, rangeWarning(shownLimit, numbers)};
+  }
+  if (plainLength(*d) > room) return {std::nullopt, boxLengthWarning(limit)};
   // 0.d1d2...dn e point, a plain shape for from_chars; within the range
   // above it is always a finite, normal double.
   const std::string shape = "0." + d->digits + "e" + std::to_string(d->point);

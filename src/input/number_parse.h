@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/int64.h"
+#include "window/box_numbers.h"
 
 // The characters of s that make up a number as the field counts them
 // against its length ('0'-'9', '.', '+', '-' and an exponent's "e"), in
@@ -31,14 +32,22 @@ struct TextReading {
 // or E, an optional sign, digits). A text of blanks alone reads as 0.
 // Anything else is refused: "6,5" with "Write 6.5, not 6,5: a comma only
 // separates thousands.", "20 3/4", "1.2.3", "6o000", "nan" with "This box
-// takes one number, such as 20.75.". A number is taken only where the
-// box's own characters could write it in plain digits: 0, or at least
-// 10^-(limit - 1) and at most 10^limit - 1 in size ("This box takes numbers
-// from 0.0000001 to 99,999,999." for 8), and no more than `limit`
-// characters of digits and point ("This box takes at most 8 digits."). So
-// "2e5" and "1.5E-3" are taken in an 8-character box, "1e8", "1e300",
+// takes one number, such as 20.75." (in a box of whole counts "This box
+// takes one whole number, such as 12."). A number is taken only where the
+// box's own characters could write it in plain digits, its minus sign
+// taking one of them as it does while it is typed: 0, or at least
+// 10^-(limit - 1) and at most 10^limit - 1 in size, and no more than
+// `limit` characters of digits and point; a negative number at least
+// 10^-(limit - 2) and at most 10^(limit - 1) - 1 in size, in no more than
+// limit - 1 of them. A number too large is refused with the range of the
+// box ("This box takes numbers from 0.0000001 to 99,999,999." for 8; a box
+// that takes negatives: "This box takes numbers from -9,999,999 to
+// 99,999,999."), a number with too many digits with "This box takes at most
+// 8 digits."; a number too small, with the range, or where the box takes
+// negatives with the digits (its range names no small end). So "2e5" and
+// "1.5E-3" are taken in an 8-character box, "1e8", "-1e7", "1e300",
 // "1e-300" and "1e400" are not, and no infinity or NaN is ever read.
-TextReading readBoxText(const std::string& text, Int64 limit);
+TextReading readBoxText(const std::string& text, Int64 limit, BoxNumbers numbers = BoxNumbers::NoNegatives);
 
 // The warning of a number longer than the box: "This box takes at most 8 digits."
 std::string boxLengthWarning(Int64 limit);

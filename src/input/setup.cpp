@@ -29,6 +29,8 @@ void startProgram(MainWindow& w) {
   const CalculatorEntry* calc = findCalculator(w.gProgram);
   // Entered afresh, a calculator starts from a new state of its own.
   w.calculator = calc != nullptr && calc->makeState ? calc->makeState() : CalculatorStateSlot();
+  // Every box takes no negatives until the set-up declares otherwise.
+  w.gBoxNumbers = {};
   if (calc != nullptr && calc->setUp) calc->setUp(w);
 
   w.gCheck = -1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "window/array1.h"
+#include "window/box_numbers.h"
 #include "window/calculator_state.h"
 #include "window/chart_state.h"
 #include "window/controls.h"
@@ -48,6 +49,9 @@ struct MainWindow {
   // Input-box grid.
   Array1<Int64, 50> gBoxLeft, gBoxTop, gBoxEntry, gBoxVisible;
   Array1<double, 50> gBoxVal;
+  // What each box takes, declared by its calculator at set-up
+  // (declareBoxes); every box takes no negatives until then.
+  Array1<BoxNumbers, 50> gBoxNumbers;
   Int64 gBoxNumber = 0;
   Int64 gBoxShow = 0;
   Int64 gWidth = 0, gHeight = 0;

@@ -259,6 +259,51 @@ TEST_F(BoxesTest, CommitRulesOfAClickAndOfTheMainButton) {
   }
 }
 
+TEST_F(BoxesTest, ABoxRefusesWithWhatItIsDeclaredToTake) {
+  // The frame declares nothing: its boxes take no negatives until a
+  // declaration, which the next start of a calculator clears.
+  const std::string noNegatives = "This box takes numbers from 0.00000001 to 999,999,999.";
+  const std::string signedRange = "This box takes numbers from -99,999,999 to 999,999,999.";
+  const struct {
+    bool declare;
+    const char* text;
+    std::string warning;
+  } cases[] = {
+      {false, "1e9", noNegatives},
+      {true, "1e9", signedRange},
+      {true, "-1e8", signedRange},
+      {true, "abc", "This box takes one number, such as 20.75."},
+      {false, "-1e8", noNegatives},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    start();
+    if (c.declare) declareBoxes(w, BoxNumbers::Signed, {1, 3});
+    type(c.text);
+    clickBox(2);
+    EXPECT_EQ(w.gBoxNumber, 1);
+    EXPECT_EQ(w.gWarning, c.warning);
+  }
+  start();
+  declareBoxes(w, BoxNumbers::WholeCounts, {1});
+  type("abc");
+  clickBox(2);
+  EXPECT_EQ(w.gWarning, "This box takes one whole number, such as 12.");
+  // What a box takes goes with the box, not with the field.
+  start();
+  declareBoxes(w, BoxNumbers::Signed, {2});
+  type("-1e9");
+  clickBox(2);
+  EXPECT_EQ(w.gWarning, noNegatives);
+  type("");
+  clickBox(2);
+  ASSERT_EQ(w.gBoxNumber, 2);
+  type("-1e9");
+  clickBox(3);
+  EXPECT_EQ(w.gBoxNumber, 2);
+  EXPECT_EQ(w.gWarning, signedRange);
+}
+
 TEST_F(BoxesTest, ATextTheBoxDoesNotTakeIsRefusedWholeAndStays) {
   // The frame's field takes 9 characters: 999,999,999 at most.
   const std::vector<std::pair<const char*, std::string>> cases = {
@@ -327,16 +372,21 @@ TEST_F(BoxesTest, ValuesTheProgramWroteCommitBackUnchanged) {
   EXPECT_EQ(w.gBoxVal(1), 1.5e13);
 
   // Once the user changes the text, the text is read as typed: within the
-  // box's range it is taken, beyond it refused.
+  // box's range it is taken, beyond it refused (a negative number: down to
+  // -99,999,999, the minus sign taking one of the nine characters).
+  clickBox(3);
+  type("-1.2345e+7");
+  clickBox(2);
+  EXPECT_EQ(w.gBoxVal(3), -1.2345e7);
   clickBox(3);
   type("-1.2345e+8");
   clickBox(2);
-  EXPECT_EQ(w.gBoxVal(3), -1.2345e8);
-  clickBox(3);
+  EXPECT_EQ(w.gBoxNumber, 3);
+  EXPECT_EQ(w.gBoxVal(3), -1.2345e7);
   type("-1.23456789e+14");
   clickBox(2);
   EXPECT_EQ(w.gBoxNumber, 3);
-  EXPECT_EQ(w.gBoxVal(3), -1.2345e8);
+  EXPECT_EQ(w.gBoxVal(3), -1.2345e7);
 
   // A value shown rounded to the calculator's three decimals commits back
   // exactly as well, by a click and by the main button, until the user types,

@@ -49,7 +49,7 @@ TEST(ReadBoxText, TakesOneNumberWithItsDecoration) {
       {"1.5E-3", 0.0015}, {"1e+5%", 100000},    {"1.e+7", 1e7},       {"-0", 0},          {"0e99999", 0},
       {"", 0},            {" ", 0},             {"   ", 0},           {"\u22122", -2},    {"\u2212.5e\u22122", -0.005},
       {"$\u22123.5", -3.5}, {"0.0000001", 1e-7}, {".0000001", 1e-7},  {"1e-7", 1e-7},     {"99999999", 99999999},
-      {"9.9999999e7", 99999999}, {"-9.9e7", -99000000}};
+      {"9.9999999e7", 99999999}, {"-9.9e6", -9900000}};
   for (const Read& c : cases) {
     const TextReading r = readBoxText(c.text, 8);
     ASSERT_TRUE(r.value.has_value()) << "text \"" << c.text << "\": " << r.warning;
@@ -96,12 +96,65 @@ TEST(ReadBoxText, TakesOnlyWhatTheBoxsOwnCharactersCouldWrite) {
       {"1.234567e1", 8, true, ""},
       // A 7-character box: the mean-variance grid.
       {"9999999", 7, true, ""},         {"1e7", 7, false, kRange7},    {"0.000001", 7, true, ""},
-      {"1e-6", 7, true, ""},            {"1e-7", 7, false, kRange7},   {"-9999999", 7, true, ""},
+      {"1e-6", 7, true, ""},            {"1e-7", 7, false, kRange7},   {"-999999", 7, true, ""},
+      // A minus sign takes one of the characters, as it does in the field.
+      {"-9999999", 7, false, kRange7},  {"-9.9e7", 8, false, kRange8},  {"-1e-7", 8, false, kRange8},
+      {"-1e-6", 8, true, ""},           {"-1234567.8", 8, false, "This box takes at most 8 digits."},
       // A 5-character box, and the one-character count field.
       {"99999", 5, true, ""},           {"1e5", 5, false, "This box takes numbers from 0.0001 to 99,999."},
       {"8", 1, true, ""},               {"0.5", 1, false, "This box takes numbers from 1 to 9."}};
   for (const Case& c : cases) {
     const TextReading r = readBoxText(c.text, c.limit);
+    EXPECT_EQ(r.value.has_value(), c.taken) << "text \"" << c.text << "\" in " << c.limit;
+    EXPECT_EQ(r.warning, c.warning) << "text \"" << c.text << "\" in " << c.limit;
+  }
+}
+
+TEST(ReadBoxText, SaysWhatTheBoxTakesByItsKind) {
+  // Worked by hand: a field of L characters writes a negative number in the
+  // L - 1 after its minus sign. A box that takes negatives names both ends
+  // of its range; one whose size is too small to write is told its digits.
+  struct Case {
+    const char* text;
+    Int64 limit;
+    BoxNumbers numbers;
+    bool taken;
+    std::string warning;
+  };
+  const auto S = BoxNumbers::Signed;
+  const auto N = BoxNumbers::NoNegatives;
+  const auto W = BoxNumbers::WholeCounts;
+  const std::vector<Case> cases = {
+      {"-9999", 5, S, true, ""},
+      {"-1e4", 5, S, false, "This box takes numbers from -9,999 to 99,999."},
+      {"-99e3", 5, S, false, "This box takes numbers from -9,999 to 99,999."},
+      {"99999", 5, S, true, ""},
+      {"1e5", 5, S, false, "This box takes numbers from -9,999 to 99,999."},
+      {"-.001", 5, S, true, ""},
+      {"-1e-4", 5, S, false, "This box takes at most 5 digits."},
+      {"1e-4", 5, S, true, ""},
+      {"1e-5", 5, S, false, "This box takes at most 5 digits."},
+      {"1e5", 5, N, false, "This box takes numbers from 0.0001 to 99,999."},
+      {"1e-5", 5, N, false, "This box takes numbers from 0.0001 to 99,999."},
+      {"-1e4", 5, N, false, "This box takes numbers from 0.0001 to 99,999."},
+      {"1e5", 5, W, false, "This box takes numbers from 0.0001 to 99,999."},
+      {"-9", 2, S, true, ""},
+      {"-10", 2, S, false, "This box takes numbers from -9 to 99."},
+      {"-1e-10", 12, S, true, ""},
+      {"1e12", 12, S, false, "This box takes numbers from -99,999,999,999 to 999,999,999,999."},
+      // One character has no room for a digit after a minus sign.
+      {"-1", 1, S, false, "This box takes numbers from 1 to 9."},
+      {"-1", 1, W, false, "This box takes numbers from 1 to 9."},
+      // A box of whole counts gives a whole example; one of one character,
+      // a single digit.
+      {"abc", 8, W, false, "This box takes one whole number, such as 12."},
+      {"-", 1, W, false, "This box takes one whole number, such as 4."},
+      {"abc", 8, S, false, kOneNumber},
+      {"abc", 8, N, false, kOneNumber},
+      {"6,5", 8, W, false, "Write 6.5, not 6,5: a comma only separates thousands."},
+  };
+  for (const Case& c : cases) {
+    const TextReading r = readBoxText(c.text, c.limit, c.numbers);
     EXPECT_EQ(r.value.has_value(), c.taken) << "text \"" << c.text << "\" in " << c.limit;
     EXPECT_EQ(r.warning, c.warning) << "text \"" << c.text << "\" in " << c.limit;
   }

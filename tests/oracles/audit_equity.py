@@ -685,6 +685,10 @@ def pe_refusal_ok(e, warning):
         end = pe_end_price(e)
         if end is None or abs(end) > DOUBLE_MAX:
             return True
+        if warning == "The rate of return is too large to show.":
+            # Still above 100 at the largest rate the screen shows (its
+            # percentage the largest double): the value falls to 0 beyond.
+            return pe_value(e, end, None, Decimal(int(DOUBLE_MAX)) / 100 + 1) > 0
         if warning != "No rate of return makes these cash flows worth the current price.":
             return False
         # No rate: no change of sign of V - 100 on a grid of 1 + r from

@@ -2,7 +2,9 @@
 dollar sign, a percent sign, a leading plus and commas between groups of
 three digits allowed around it, that the box's own characters could write
 in plain digits (0, or 10^-(limit - 1) to 10^limit - 1 in size, in at most
-`limit` characters of digits and point). The randomized audits draw their
+`limit` characters of digits and point), a minus sign taking one of them (a
+negative number 10^-(limit - 2) to 10^(limit - 1) - 1 in size, in at most
+limit - 1). The randomized audits draw their
 entries through drawn_within, so that every typed text is one its box takes.
 """
 
@@ -23,17 +25,19 @@ def taken(text, limit):
         return False
     body = re.sub(r"[\s$,+]", "", t)
     try:
-        d = abs(Decimal(body))
+        value = Decimal(body)
     except InvalidOperation:
         return False
+    d = abs(value)
     if d == 0:
         return True
-    if d > Decimal(10) ** limit - 1 or d < Decimal(10) ** -(limit - 1):
+    room = limit - 1 if value < 0 else limit
+    if room < 1 or d > Decimal(10) ** room - 1 or d < Decimal(10) ** -(room - 1):
         return False
     plain = format(d.normalize(), "f")
     if plain.startswith("0."):
         plain = plain[1:]
-    return len(plain) <= limit
+    return len(plain) <= room
 
 
 def typed_texts(actions):

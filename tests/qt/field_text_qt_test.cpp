@@ -117,14 +117,18 @@ TEST_F(FieldText, ABoxTakesWhatItsOwnCharactersCouldWrite) {
   QTest::keyClick(window->editBox(), Qt::Key_Tab);
   EXPECT_EQ(w().gBoxVal(4), 7);
 
-  // Mean-Variance Analysis: its grid takes seven characters.
+  // Mean-Variance Analysis: its grid takes seven characters; a mean may be
+  // negative, down to what six characters write after the minus sign.
   start(21);
   QTest::keyClicks(window->editBox(), "2");
   QTest::keyClick(window->editBox(), Qt::Key_Return);
   ASSERT_EQ(w().gWindow, 2) << w().gWarning;
   keyInto(1, "1e7");
   QTest::keyClick(window->editBox(), Qt::Key_Tab);
-  refusedOn(1, "1e7", "This box takes numbers from 0.000001 to 9,999,999.");
+  refusedOn(1, "1e7", "This box takes numbers from -999,999 to 9,999,999.");
+  paste("-1e6");
+  QTest::keyClick(window->editBox(), Qt::Key_Tab);
+  refusedOn(1, "-1e6", "This box takes numbers from -999,999 to 9,999,999.");
   paste("9999999");
   QTest::keyClick(window->editBox(), Qt::Key_Tab);
   EXPECT_EQ(w().gBoxVal(1), 9999999);

@@ -63,7 +63,7 @@ void pressOnResults(MainWindow& w) {
   BondsState& s = w.calculator.get<BondsState>();
   const BondValuation& bond = s.bond;
   const TextField& field = w.controls.editBox;
-  const TextReading typed = readBoxText(field.text, field.limitText);
+  const TextReading typed = readBoxText(field.text, field.limitText, BoxNumbers::Signed);
   // A text that is no rate the field takes stays as typed, the rate unchanged.
   const ReinvestRate r =
       typed.value ? checkReinvestRate(*typed.value, bond.terms, bond.price) : ReinvestRate{false, 0, typed.warning};
@@ -102,6 +102,10 @@ void setUpBonds(MainWindow& w) {
                   "is to be calculated, and enter numerical values for the other five attributes:"},
                  20, 6);
   placeBox5Or6Choice(w);
+  // Coupons a year, their number, coupon and maturation value (either may
+  // be negative), yield, price.
+  declareBoxes(w, BoxNumbers::WholeCounts, {1, 2});
+  declareBoxes(w, BoxNumbers::Signed, {3, 4, 5});
 }
 
 void bondsPress(MainWindow& w) {

@@ -61,7 +61,7 @@ void paintResults(const MainWindow& w, DrawContext& g) {
   textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, right, y3 + 30, JustifyLeft);
   if (w.gPrinting == 1) {
     // The page has no field: the rate it holds is printed in its place.
-    const TextReading rate = readBoxText(w.controls.editBox.text, w.controls.editBox.limitText);
+    const TextReading rate = readBoxText(w.controls.editBox.text, w.controls.editBox.limitText, BoxNumbers::Signed);
     const std::string text = rate.value ? formatNumber(*rate.value, 2) + "%" : "-";
     textPrinter(g, text, 30, right - w.rightMargin(), y3 + 30, JustifyRight);
   }

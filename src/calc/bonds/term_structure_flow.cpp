@@ -5,6 +5,7 @@
 #include "calc/bonds/term_structure_results.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "render/text_layout.h"
 #include "window/main_window.h"
@@ -20,6 +21,8 @@ void setUpTermStructure(MainWindow& w) {
        std::string(1, kParagraph) + "Enter the current maturity and interest rate on any two zeros and the program will",
        "calculate the implied forward rate."},
       20, 4);
+  // Maturity and rate of each bond.
+  declareBoxes(w, BoxNumbers::Signed, {2, 4});
 }
 
 void termStructurePress(MainWindow& w) {

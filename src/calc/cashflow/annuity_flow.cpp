@@ -6,6 +6,7 @@
 #include "flow/compute_step.h"
 #include "flow/data_return.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "render/number_format.h"
 #include "render/text_draw.h"
@@ -69,6 +70,9 @@ void setUpAnnuities(MainWindow& w) {
                   "either $1,000 a year or $1,000 the first year and 5% more each year thereafter.  (The",
                   " Amortized Loan program can be used to analyze some other features of constant annuities.)"},
                  17, 5);
+  // Payment (of any sign), growth, payments a year, their number, rate.
+  declareBoxes(w, BoxNumbers::Signed, {1, 2, 5});
+  declareBoxes(w, BoxNumbers::WholeCounts, {3, 4});
 }
 
 void annuitiesPress(MainWindow& w) {

@@ -30,6 +30,9 @@ void openGrid(MainWindow& w, Int64 columns, Int64 fieldLength) {
     w.gBoxEntry(i) = 0;
     w.gBoxVal(i) = 0;
     w.gBoxVisible(i) = 1;
+    // Dates past and future, money received and paid, a rate above -100%,
+    // a price: every box of a cash-flow grid takes negatives.
+    w.gBoxNumbers(i) = BoxNumbers::Signed;
   }
   openEmptyField(w, 1, fieldLength);
 }

@@ -16,7 +16,7 @@ struct ResultRow;
 // Left edge of the first table column.
 inline constexpr Int64 kGridLeft = 130;
 
-// Every box 1..gNumBoxes empty and visible, the field empty on box 1 with at
+// Every box 1..gNumBoxes empty, visible and taking negatives, the field empty on box 1 with at
 // most `fieldLength` characters, shown and focused; gBoxNumber = 1 and the
 // boxes live; gMinX..gMaxX spans the table's `columns` columns of gWidth. The
 // boxes' places are set before.

@@ -90,6 +90,9 @@ void buildStageGrid(MainWindow& w) {
   w.gMaxY = w.gBoxTop(kPriceBox) + w.gHeight;
 
   openEmptyField(w, kDividendBox, 8);
+  // The stages' growth rates, the final one and the required return take
+  // negatives; the dividend, the lengths and the price do not.
+  declareBoxes(w, BoxNumbers::Signed, {3, 5, 7, 9, 10, kReturnBox});
   setChoiceButtonsVisible(w, 2, 8, false);
   w.calculator.get<MultiStageState>().solve = kSolveStockPrice;
   w.host->refresh();

@@ -2,6 +2,7 @@
 #include "calc/equity/option_screens.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "window/main_window.h"
 
@@ -15,6 +16,8 @@ void setUpOptions(MainWindow& w) {
                   "the standard deviation that would justify this price."},
                  20, 6);
   placeBox5Or6Choice(w);
+  // Stock price, exercise price, days, rate, deviation, call price.
+  declareBoxes(w, BoxNumbers::Signed, {4});
 }
 
 void optionsPress(MainWindow& w) {

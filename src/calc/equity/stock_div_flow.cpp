@@ -3,6 +3,7 @@
 #include "calc/equity/stock_div_screens.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/buttons.h"
 #include "input/setup.h"
 #include "window/main_window.h"
@@ -24,6 +25,9 @@ void setUpStocks(MainWindow& w) {
   w.gBoxVisible(5) = 0;
   for (Int64 i = 0; i <= 2; ++i) placeChoiceButton(w, i, 30, w.gMinY + 30 * (i + 2), i == 2);
   w.gChoice = kSolvePrice;
+  // Dividends a year, dividend, growth, required return, price.
+  declareBoxes(w, BoxNumbers::WholeCounts, {1});
+  declareBoxes(w, BoxNumbers::Signed, {3, 4});
 }
 
 void stocksPress(MainWindow& w) {

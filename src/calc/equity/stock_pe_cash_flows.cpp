@@ -231,4 +231,43 @@ std::optional<int> signNearMinusOne(const PriceEarningsEntries& e) {
   return w == 1 ? 0 : signOfPower(sgn(gamma), w - 2);
 }
 
+std::optional<int> signAboveIndex(const PriceEarningsEntries& e, double r) {
+  const mpq_class h = typedRational(e.horizonYears);
+  mpz_class wholeYears;
+  mpz_fdiv_q(wholeYears.get_mpz_t(), h.get_num_mpz_t(), h.get_den_mpz_t());
+  const auto w = static_cast<long>(wholeYears.get_si());  // at most the 10^8 years the horizon box takes
+  const mpq_class fraction = h - mpq_class(wholeYears);
+  const mpq_class d = typedRational(e.yieldPercent);
+  const mpq_class g = growthFactor(e.dividendGrowthPercent);
+  const mpq_class b = growthFactor(e.benchmarkGrowthPercent);
+  const mpq_class endScale = 100 * typedRational(e.endRatio) / typedRational(e.currentRatio);
+  const mpq_class v = 1 + mpq_class(r);  // exact: a double is a rational
+  if (!(abs(g) < v) || (sgn(b) < 0 && sgn(fraction) != 0)) return std::nullopt;
+  return intervalSign([&](mpfr_prec_t bits) {
+    const MpfiVar onePlusRate(bits, v);
+    const MpfiVar logRate = log(onePlusRate);
+    MpfiVar value(bits, 0L);
+    if (w >= 1) {
+      // d / (1 + r) times the sum of q^k, k = 0 .. W - 1, for q = (1 + gd) /
+      // (1 + r) within (-1, 1): (1 - q^W) / (1 - q); at q = 0, 1.
+      const MpfiVar q = MpfiVar(bits, g) / onePlusRate;
+      const int qSign = sgn(g);
+      const MpfiVar qw = qSign == 0 ? MpfiVar(bits, 0L)
+                                    : (qSign < 0 && w % 2 != 0 ? -1 : 1) * pow(abs(q), w);
+      value += d * ((1 - qw) / (1 - q)) / onePlusRate;
+    }
+    if (sgn(fraction) != 0 && sgn(g) > 0) {
+      // (H - W) d (1 + gd)^(H - 1) / (1 + r)^H.
+      value += mpq_class(fraction * d) * exp(mpq_class(h - 1) * log(MpfiVar(bits, g)) - h * logRate);
+    }
+    if (sgn(endScale) != 0 && sgn(b) != 0) {
+      // 100 e / c (1 + gb)^H / (1 + r)^H; a negative 1 + gb only with a whole H.
+      const MpfiVar growth = sgn(b) > 0 ? exp(h * log(MpfiVar(bits, b)))
+                                        : (w % 2 != 0 ? -1 : 1) * pow(abs(MpfiVar(bits, b)), w);
+      value += endScale * growth * exp(-(h * logRate));
+    }
+    return value - 100L;
+  });
+}
+
 long double fromSignedLog(SignedLog x) { return x.sign == 0 ? 0 : x.sign * expOrLimit(x.log); }

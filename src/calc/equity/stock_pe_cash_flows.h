@@ -73,5 +73,12 @@ std::optional<int> signNearMinusOne(const PriceEarningsEntries& e);
 // to be told from it (intervalSign: undecided).
 std::optional<int> powerSign(const mpq_class& rho, unsigned long n, const mpq_class& target);
 
+// The sign of V(r) - 100 at the rate r, exactly (from the typed decimals,
+// in intervals narrowed until the sign shows), for entries the model accepts
+// and a rate whose 1 + r exceeds |1 + gd| (as it does far up the range
+// searched, where the sums above are read in their closed form); nothing
+// for a rate below that.
+std::optional<int> signAboveIndex(const PriceEarningsEntries& e, double r);
+
 // sign e^log: infinity beyond the long double range, 0 below it.
 long double fromSignedLog(SignedLog x);

@@ -2,6 +2,7 @@
 
 #include "calc/equity/stock_pe_results.h"
 #include "flow/compute_step.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "window/main_window.h"
 #include "window/snapshot.h"
@@ -13,6 +14,8 @@ void setUpStocksPE(MainWindow& w) {
                   "earnings (or to dividends, revenue, or another benchmark), and assumptions about the future",
                   "growth rates of dividends and the benchmark and the future ratio of price to this benchmark."},
                  20, 6);
+  // Horizon, yield, the two growth rates, the two ratios.
+  declareBoxes(w, BoxNumbers::Signed, {3, 4});
 }
 
 void stocksPEPress(MainWindow& w) {

@@ -1,6 +1,8 @@
 #include "calc/equity/stock_pe_results.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "calc/common/bracketed_root.h"
@@ -19,8 +21,11 @@ constexpr Int64 kEndRatioBox = 6;
 
 constexpr double kIndex = 100;
 constexpr double kFirstRate = 0.1;
+// The largest rate the screen can show: 100 r, the percentage, is still a
+// double (100 times the next double is not).
+constexpr double kLargestShownRate = std::numeric_limits<double>::max() / 100;
 // Upper ends tried for the bracket are 1, 3, 7, ... up to
-// kHighestSearchedRate; lower ends, as distances of 1 + r from 0, and last
+// kLargestShownRate; lower ends, as distances of 1 + r from 0, and last
 // 2^-53, the least double rate, above which the doubles lie 2^-53 apart:
 constexpr double kLowEnds[] = {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 0.1, 0.5, 0.9, 0x1p-53};
 // Newton steps and bisections together; a bracket as wide as
@@ -86,19 +91,36 @@ double peakRate(const LastValuation& f, double lo, double hi) {
       .last.rate;
 }
 
+// What the search for the return found.
+struct ReturnFound {
+  std::optional<double> rate;
+  // The value is still above 100 at the largest rate the screen shows: the
+  // return lies beyond it.
+  bool aboveShown = false;
+  // Nothing was found because a sign near -100% could not be told
+  // (signNearMinusOne).
+  bool undecided = false;
+};
+
 // The return: Newton's method from 10% inside a bracket [lo, hi] where the
-// value falls through 100, bisecting where a step leaves it. Nothing where
-// none is found, with `undecided` set where that rests on a sign that could
-// not be told (signNearMinusOne).
-std::optional<double> implicitReturn(const PriceEarningsEntries& e, SignedLog end, bool& undecided) {
+// value falls through 100, bisecting where a step leaves it.
+ReturnFound implicitReturn(const PriceEarningsEntries& e, SignedLog end) {
   const LastValuation f{PeValuation(e, end)};
   const auto below = [&f](double r) { return valueGap(f, r) < 0; };
+  bool aboveShown = false, undecided = false;
   const auto bracket = [&]() -> Bracketing {
-    // Far enough up, every flow is discounted below 100.
-    const double hi = widenUntil([&f](double r) { return valueGap(f, r) <= 0; }, 1, kHighestSearchedRate);
+    // Far enough up, every flow is discounted below 100: every flow comes
+    // after today, so the value falls to 0 as the rate grows without end.
+    const double hi = std::min(
+        widenUntil([&f](double r) { return valueGap(f, r) <= 0; }, 1, kLargestShownRate), kLargestShownRate);
     const double fhi = valueGap(f, hi);
     if (fhi == 0) return {.root = hi};
-    if (!(fhi < 0)) return {};
+    if (!(fhi < 0)) {
+      // Above 100 at the largest rate shown, decided exactly: the rate that
+      // brings it down to 100 lies beyond.
+      aboveShown = fhi > 0 && signAboveIndex(e, hi) == 1;
+      return {};
+    }
     // Close enough to -1 the value exceeds 100 when the latest flows are
     // positive.
     for (double distance : kLowEnds) {
@@ -143,8 +165,8 @@ std::optional<double> implicitReturn(const PriceEarningsEntries& e, SignedLog en
                 {.ownSteps = 0,
                  .keepBracketed = [&f](double r) { return std::isfinite(static_cast<double>(f(r).value)); },
                  .bracketed = {.maxSteps = kMaxSteps, .maxOwnRun = kMaxNewtonRun}});
-  if (!root.found) return std::nullopt;
-  return root.x;
+  if (!root.found) return {.rate = std::nullopt, .aboveShown = aboveShown, .undecided = undecided};
+  return {.rate = root.x};
 }
 
 }  // namespace
@@ -172,14 +194,14 @@ Outcome<PriceEarningsReturn> priceEarningsReturn(const PriceEarningsEntries& e) 
   const double shownEnd = static_cast<double>(fromSignedLog(*end));
   if (!std::isfinite(shownEnd)) return Refusal{kHorizonBox, kEndTooLarge};
 
-  bool undecided = false;
-  const std::optional<double> r = implicitReturn(e, *end, undecided);
-  if (undecided) return Refusal{kHorizonBox, "The rate of return could not be found for these values."};
-  if (!r || !std::isfinite(100 * *r)) {
-    return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
+  const ReturnFound r = implicitReturn(e, *end);
+  if (r.undecided) return Refusal{kHorizonBox, "The rate of return could not be found for these values."};
+  if (r.aboveShown || (r.rate && !std::isfinite(100 * *r.rate))) {
+    return Refusal{kHorizonBox, "The rate of return is too large to show."};
   }
+  if (!r.rate) return Refusal{kHorizonBox, "No rate of return makes these cash flows worth the current price."};
   return PriceEarningsReturn{.horizonYears = horizon,
                              .currentPrice = kIndex,
                              .endPrice = shownEnd,
-                             .returnPercent = 100 * *r};
+                             .returnPercent = 100 * *r.rate};
 }

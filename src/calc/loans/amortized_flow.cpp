@@ -114,6 +114,9 @@ void setUpAmortized(MainWindow& w) {
   w.gBoxVisible(5) = 0;
   for (Int64 i = 0; i <= 4; ++i) placeChoiceButton(w, i, 30, w.gMinY + 30 * i, i == kSolvePayment);
   w.gChoice = kSolvePayment;
+  // Amount, rate, payments a year, their number, payment.
+  declareBoxes(w, BoxNumbers::Signed, {2});
+  declareBoxes(w, BoxNumbers::WholeCounts, {3, 4});
 }
 
 void amortizedPress(MainWindow& w) {

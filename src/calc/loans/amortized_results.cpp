@@ -13,6 +13,7 @@
 #include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "core/typed_value.h"
+#include "render/number_format.h"
 #include "window/main_window.h"
 
 namespace {
@@ -171,7 +172,11 @@ Check solveRate(LoanTerms& t, long double& periodic) {
       return Refusal{kPaymentBox, kRateTooLarge};
     case LoanSearch::None:
     case LoanSearch::Below:
-      return Refusal{kPaymentBox, "No interest rate above -100% makes these payments repay the loan."};
+      // Positive payments are worth more than any amount as the periodic
+      // rate falls to -100%, so a rate always exists: here one nearer -100%
+      // than the doubles next to it. The screen shows it a year, m times.
+      return Refusal{kPaymentBox, "The annual interest rate on this loan is too close to -" +
+                                      formatNumber(static_cast<double>(100 * t.perYear), 0) + "% to compute."};
     case LoanSearch::NotSettled:
       return Refusal{kPaymentBox, "The interest rate of this loan could not be found."};
   }

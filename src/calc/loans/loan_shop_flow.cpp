@@ -2,6 +2,7 @@
 #include "calc/loans/loan_shop_screens.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "window/main_window.h"
 
@@ -11,6 +12,9 @@ void setUpLoanShop(MainWindow& w) {
                   "about the loan rate, fees, and prepayment penalties, using different possible assumptions about",
                   "the timing of the prepayment of the loan before it matures."},
                  20, 6);
+  // Amount, rate, years, payments a year (its whole part taken), fees and
+  // penalty (both of any sign).
+  declareBoxes(w, BoxNumbers::Signed, {2, 5, 6});
 }
 
 void loanShopPress(MainWindow& w) {

@@ -1,6 +1,7 @@
 #include "calc/planning/buy_lease_results.h"
 #include "calc/planning/buy_lease_screens.h"
 #include "calc/planning/planning_shared_screens.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "window/main_window.h"
 
@@ -13,6 +14,10 @@ void setUpBuyLease(MainWindow& w) {
                   "at a higher price if it is leased, then reduce the final residual payment by this price "
                   "difference.)"},
                  20, 6);
+  // Price, immediate payment, payments a year, their number, payment and
+  // residual (both of any sign).
+  declareBoxes(w, BoxNumbers::Signed, {2, 5, 6});
+  declareBoxes(w, BoxNumbers::WholeCounts, {3, 4});
 }
 
 void buyLeasePress(MainWindow& w) {

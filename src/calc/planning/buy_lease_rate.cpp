@@ -129,7 +129,7 @@ LeaseRate leaseRate(const LeaseTerms& t, long double financed) {
   if (root.stage == RootStage::Bracketing) return {};
   if (!root.found) return {LeaseRateOutcome::NotSettled, 0};
   // A root pinned between two neighbouring doubles that still misses the
-  // tolerance lies so close to -100% that no rate a double can hold fits.
-  if (std::abs(leaseWorth(t, root.x).value - financed) > tolerance) return {};
+  // tolerance: a rate fits, but none that a double holds does.
+  if (std::abs(leaseWorth(t, root.x).value - financed) > tolerance) return {LeaseRateOutcome::NotSettled, 0};
   return {LeaseRateOutcome::Found, root.x};
 }

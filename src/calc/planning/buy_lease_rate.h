@@ -40,6 +40,8 @@ struct LeaseRate {
 // worth meets the tolerance there). Its own steps are kept while they stay
 // above -100% and settle within the step bound; otherwise the search runs
 // again inside a bracket of a root, where a step that would leave the
-// bracket bisects it instead. NoRate: no rate above -100% gives the amount
-// (to the tolerance, among the rates a double holds).
+// bracket bisects it instead. NoRate: no rate above -100% gives the amount.
+// NotSettled: the search did not settle, or the rate that gives the amount
+// lies between two neighbouring doubles, neither of which meets the
+// tolerance.
 LeaseRate leaseRate(const LeaseTerms& t, long double financed);

@@ -14,7 +14,9 @@
 
 struct MainWindow;
 
-inline constexpr const char* kNoLeaseRate = "No interest rate above -100% fits these lease payments.";
+// No periodic rate above -100% (the screen shows m times it a year) gives
+// the amount financed.
+inline constexpr const char* kNoLeaseRate = "No interest rate fits these lease payments.";
 inline constexpr const char* kLeaseRateNotFound = "The interest rate of these lease payments could not be found.";
 
 struct LeaseEntries {

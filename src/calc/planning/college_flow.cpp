@@ -2,6 +2,7 @@
 
 #include "calc/planning/college_results.h"
 #include "calc/planning/planning_shared_screens.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "window/main_window.h"
 
@@ -10,6 +11,8 @@ void setUpCollege(MainWindow& w) {
                  {"This program calculates how much you need to save each month to pay for four years of",
                   "college, based on assumptions about the cost of college and the rate of return on your assets."},
                  20, 5);
+  // Cost, its growth, years, amount saved (of any sign), return.
+  declareBoxes(w, BoxNumbers::Signed, {2, 4, 5});
 }
 
 void collegePress(MainWindow& w) {

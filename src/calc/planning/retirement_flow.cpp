@@ -3,6 +3,7 @@
 #include "calc/planning/retirement_screens.h"
 #include "flow/compute_step.h"
 #include "flow/screen_switch.h"
+#include "input/boxes.h"
 #include "input/setup.h"
 #include "window/main_window.h"
 
@@ -38,6 +39,10 @@ void setUpRetirement(MainWindow& w) {
                   "If you",
                   "expect the rate of inflation to be 3% and to earn a 7% rate of return, enter 4 in that box."},
                  20, 10);
+  // Wealth (of any sign), income, spending, three growth rates, three ages,
+  // return.
+  declareBoxes(w, BoxNumbers::Signed, {1, 4, 5, 6, 10});
+  declareBoxes(w, BoxNumbers::WholeCounts, {7, 8, 9});
 }
 
 void retirementPress(MainWindow& w) {

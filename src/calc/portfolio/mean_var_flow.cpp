@@ -71,11 +71,17 @@ void layOutDataGrid(MainWindow& w, Int64 n) {
   }
 
   openEmptyField(w, 1, kGridFieldLength);
+  // The means and the correlations (or covariances) take negatives, the
+  // deviations (or variances) do not.
+  for (Int64 k = 1; k <= w.graphModule.gNumBoxes; ++k) {
+    w.gBoxNumbers(k) = k > n && k <= 2 * n ? BoxNumbers::NoNegatives : BoxNumbers::Signed;
+  }
 
   if (w.gChoice == kSafeAssetYes) {
     const Int64 safe = ++w.graphModule.gNumBoxes;
     w.gMaxY += kSafeBoxDrop;
     placeBox(w, safe, left + kSafeBoxLeft, w.gMaxY - w.gHeight);
+    declareBoxes(w, BoxNumbers::Signed, {safe});
     if (w.gMaxX < w.gBoxLeft(safe) + w.gWidth) w.gMaxX = w.gBoxLeft(safe) + w.gWidth;
   }
 }
@@ -85,7 +91,8 @@ void layOutDataGrid(MainWindow& w, Int64 n) {
 // count names box 0 with its warning and changes nothing else; an accepted
 // one lays out the grid.
 void pressOnCount(MainWindow& w) {
-  const TextReading typed = readBoxText(w.controls.editBox.text, w.controls.editBox.limitText);
+  const TextReading typed =
+      readBoxText(w.controls.editBox.text, w.controls.editBox.limitText, BoxNumbers::WholeCounts);
   if (typed.value) setFieldText(w, numberText(*typed.value));
   const Outcome<Int64> count = typed.value ? assetCountOf(*typed.value) : Outcome<Int64>(Refusal{0, typed.warning});
   if (count.refused()) {

@@ -160,7 +160,10 @@ TEST_F(HorizonTable, RefusedRatesRightAfterTheResults) {
       {"-99.999", "-100", below},
       {"-250%", "-250", below},
       // A text that is no rate the field takes stays as typed.
-      {"1e999", "1e999", "This box takes numbers from 0.0000001 to 99,999,999."},
+      {"1e999", "1e999", "This box takes numbers from -9,999,999 to 99,999,999."},
+      {"-1e7", "-1e7", "This box takes numbers from -9,999,999 to 99,999,999."},
+      {"-9999999", "-9999999", below},
+      {"1e-8", "1e-8", "This box takes at most 8 digits."},
       {"abc", "abc", "This box takes one number, such as 20.75."},
       {"8,25", "8,25", "Write 8.25, not 8,25: a comma only separates thousands."},
   };

@@ -139,8 +139,6 @@ TEST_F(StockPEResults, RefusesBadBoxesAndFlowsThatAreNotNumbers) {
       {{2.5, 3, 5, -150, 20, 20}, 1, wholeYears},
       {{15000, 3, 5, 5, 20, 20}, 1, tooLarge},
       {{99999999, 3, 5, 5, 20, 20}, 1, tooLarge},
-      // 1e17 at 1e-7 years: a rate beyond every double.
-      {{0.0000001, 3, 0, 0, 0.0000001, 99999999}, 1, noRate},
       // Every flow negative or zero: nothing is worth 100.
       {{3, 3, -300, -300, 20, 20}, 1, noRate},
       // 3 - 200 at year 1 alone: a growth of -100% leaves no later dividend.
@@ -156,6 +154,64 @@ TEST_F(StockPEResults, RefusesBadBoxesAndFlowsThatAreNotNumbers) {
     EXPECT_EQ(v.returnPercent, 4.5);
     EXPECT_EQ(v.endPrice, 77);
   }
+}
+
+TEST_F(StockPEResults, ReturnsAboveTheLargestShownAreTooLargeToShow) {
+  // Reference values: tests/oracles/stock_pe_too_large.py (1 + r in
+  // 60-digit arithmetic; the largest rate shown is the largest double over
+  // 100, its percentage the largest double).
+  struct Case {
+    Boxes in;
+    bool tooLarge;
+    double low, high;
+  };
+  const Case cases[] = {
+      {{0.000123, 2.5, -14.65, 326, 1, 4806.68}, true, 0, 0},
+      {{0.0000001, 3, 0, 0, 0.0000001, 99999999}, true, 0, 0},
+      {{0.01, 0.0001, 0, 0, 1, 1071.5}, false, 9.9810012220756710e+304, 9.9829976219534199e+304},
+      {{0.01, 0.0001, 0, 0, 1, 1174.9}, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.endRatio);
+    run(c.in);
+    if (c.tooLarge) {
+      EXPECT_EQ(check, 1);
+      EXPECT_EQ(warning, "The rate of return is too large to show.");
+      continue;
+    }
+    ASSERT_EQ(check, -1) << warning;
+    EXPECT_GE(v.returnPercent, c.low);
+    EXPECT_LE(v.returnPercent, c.high);
+  }
+}
+
+TEST(StockPECashFlows, TheExactSignAboveTheIndexIsThatOfTheSumTermByTerm) {
+  struct Case {
+    Boxes in;
+    double r;
+  };
+  const Case cases[] = {
+      {{10, 3, 5, 5, 20, 20}, 0.06},   {{10, 3, 5, 5, 20, 20}, 0.2},
+      {{2.5, 3, 5, 5, 20, 20}, 0.07},  {{2.5, 3, 5, 5, 20, 20}, 0.09},
+      // Dividends changing sign each year; an end price below 0.
+      {{5, 3, -150, 5, 20, 20}, -0.3}, {{5, 3, -150, 5, 20, 20}, 0.1},
+      {{3, 3, 5, -250, 20, 20}, 0.1},
+      {{0.000123, 2.5, -14.65, 326, 1, 4806.68}, 1e300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    const double sum = valueBySum(c.in, c.r);
+    ASSERT_GT(std::fabs(sum - 100), 1);  // the double sum's sign is sure
+    const PriceEarningsEntries e{.horizonYears = c.in.H, .yieldPercent = c.in.yield,
+                                 .dividendGrowthPercent = c.in.dividendGrowth,
+                                 .benchmarkGrowthPercent = c.in.benchmarkGrowth,
+                                 .currentRatio = c.in.currentRatio, .endRatio = c.in.endRatio};
+    EXPECT_EQ(signAboveIndex(e, c.r), sum > 100 ? 1 : -1);
+  }
+  // Below a dividend growth of 5%, the closed form is not read.
+  EXPECT_FALSE(signAboveIndex({.horizonYears = 10, .yieldPercent = 3, .dividendGrowthPercent = 5,
+                               .benchmarkGrowthPercent = 5, .currentRatio = 20, .endRatio = 20},
+                              0.04));
 }
 
 TEST_F(StockPEResults, LongHorizonsAnswerInClosedForm) {

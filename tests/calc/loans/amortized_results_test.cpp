@@ -174,9 +174,12 @@ TEST(LoanResults, RefusesEachBadEntryOnTheBoxToCorrect) {
       // The payments per year would be about 10^15.
       {"payments a year beyond ten digits", kSolvePerYear, {999.999999, 99999999, 0, 1, 1000}, 4,
        "More than 9,999,999,999 payments a year would be needed!"},
-      // 1 + r would lie below 1.2e-16: no double above -1 is close enough.
-      {"no rate above -100%", kSolveRate, {9999999999, 0, 1, 1, .000001}, 5,
-       "No interest rate above -100% makes these payments repay the loan."},
+      // 1 + r would be 1e-6 / 9,999,999,999, below 2^-53 = 1.1e-16: no
+      // double above -1 is close enough. A year, -100% times the payments.
+      {"a rate nearer -100% than a double", kSolveRate, {9999999999, 0, 1, 1, .000001}, 5,
+       "The annual interest rate on this loan is too close to -100% to compute."},
+      {"monthly, nearer -100% than a double", kSolveRate, {9999999999, 0, 12, 1, .000001}, 5,
+       "The annual interest rate on this loan is too close to -1,200% to compute."},
       {"payments beyond ten digits", kSolveCount, {9999999999, 0, 12, 0, .000001}, 5,
        "More than 9,999,999,999 payments would be needed to repay this loan!"},
       {"amount of less than half a cent", kSolveAmount, {0, 10, 1, 1, .001}, 5,

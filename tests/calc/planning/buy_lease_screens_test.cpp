@@ -61,7 +61,7 @@ TEST_F(BuyLeaseScreens, RefusedEntriesReopenTheirBoxUnderTheWarning) {
        "The initial lease payment must be smaller than the car's price!"},
       {"25000", "", "", "36", "500", "12500", 3, "The number of payments per year must be a positive integer."},
       {"25000", "", "12", "", "500", "12500", 4, "The total number of payments must be a positive integer."},
-      {"10000", "0", "12", "12", "0", "0", 5, "No interest rate above -100% fits these lease payments."},
+      {"10000", "0", "12", "12", "0", "0", 5, "No interest rate fits these lease payments."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);

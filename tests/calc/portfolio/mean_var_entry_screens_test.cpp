@@ -98,12 +98,13 @@ TEST_F(MeanVarScreens, RefusedCountsStayOnTheFirstPage) {
   };
   const Case cases[] = {
       {"", "0", "There must be at least 2 risky assets."},
-      {"x", "x", "This box takes one number, such as 20.75."},
-      {"-", "-", "This box takes one number, such as 20.75."},
+      {"x", "x", "This box takes one whole number, such as 4."},
+      {"-", "-", "This box takes one whole number, such as 4."},
       {"0", "0", "There must be at least 2 risky assets."},
       {"1", "1", "The calculations are uninteresting with fewer than 2 risky assets."},
       {"9", "9", "No more than 8 risky assets, please."},
-      {"-3", "-3", "The number of assets cannot be negative!"},
+      // A minus sign fills the field of one character: no digit follows it.
+      {"-3", "-3", "This box takes numbers from 1 to 9."},
       {"2.5", "2.5", "This box takes at most 1 digit."},
   };
   for (const Case& c : cases) {
