@@ -25,6 +25,7 @@
 #include "flow/okay_button.h"
 #include "input/buttons.h"
 #include "support/test_program.h"
+#include "window/screen_table.h"
 #include "typical_inputs.h"
 
 namespace {
@@ -88,7 +89,8 @@ int main() {
     const std::vector<std::string> fields = splitTabs(line);
     if (fields.empty()) continue;
     TestProgram p;
-    p.app.calculatorCommand(std::atoll(fields[0].c_str()));
+    // The calculator's menu item, as a user chooses it.
+    if (const CalculatorEntry* calc = findCalculator(std::atoll(fields[0].c_str()))) p.app.choose(calc->itemName);
     for (std::size_t i = 1; i < fields.size(); ++i) act(p, fields[i]);
     std::cout << "=\n";
   }
