@@ -39,7 +39,7 @@ from multiprocessing import Pool
 
 import audit
 from box_rule import drawn_within, typed_texts
-from exact import decimal_text, neighbour_texts, significant
+from exact import decimal_text, neighbour_texts, round_half_away, significant
 from screen_text import dollars, percent, scientific, shown
 
 PREC = 80
@@ -811,7 +811,25 @@ def check_college(c, screens, tally, where):
 # ---------------------------------------------------------------- Retirement Planner (7)
 
 
+def aimed_retirement(rng):
+    """Entries whose extremes are whole numbers of dollars: amounts of one or
+    two decimals grown by factors of 2, 5 or 10 over a few years, at 0%, so
+    the floor or ceiling of a computed extreme sits on its boundary."""
+    age = rng.randint(20, 60)
+    death = age + rng.randint(1, 12)
+    retire = rng.choice([age, death + 1, rng.randint(age, death)])
+    growth = [rng.choice(["0", "100", "400", "900"]) for _ in range(3)]
+    amounts = [rng.choice(["%d.%d" % (rng.randint(0, 99999), rng.randint(0, 9)),
+                           "%d.%02d" % (rng.randint(0, 9999), 5 * rng.randint(0, 19)), str(rng.randint(0, 9999999))])
+               for _ in range(2)]
+    wealth = "-" + str(rng.randint(1, 9999999)) if rng.random() < 0.7 else str(rng.randint(0, 9999999))
+    return {"boxes": [wealth, amounts[0], amounts[1], growth[0], growth[1], growth[2], str(age), str(retire),
+                      str(death), "0"]}
+
+
 def draw_retirement(rng):
+    if rng.random() < 0.1:
+        return aimed_retirement(rng)
     w = 8
     age = rng.choice([0, rng.randint(0, 80), rng.randint(0, 298)])
     death = rng.choice([299, age + 1, rng.randint(age + 1, 299), min(299, age + rng.randint(1, 80))])
@@ -990,6 +1008,11 @@ def shown_rows(screen):
     return out
 
 
+def in_cents(q):
+    """An amount as the table shows it: 15 significant digits, then the cent."""
+    return Fraction(round_half_away(Fraction(significant(q, 15)) * 100), 100) if q else Fraction(0)
+
+
 def check_retirement(c, screens, tally, where):
     rows, beyond = retirement_rows(c)
     table = screens[0]
@@ -1014,11 +1037,12 @@ def check_retirement(c, screens, tally, where):
                 continue
             for what, text, q in zip(("income", "spending", "wealth"), cells, row[1:]):
                 tally.check("%s at %d" % (what, age), text, q, lambda v: number_text(v, 0), where)
-    # The dollar axis: ticks from the extremes, each extreme whole after
-    # rounding out (either neighbour where it lies within 1e-15 of a whole
-    # number).
+    # The dollar axis: ticks from the extremes of the amounts as the table
+    # shows them, in cents, and the current wealth as typed; each extreme
+    # whole after rounding out (either neighbour where it lies within 1e-15
+    # of a whole number).
     graph = screens[3]
-    vals = [D(c["boxes"][0])] + [x for row in rows for x in row[1:]]
+    vals = [Fraction(D(c["boxes"][0]))] + [in_cents(x) for row in rows for x in row[1:]]
     lo_opts, hi_opts = floor_options(min(vals), False), floor_options(max(vals), True)
     numeric = [t for t in graph if t.text and t.text[0] in "-0123456789"]
     bottom_y = max(t.y for t in numeric)

@@ -6,7 +6,9 @@ after-retirement rate), and each month the wealth earns the monthly return
 of its spending at the month's end. The dollar axis: bottom 0, or for a
 negative extreme the first multiple of 10^(L - 1) at or below it, L the
 length of the extremes as whole numbers; a start step of 10^(L - 2), doubled
-until at most 8 intervals reach the top.
+until at most 8 intervals reach the top. The extremes are those of the
+figures as the table shows them, each amount in cents (15 significant digits,
+then halves away from zero), and the current wealth as typed.
 
 Prints the rows of the tables in tests/calc/planning/retirement_results_test.cpp,
 and the table rows as the screen shows them (whole numbers, nine digits with
@@ -21,7 +23,9 @@ SHOWN (the typed texts and the rows).
 import math
 from decimal import Decimal, localcontext
 
-from exact import literal
+from fractions import Fraction
+
+from exact import literal, round_half_away, significant
 from screen_text import checked, shown
 
 EXAMPLE = ("100000", "40000", "30000", "5", "5", "5", "25", "65", "80", "7")
@@ -39,6 +43,12 @@ LONG = [
     ("a millionfold debt", ("-99999999", "0", "0", "0", "0", "0", "0", "65", "3", "99999999")),
     ("9 at 9,999,900%", ("9", "0", "0", "0", "0", "0", "0", "65", "1", "9999900")),
     ("90 at 9,999,900%", ("90", "0", "0", "0", "0", "0", "0", "65", "1", "9999900")),
+    # The lowest wealth some -1.9e-700, 0 in cents.
+    ("a wealth of -1.9e-700", ("1", "532", "1", "-99.993", "-99.999", "-7.474", "0", "154", "299", "-99.9998")),
+    # Extremes that are whole numbers of dollars: an income of 76.8 x 5^8 at
+    # 60, and a wealth of -1 - 10 x 999,999.8 at 49.
+    ("an income of 30,000,000", ("-9999999", "76.8", "0", "400", "0", "0", "52", "61", "60", "0")),
+    ("a wealth of -9,999,999", ("-1", "0", "999999.8", "0", "0", "0", "40", "40", "49", "0")),
 ]
 
 
@@ -74,6 +84,11 @@ def project(typed):
     return rows
 
 
+def cents(q):
+    """An amount as the table shows it: 15 significant digits, then the cent."""
+    return Decimal(round_half_away(Fraction(significant(q, 15)) * 100)) / 100
+
+
 def dollar_axis(values):
     lo, hi = math.floor(min(values)), math.ceil(max(values))
     if hi == lo:
@@ -93,6 +108,9 @@ def dollar_axis(values):
 
 
 def number(d):
+    """A value as a double literal; one below the doubles' range is their 0."""
+    if abs(d) < Decimal("1e-330"):
+        return "0"
     return literal(d, 17) if abs(d) < 10**15 else "%.16e" % d
 
 
@@ -116,7 +134,7 @@ def main():
                 print("{%d, %s, %s, %s, %s}," % (k, a, *(literal(round(x, places), 17) for x in (income, spending, w))))
         for what, typed in LONG:
             rows = project(typed)
-            values = [Decimal(typed[0])] + [x for row in rows for x in row[1:]]
+            values = [Decimal(typed[0])] + [cents(x) for row in rows for x in row[1:]]
             bottom, top, intervals = dollar_axis(values)
             print('{"%s", {%s}, %d, %s, %s, %s, %d},' % (what, ", ".join(typed), len(rows), number(rows[-1][3]),
                                                         number(Decimal(bottom)), number(top), intervals))

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/common/cents_range.h"
 #include "calc/common/geometric_series.h"
 #include "calc/common/rate_fixer.h"
 #include "core/rational_rounding.h"
@@ -62,13 +63,6 @@ std::optional<Refusal> checkEntries(const RetirementEntries& a) {
   return rateRefusal(kReturnBox, a.rateOfReturn, "Please choose a rate of return larger than -100%.");
 }
 
-// The extremes of every amount, the current wealth included, as the
-// projection holds them: a wealth of -1.9e-700 lies below 0 though its
-// double, -0, does not.
-struct Extremes {
-  long double lo = 0, hi = 0;
-};
-
 // Income and spending step up once a year, income stopping at retirement;
 // wealth earns the monthly return and takes in a twelfth of the year's
 // income less spending at the end of each month.
@@ -78,9 +72,9 @@ struct Extremes {
 // twelve months of a year compound to the annual factor 1 + R exactly, and
 // add c (1 + (1 + r) + ... + (1 + r)^11) = c G for the month's net amount c:
 // the wealth goes year by year, W = (1 + R) W + c G, in long double, each
-// amount rounded once when it is kept. Nothing once an amount kept is beyond
+// amount rounded once when it is kept. False once an amount kept is beyond
 // the range of numbers.
-std::optional<Extremes> project(const RetirementEntries& a, RetirementProjection& p) {
+bool project(const RetirementEntries& a, RetirementProjection& p) {
   const long double yearFactor = typedSum(100, a.rateOfReturn) / 100;
   const long double monthsSum = geometricSum(annualLogFactor(a.rateOfReturn) / 12, 12);
   const long double incomeLog = annualLogFactor(a.incomeGrowth);
@@ -92,7 +86,6 @@ std::optional<Extremes> project(const RetirementEntries& a, RetirementProjection
   // retirement. The first year's growth gives back the typed amounts.
   long double incomeYears = -1, beforeYears = -1, afterYears = 0;
   bool retired = false;
-  Extremes e{wealth, wealth};
   p.count = 0;
   for (double age = a.age; age <= a.deathAge && p.count < kRetirementYears; age += 1) {
     if (a.retirementAge > age) {
@@ -107,15 +100,22 @@ std::optional<Extremes> project(const RetirementEntries& a, RetirementProjection
     wealth = yearFactor * wealth + (income - spending) / 12 * monthsSum;
     const RetirementYear year{age, static_cast<double>(income), static_cast<double>(spending),
                               static_cast<double>(wealth)};
-    if (!std::isfinite(year.income) || !std::isfinite(year.spending) || !std::isfinite(year.wealth)) return {};
+    if (!std::isfinite(year.income) || !std::isfinite(year.spending) || !std::isfinite(year.wealth)) return false;
     p.years[static_cast<std::size_t>(p.count)] = year;
     ++p.count;
-    for (const long double v : {income, spending, wealth}) {
-      e.lo = std::min(e.lo, v);
-      e.hi = std::max(e.hi, v);
-    }
   }
-  return e;
+  return true;
+}
+
+// The extremes of the amounts as the table shows them, each year's in cents,
+// and the current wealth as typed.
+CentsRange amountRange(const RetirementEntries& a, const RetirementProjection& p) {
+  CentsRange r(a.wealth);
+  for (Int64 k = 1; k <= p.count; ++k) {
+    const RetirementYear& y = p.year(k);
+    for (const double v : {y.income, y.spending, y.wealth}) r.addComputed(v);
+  }
+  return r;
 }
 
 double textLength(double v) { return static_cast<double>(formatPlainWhole(v).size()); }
@@ -145,11 +145,11 @@ RetirementEntries retirementEntries(const MainWindow& w) {
 Outcome<RetirementProjection> projectRetirement(const RetirementEntries& e) {
   if (std::optional<Refusal> refusal = checkEntries(e)) return *refusal;
   RetirementProjection p;
-  const std::optional<Extremes> x = project(e, p);
-  if (!x) return Refusal{kReturnBox, kProjectionTooLarge};
+  if (!project(e, p)) return Refusal{kReturnBox, kProjectionTooLarge};
   // The chart spans the dollar axis from its bottom to its top: the span must
   // be a number too.
-  p.dollars = dollarAxis(static_cast<double>(std::floor(x->lo)), static_cast<double>(std::ceil(x->hi)));
+  const CentsRange x = amountRange(e, p);
+  p.dollars = dollarAxis(x.lo, x.hi);
   if (!std::isfinite(p.dollars.top - p.dollars.bottom)) return Refusal{kReturnBox, kProjectionTooLarge};
   return p;
 }

@@ -66,7 +66,7 @@ struct RetirementYear {
 struct RetirementProjection {
   std::array<RetirementYear, kRetirementYears> years{};
   Int64 count = 0;       // years projected, 1 to kRetirementYears
-  DollarAxis dollars;    // from the extremes of every amount, the current wealth included
+  DollarAxis dollars;    // from the extremes of the amounts in cents, the current wealth included
 
   // Year k, 1 to count: the current age first, the age at death last.
   const RetirementYear& year(Int64 k) const { return years.at(static_cast<std::size_t>(k - 1)); }

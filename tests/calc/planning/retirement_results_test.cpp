@@ -281,10 +281,17 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
       {"9 at 9,999,900%", {9, 0, 0, 0, 0, 0, 0, 65, 1, 9999900}, 2, 9.0e10, 0, 96000000000, 6},
       {"90 at 9,999,900%", {90, 0, 0, 0, 0, 0, 0, 65, 1, 9999900}, 2, 9.0e11, 0, 9.6e11, 6},
       // Rates near -100%: from age 177 the wealth is some -1.9e-700 (-1.5e-771
-      // at 299), below 0 though its double is -0, so the axis starts at -100
-      // and steps 80 up to 540 (tests/oracles/audit_planning.py's
-      // retirement_rows and axis_labels).
-      {"a wealth of -1.9e-700", {1, 532, 1, -99.993, -99.999, -7.474, 0, 154, 299, -99.9998}, 300, 0, -100, 540, 8},
+      // at 299), 0 in cents, so the axis starts at 0, L = 3 for the income of
+      // 532, and steps 80 up to 560.
+      {"a wealth of -1.9e-700", {1, 532, 1, -99.993, -99.999, -7.474, 0, 154, 299, -99.9998}, 300, 0, 0, 560, 7},
+      // Extremes that are whole numbers of dollars, whatever the last binary
+      // digits of their computation: the income of 76.8 x 5^8 = 30,000,000 at
+      // 60 gives L = 8, the bottom -10,000,000 and steps of 8,000,000 up to
+      // 30,000,000 (not a sixth to 38,000,000).
+      {"an income of 30,000,000", {-9999999, 76.8, 0, 400, 0, 0, 52, 61, 60, 0}, 9, 27499981.8, -1e7, 3e7, 5},
+      // The wealth at 49 of -1 - 10 x 999,999.8 = -9,999,999 is 8 long: the
+      // bottom -10,000,000 (not -100,000,000), steps of 2,000,000 to 2,000,000.
+      {"a wealth of -9,999,999", {-1, 0, 999999.8, 0, 0, 0, 40, 40, 49, 0}, 10, -9999999, -1e7, 2e6, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
