@@ -124,8 +124,10 @@ std::string nines(Int64 count) {
 
 // The range of a box whose field takes `limit` characters (1 or more): its
 // largest size, and its negative end where it takes negatives and has room
-// for a digit after the minus sign; else its smallest size above 0.
+// for a digit after the minus sign; a box of whole counts has no smallest
+// size to name; else its smallest size above 0.
 std::string rangeWarning(Int64 limit, BoxNumbers numbers) {
+  if (numbers == BoxNumbers::WholeCounts) return "This box takes whole numbers up to " + nines(limit) + ".";
   if (numbers == BoxNumbers::Signed && limit >= 2) {
     return "This box takes numbers from -" + nines(limit - 1) + " to " + nines(limit) + ".";
   }

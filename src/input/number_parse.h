@@ -42,6 +42,7 @@ struct TextReading {
 // limit - 1 of them. A number too large is refused with the range of the
 // box ("This box takes numbers from 0.0000001 to 99,999,999." for 8; a box
 // that takes negatives: "This box takes numbers from -9,999,999 to
+// 99,999,999."; a box of whole counts: "This box takes whole numbers up to
 // 99,999,999."), a number with too many digits with "This box takes at most
 // 8 digits."; a number too small, with the range, or where the box takes
 // negatives with the digits (its range names no small end). So "2e5" and

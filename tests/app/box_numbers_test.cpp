@@ -52,6 +52,8 @@ const std::vector<Rule>& rules() {
     const std::string n8 = "This box takes numbers from 0.0000001 to 99,999,999.";
     const std::string n10 = "This box takes numbers from 0.000000001 to 9,999,999,999.";
     const std::string n12 = "This box takes numbers from 0.00000000001 to 999,999,999,999.";
+    const std::string w8 = "This box takes whole numbers up to 99,999,999.";
+    const std::string w10 = "This box takes whole numbers up to 9,999,999,999.";
     return std::vector<Rule>{
         {5, 'S', {"-9999", "-9,999", "-.001", "-0.5", "0", ".0001", "99999"},
          {{"-1e4", s5}, {"-10000", s5}, {"1e5", s5}, {"-1e-4", digits(5)}, {"1e-5", digits(5)},
@@ -65,12 +67,13 @@ const std::vector<Rule>& rules() {
         {8, 'N', {"99999999", ".0000001", "-9999999"},
          {{"1e8", n8}, {"1e-8", n8}, {"-1e7", n8}, {"abc", kOneNumber}}},
         {8, 'W', {"99999999", "12", "-9999999"},
-         {{"1e8", n8}, {"1e-8", n8}, {"-1e7", n8}, {"abc", kOneWhole}, {"1 000", kOneWhole}}},
+         {{"1e8", w8}, {"1e9", w8}, {"1e-8", w8}, {"-1e7", w8}, {"abc", kOneWhole}, {"1 000", kOneWhole}}},
         {10, 'S', {"-999999999", "-.00000001", ".000000001", "9999999999"},
          {{"-1e9", s10}, {"1e10", s10}, {"-1e-9", digits(10)}, {"1e-10", digits(10)}, {"abc", kOneNumber}}},
         {10, 'N', {"9999999999", ".000000001", "-999999999"},
          {{"1e10", n10}, {"1e-10", n10}, {"-1e9", n10}, {"abc", kOneNumber}}},
-        {10, 'W', {"9999999999", "-999999999"}, {{"1e10", n10}, {"1e-10", n10}, {"abc", kOneWhole}}},
+        {10, 'W', {"9999999999", "-999999999"},
+         {{"1e10", w10}, {"1e-10", w10}, {"-1e9", w10}, {"abc", kOneWhole}}},
         {12, 'N', {"999999999999", ".00000000001", "-99999999999"},
          {{"1e12", n12}, {"1e-12", n12}, {"-1e11", n12}, {"abc", kOneNumber}}},
     };

@@ -137,14 +137,19 @@ TEST(ReadBoxText, SaysWhatTheBoxTakesByItsKind) {
       {"1e5", 5, N, false, "This box takes numbers from 0.0001 to 99,999."},
       {"1e-5", 5, N, false, "This box takes numbers from 0.0001 to 99,999."},
       {"-1e4", 5, N, false, "This box takes numbers from 0.0001 to 99,999."},
-      {"1e5", 5, W, false, "This box takes numbers from 0.0001 to 99,999."},
+      // A box of whole counts names no smallest size, at either end.
+      {"1e5", 5, W, false, "This box takes whole numbers up to 99,999."},
+      {"1e-5", 5, W, false, "This box takes whole numbers up to 99,999."},
+      {"-1e4", 5, W, false, "This box takes whole numbers up to 99,999."},
+      {"1e9", 8, W, false, "This box takes whole numbers up to 99,999,999."},
+      {"10", 1, W, false, "This box takes whole numbers up to 9."},
       {"-9", 2, S, true, ""},
       {"-10", 2, S, false, "This box takes numbers from -9 to 99."},
       {"-1e-10", 12, S, true, ""},
       {"1e12", 12, S, false, "This box takes numbers from -99,999,999,999 to 999,999,999,999."},
       // One character has no room for a digit after a minus sign.
       {"-1", 1, S, false, "This box takes numbers from 1 to 9."},
-      {"-1", 1, W, false, "This box takes numbers from 1 to 9."},
+      {"-1", 1, W, false, "This box takes whole numbers up to 9."},
       // A box of whole counts gives a whole example; one of one character,
       // a single digit.
       {"abc", 8, W, false, "This box takes one whole number, such as 12."},

@@ -104,7 +104,7 @@ TEST_F(MeanVarScreens, RefusedCountsStayOnTheFirstPage) {
       {"1", "1", "The calculations are uninteresting with fewer than 2 risky assets."},
       {"9", "9", "No more than 8 risky assets, please."},
       // A minus sign fills the field of one character: no digit follows it.
-      {"-3", "-3", "This box takes numbers from 1 to 9."},
+      {"-3", "-3", "This box takes whole numbers up to 9."},
       {"2.5", "2.5", "This box takes at most 1 digit."},
   };
   for (const Case& c : cases) {
