@@ -59,6 +59,9 @@ FOUND = [
     # 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two rates some
     # 2e-13 either side of 0, both shown.
     ([(1, "0", "999999"), (2, "4999999999", "-2000000"), (3, "9999999998", "1000000")], "0"),
+    # Ranges that round up a digit: 99.6, and 9.5 exactly (-15.9 less -25.4).
+    ([(1, "0", "99.6")], None),
+    ([(1, "0", "-25.4")], "-15.9"),
 ]
 
 # (name, flows as (amount, years), price)

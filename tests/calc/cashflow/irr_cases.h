@@ -76,6 +76,12 @@ inline const std::vector<Found>& found() {
        "0",
        "The 2 implicit (or internal) rates of return: 0.00%; 0.00%",
        0, 30, 30, 30, -1000000, 1000000, 2, 29},
+      // The step follows the range rounded to a whole number: 99.6 is 100,
+      // stepped by 100; -15.9 less -25.4 is 9.5 exactly, stepped by 10.
+      {{{1, "0", "99.6"}}, nullptr, "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
+       50, 0, 100, 1, 49},
+      {{{1, "0", "-25.4"}}, "-15.9", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
+       50, -30, -10, 2, 49},
   };
   return cases;
 }
