@@ -8,6 +8,7 @@
 
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_search.h"
+#include "calc/common/cents_range.h"
 #include "core/typed_rational.h"
 #include "render/axis_scaling.h"
 #include "window/chart_state.h"
@@ -54,7 +55,8 @@ Range rateRange(const ImplicitRates& rates) {
   return x;
 }
 
-// The Y axis of a value range whose ends are taken as decimals: the step is the power of ten with as
+// The Y axis of a value range whose ends are exact decimals (the typed
+// price, or values taken to cents): the step is the power of ten with as
 // many digits as the range rounded to a whole number (halves away from
 // zero) has, 1 for a range below a half; the top is the multiple of the step
 // at or above the highest value, or one step above the multiple at or below
@@ -101,9 +103,12 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
   const Range x = rateRange(found.rates);
 
   // Rates found lie within -99% .. 500.5%, so the profile has at most 610
-  // points.
-  double ylo = std::clamp(price, -kProfileValueCap, kProfileValueCap);
-  double yhi = ylo;
+  // points. The values are computed, and taken as their cents for the Y
+  // range and the cap: a value whose exact figure is a whole number of
+  // dollars (10 a year away at -90%: 100) is that number however the
+  // rounding of the rate and the discount falls, and steps the axis as it
+  // does. The price is typed, and taken as it stands.
+  CentsRange y(std::clamp(price, -kProfileValueCap, kProfileValueCap));
   Int64 n = 0;
   for (double pct = x.lo; pct < x.hi && n < kMaxPoints; pct += 1) {
     const double v = presentValueAt(found.flows, 0.01 * pct);
@@ -111,15 +116,21 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
     gm.gXToGraph(n, kChart) = pct;
     // A point without a value within the cap is stored as no number: the
     // chart leaves it out, and draws no segment to it.
-    const bool shown = std::isfinite(v) && std::abs(v) <= kProfileValueCap;
+    const bool shown = std::isfinite(v) && std::abs(centsFigure(v)) <= kProfileValueCap;
     gm.gYToGraph(n, kChart) = shown ? v : std::numeric_limits<double>::quiet_NaN();
-    if (!shown) continue;
-    ylo = std::min(ylo, v);
-    yhi = std::max(yhi, v);
+    if (shown) y.addComputed(v);
   }
-  const ValueAxis values = valueAxis(std::min(ylo, 0.0), yhi);
+  const ValueAxis values = valueAxis(std::min(y.lo, 0.0), y.hi);
   const MajorMarks rates = majorMarksFor(x.lo, x.hi, 5);
   const MajorMarks marks = majorMarksFor(values.bottom, values.top, values.step);
+  // A point kept is drawn as computed, within the axis that its cents lie
+  // in; one a hair beyond an end (100.00000000000002 on a top of 100, -4e-13
+  // on a bottom of 0) is drawn on that end: the chart draws only the points
+  // within its range, and the segments to them.
+  for (Int64 i = 1; i <= n; ++i) {
+    double& v = gm.gYToGraph(i, kChart);
+    if (!std::isnan(v)) v = std::clamp(v, values.bottom, marks.top);
+  }
   gm.gXaxis = 40;
   gm.gYaxis = 20;
   setChart(gm, kChart,
