@@ -16,11 +16,12 @@ or above the highest (30 at least), a rate within the search's settling
 distance of a multiple of 10 (1e-12 of max(1, |r|), where it tells the
 rates no closer) taken as that multiple, its top raised by the tick steps; one
 point per whole percent below that end, the value there sum c / (1 +
-x/100)^t; the Y axis from the points' values and the price, in steps of
-10^(digits of the rounded range - 1), ticks doubled while more than 8.
-Values beyond 1e10 in magnitude (or infinite, at -100%) are left out of the
-Y range and break the line, the chart's own cap: `segments` counts the
-neighbouring points both within it.
+x/100)^t; the Y axis from the points' values, each taken to cents (15
+significant digits, then the cent, halves away from zero), and the price as
+typed, in steps of 10^(digits of the rounded range - 1), ticks doubled
+while more than 8. Values beyond 1e10 in magnitude in cents (or infinite,
+at -100%) are left out of the Y range and break the line, the chart's own
+cap: `segments` counts the neighbouring points both within it.
 
 Prints the rows of found() in tests/calc/cashflow/irr_cases.h and of the
 root table of tests/calc/cashflow/irr_search_test.cpp (rates to four
@@ -35,7 +36,7 @@ from decimal import Decimal, localcontext
 from math import comb
 from fractions import Fraction
 
-from exact import decimal_text, round_half_away
+from exact import decimal_text, round_half_away, significant
 
 CAP = Decimal("1e10")
 MAX_STARTS = 40
@@ -59,6 +60,17 @@ FOUND = [
     # 10^6 (x - 0.999)(x - 1.001), x = (1 + r)^-4999999999: two rates some
     # 2e-13 either side of 0, both shown.
     ([(1, "0", "999999"), (2, "4999999999", "-2000000"), (3, "9999999998", "1000000")], "0"),
+    # Values whose exact figures sit on a step of the Y axis: 100 at -90%,
+    # 100 at -99%, 0 at 0% (0.1 + 0.2 - 0.3), 0 at 1% (2500 (1 - 1.01 /
+    # (1 + r))^2), 1e10 at -90% (on the cap, kept).
+    ([(1, "1", "10")], "60"),
+    ([(1, "1", "1")], "20"),
+    ([(1, "0", "0.1"), (2, "0", "0.2"), (3, "-1", "-0.3")], "0"),
+    ([(1, "0", "2500"), (2, "1", "-5050"), (3, "2", "2550.25")], "5"),
+    ([(1, "1", "1000000000")], "6666666667"),
+    # Ranges that round up a digit: 99.6, and 9.5 exactly (-15.9 less -25.4).
+    ([(1, "0", "99.6")], None),
+    ([(1, "0", "-25.4")], "-15.9"),
 ]
 
 # (name, flows as (amount, years), price)
@@ -206,6 +218,11 @@ def settled_at_ten(percent):
     return ten if abs(percent - ten) <= 100 * SETTLED * max(1, abs(percent) / 100) else percent
 
 
+def cents(v):
+    """A value as the chart takes it: 15 significant digits, then the cent."""
+    return Fraction(round_half_away(Fraction(significant(v, 15)) * 100), 100) if v != 0 else v
+
+
 def chart(flows, price, rates):
     shown = [100 * Fraction(r) for r in rates[:10]]
     lo, hi = (settled_at_ten(min(shown)), settled_at_ten(max(shown))) if shown else (0, 50)
@@ -222,7 +239,7 @@ def chart(flows, price, rates):
     whole = isinstance(flows[0][0], Fraction)
     for x in range(xmin, xmax):
         v = present_value(flows, 1 + Fraction(x, 100) if whole else 1 + Decimal(x) / 100)
-        v = Fraction(v) if v is not None else None  # at 50 digits where the dates are not whole
+        v = cents(Fraction(v)) if v is not None else None  # at 50 digits where the dates are not whole
         ok = v is not None and abs(v) <= CAP
         if ok:
             ylo, yhi = min(ylo, v), max(yhi, v)

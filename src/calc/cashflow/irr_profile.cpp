@@ -1,11 +1,15 @@
 #include "calc/cashflow/irr_profile.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_search.h"
+#include "calc/common/cents_range.h"
+#include "core/typed_rational.h"
 #include "render/axis_scaling.h"
 #include "window/chart_state.h"
 
@@ -51,8 +55,46 @@ Range rateRange(const ImplicitRates& rates) {
   return x;
 }
 
-// The power of ten that steps a Y range: 10^floor(log10(range)), 1 at least.
-double yStep(double range) { return std::pow(10.0, std::floor(std::log10(std::max(1.0, range)))); }
+// The Y axis of a value range whose ends are exact decimals (the typed
+// price, or values taken to cents): the step is the power of ten with as
+// many digits as the range rounded to a whole number (halves away from
+// zero) has, 1 for a range below a half; the top is the multiple of the step
+// at or above the highest value, or one step above the multiple at or below
+// it where that value is negative, 0 where it is 0; the bottom is the
+// multiple at or below the lowest value, 0 where that is not negative. The
+// ends are taken as the decimals they hold (typedRational) and worked in
+// rationals: a price of -15.9 above a value of -25.4 is a range of 9.5,
+// stepped by 10, where the difference of their doubles is 9.499999999999998.
+struct ValueAxis {
+  double bottom = 0, top = 0, step = 1;
+};
+
+ValueAxis valueAxis(double lo, double hi) {
+  const mpq_class low = typedRational(lo), high = typedRational(hi);
+  const mpq_class range = high - low;  // not negative
+  mpz_class whole;  // the range rounded, halves up: floor((2 num + den) / (2 den))
+  mpz_fdiv_q(whole.get_mpz_t(), mpz_class(2 * range.get_num() + range.get_den()).get_mpz_t(),
+             mpz_class(2 * range.get_den()).get_mpz_t());
+  const mpz_class step = powerOfTen(static_cast<long>(whole.get_str().size()) - 1).get_num();
+  mpz_class top = 0, bottom = 0;
+  if (high != 0) {
+    // The multiple at or above a positive end, one above the multiple at or
+    // below a negative one.
+    const mpz_class units = high.get_num(), per = high.get_den() * step;
+    if (high > 0) {
+      mpz_cdiv_q(top.get_mpz_t(), units.get_mpz_t(), per.get_mpz_t());
+    } else {
+      mpz_fdiv_q(top.get_mpz_t(), units.get_mpz_t(), per.get_mpz_t());
+      top += 1;
+    }
+    top *= step;
+  }
+  if (low < 0) {
+    mpz_fdiv_q(bottom.get_mpz_t(), low.get_num().get_mpz_t(), mpz_class(low.get_den() * step).get_mpz_t());
+    bottom *= step;
+  }
+  return {.bottom = bottom.get_d(), .top = top.get_d(), .step = step.get_d()};
+}
 
 }  // namespace
 
@@ -61,9 +103,12 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
   const Range x = rateRange(found.rates);
 
   // Rates found lie within -99% .. 500.5%, so the profile has at most 610
-  // points.
-  double ylo = std::clamp(price, -kProfileValueCap, kProfileValueCap);
-  double yhi = ylo;
+  // points. The values are computed, and taken as their cents for the Y
+  // range and the cap: a value whose exact figure is a whole number of
+  // dollars (10 a year away at -90%: 100) is that number however the
+  // rounding of the rate and the discount falls, and steps the axis as it
+  // does. The price is typed, and taken as it stands.
+  CentsRange y(std::clamp(price, -kProfileValueCap, kProfileValueCap));
   Int64 n = 0;
   for (double pct = x.lo; pct < x.hi && n < kMaxPoints; pct += 1) {
     const double v = presentValueAt(found.flows, 0.01 * pct);
@@ -71,21 +116,21 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
     gm.gXToGraph(n, kChart) = pct;
     // A point without a value within the cap is stored as no number: the
     // chart leaves it out, and draws no segment to it.
-    const bool shown = std::isfinite(v) && std::abs(v) <= kProfileValueCap;
+    const bool shown = std::isfinite(v) && std::abs(centsFigure(v)) <= kProfileValueCap;
     gm.gYToGraph(n, kChart) = shown ? v : std::numeric_limits<double>::quiet_NaN();
-    if (!shown) continue;
-    ylo = std::min(ylo, v);
-    yhi = std::max(yhi, v);
+    if (shown) y.addComputed(v);
   }
-  if (ylo >= 0) ylo = 0;
-
-  const double u = yStep(yhi - ylo);
-  double top = 0;
-  if (yhi > 0) top = u * std::ceil(yhi / u);
-  if (yhi < 0) top = u * std::floor(yhi / u) + u;
-  const double bottom = ylo < 0 ? u * std::floor(ylo / u) : 0;
+  const ValueAxis values = valueAxis(std::min(y.lo, 0.0), y.hi);
   const MajorMarks rates = majorMarksFor(x.lo, x.hi, 5);
-  const MajorMarks values = majorMarksFor(bottom, top, u);
+  const MajorMarks marks = majorMarksFor(values.bottom, values.top, values.step);
+  // A point kept is drawn as computed, within the axis that its cents lie
+  // in; one a hair beyond an end (100.00000000000002 on a top of 100, -4e-13
+  // on a bottom of 0) is drawn on that end: the chart draws only the points
+  // within its range, and the segments to them.
+  for (Int64 i = 1; i <= n; ++i) {
+    double& v = gm.gYToGraph(i, kChart);
+    if (!std::isnan(v)) v = std::clamp(v, values.bottom, marks.top);
+  }
   gm.gXaxis = 40;
   gm.gYaxis = 20;
   setChart(gm, kChart,
@@ -95,10 +140,10 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
             .bottom = box.bottom,
             .minX = x.lo,
             .maxX = rates.top,
-            .minY = bottom,
-            .maxY = values.top,
+            .minY = values.bottom,
+            .maxY = marks.top,
             .majorXMarks = rates.count,
-            .majorYMarks = values.count,
+            .majorYMarks = marks.count,
             .kind = ChartLine,
             .xLabel = "Required Return",
             .yLabel = "Present Value"});

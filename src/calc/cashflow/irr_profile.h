@@ -12,8 +12,9 @@ struct ImplicitReturn;
 // and gives the number of its points: X from the multiple of 10 at or below
 // the lowest rate shown (0 at most) to the multiple of 10 at or above the
 // highest (30 at least; 0 to 50 without a rate), one point per percent below
-// the X end; Y from 0 or below to the highest value, in steps of the power of
-// ten the range calls for.
+// the X end; Y from 0 or below to the highest value, the values taken to
+// cents and the price as typed, in steps of the power of ten with as many
+// digits as the range rounded to a whole number.
 Int64 chartPresentValueProfile(GraphModule& charts, const ImplicitReturn& found, const ChartBox& box);
 
 // The profile chart's rectangle in a window of `width` by `height`: 40

@@ -76,6 +76,35 @@ inline const std::vector<Found>& found() {
        "0",
        "The 2 implicit (or internal) rates of return: 0.00%; 0.00%",
        0, 30, 30, 30, -1000000, 1000000, 2, 29},
+      // A value whose exact figure is a step of the Y axis steps it, however
+      // its computation rounds. 10 a year away is 100 at -90% (computed a
+      // hair above): one step of 100.
+      {{{1, "1", "10"}}, "60", "The implicit (or internal) rate of return: -83.33%", -90, 30, 30, 120, 0, 100, 1,
+       119},
+      // 100 at -99% (computed a hair below): a range of 100, stepped by 100.
+      {{{1, "1", "1"}}, "20", "The implicit (or internal) rate of return: -95.00%", -100, 30, 40, 130, 0, 100, 1, 128},
+      // 0.1 + 0.2 today less 0.3 a year ago: 0 at 0%, the highest value, and
+      // the axis ends at 0.
+      {{{1, "0", "0.1"}, {2, "0", "0.2"}, {3, "-1", "-0.3"}},
+       "0",
+       "The implicit (or internal) rate of return: 0.00%",
+       0, 30, 30, 30, -1, 0, 1, 29},
+      // 2500 (1 - 1.01 / (1 + r))^2 touches 0 at 1%, the lowest value: the axis
+      // starts at 0, and the point there (computed a hair below) is drawn on
+      // it with both its segments.
+      {{{1, "0", "2500"}, {2, "1", "-5050"}, {3, "2", "2550.25"}},
+       "5",
+       "The 2 implicit (or internal) rates of return: -3.32%; 5.73%",
+       -10, 30, 30, 40, 0, 200, 2, 39},
+      // 1e10 at -90%: on the cap, kept, one step of 1e10.
+      {{{1, "1", "1000000000"}}, "6666666667", "The implicit (or internal) rate of return: -85.00%", -90, 30, 30, 120,
+       0, 1e10, 1, 119},
+      // The step follows the range rounded to a whole number: 99.6 is 100,
+      // stepped by 100; -15.9 less -25.4 is 9.5 exactly, stepped by 10.
+      {{{1, "0", "99.6"}}, nullptr, "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
+       50, 0, 100, 1, 49},
+      {{{1, "0", "-25.4"}}, "-15.9", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
+       50, -30, -10, 2, 49},
   };
   return cases;
 }
