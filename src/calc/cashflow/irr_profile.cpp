@@ -123,13 +123,9 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
   const ValueAxis values = valueAxis(std::min(y.lo, 0.0), y.hi);
   const MajorMarks rates = majorMarksFor(x.lo, x.hi, 5);
   const MajorMarks marks = majorMarksFor(values.bottom, values.top, values.step);
-  // A point kept is drawn as computed, within the axis that its cents lie
-  // in; one a hair beyond an end (100.00000000000002 on a top of 100, -4e-13
-  // on a bottom of 0) is drawn on that end: the chart draws only the points
-  // within its range, and the segments to them.
   for (Int64 i = 1; i <= n; ++i) {
     double& v = gm.gYToGraph(i, kChart);
-    if (!std::isnan(v)) v = std::clamp(v, values.bottom, marks.top);
+    v = withinAxis(v, values.bottom, marks.top);
   }
   gm.gXaxis = 40;
   gm.gYaxis = 20;

@@ -33,3 +33,10 @@ struct CentsRange {
     hi = std::max(hi, figure);
   }
 };
+
+// A computed amount as its chart plots it, on an axis whose ends come from
+// the amounts' cents: one a hair beyond an end (100.00000000000002 on a top
+// of 100, -4e-13 on a bottom of 0) lies on that end, since a chart draws
+// only the points within its range and the segments to them. No number
+// stays no number.
+inline double withinAxis(double amount, double bottom, double top) { return std::clamp(amount, bottom, top); }

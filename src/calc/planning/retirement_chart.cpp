@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/common/cents_range.h"
 #include "render/axis_scaling.h"
 #include "render/chart_frame.h"
 #include "render/end_labels.h"
@@ -11,19 +12,20 @@ namespace {
 
 // Chart c for the projection, in `box`.
 void setUpChart(GraphModule& gm, const RetirementProjection& p, Int64 c, const ChartBox& box) {
+  const DollarAxis& y = p.dollars;
+  const MajorMarks dollars = majorMarksFor(y.bottom, y.top, y.startStep);
+  const auto plotted = [&](double amount) { return withinAxis(amount, y.bottom, dollars.top); };
   for (Int64 k = 1; k <= p.count; ++k) {
-    const RetirementYear& y = p.year(k);
-    for (Int64 s = 0; s < 3; ++s) gm.gXToGraph(k + s * kRetirementSeriesStride, c) = y.age;
-    gm.gYToGraph(k, c) = y.income;
-    gm.gYToGraph(k + kRetirementSeriesStride, c) = y.spending;
-    gm.gYToGraph(k + 2 * kRetirementSeriesStride, c) = y.wealth;
+    const RetirementYear& year = p.year(k);
+    for (Int64 s = 0; s < 3; ++s) gm.gXToGraph(k + s * kRetirementSeriesStride, c) = year.age;
+    gm.gYToGraph(k, c) = plotted(year.income);
+    gm.gYToGraph(k + kRetirementSeriesStride, c) = plotted(year.spending);
+    gm.gYToGraph(k + 2 * kRetirementSeriesStride, c) = plotted(year.wealth);
   }
 
   const double firstAge = p.year(1).age;
   const double firstDecade = firstAge - std::fmod(firstAge, 10.0);
   const MajorMarks ages = majorMarksFor(firstDecade, p.year(p.count).age, 5.0);
-  const DollarAxis& y = p.dollars;
-  const MajorMarks dollars = majorMarksFor(y.bottom, y.top, y.startStep);
   setChart(gm, c,
            {.left = box.left,
             .top = box.top,

@@ -41,4 +41,11 @@ TEST(CentsRange, TypedStartStandsAndComputedAmountsWidenIt) {
   EXPECT_EQ(r.lo, -9999999);
 }
 
+TEST(CentsRange, AnAmountIsPlottedWithinTheAxis) {
+  EXPECT_EQ(withinAxis(100.00000000000001, 0, 100), 100);
+  EXPECT_EQ(withinAxis(-4e-13, 0, 100), 0);
+  EXPECT_EQ(withinAxis(42.5, 0, 100), 42.5);
+  EXPECT_TRUE(std::isnan(withinAxis(std::numeric_limits<double>::quiet_NaN(), 0, 100)));  // left out as before
+}
+
 }  // namespace

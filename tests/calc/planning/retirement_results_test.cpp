@@ -292,6 +292,8 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
       // The wealth at 49 of -1 - 10 x 999,999.8 = -9,999,999 is 8 long: the
       // bottom -10,000,000 (not -100,000,000), steps of 2,000,000 to 2,000,000.
       {"a wealth of -9,999,999", {-1, 0, 999999.8, 0, 0, 0, 40, 40, 49, 0}, 10, -9999999, -1e7, 2e6, 6},
+      // The spending at 36 of 0.6 x 10^8 = 60,000,000 tops the axis.
+      {"a spending of 60,000,000", {-3465456, 24949.7, 0.6, 400, 400, 900, 28, 29, 36, 0}, 9, -70107172.9, -1e8, 6e7, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,7 +303,27 @@ TEST_F(Retirement, AcceptsEveryProjectionOfNumbers) {
     EXPECT_EQ(gm.gMinPlotY(1), c.bottom);
     EXPECT_NEAR(gm.gMaxPlotY(1), c.top, 1e-12 * std::abs(c.bottom - c.top));
     EXPECT_EQ(gm.gMajorYMarks(1), c.intervals);
+    // Every point lies on the axis: the chart draws no point beyond it.
+    for (Int64 s = 0; s < 3; ++s) {
+      for (Int64 k = 1; k <= c.years; ++k) {
+        const double y = gm.gYToGraph(k + s * kRetirementSeriesStride, 1);
+        EXPECT_TRUE(gm.gMinPlotY(1) <= y && y <= gm.gMaxPlotY(1)) << "series " << s << ", year " << k << ": " << y;
+      }
+    }
   }
+}
+
+TEST_F(Retirement, AnAmountAHairBeyondTheAxisIsPlottedOnIt) {
+  // A spending of the double just above 0.6, grown tenfold a year from 29 to
+  // 36: 60,000,000.00000001 at 36, 60,000,000 in cents, so the axis tops at
+  // 60,000,000 (as for a spending of 0.6), and the chart, which draws only
+  // the points within its range, plots the amount there.
+  const double spending = std::nextafter(0.6, 1.0);
+  ASSERT_TRUE(run({-3465456, 24949.7, spending, 400, 400, 900, 28, 29, 36, 0})) << refusal.message;
+  ASSERT_GT(p.year(9).spending, 6e7);
+  EXPECT_EQ(gm.gMaxPlotY(1), 6e7);
+  EXPECT_EQ(gm.gYToGraph(9 + kRetirementSeriesStride, 1), 6e7);
+  EXPECT_EQ(gm.gYToGraph(9 + kRetirementSeriesStride, 2), 6e7);
 }
 
 TEST_F(Retirement, ExtremeEntriesGiveAChartOrARefusal) {
