@@ -9,6 +9,7 @@
 #include "calc/portfolio/mean_var_results.h"
 #include "calc/portfolio/mean_var_state.h"
 #include "core/numeric.h"
+#include "core/typed_rational.h"
 #include "input/boxes.h"
 #include "render/axis_scaling.h"
 #include "render/chart_drawing.h"
@@ -204,6 +205,11 @@ ChartBox frontierChartBox(const MainWindow& w) {
 constexpr Int64 kFrontierChart = 1;
 constexpr Int64 kAssetChart = 2;
 
+// Whether the means' axis spans at most 5 points, on the typed decimals its
+// ends are: the difference of their doubles can pass 5 where theirs is 5
+// (-3.3 less -8.3 gives 5.000000000000001).
+bool spansAtMostFive(double low, double high) { return typedRational(high) - typedRational(low) <= 5; }
+
 // Both charts share their scales: from 0 across the deviations, and from 0 or
 // below across the means and the safe return; only their kinds differ.
 void setUpCharts(GraphModule& gm, const MeanVarFrontier& f) {
@@ -215,7 +221,7 @@ void setUpCharts(GraphModule& gm, const MeanVarFrontier& f) {
   if (safe && f.safeReturn > high) high = f.safeReturn;
 
   const MajorMarks deviations = majorMarksFor(0, f.maxDeviation, f.maxDeviation <= 5.0 ? 1.0 : 5.0);
-  MajorMarks means = majorMarksFor(low, high, high - low <= 5.0 ? 1.0 : 5.0);
+  MajorMarks means = majorMarksFor(low, high, spansAtMostFive(low, high) ? 1.0 : 5.0);
   // All means (and the safe return) one whole number at or below 0: one unit
   // upward, one interval, so the chart has a scale.
   if (!(means.top > low)) means = {.count = 1, .top = low + 1};

@@ -70,6 +70,10 @@ TEST_F(FrontierResults, ChartScalesFollowTheMeansAndTheSafeReturn) {
       {"largest deviation 5.5", {{10, 6}, {5.5, 4}, {0}}, 0, 10, 2, 10, 2},
       {"span of exactly 5", {{5, 3}, {20, 10}, {0}}, 0, 5, 5, 20, 4},
       {"negative means", {{-4, -1}, {20, 10}, {0}}, -4, -1, 3, 20, 4},
+      // A span of exactly 5 below 0, steps of 1 from -8 (the difference of
+      // the doubles is 5.000000000000001).
+      {"means -8.3 and -3.3", {{-8.3, -3.3}, {20, 10}, {0}}, -8.3, -3, 5, 20, 4},
+      {"means -8.3 and -3.2", {{-8.3, -3.2}, {20, 10}, {0}}, -8.3, -3, 1, 20, 4},
       // An empty range widened one unit upward with one interval.
       {"means 0 and 0", {{0, 0}, {20, 10}, {0}}, 0, 1, 1, 20, 4},
       {"means -2 and -2, safe return -2", {{-2, -2}, {20, 10}, {0}, -2}, -2, -1, 1, 20, 4},
