@@ -36,3 +36,9 @@ MajorMarks majorMarksFor(double minValue, double maxValue, double startStep) {
   }
   return {0, maxValue};
 }
+
+MajorMarks majorMarksWithScale(double minValue, double maxValue, double startStep) {
+  const MajorMarks marks = majorMarksFor(minValue, maxValue, startStep);
+  if (marks.top > minValue || !std::isfinite(minValue)) return marks;
+  return {.count = 1, .top = std::trunc(minValue) + 1};
+}

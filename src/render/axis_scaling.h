@@ -19,3 +19,8 @@ struct MajorMarks {
 // the caller's maximum as the top, and so does a range or step that doubles
 // cannot hold.
 MajorMarks majorMarksFor(double minValue, double maxValue, double startStep);
+
+// The same, with an empty range (the maximum not above the truncated
+// minimum: every value one whole number) widened one unit upward into one
+// interval, so that the axis has a scale.
+MajorMarks majorMarksWithScale(double minValue, double maxValue, double startStep);

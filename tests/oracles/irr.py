@@ -71,6 +71,8 @@ FOUND = [
     # Ranges that round up a digit: 99.6, and 9.5 exactly (-15.9 less -25.4).
     ([(1, "0", "99.6")], None),
     ([(1, "0", "-25.4")], "-15.9"),
+    # A value of 0 at every rate, as the price: an axis of one unit.
+    ([(1, "0", "5"), (2, "0", "-5")], "0"),
 ]
 
 # (name, flows as (amount, years), price)
@@ -259,6 +261,8 @@ def chart(flows, price, rates):
     while ylo < 0 and ymin > ylo:
         ymin -= u
     intervals, ymax = marks(ymin, ymax, u)
+    if not ymax > ymin:  # every value and the price 0: one unit up, one interval
+        intervals, ymax = 1, ymin + 1
     return xmin, xmax, x_axis_max, xmax - xmin, ymin, ymax, intervals, segments
 
 

@@ -57,6 +57,25 @@ TEST(MajorMarksFor, WorkedRangesGiveAtMostEightIntervals) {
   }
 }
 
+TEST(MajorMarksWithScale, AnEmptyRangeGetsOneUnitUpward) {
+  struct Case {
+    double min, max, step;
+    Int64 count;
+    double top;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1, 1},     // every value 0
+      {-2, -2, 1, 1, -1},  // every value -2
+      {0, 5, 1, 5, 5},     // a range of its own: as majorMarksFor
+      {-8.3, -3.3, 1, 5, -3},
+  };
+  for (const Case& c : cases) {
+    const MajorMarks m = majorMarksWithScale(c.min, c.max, c.step);
+    EXPECT_EQ(m.count, c.count) << c.min << " " << c.max;
+    EXPECT_EQ(m.top, c.top) << c.min << " " << c.max;
+  }
+}
+
 TEST(MajorMarksFor, NonFiniteRangesGiveNoIntervals) {
   const std::vector<ScaleCase> cases = {
       {0, kInf, 1, 0, kInf},  {-kInf, 10, 1, 0, 10}, {kNaN, 10, 1, 0, 10}, {0, 30, kInf, 0, 30},

@@ -122,7 +122,8 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
   }
   const ValueAxis values = valueAxis(std::min(y.lo, 0.0), y.hi);
   const MajorMarks rates = majorMarksFor(x.lo, x.hi, 5);
-  const MajorMarks marks = majorMarksFor(values.bottom, values.top, values.step);
+  // Every value and the price 0 in cents: one unit upward, one interval.
+  const MajorMarks marks = majorMarksWithScale(values.bottom, values.top, values.step);
   for (Int64 i = 1; i <= n; ++i) {
     double& v = gm.gYToGraph(i, kChart);
     v = withinAxis(v, values.bottom, marks.top);

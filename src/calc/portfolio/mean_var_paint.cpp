@@ -221,10 +221,9 @@ void setUpCharts(GraphModule& gm, const MeanVarFrontier& f) {
   if (safe && f.safeReturn > high) high = f.safeReturn;
 
   const MajorMarks deviations = majorMarksFor(0, f.maxDeviation, f.maxDeviation <= 5.0 ? 1.0 : 5.0);
-  MajorMarks means = majorMarksFor(low, high, spansAtMostFive(low, high) ? 1.0 : 5.0);
   // All means (and the safe return) one whole number at or below 0: one unit
-  // upward, one interval, so the chart has a scale.
-  if (!(means.top > low)) means = {.count = 1, .top = low + 1};
+  // upward, one interval.
+  const MajorMarks means = majorMarksWithScale(low, high, spansAtMostFive(low, high) ? 1.0 : 5.0);
 
   for (const auto& [c, kind] : {std::pair{kFrontierChart, ChartLine}, std::pair{kAssetChart, ChartDots}}) {
     setChart(gm, c,

@@ -105,6 +105,13 @@ inline const std::vector<Found>& found() {
        50, 0, 100, 1, 49},
       {{{1, "0", "-25.4"}}, "-15.9", "There is no solution for the implicit (or internal) rate of return!", 0, 50, 50,
        50, -30, -10, 2, 49},
+      // A value of 0 at every rate, the price 0: an axis of one unit upward,
+      // where the range is empty.
+      {{{1, "0", "5"}, {2, "0", "-5"}},
+       "0",
+       "Here are 10 of the 40 implicit (or internal) rates of return: -98.75%; -98.25%; -97.75%; -97.25%; "
+       "-96.75%; -96.25%; -95.75%; -95.25%; -94.75%; -94.25%",
+       -100, 30, 40, 130, 0, 1, 1, 129},
   };
   return cases;
 }
