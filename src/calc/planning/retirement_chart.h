@@ -5,9 +5,9 @@
 // The three series share the chart's point arrays at strides of
 // kRetirementSeriesStride: year k (1 to the projection's count) has its age
 // as x of points k, k + stride and k + 2 stride, and its income, spending and
-// wealth as their y, each on the dollar axis (withinAxis). Chart 1 is drawn in the window and chart 2, the same
-// chart in the printed page's rectangle, on paper, so that the paint chooses
-// one and writes nothing.
+// wealth as their y, each on the dollar axis (withinAxis). Chart 1 is drawn
+// in the window and chart 2, the same chart in the printed page's rectangle,
+// on paper, so that the paint chooses one and writes nothing.
 
 #include "calc/planning/retirement_results.h"
 #include "core/int64.h"
