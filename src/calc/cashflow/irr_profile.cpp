@@ -9,6 +9,7 @@
 #include "calc/cashflow/irr_results.h"
 #include "calc/cashflow/irr_search.h"
 #include "calc/common/cents_range.h"
+#include "core/rational_rounding.h"
 #include "core/typed_rational.h"
 #include "render/axis_scaling.h"
 #include "window/chart_state.h"
@@ -71,28 +72,12 @@ struct ValueAxis {
 
 ValueAxis valueAxis(double lo, double hi) {
   const mpq_class low = typedRational(lo), high = typedRational(hi);
-  const mpq_class range = high - low;  // not negative
-  mpz_class whole;  // the range rounded, halves up: floor((2 num + den) / (2 den))
-  mpz_fdiv_q(whole.get_mpz_t(), mpz_class(2 * range.get_num() + range.get_den()).get_mpz_t(),
-             mpz_class(2 * range.get_den()).get_mpz_t());
+  const mpz_class whole = roundedWhole(high - low);  // the range, not negative
   const mpz_class step = powerOfTen(static_cast<long>(whole.get_str().size()) - 1).get_num();
-  mpz_class top = 0, bottom = 0;
-  if (high != 0) {
-    // The multiple at or above a positive end, one above the multiple at or
-    // below a negative one.
-    const mpz_class units = high.get_num(), per = high.get_den() * step;
-    if (high > 0) {
-      mpz_cdiv_q(top.get_mpz_t(), units.get_mpz_t(), per.get_mpz_t());
-    } else {
-      mpz_fdiv_q(top.get_mpz_t(), units.get_mpz_t(), per.get_mpz_t());
-      top += 1;
-    }
-    top *= step;
-  }
-  if (low < 0) {
-    mpz_fdiv_q(bottom.get_mpz_t(), low.get_num().get_mpz_t(), mpz_class(low.get_den() * step).get_mpz_t());
-    bottom *= step;
-  }
+  mpz_class top = 0;
+  if (high > 0) top = -flooredWhole(mpq_class(-high / step)) * step;
+  if (high < 0) top = (flooredWhole(mpq_class(high / step)) + 1) * step;
+  const mpz_class bottom = low < 0 ? mpz_class(flooredWhole(mpq_class(low / step)) * step) : mpz_class(0);
   return {.bottom = bottom.get_d(), .top = top.get_d(), .step = step.get_d()};
 }
 
