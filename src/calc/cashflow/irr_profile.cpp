@@ -101,9 +101,10 @@ Int64 chartPresentValueProfile(GraphModule& gm, const ImplicitReturn& found, con
     gm.gXToGraph(n, kChart) = pct;
     // A point without a value within the cap is stored as no number: the
     // chart leaves it out, and draws no segment to it.
-    const bool shown = std::isfinite(v) && std::abs(centsFigure(v)) <= kProfileValueCap;
+    const double figure = centsFigure(v);
+    const bool shown = std::isfinite(v) && std::abs(figure) <= kProfileValueCap;
     gm.gYToGraph(n, kChart) = shown ? v : std::numeric_limits<double>::quiet_NaN();
-    if (shown) y.addComputed(v);
+    if (shown) y.addFigure(figure);
   }
   const ValueAxis values = valueAxis(std::min(y.lo, 0.0), y.hi);
   const MajorMarks rates = majorMarksFor(x.lo, x.hi, 5);

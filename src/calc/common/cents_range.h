@@ -27,8 +27,10 @@ struct CentsRange {
   explicit CentsRange(double exact) : lo(exact), hi(exact) {}
 
   // Widens the range to a computed amount, rounded to cents.
-  void addComputed(double amount) {
-    const double figure = centsFigure(amount);
+  void addComputed(double amount) { addFigure(centsFigure(amount)); }
+
+  // Widens the range to a computed amount already rounded (centsFigure).
+  void addFigure(double figure) {
     lo = std::min(lo, figure);
     hi = std::max(hi, figure);
   }

@@ -12,8 +12,9 @@
 // power is not. Its sign is decided by intervals (intervalSign, up to
 // kMostExactBits): the difference cancels where i is small or the duration
 // near 0, and the interval shows how much. A duration of exactly 0, which
-// the power's rounding keeps from showing as the point 0, stays in doubt. At a zero rate the duration
-// in periods times the amount is n (amount - payment (n - 1) / 2), exactly.
+// the power's rounding keeps from showing as the point 0, stays in doubt.
+// At a zero rate the duration in periods times the amount is
+// n (amount - payment (n - 1) / 2), exactly.
 
 #include <optional>
 
